@@ -1,0 +1,54 @@
+# One precompiled header serves every target. It holds library headers only, so editing the project never rebuilds it.
+set(TAMSEL_PRECOMPILED
+    <algorithm> <array> <atomic> <bit> <chrono> <cmath> <concepts> <coroutine> <cstdint> <cstring> <deque>
+    <filesystem> <functional> <limits> <list> <map> <memory> <mutex> <numeric> <optional> <set> <source_location>
+    <span> <stdexcept> <string> <string_view> <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
+
+function(tamsel_precompiled_header name)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    string(SHA256 checksum "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${fmt_VERSION}")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+endfunction()
+
+tamsel_precompiled_header(tamsel_pch ${TAMSEL_PRECOMPILED})
+
+function(tamsel_common_settings target pch)
+    # Programs are compiled like libraries, or they could not use the same precompiled header.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIC)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE fmt::fmt Threads::Threads)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# Sets `result` to every .cpp file under the folders, except the programs' Main.cpp.
+function(tamsel_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    set(${result} ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp PARENT_SCOPE)
+endfunction()
+
+function(tamsel_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" FOLDERS)
+    tamsel_sources(sources ${arg_FOLDERS})
+    add_library(${name} SHARED ${sources})
+    tamsel_common_settings(${name} tamsel_pch)
+    # The sanitizers' symbols come from the program; otherwise a missing definition shows when its layer is linked.
+    if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+        target_link_options(${name} PRIVATE LINKER:-z,defs)
+    endif()
+endfunction()
+
+function(tamsel_program name main library)
+    file(GLOB found CONFIGURE_DEPENDS ${main})
+    if(found)
+        add_executable(${name} ${found})
+        tamsel_common_settings(${name} tamsel_pch)
+        target_link_libraries(${name} PRIVATE ${library})
+    endif()
+endfunction()

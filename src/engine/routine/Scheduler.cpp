@@ -1,0 +1,54 @@
+#include "engine/routine/Scheduler.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+namespace {
+
+struct Started {
+    Routine routine;
+    int startFrame;
+};
+
+// Walked by index: routines start others while they run.
+PerRun<std::vector<Started>> started;
+
+} // namespace
+
+RoutineHandle StartDetached(Routine routine) {
+    // Listed before its first step, so that it stays ahead of the routines which that step starts.
+    started->push_back({routine, Time::FrameCount()});
+    return routine.Step() ? RoutineHandle(std::move(routine)) : RoutineHandle();
+}
+
+void Scheduler::StepAll() {
+    std::vector<Started>& all = *started;
+    const int frame = Time::FrameCount();
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (all[index].startFrame != frame && !all[index].routine.Step()) {
+            all[index].routine = nullptr;
+        }
+    }
+    std::erase_if(all, [](const Started& entry) { return !entry.routine; });
+}
+
+void Scheduler::StepEndOfFrame() {
+    std::vector<Started>& all = *started;
+    for (size_t index = 0, count = all.size(); index < count; ++index) {
+        if (all[index].routine.WaitsForEndOfFrame()) {
+            all[index].routine.Step();
+        }
+    }
+}
+
+void Scheduler::StopAll() {
+    while (!started->empty()) {
+        for (const Started& entry : std::exchange(*started, {})) {
+            entry.routine.Stop();
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+EngineTest::EngineTest() {
+    Restart();
+}
+
+void EngineTest::Restart() {
+    _runtime.emplace();
+    Random::Seed(1);
+}
+
+void EngineTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _runtime->Tick(FrameSeconds);
+    }
+}
+
+void EngineTest::StepSeconds(float seconds) {
+    Step(Math::RoundToInt(seconds / FrameSeconds));
+}
+
+void EngineTest::StepUntil(const Function<bool()>& condition, float seconds) {
+    for (int frames = Math::RoundToInt(seconds / FrameSeconds); !condition(); --frames) {
+        if (frames <= 0) {
+            std::string report = "the condition was not met in time; waiting routines:";
+            for (const std::string& line : DescribeWaitingRoutines()) {
+                report += "\n" + line;
+            }
+            throw std::runtime_error(report);
+        }
+        BackgroundWork::WaitUntilIdle(std::chrono::duration<float>(FrameSeconds));
+        Step();
+    }
+}
+
+void EngineTest::RunToEnd(Routine routine, float seconds) {
+    const RoutineHandle handle = StartDetached(std::move(routine));
+    StepUntil([&] { return !handle.IsRunning(); }, seconds);
+}
+
+} // namespace Testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/scene/Runtime.h"
+#include "support/ExpectedErrors.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+/// A fixture with a running engine, stepped by hand at 30 frames a second.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float FrameSeconds = 1.0f / 30;
+
+    EngineTest();
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+
+    /// Steps until `condition` holds, waiting for background work between frames. Throws, with the list of waiting
+    /// routines, when it does not hold within `seconds` of game time.
+    void StepUntil(const Engine::Function<bool()>& condition, float seconds = 30);
+
+    /// Starts `routine` and steps until it has ended.
+    void RunToEnd(Engine::Routine routine, float seconds = 30);
+
+    /// Quits the engine and starts a new one.
+    void Restart();
+
+    /// A component on a new active node.
+    template <class T> static Engine::Ref<T> Spawn(std::string name = "Node") {
+        return Engine::Node::Create(std::move(name))->AddComponent<T>();
+    }
+
+    /// Quits before the members of a derived fixture are destroyed, since hooks may still use them.
+    void TearDown() override { _runtime.reset(); }
+
+private:
+    std::optional<Engine::Runtime> _runtime;
+};
+
+} // namespace Testing
