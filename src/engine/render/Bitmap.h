@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Four bytes of colour with premultiplied alpha.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    static Pixel From(Color color);
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first.
+class Bitmap {
+public:
+    static constexpr int LongestSide = 4096;
+
+    Bitmap() = default;
+
+    /// Throws when a side is negative or longer than LongestSide.
+    explicit Bitmap(Vec2i size, Pixel fill = {});
+
+    /// Nothing for damaged or oversized data.
+    static std::optional<Bitmap> FromPng(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> ToPng() const;
+    bool SavePng(const std::filesystem::path& file) const;
+
+    Vec2i Size() const { return _size; }
+    bool IsEmpty() const { return _pixels.empty(); }
+    std::span<Pixel> Pixels() { return _pixels; }
+    std::span<const Pixel> Pixels() const { return _pixels; }
+    Pixel& At(int x, int y) { return _pixels[y * _size.x + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[y * _size.x + x]; }
+
+    Bitmap Halved() const;
+
+    /// One pixel larger on every side, the edges repeated.
+    Bitmap Extruded() const;
+    void FlipVertically();
+
+private:
+    Vec2i _size;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace Engine

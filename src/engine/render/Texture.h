@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/reflect/Object.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+/// A picture that can be drawn. Texture coordinates run from (0, 0) at its lower left to (1, 1). It needs no graphics
+/// device: pixels are decoded and uploaded when it is first drawn, small pictures into a shared atlas.
+class Texture : public Asset {
+    DESCRIBED(Texture, Asset);
+
+public:
+    static std::shared_ptr<Texture> Create(Bitmap pixels);
+
+    /// `png` is not looked at until the pixels are needed.
+    static std::shared_ptr<Texture> FromPng(std::vector<uint8_t> png, Vec2i size);
+
+    /// A texture for a camera to draw into.
+    static std::shared_ptr<Texture> CreateTarget(Vec2i size);
+
+    /// What is drawn where no texture is given.
+    static const Texture& White();
+
+    Vec2i Size() const { return _size; }
+    bool IsTarget() const { return _isTarget; }
+
+    /// Empty for a target. A damaged picture is logged and comes out transparent.
+    const Bitmap& Pixels() const;
+
+    /// Replaces the picture, as for each frame of a movie.
+    void SetPixels(Bitmap pixels);
+
+    /// Whether coordinates outside 0 to 1 wrap around. Otherwise they must stay inside.
+    bool Repeats() const { return _repeats; }
+    void SetRepeats(bool repeats);
+
+private:
+    friend class TextureStore;
+
+    Vec2i _size;
+    bool _isTarget = false;
+    bool _repeats = false;
+    uint32_t _version = 0;
+    mutable std::vector<uint8_t> _png;
+    mutable Bitmap _pixels;
+    mutable size_t _storeSlot = 0;
+};
+
+} // namespace Engine
