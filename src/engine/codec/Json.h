@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/codec/CodecError.h"
+#include "engine/reflect/Describe.h"
+
+/// JSON for every described type. Callable from any thread; reading throws CodecError. An absent value is an empty
+/// std::optional or std::shared_ptr; a null read into a bare text, list or map leaves it empty. Unknown members are
+/// ignored and missing ones keep their value.
+namespace Engine::Json {
+
+enum class Dialect {
+    /// What the game server speaks. Member names and map keys are written in camel case and names are read in any
+    /// case; enumerations are names (numbers are read too); absent values are null.
+    Shared,
+
+    /// For stored records. Names are exactly as declared and enumerations are numbers. Nothing is absent: a missing
+    /// text is written as "", a missing list as [], and a missing record is written and read as its defaults.
+    Plain,
+};
+
+/// "LastHPRatio" becomes "lastHPRatio", "PCId" becomes "pcId".
+std::string CamelCase(std::string_view name);
+
+std::string Write(const TypeInfo& type, const void* value, Dialect dialect);
+
+/// Changes only what the text holds. A blank text is an absent value, or else an error; a plain record stays as it is.
+void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect);
+
+template <class T> std::string Write(const T& value, Dialect dialect = Dialect::Shared) {
+    return Write(TypeOf<T>(), &value, dialect);
+}
+
+/// Read as std::optional<T> or std::shared_ptr<T> where the text may be null or blank.
+template <class T> T Read(std::string_view text, Dialect dialect = Dialect::Shared) {
+    T value{};
+    ReadInto(text, TypeOf<T>(), &value, dialect);
+    return value;
+}
+
+/// Overwrites the members that the text holds and leaves the others. After an error `value` is unchanged.
+template <class T> void Overwrite(std::string_view text, T& value, Dialect dialect = Dialect::Shared) {
+    T rehearsal{};
+    ReadInto(text, TypeOf<T>(), &rehearsal, dialect);
+    ReadInto(text, TypeOf<T>(), &value, dialect);
+}
+
+} // namespace Engine::Json
