@@ -10,6 +10,8 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 add_compile_options(
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    # The standard library's own stable_sort uses a function that it has deprecated.
+    -Wno-deprecated-declarations
     # Game rules depend on true 32-bit floats and on integers that wrap.
     -ffp-contract=off -fwrapv
     -pthread -fno-semantic-interposition -fvisibility-inlines-hidden

@@ -17,13 +17,18 @@ constexpr size_t PhaseCount = static_cast<size_t>(Phase::Media) + 1;
 
 PerRun<std::array<Event<>, PhaseCount>> phases;
 PerRun<bool> quitRequested;
+bool isRunning = false;
 
 } // namespace
 
-Runtime::Runtime() : _world(std::make_unique<World>()) {}
+Runtime::Runtime() : _world(std::make_unique<World>()) {
+    isRunning = true;
+}
 
 Runtime::~Runtime() {
-    _world->Quit();
+    _world->RunQuitHooks();
+    isRunning = false;
+    _world->DestroyAll();
     Scheduler::StopAll();
     PerRunBase::ResetAll();
 }
@@ -57,6 +62,10 @@ Event<>& Runtime::At(Phase phase) {
 
 void Runtime::RequestQuit() {
     *quitRequested = true;
+}
+
+bool Runtime::IsShuttingDown() {
+    return !isRunning;
 }
 
 bool Runtime::QuitRequested() {

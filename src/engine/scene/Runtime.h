@@ -37,6 +37,9 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
 
+    /// The quit hooks have run and everything is being destroyed, or no runtime exists.
+    static bool IsShuttingDown();
+
 private:
     std::unique_ptr<World> _world;
 };

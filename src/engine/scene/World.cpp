@@ -231,12 +231,15 @@ void World::DestroyNow(Component& component) {
     siblings.erase(place);
 }
 
-void World::Quit() {
+void World::RunQuitHooks() {
     for (const Ref<Component>& component : Scenes::FindComponents<Component>(Inactive::Include)) {
         if (component->_isCreated) {
             component->RunHook(&Component::WhenQuitting, "WhenQuitting");
         }
     }
+}
+
+void World::DestroyAll() {
     // The survivors go last, newest first: they are the managers that other objects' hooks still call.
     while (!_scenes.empty() || _survivors->ChildCount() > 0) {
         DestroyNow(_scenes.empty() ? *_survivors->_children.back() : *_scenes.back());

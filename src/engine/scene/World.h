@@ -35,8 +35,8 @@ public:
     void Doom(Ref<Object> object);
     void DestroyDoomed();
 
-    /// Runs the quit hooks and destroys everything.
-    void Quit();
+    void RunQuitHooks();
+    void DestroyAll();
 
 private:
     struct Request {

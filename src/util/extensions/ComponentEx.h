@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// Helpers for nodes and components. All of them do nothing for a null one.
+namespace Tamsel::ComponentEx {
+
+/// By its node's own flag.
+bool IsActive(const Ref<Component>& component);
+void SetActive(const Ref<Component>& component, bool active);
+void SetActiveSafe(const Ref<Node>& node, bool active);
+
+/// A copy under `parent`, placed as the template is. T is Node or a component.
+template <class T> Ref<T> InstantiatePregfab(const Ref<T>& prefab, const Ref<Node>& parent) {
+    return prefab ? Instantiate(prefab, parent) : nullptr;
+}
+
+/// Puts the node and everything below it on one layer.
+void SyncLayer(const Ref<Node>& node, int layer);
+
+/// Visits every T of the node and below, shown or hidden.
+template <class T> void DoComponents(const Ref<Node>& node, const std::type_identity_t<Action<T&>>& visit) {
+    if (node) {
+        for (const Ref<T>& component : node->GetComponentsInChildren<T>(Inactive::Include)) {
+            visit(*component);
+        }
+    }
+}
+
+/// The node itself and its descendants, as far as they have that name; depth first.
+std::vector<Ref<Node>> FindChildlen(const Ref<Node>& node, std::string_view name);
+
+} // namespace Tamsel::ComponentEx
+
+namespace Tamsel::TransformEx {
+
+Ref<Node> DeepFind(const Ref<Node>& node, std::string_view name);
+
+template <class T> Ref<T> FindChildFromComponent(const Ref<Node>& node, std::string_view name) {
+    const Ref<Node> child = DeepFind(node, name);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+} // namespace Tamsel::TransformEx
