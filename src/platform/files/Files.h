@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file reading and writing, and the checks for names that come from outside. Usable from any thread.
+namespace Platform::Files {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file all at once or not at all, making the folders it needs. Throws std::system_error.
+void Write(const std::filesystem::path& path, std::string_view content);
+
+/// Write, for a file that only its owner may read.
+void WritePrivate(const std::filesystem::path& path, std::string_view content);
+
+/// Write that logs a warning and answers false in place of throwing.
+[[nodiscard]] bool TryWrite(const std::filesystem::path& path, std::string_view content);
+
+/// Whether it is a regular file.
+bool Exists(const std::filesystem::path& path);
+
+/// The files directly in a folder, sorted by name; none for a missing folder.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+/// One path component: not empty, "." or "..", and without slashes, backslashes or control characters.
+bool IsPlainName(std::string_view name);
+
+/// Plain names joined by "/", so that it cannot lead out of the folder it is joined to.
+bool IsSafeRelativePath(std::string_view path);
+
+} // namespace Platform::Files

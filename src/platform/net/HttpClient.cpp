@@ -1,0 +1,152 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/net/HttpReader.h"
+#include "platform/net/Url.h"
+
+#include <fmt/core.h>
+
+namespace Platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Shorter than servers usually wait, because a request that meets a closing connection is not sent again.
+constexpr std::chrono::seconds IdleLimit = 15s;
+constexpr size_t MostIdleConnections = 16;
+constexpr size_t UploadPiece = 64 * 1024;
+constexpr uint64_t LargestBodyInMemory = 512 * 1024 * 1024;
+
+std::string FormatHead(const HttpRequest& request, const Url& url) {
+    HttpHeaders headers = request.headers;
+    headers["Host"] = url.Authority();
+    if (!request.body.empty() || request.method == "POST" || request.method == "PUT") {
+        headers["Content-Length"] = std::to_string(request.body.size());
+    }
+    return fmt::format("{} {} HTTP/1.1\r\n{}", request.method, url.pathAndQuery, FormatHeaders(headers));
+}
+
+void Upload(Socket& socket, const std::string& head, std::string_view body, HttpProgress& progress) {
+    socket.Write(head + std::string(body.substr(0, UploadPiece)));
+    for (size_t sent = UploadPiece; sent < body.size(); sent += UploadPiece) {
+        progress.upload = static_cast<float>(sent) / body.size();
+        socket.Write(body.substr(sent, UploadPiece));
+    }
+    progress.upload = 1;
+}
+
+/// Whether the connection can serve another request.
+bool Download(Socket& socket, const HttpRequest& request, HttpProgress& progress, HttpResponse& response) {
+    HttpReader reader(socket);
+    const HttpHead head = reader.ReadAnswerHead();
+    response.status = head.status;
+    response.headers = head.headers;
+    response.headers["STATUS"] = head.statusLine;
+
+    std::optional<AtomicFile> file;
+    if (!request.file.empty() && IsSuccessStatus(head.status)) {
+        file.emplace(request.file);
+    }
+    reader.ReadBody([&](std::string_view piece) {
+        const uint64_t received = progress.receivedBytes += piece.size();
+        if (file) {
+            file->Append(piece);
+        } else if (head.contentLength.value_or(received) <= LargestBodyInMemory) {
+            response.body += piece;
+        } else {
+            throw NetworkError("The server's answer is too large.");
+        }
+        if (head.contentLength > 0U) {
+            progress.download = static_cast<float>(received) / *head.contentLength;
+        }
+    });
+    if (file) {
+        file->Commit();
+    }
+    progress.download = 1;
+    return head.keepAlive && !reader.HasSurplus();
+}
+
+} // namespace
+
+HttpResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop, HttpProgress* progress) {
+    HttpResponse response;
+    HttpProgress unwatched;
+    try {
+        Exchange(request, stop, progress ? *progress : unwatched, response);
+    } catch (const std::exception& error) {
+        response.networkError = error.what();
+    }
+    return response;
+}
+
+void HttpClient::Exchange(const HttpRequest& request, const std::stop_token& stop, HttpProgress& progress,
+                          HttpResponse& response) {
+    const std::optional<Url> url = Url::Parse(request.url);
+    const bool isPinned = request.certificateCheck != nullptr;
+    if (!url || (isPinned && !url->isSecure)) {
+        throw NetworkError("The server's address is not valid.");
+    }
+    const std::string head = FormatHead(request, *url);
+    std::string key = fmt::format("{} {} {} {}", url->host, url->port, url->isSecure, isPinned);
+    std::unique_ptr<Socket> socket = TakeIdle(key);
+    if (!socket) {
+        socket = Open(*url, isPinned, stop);
+    }
+    // Asked for every request, since an open connection was accepted by some other request's check.
+    if (isPinned && !request.certificateCheck(socket->PeerCertificate())) {
+        throw NetworkError("The server's certificate is not trusted.");
+    }
+
+    bool isReusable = false;
+    {
+        const std::stop_callback interrupt(stop, [&] { socket->Interrupt(); });
+        Upload(*socket, head, request.body, progress);
+        isReusable = Download(*socket, request, progress, response);
+    }
+    if (isReusable && !stop.stop_requested()) {
+        KeepIdle(std::move(key), std::move(socket));
+    }
+}
+
+std::unique_ptr<Socket> HttpClient::Open(const Url& url, bool isPinned, const std::stop_token& stop) {
+    std::unique_ptr<Socket> socket = Socket::Connect(url.host, url.port, stop);
+    if (url.isSecure) {
+        const std::stop_callback interrupt(stop, [&] { socket->Interrupt(); });
+        socket->StartTlsAsClient(ContextFor(isPinned), url.host);
+    }
+    return socket;
+}
+
+std::unique_ptr<Socket> HttpClient::TakeIdle(const std::string& key) {
+    const std::scoped_lock guard(_lock);
+    // An idle connection that has something to say has been closed by the server.
+    std::erase_if(_idle, [now = std::chrono::steady_clock::now()](const IdleConnection& idle) {
+        return now - idle.since > IdleLimit || idle.socket->WaitUntilReadable(0ms);
+    });
+    const auto found = std::ranges::find(_idle, key, &IdleConnection::key);
+    if (found == _idle.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Socket> socket = std::move(found->socket);
+    _idle.erase(found);
+    return socket;
+}
+
+void HttpClient::KeepIdle(std::string key, std::unique_ptr<Socket> socket) {
+    const std::scoped_lock guard(_lock);
+    if (_idle.size() < MostIdleConnections) {
+        _idle.push_back({std::move(key), std::move(socket), std::chrono::steady_clock::now()});
+    }
+}
+
+TlsContext HttpClient::ContextFor(bool isPinned) {
+    const std::scoped_lock guard(_lock);
+    std::optional<TlsContext>& context = isPinned ? _pinning : _validating;
+    if (!context) {
+        context = isPinned ? TlsContext::ForPinningClient() : TlsContext::ForValidatingClient();
+    }
+    return *context;
+}
+
+} // namespace Platform

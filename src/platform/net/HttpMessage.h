@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/net/HttpHeaders.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace Platform {
+
+/// Judges the certificate that a server presents, in DER form. It is called on another thread.
+using CertificateCheck = std::function<bool(std::string_view certificate)>;
+
+/// What to send.
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    std::string body;
+
+    /// Takes the place of chain and host validation. A request that has one is never sent without TLS.
+    CertificateCheck certificateCheck;
+
+    /// Where the body of a successful answer goes, in place of memory. The file appears only when it is complete.
+    std::filesystem::path file;
+};
+
+/// What came back, as far as it came. Redirections are not followed.
+struct HttpResponse {
+    static constexpr int FirstErrorStatus = 400;
+
+    /// No complete answer arrived or could be stored; the status may be set nevertheless.
+    bool IsNetworkError() const { return !networkError.empty(); }
+    bool IsHttpError() const { return status >= FirstErrorStatus; }
+
+    /// The network error, or else the status line of an HTTP error; otherwise empty.
+    std::string ErrorText() const {
+        return !IsNetworkError() && IsHttpError() ? HeaderValue(headers, "STATUS") : networkError;
+    }
+
+    /// 0 when nothing was received.
+    int status = 0;
+
+    /// Those received, and the status line as "STATUS".
+    HttpHeaders headers;
+    std::string body;
+    std::string networkError;
+};
+
+} // namespace Platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/net/HttpMessage.h"
+
+#include <memory>
+
+namespace Platform {
+
+/// One HTTP exchange as the game sees it: sent without waiting and polled once a frame. It becomes done only between
+/// two frames, so a run with a fixed step repeats. Destroying it aborts it. Main thread only.
+class WebRequest {
+public:
+    explicit WebRequest(HttpRequest request);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    /// For changes before it is sent.
+    HttpRequest& Request() { return _request; }
+
+    /// At most once.
+    void Send();
+
+    /// Makes an unfinished request done, with a network error.
+    void Abort();
+
+    bool IsDone() const;
+
+    /// From 0 to 1. The download's stays 0 until the end when the server names no length.
+    float UploadProgress() const;
+    float DownloadProgress() const;
+    uint64_t DownloadedBytes() const;
+
+    /// Empty until it is done. The body may be moved out.
+    HttpResponse& Response();
+    const HttpResponse& Response() const;
+
+private:
+    struct Transfer;
+
+    HttpRequest _request;
+    std::shared_ptr<Transfer> _transfer;
+};
+
+} // namespace Platform
