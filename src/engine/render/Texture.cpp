@@ -1,0 +1,70 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/reflect/Describe.h"
+
+namespace Engine {
+namespace {
+
+struct WhiteTexture {
+    std::shared_ptr<Texture> texture = Texture::Create(Bitmap({4, 4}, Pixel::From(Color::White)));
+};
+
+PerRun<WhiteTexture> white;
+
+} // namespace
+
+DESCRIBE(Texture) {}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
+    auto texture = std::make_shared<Texture>();
+    texture->_size = pixels.Size();
+    texture->_pixels = std::move(pixels);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png, Vec2i size) {
+    auto texture = std::make_shared<Texture>();
+    texture->_size = size;
+    texture->_png = std::move(png);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(Vec2i size) {
+    auto texture = std::make_shared<Texture>();
+    texture->_size = glm::clamp(size, 1, Bitmap::LongestSide);
+    texture->_isTarget = true;
+    return texture;
+}
+
+const Texture& Texture::White() {
+    return *white->texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (!_png.empty()) {
+        std::optional<Bitmap> decoded = Bitmap::FromPng(std::exchange(_png, {}));
+        if (!decoded) {
+            Log::Warning("The picture {} is damaged and is left out", AssetName());
+        }
+        _pixels = std::move(decoded).value_or(Bitmap({1, 1}));
+    }
+    return _pixels;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    _size = pixels.Size();
+    _pixels = std::move(pixels);
+    _png.clear();
+    _isTarget = false;
+    ++_version;
+}
+
+void Texture::SetRepeats(bool repeats) {
+    if (std::exchange(_repeats, repeats) != repeats) {
+        ++_version;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,273 @@
+#include "engine/render/pipeline/Batcher.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+// The low four bits of the stencil belong to materials, and each of the others to one level of masks.
+constexpr uint8_t MaterialBits = 0x0F;
+constexpr int FirstMaskBit = 4;
+constexpr size_t MostMasks = 4;
+constexpr Vec4 OpaqueEnoughToMask{0.5f, 1, 0, 0};
+constexpr Vec4 NeutralHsv{0, 1, 1, 0};
+
+uint8_t BitsOfMasks(size_t depth) {
+    return static_cast<uint8_t>(((1 << std::min(depth, MostMasks)) - 1) << FirstMaskBit);
+}
+
+bool GoesByPlaceInPicture(Program program) {
+    return program == Program::CutoutFade || program == Program::SquareMask || program == Program::Curtain;
+}
+
+StencilState StencilOf(const Material& material) {
+    const auto reference = [&] {
+        return static_cast<uint8_t>(Math::ToInt(material.GetFloat("_Stencil")) & MaterialBits);
+    };
+    switch (material.GetShader().mode) {
+    case Shader::Mode::WritesStencil:
+        return {reference(), 0, MaterialBits, static_cast<StencilOp>(Math::ToInt(material.GetFloat("_StencilOp")))};
+    case Shader::Mode::ReadsStencil:
+        return {reference(), MaterialBits};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void Batcher::BeginFrame() {
+    _frame.vertices.clear();
+    _frame.indices.clear();
+    _frame.batches.clear();
+    _frame.passes.clear();
+}
+
+void Batcher::BeginPass(const Pass& pass, const Mat4& viewProjection) {
+    _frame.passes.push_back(pass);
+    _frame.passes.back().firstBatch = _frame.batches.size();
+    _viewProjection = viewProjection;
+    _viewport = pass.viewport;
+}
+
+void Batcher::BeginRenderer(const Mat4& toWorld, const Material* material, Color tint) {
+    _clips.assign(1, _viewport);
+    _masks.clear();
+    _drawsMaskShape = false;
+    _rendererTint = tint;
+    _tint = Color::White;
+    SetTransform(toWorld);
+    SetMaterial(material);
+}
+
+void Batcher::SetMaterial(const Material* material) {
+    _materialState = {};
+    _materialTint = _rendererTint;
+    _additive = false;
+    _mainTexture = nullptr;
+    if (material) {
+        const Shader& shader = material->GetShader();
+        _materialTint = _rendererTint * material->GetColor();
+        _additive = shader.mode == Shader::Mode::Additive;
+        _mainTexture = material->MainTexture().get();
+        _materialState.program = shader.program;
+        _materialState.stencil = StencilOf(*material);
+        for (int index = 0; index < Vec4::length() && !shader.parameters[index].name.empty(); ++index) {
+            _materialState.parameters[index] = material->GetFloat(shader.parameters[index].name);
+        }
+    }
+    if (_materialState.program == Program::Hsv && _materialState.parameters == NeutralHsv) {
+        _materialState = {};
+    } else if (_materialState.program == Program::CutoutFade) {
+        const auto pattern = material->GetTexture("_Texture2");
+        const TexturePlace place = _textures.Locate(pattern ? *pattern : Texture::White());
+        _materialState.secondTexture = place.texture;
+        _materialState.secondRegion = {place.offset, place.extent};
+    }
+    RefreshState();
+}
+
+void Batcher::RefreshState() {
+    const uint8_t maskBits = BitsOfMasks(_masks.size());
+    if (_drawsMaskShape) {
+        const uint8_t outerBits = BitsOfMasks(_masks.size() - 1);
+        _state = {.program = Program::AlphaRange,
+                  .parameters = OpaqueEnoughToMask,
+                  .stencil = {maskBits, outerBits, static_cast<uint8_t>(maskBits ^ outerBits), StencilOp::Replace},
+                  .writesColor = false};
+    } else {
+        _state = _materialState;
+        _state.stencil.reference |= maskBits;
+        _state.stencil.readMask |= maskBits;
+    }
+    _state.scissor = _clips.back();
+    _batchHasState = false;
+}
+
+Vec4 Batcher::Project(Vec3 point) const {
+    // Written out, since every vertex comes through here, also in builds that inline nothing.
+    const float* m = &_toClip[0].x;
+    return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
+            m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
+            m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14],
+            m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15]};
+}
+
+Vec2 Batcher::ToPixels(Vec4 clipPosition) const {
+    return {_viewport.origin.x + (clipPosition.x / clipPosition.w + 1) * _viewport.size.x / 2,
+            _viewport.origin.y + (clipPosition.y / clipPosition.w + 1) * _viewport.size.y / 2};
+}
+
+float Batcher::TexelsPerPixel(const Texture& texture, const DeviceVertex* vertices,
+                              std::span<const uint16_t> indices) const {
+    const Vec2 texels = texture.Size();
+    const auto squaredRatioAlong = [&](const DeviceVertex& from, const DeviceVertex& to) {
+        const Vec2 inTexture = (to.uv - from.uv) * texels;
+        const Vec2 onScreen = ToPixels(to.clipPosition) - ToPixels(from.clipPosition);
+        return glm::dot(inTexture, inTexture) / glm::dot(onScreen, onScreen);
+    };
+    for (size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const DeviceVertex& middle = vertices[indices[index + 1]];
+        const float first = squaredRatioAlong(vertices[indices[index]], middle);
+        const float second = squaredRatioAlong(middle, vertices[indices[index + 2]]);
+        if (std::isfinite(first + second)) {
+            return std::sqrt(std::min(first, second));
+        }
+    }
+    return 1;
+}
+
+void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+    const Color tint = _materialTint * _tint;
+    if (indices.empty() || (tint.a <= 0 && !_drawsMaskShape)) {
+        return;
+    }
+    if (std::ranges::max(indices) >= vertices.size()) {
+        throw std::out_of_range("a mesh names a vertex that it does not have");
+    }
+    const auto firstVertex = static_cast<uint32_t>(_frame.vertices.size());
+    for (const Vertex& vertex : vertices) {
+        Pixel color = Pixel::From(_drawsMaskShape ? Color::White : vertex.color * tint);
+        // With premultiplied colours, adding is blending with an alpha of 0.
+        color.a = _additive && !_drawsMaskShape ? 0 : color.a;
+        _frame.vertices.push_back({Project(vertex.position), vertex.uv, color});
+    }
+    for (const uint16_t index : indices) {
+        _frame.indices.push_back(firstVertex + index);
+    }
+
+    const std::span<DeviceVertex> added = std::span(_frame.vertices).subspan(firstVertex);
+    texture = texture ? texture : _mainTexture;
+    const TexturePlace place = texture ? _textures.Locate(*texture, TexelsPerPixel(*texture, added.data(), indices))
+                                       : _textures.Locate(Texture::White());
+    for (DeviceVertex& vertex : added) {
+        const Vec2 uv = texture ? vertex.uv : glm::clamp(vertex.uv, 0.0f, 1.0f);
+        vertex.uv = {place.offset.x + uv.x * place.extent.x, place.offset.y + uv.y * place.extent.y};
+    }
+    AddToBatch(place, static_cast<uint32_t>(indices.size()));
+}
+
+void Batcher::AddToBatch(const TexturePlace& place, uint32_t indexCount) {
+    const auto firstIndex = static_cast<uint32_t>(_frame.indices.size() - indexCount);
+    const bool goesByPlace = GoesByPlaceInPicture(_state.program);
+    if (!_batchHasState || goesByPlace || _state.texture != place.texture) {
+        _state.texture = place.texture;
+        _state.region = goesByPlace ? Vec4(place.offset, place.extent) : Vec4(0);
+        const bool continues = _frame.passes.back().batchCount > 0 && _frame.batches.back().state == _state &&
+                               _frame.batches.back().firstIndex + _frame.batches.back().indexCount == firstIndex &&
+                               !(_drawsMaskShape && _masks.back().firstBatch == _frame.batches.size());
+        if (!continues) {
+            StartBatch({_state, firstIndex});
+        }
+        _batchHasState = true;
+    }
+    _frame.batches.back().indexCount += indexCount;
+}
+
+void Batcher::StartBatch(const Batch& batch) {
+    _frame.batches.push_back(batch);
+    ++_frame.passes.back().batchCount;
+}
+
+PixelRect Batcher::VisiblePartOf(const Rect& rect) const {
+    const PixelRect& clip = _clips.back();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec2& corner : {rect.Min(), Vec2(rect.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.y)}) {
+        const Vec4 projected = Project({corner, 0});
+        if (!(projected.w > 0)) {
+            return clip;
+        }
+        min = glm::min(min, ToPixels(projected));
+        max = glm::max(max, ToPixels(projected));
+    }
+    const auto inside = [&](Vec2 point) {
+        return Vec2i(glm::clamp(point, Vec2(clip.origin), Vec2(clip.origin + clip.size)) + 0.5f);
+    };
+    return {inside(min), glm::max(inside(max) - inside(min), 0)};
+}
+
+void Batcher::PushClip(const Rect& rect) {
+    _clips.push_back(VisiblePartOf(rect));
+    RefreshState();
+}
+
+void Batcher::PopClip() {
+    if (_clips.size() > 1) {
+        _clips.pop_back();
+        RefreshState();
+    }
+}
+
+bool Batcher::IsVisible(const Rect& rect) const {
+    const Vec2i size = VisiblePartOf(rect).size;
+    return size.x > 0 && size.y > 0;
+}
+
+void Batcher::BeginMask() {
+    _masks.push_back({_frame.batches.size(), _frame.batches.size()});
+    _drawsMaskShape = true;
+    RefreshState();
+}
+
+void Batcher::EndMask() {
+    if (std::exchange(_drawsMaskShape, false)) {
+        _masks.back().endBatch = _frame.batches.size();
+        RefreshState();
+    }
+}
+
+void Batcher::PopMask() {
+    if (_masks.empty()) {
+        return;
+    }
+    EndMask();
+    for (size_t index = _masks.back().firstBatch; index < _masks.back().endBatch; ++index) {
+        Batch eraser = _frame.batches[index];
+        eraser.state.program = Program::Textured;
+        eraser.state.stencil.operation = StencilOp::Zero;
+        StartBatch(eraser);
+    }
+    _masks.pop_back();
+    RefreshState();
+}
+
+float Batcher::PixelsPerUnit() const {
+    const Vec2 halfViewport = Vec2(_viewport.size) / 2.0f;
+    const float longerAxis =
+        std::max(glm::length(Vec2(_toClip[0]) * halfViewport), glm::length(Vec2(_toClip[1]) * halfViewport));
+    return _toClip[3].w > 0 ? longerAxis / _toClip[3].w : 0;
+}
+
+float Batcher::SnapToPixelRow(float y) const {
+    const bool isLevel = _toClip[0].y == 0 && _toClip[0].w == 0 && _toClip[1].w == 0;
+    const float rowsPerUnit = _toClip[1].y / _toClip[3].w * static_cast<float>(_viewport.size.y) / 2;
+    if (!isLevel || !std::isnormal(rowsPerUnit)) {
+        return y;
+    }
+    const float row = ToPixels(Project({0, y, 0})).y;
+    return y + (std::round(row) - row) / rowsPerUnit;
+}
+
+} // namespace Engine

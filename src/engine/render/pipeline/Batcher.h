@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/pipeline/TextureStore.h"
+
+namespace Engine {
+
+/// The work behind DrawList: projects geometry, moves its texture coordinates into the atlas, and gathers it into the
+/// batches and passes of a Frame.
+class Batcher {
+public:
+    explicit Batcher(TextureStore& textures) : _textures(textures) {}
+
+    void BeginFrame();
+    void BeginPass(const Pass& pass, const Mat4& viewProjection);
+
+    /// Drops whatever clips and masks the renderer before has left open.
+    void BeginRenderer(const Mat4& toWorld, const Material* material, Color tint);
+    const Frame& GetFrame() const { return _frame; }
+
+    void SetTransform(const Mat4& toWorld) { _toClip = _viewProjection * toWorld; }
+    void SetMaterial(const Material* material);
+    void SetTint(Color tint) { _tint = tint; }
+    void SetAdditive(bool additive) { _additive = additive; }
+
+    void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+
+    void PushClip(const Rect& rect);
+    void PopClip();
+    bool IsVisible(const Rect& rect) const;
+
+    void BeginMask();
+    void EndMask();
+    void PopMask();
+
+    float PixelsPerUnit() const;
+    float SnapToPixelRow(float y) const;
+
+private:
+    /// The batches that wrote one mask into the stencil; drawn again, they take it out.
+    struct Mask {
+        size_t firstBatch;
+        size_t endBatch;
+    };
+
+    Vec4 Project(Vec3 point) const;
+    Vec2 ToPixels(Vec4 clipPosition) const;
+    PixelRect VisiblePartOf(const Rect& rect) const;
+    float TexelsPerPixel(const Texture& texture, const DeviceVertex* vertices, std::span<const uint16_t> indices) const;
+    void RefreshState();
+    void AddToBatch(const TexturePlace& place, uint32_t indexCount);
+    void StartBatch(const Batch& batch);
+
+    TextureStore& _textures;
+    Frame _frame;
+    Mat4 _viewProjection;
+    Mat4 _toClip;
+    PixelRect _viewport;
+    Color _rendererTint;
+    Color _materialTint;
+    Color _tint;
+    bool _additive = false;
+    const Texture* _mainTexture = nullptr;
+
+    /// What the material asks for, and that together with the clip and the masks.
+    DrawState _materialState;
+    DrawState _state;
+
+    /// Whether the last batch was made with `_state` and may grow.
+    bool _batchHasState = false;
+
+    std::vector<PixelRect> _clips;
+    std::vector<Mask> _masks;
+    bool _drawsMaskShape = false;
+};
+
+} // namespace Engine
