@@ -9,6 +9,7 @@ namespace Engine {
 enum class NodeChange {
     Rectangle, ///< Its size or pivot.
     Children,  ///< One came, went, changed place or was switched on or off.
+    ChildSize, ///< The size or pivot of a child.
     Ancestry,  ///< It, or an ancestor, has a new parent.
 };
 

@@ -104,6 +104,9 @@ void Node::Notify(NodeChange change) {
             component.WhenNodeChanged(change);
         }
     }
+    if (change == NodeChange::Rectangle && _parent) {
+        _parent->Notify(NodeChange::ChildSize);
+    }
 }
 
 bool Node::IsInTemplate() const {

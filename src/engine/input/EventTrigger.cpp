@@ -1,0 +1,39 @@
+#include "engine/input/EventTrigger.h"
+
+#include "engine/input/Pointers.h"
+#include "engine/reflect/Describe.h"
+
+namespace Engine {
+
+DESCRIBE(EventTrigger) {
+    type.Field("on", &Self::_calls);
+    type.Field("passesDrags", &Self::_passesDrags);
+}
+
+bool EventTrigger::HasListeners(PointerEventType type) const {
+    const auto listeners = _listeners.find(type);
+    return _calls.contains(type) || (listeners != _listeners.end() && listeners->second);
+}
+
+bool EventTrigger::HasListeners() const {
+    return std::ranges::any_of(EnumValues<PointerEventType>(), [this](auto type) { return HasListeners(type); });
+}
+
+void EventTrigger::OnPotentialDrag(PointerEvent& event) {
+    using enum PointerEventType;
+    if (!_passesDrags || HasListeners(BeginDrag) || HasListeners(Drag) || HasListeners(EndDrag) ||
+        Owner().GetComponents<IDragHandler>().size() > 1) {
+        return;
+    }
+    event.dragged = Pointers::FindHandler<IDragHandler>(Owner().Parent());
+    Pointers::Send(Ref(event.dragged), &IDragHandler::OnPotentialDrag, event);
+}
+
+void EventTrigger::Fire(PointerEventType type, PointerEvent& event) {
+    if (const auto calls = _calls.find(type); calls != _calls.end()) {
+        InvokeAll(calls->second);
+    }
+    On(type)(event);
+}
+
+} // namespace Engine
