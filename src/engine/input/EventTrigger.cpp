@@ -7,7 +7,7 @@ namespace Engine {
 
 DESCRIBE(EventTrigger) {
     type.Field("on", &Self::_calls);
-    type.Field("passesDrags", &Self::_passesDrags);
+    FIELDS(_passesDrags);
 }
 
 bool EventTrigger::HasListeners(PointerEventType type) const {
@@ -25,8 +25,7 @@ void EventTrigger::OnPotentialDrag(PointerEvent& event) {
         Owner().GetComponents<IDragHandler>().size() > 1) {
         return;
     }
-    event.dragged = Pointers::FindHandler<IDragHandler>(Owner().Parent());
-    Pointers::Send(Ref(event.dragged), &IDragHandler::OnPotentialDrag, event);
+    Pointers::PassDragUp(Owner(), event);
 }
 
 void EventTrigger::Fire(PointerEventType type, PointerEvent& event) {

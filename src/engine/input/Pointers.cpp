@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <map>
@@ -66,7 +69,7 @@ private:
         _event.pressed = taker ? taker : _clickable ? _clickable : FindHandler<IPointerUpHandler>(target);
         _event.dragged = FindHandler<IDragHandler>(target);
         Send(taker, &IPointerDownHandler::OnPointerDown, _event);
-        Send(_event.dragged, &IDragHandler::OnPotentialDrag, _event);
+        Send(Ref(_event.dragged), &IDragHandler::OnPotentialDrag, _event);
     }
 
     void Drag() {
@@ -105,6 +108,26 @@ private:
     std::vector<Ref<Node>> _under;
 };
 
+bool TakesPointers(const Ref<Node>& node) {
+    return FindHandler<IPointerDownHandler>(node) || FindHandler<IPointerUpHandler>(node) ||
+           FindHandler<IPointerClickHandler>(node) || FindHandler<IDragHandler>(node);
+}
+
+void AddColliderHits(Vec2 screenPoint, std::vector<PointerHit>& hits) {
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->Target()) {
+            continue;
+        }
+        const Ray ray = camera->ScreenToRay(screenPoint);
+        for (const RayHit& hit : Physics::RaycastAll(ray, camera->FarPlane(), camera->CullingMask())) {
+            if (const Ref<Node> node = hit.collider->Owner(); TakesPointers(node)) {
+                const PointerHit::Depth depth{camera->Depth(), SortingLayers::RankOf("Default"), 0, -hit.distance};
+                hits.push_back({node, hit.point, camera, depth});
+            }
+        }
+    }
+}
+
 PerRun<std::map<int, Finger>> fingers;
 PerRun<std::vector<HitSource>> hitSources;
 PerRun<Ref<Node>> selected;
@@ -116,6 +139,7 @@ std::vector<PointerHit> RaycastAll(Vec2 screenPoint) {
     for (const HitSource& source : *hitSources) {
         source(screenPoint, hits);
     }
+    AddColliderHits(screenPoint, hits);
     std::ranges::stable_sort(hits, std::greater(), &PointerHit::depth);
     return hits;
 }
@@ -145,6 +169,12 @@ void ForEachEnabled(const Ref<Node>& node, const Action<Component&>& call) {
             Log::CurrentException("a pointer event on " + node->Path());
         }
     }
+}
+
+void PassDragUp(const Node& node, PointerEvent& event) {
+    const Ref<Node> next = FindHandler<IDragHandler>(node.Parent());
+    event.dragged = next;
+    Send(next, &IDragHandler::OnPotentialDrag, event);
 }
 
 void Select(const Ref<Node>& node) {

@@ -9,7 +9,8 @@
 /// Finds what lies under each finger and delivers the events of PointerEvent.h to it, at the start of the frame.
 namespace Engine::Pointers {
 
-/// Everything under a point of the screen, foremost first: graphics that take hits, and colliders that a camera sees.
+/// Everything under a point of the screen, foremost first: graphics that take hits, and the colliders that a camera
+/// sees and that have a handler on or above their node.
 std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
 PointerHit Raycast(Vec2 screenPoint);
 
@@ -41,6 +42,9 @@ void Send(const Ref<Node>& node, void (Handler::*method)(Args&...), Args&... arg
         }
     });
 }
+
+/// For OnPotentialDrag: leaves this finger's drag to the next handler above `node`.
+void PassDragUp(const Node& node, PointerEvent& event);
 
 /// See ISelectHandler. Null selects nothing.
 void Select(const Ref<Node>& node);

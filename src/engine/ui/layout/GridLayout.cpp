@@ -12,10 +12,7 @@ constexpr float Slack = 0.01f;
 } // namespace
 
 DESCRIBE(GridLayout) {
-    type.Field("cellSize", &Self::_cellSize);
-    type.Field("spacing", &Self::_spacing);
-    type.Field("columns", &Self::_columns);
-    type.Field("rows", &Self::_rows);
+    FIELDS(_cellSize, _spacing, _columns, _rows);
 }
 
 void GridLayout::SetCellSize(Vec2 size) {

@@ -23,8 +23,14 @@ namespace {
 constexpr int MostPasses = 8;
 
 struct Pending {
-    Pending() { Runtime::At(Phase::Layout).Add(&Flush); }
+    Pending() {
+        Runtime::At(Phase::Layout).Add([this] {
+            beforeFlush();
+            Flush();
+        });
+    }
 
+    Event<> beforeFlush;
     std::vector<Ref<Node>> nodes;
     const Node* underWay = nullptr;
     int rebuildCount = 0;
@@ -87,6 +93,10 @@ void Flush() {
             Rebuild(*node, Reach::Groups);
         }
     }
+}
+
+Event<>& BeforeFlush() {
+    return pending->beforeFlush;
 }
 
 float PreferredSize(const Node& node, Axis axis) {

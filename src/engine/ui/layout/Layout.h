@@ -45,6 +45,9 @@ void RebuildNow(Node& node);
 /// Does at once what is due for this frame.
 void Flush();
 
+/// Fires once a frame, just before the layout.
+Event<>& BeforeFlush();
+
 /// What the node's content needs, within the limits of its LayoutElement; its own size when it has no content.
 float PreferredSize(const Node& node, Axis axis);
 

@@ -5,10 +5,7 @@
 namespace Engine {
 
 DESCRIBE(LayoutElement) {
-    type.Field("ignoreLayout", &Self::_ignoreLayout);
-    type.Field("flex", &Self::_flex);
-    type.Field("minSize", &Self::_minSize);
-    type.Field("maxSize", &Self::_maxSize);
+    FIELDS(_ignoreLayout, _flex, _minSize, _maxSize);
 }
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {

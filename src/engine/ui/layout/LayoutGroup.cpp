@@ -7,8 +7,7 @@
 namespace Engine {
 
 DESCRIBE(LayoutGroup) {
-    type.Field("padding", &Self::_padding);
-    type.Field("align", &Self::_align);
+    FIELDS(_padding, _align);
 }
 
 void LayoutGroup::SetPadding(Padding padding) {

@@ -24,7 +24,7 @@ float ContentExtent(const Node& child, Axis axis) {
 } // namespace
 
 DESCRIBE(LineLayout) {
-    type.Field("spacing", &Self::_spacing);
+    FIELDS(_spacing);
 }
 
 DESCRIBE(RowLayout) {}

@@ -6,8 +6,7 @@
 namespace Engine {
 
 DESCRIBE(SizeFitter) {
-    type.Field("width", &Self::_width);
-    type.Field("height", &Self::_height);
+    FIELDS(_width, _height);
 }
 
 void SizeFitter::SetFit(bool width, bool height) {

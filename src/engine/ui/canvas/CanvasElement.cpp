@@ -1,0 +1,24 @@
+#include "engine/ui/canvas/CanvasElement.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/Canvas.h"
+
+namespace Engine {
+
+DESCRIBE(CanvasElement) {}
+
+CanvasParts CanvasParts::Of(const Node& node) {
+    CanvasParts parts;
+    for (const auto& component : node.OwnedComponents()) {
+        if (auto* element = dynamic_cast<CanvasElement*>(component.get())) {
+            if (element->IsEnabled()) {
+                element->Enlist(parts);
+            }
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+            parts.canvas = canvas;
+        }
+    }
+    return parts;
+}
+
+} // namespace Engine

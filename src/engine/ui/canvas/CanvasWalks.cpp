@@ -1,0 +1,173 @@
+#include "engine/ui/canvas/CanvasWalks.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Masks.h"
+#include "engine/ui/canvas/UiSpace.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Graphic.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool BelongsTo(const Canvas& canvas, const CanvasParts& parts) {
+    return !parts.canvas || parts.canvas == &canvas || (parts.canvas->IsEnabled() && !parts.canvas->OverridesSorting());
+}
+
+/// What a canvas that sorts itself still takes from the nodes above it.
+struct Inheritance {
+    explicit Inheritance(const Canvas& canvas) {
+        for (Ref<Node> node = canvas.Owner().Parent(); node; node = node->Parent()) {
+            const CanvasParts parts = CanvasParts::Of(*node);
+            isShown = isShown && (!parts.canvas || parts.canvas->IsEnabled());
+            alpha *= parts.group ? parts.group->Alpha() : 1;
+            takesHits = takesHits && (!parts.group || parts.group->BlocksRaycasts());
+        }
+    }
+
+    bool isShown = true;
+    bool takesHits = true;
+    float alpha = 1;
+};
+
+class Painter {
+public:
+    Painter(const Canvas& canvas, DrawList& list) : _canvas(canvas), _list(list) {}
+
+    /// `squeeze` is how a pressed control above distorts the world, if one does.
+    void Paint(const Node& node, Color tint, const Mat4* squeeze) {
+        const CanvasParts parts = CanvasParts::Of(node);
+        tint.a *= parts.group ? parts.group->Alpha() : 1;
+        if (tint.a <= 0 || !BelongsTo(_canvas, parts)) {
+            return;
+        }
+        if (parts.control) {
+            tint = tint * parts.control->LookTint();
+            if (const float scale = parts.control->LookScale(); scale != 1) {
+                const Vec3 center = node.LocalToWorld(Vec3(node.LocalRect().Center(), 0));
+                const Mat4 own = glm::translate(glm::scale(glm::translate(Mat4(1), center), Vec3(scale)), -center);
+                const Mat4 combined = squeeze ? *squeeze * own : own;
+                return PaintParts(node, parts, tint, &combined);
+            }
+        }
+        PaintParts(node, parts, tint, squeeze);
+    }
+
+private:
+    void PaintParts(const Node& node, const CanvasParts& parts, Color tint, const Mat4* squeeze) {
+        if (parts.graphic || parts.rectMask) {
+            _list.SetTransform(squeeze ? *squeeze * node.WorldMatrix() : node.WorldMatrix());
+        }
+        const bool isMasked = parts.mask && parts.graphic;
+        if ((isMasked || parts.rectMask) && !_list.IsVisible(node.LocalRect())) {
+            return;
+        }
+        if (parts.graphic && (!isMasked || parts.mask->ShowsGraphic())) {
+            parts.graphic->Paint(_list, tint);
+        }
+        if (isMasked) {
+            _list.BeginMask();
+            parts.graphic->Paint(_list, Color::White);
+            _list.EndMask();
+        }
+        if (parts.rectMask) {
+            _list.PushClip(node.LocalRect());
+        }
+        for (const auto& child : node.OwnedChildren()) {
+            if (child->ActiveSelf()) {
+                Paint(*child, tint, squeeze);
+            }
+        }
+        if (parts.rectMask) {
+            _list.PopClip();
+        }
+        if (isMasked) {
+            _list.PopMask();
+        }
+    }
+
+    const Canvas& _canvas;
+    DrawList& _list;
+};
+
+class HitFinder {
+public:
+    HitFinder(const Canvas& canvas, Vec2 screenPoint, std::vector<PointerHit>& hits)
+        : _canvas(canvas), _camera(canvas.GetCamera()), _point(screenPoint), _hits(hits) {}
+
+    void Search() {
+        const bool isSeen = _camera ? _camera->IsActiveAndEnabled() && !_camera->Target() && _canvas.IsSeenBy(*_camera)
+                                    : _canvas.IsOverlay();
+        if (!isSeen) {
+            return;
+        }
+        _depth = {std::numeric_limits<float>::infinity(), SortingLayers::RankOf(_canvas.SortingLayer()),
+                  _canvas.SortingOrder()};
+        if (_camera) {
+            _depth.camera = _camera->Depth();
+            _depth.nearness = _camera->NearPlane() - _camera->WorldToScreen(_canvas.Owner().Position()).z;
+        }
+        Visit(_canvas.Owner());
+    }
+
+private:
+    void Visit(Node& node) {
+        const CanvasParts parts = CanvasParts::Of(node);
+        if (!BelongsTo(_canvas, parts) || !Admits(node, parts)) {
+            return;
+        }
+        for (auto child = node.OwnedChildren().rbegin(); child != node.OwnedChildren().rend(); ++child) {
+            if ((*child)->ActiveSelf()) {
+                Visit(**child);
+            }
+        }
+        if (parts.graphic && parts.graphic->IsRaycastTarget()) {
+            const std::optional<Vec2> local = UiSpace::ScreenToLocal(node, _point, _camera);
+            if (local && parts.graphic->HitRect().Contains(*local)) {
+                _hits.push_back({node, node.LocalToWorld(Vec3(*local, 0)), _camera, _depth});
+            }
+        }
+    }
+
+    bool Admits(const Node& node, const CanvasParts& parts) const {
+        if (node.LocalScale().x == 0 || node.LocalScale().y == 0 || (parts.group && !parts.group->BlocksRaycasts())) {
+            return false;
+        }
+        if ((parts.mask || parts.rectMask) && !UiSpace::ContainsScreenPoint(node, _point, _camera)) {
+            return false;
+        }
+        return std::ranges::all_of(node.OwnedComponents(), [this](const auto& component) {
+            const auto* filter =
+                component->IsEnabled() ? dynamic_cast<const IRaycastFilter*>(component.get()) : nullptr;
+            return !filter || filter->IsRaycastLocationValid(_point, _camera);
+        });
+    }
+
+    const Canvas& _canvas;
+    Ref<Camera> _camera;
+    Vec2 _point;
+    PointerHit::Depth _depth;
+    std::vector<PointerHit>& _hits;
+};
+
+} // namespace
+
+void PaintCanvas(const Canvas& canvas, DrawList& list) {
+    if (const Inheritance above(canvas); above.isShown) {
+        Painter(canvas, list).Paint(canvas.Owner(), canvas.Tint() * Color::White.WithAlpha(above.alpha), nullptr);
+    }
+}
+
+void HitCanvas(const Canvas& canvas, Vec2 screenPoint, std::vector<PointerHit>& hits) {
+    if (const Inheritance above(canvas); above.isShown && above.takesHits) {
+        HitFinder(canvas, screenPoint, hits).Search();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+#include "engine/ui/controls/Button.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace Engine {
+
+DESCRIBE(Button) {
+    FIELDS(_onClick);
+    METHODS(Click);
+}
+
+void Button::Click() {
+    InvokeAll(_onClick);
+    OnClick();
+}
+
+void Button::OnPointerClick(PointerEvent&) {
+    if (AcceptsInput()) {
+        Click();
+    }
+}
+
+} // namespace Engine

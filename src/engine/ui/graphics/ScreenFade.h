@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// A graphic with its own way of covering the screen.
+struct IFade {
+    virtual ~IFade() = default;
+
+    /// From 0, clear, to 1, covered.
+    virtual float Range() const = 0;
+    virtual void SetRange(float range) = 0;
+
+    /// Set while it uncovers, for a pattern that leaves by the other side.
+    virtual void SetMirror(bool mirror) = 0;
+};
+
+/// Covers and uncovers the screen with the graphic of its node: through IFade if the node has one, or else by alpha.
+/// The cover blocks fingers while any of it shows. It runs on unscaled time.
+class ScreenFade : public Component {
+    DESCRIBED(ScreenFade, Component);
+
+public:
+    /// Each goes on from the present cover and ends a fade under way. `onDone` is never called inside the call.
+    RoutineHandle FadeIn(float seconds, Action<> onDone = nullptr);
+    RoutineHandle FadeOut(float seconds, Action<> onDone = nullptr);
+
+    float Range() const { return _range; }
+    void SetRange(float range);
+
+private:
+    void WhenCreated() override { SetRange(_range); }
+    RoutineHandle Begin(float target, float seconds, Action<> onDone);
+    Routine Run(float target, float seconds, Action<> onDone);
+
+    float _range = 0;
+};
+
+} // namespace Engine
