@@ -37,10 +37,9 @@ build() {
     ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "The $preset build failed; the compiler's messages are above."
 }
 
-# pack PRESET: turns content/ into build/content.
+# pack PRESET [OPTION...]: turns content/ into build/content.
 pack() {
-    [[ -f $root/tools/pack/Main.cpp ]] || return 0
     say "Packing the content"
-    "$root/build/$1/bin/tamsel-pack" "$root/content" "$root/build/content" ||
+    "$root/build/$1/bin/tamsel-pack" "$root/content" "$root/build/content" "${@:2}" ||
         fail "The content was refused; the packer's messages are above."
 }
