@@ -9,5 +9,5 @@ pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 ha
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(Compression REQUIRED IMPORTED_TARGET liblz4 zlib)
 pkg_check_modules(Security REQUIRED IMPORTED_TARGET openssl libsecret-1)
-pkg_check_modules(Packing REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0)
+pkg_check_modules(Packing REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 libxml-2.0)
 pkg_check_modules(Database REQUIRED IMPORTED_TARGET sqlite3)

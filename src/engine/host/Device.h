@@ -3,19 +3,12 @@
 #include "engine/core/Event.h"
 
 #include <string>
-#include <string_view>
 
 /// The machine that the game runs on. Without a window nothing here reaches outside the process.
 namespace Engine::Device {
 
-/// What a host with a window provides.
-struct Services {
-    Function<bool(const std::string& url)> openUrl;
-    Function<std::string()> readClipboard;
-    Action<const std::string&> writeClipboard;
-};
-
-void SetServices(Services services);
+/// Given by a host with a window. It tells whether the address could be opened.
+void SetUrlOpener(Function<bool(const std::string& url)> opener);
 
 std::string Model();
 std::string OperatingSystem();
@@ -27,10 +20,7 @@ bool OpenUrl(const std::string& url);
 /// Fires for each address that OpenUrl accepts.
 Event<const std::string&>& UrlOpened();
 
-std::string Clipboard();
-void SetClipboard(std::string text);
-
-/// False while the host still shows its start-up logo.
+/// The window has no logo of its own to show, so this is false only until its first picture is up.
 bool IsStartUpLogoFinished();
 void SetStartUpLogoFinished(bool finished);
 

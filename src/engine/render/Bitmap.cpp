@@ -66,6 +66,14 @@ std::optional<Bitmap> Bitmap::FromPng(std::span<const uint8_t> bytes) {
     return bitmap;
 }
 
+std::optional<Vec2i> Bitmap::SizeOfPng(std::span<const uint8_t> bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const bool isRead = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+    png_image_free(&image);
+    return isRead && IsAllowedSize(image.width, image.height) ? std::optional(Vec2i(image.width, image.height))
+                                                              : std::nullopt;
+}
+
 std::vector<uint8_t> Bitmap::ToPng() const {
     std::vector<Pixel> straight = _pixels;
     for (Pixel& pixel : std::span(straight)) {

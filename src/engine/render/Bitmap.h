@@ -33,6 +33,7 @@ public:
 
     /// Nothing for damaged or oversized data.
     static std::optional<Bitmap> FromPng(std::span<const uint8_t> bytes);
+    static std::optional<Vec2i> SizeOfPng(std::span<const uint8_t> bytes);
     std::vector<uint8_t> ToPng() const;
     bool SavePng(const std::filesystem::path& file) const;
 

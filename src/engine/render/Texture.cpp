@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/AssetDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/reflect/Describe.h"
@@ -12,6 +13,15 @@ struct WhiteTexture {
 };
 
 PerRun<WhiteTexture> white;
+
+/// A packed picture is a PNG file. A damaged one keeps its place in the content and draws nothing.
+std::shared_ptr<Asset> DecodeTexture(std::string_view bytes) {
+    std::vector<uint8_t> png(bytes.begin(), bytes.end());
+    const Vec2i size = Bitmap::SizeOfPng(png).value_or(Vec2i(1));
+    return Texture::FromPng(std::move(png), size);
+}
+
+const AssetDecoder decoder(&Texture::StaticType, &DecodeTexture);
 
 } // namespace
 

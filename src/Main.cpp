@@ -1,0 +1,25 @@
+#include "app/boot/Launch.h"
+#include "engine/host/WindowHost.h"
+#include "engine/scene/Runtime.h"
+#include "platform/files/Directories.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) try {
+    Tamsel::LaunchOptions options{.data = Platform::Directories::UserProfile()};
+    CLI::App command("Tamsel: link the panels, wake the isles.");
+    command.add_option("--scene", options.scene, "The scene to begin with, such as Gallery");
+    command.add_option("--gate", options.gate, "The address of the server's gate file");
+    command.add_option("--data", options.data, "The folder that keeps the player's files");
+    command.add_option("--content", options.content, "The folder of the packed content");
+    CLI11_PARSE(command, argc, argv);
+
+    Engine::WindowHost window("Tamsel");
+    Engine::Runtime runtime;
+    Tamsel::Launch::Start(options);
+    window.Run(runtime);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,40 @@
+#include "app/boot/Launch.h"
+
+#include "Prelude.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "platform/files/Directories.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr const char* FirstScene = "Splash";
+
+PerRun<LaunchOptions> current;
+
+} // namespace
+
+void Launch::Start(const LaunchOptions& options) {
+    *current = options;
+    if (!options.data.empty()) {
+        Platform::Directories::UseProfile(options.data);
+    }
+    // Development scenes, such as the gallery, can be reached only by asking for one.
+    Resources::Mount(options.content.empty() ? Resources::DefaultFolder() : options.content,
+                     options.scene.empty() ? Resources::Development::Exclude : Resources::Development::Include);
+    SortingLayers::SetOrder(
+        {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
+    // TODO(framework): run the framework's entry point with the gate of these options.
+
+    const std::string scene = options.scene.empty() ? FirstScene : options.scene;
+    if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {
+        throw std::runtime_error(fmt::format("There is no scene named {}.", scene));
+    }
+}
+
+const LaunchOptions& Launch::Options() {
+    return *current;
+}
+
+} // namespace Tamsel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Tamsel {
+
+/// What a run of the game is started with. Whatever is left empty takes its usual value.
+struct LaunchOptions {
+    /// The scene to begin with, in place of the splash.
+    std::string scene;
+
+    /// The address of the gate file.
+    std::string gate;
+
+    /// The player's folder. Without one, everything is kept in a temporary folder that ends with the run.
+    std::filesystem::path data;
+
+    /// The packer's output.
+    std::filesystem::path content;
+};
+
+/// The start of the game, shared by the client and the pilot.
+namespace Launch {
+
+/// Call it once for each Runtime, before its first frame. Throws when the content or the scene is missing.
+void Start(const LaunchOptions& options);
+
+/// What this run was started with.
+const LaunchOptions& Options();
+
+} // namespace Launch
+} // namespace Tamsel

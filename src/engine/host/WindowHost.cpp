@@ -1,0 +1,149 @@
+#include "engine/host/WindowHost.h"
+
+#include "engine/core/Time.h"
+#include "engine/host/Device.h"
+#include "engine/host/Letterbox.h"
+#include "engine/host/WindowInput.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/pipeline/Compositor.h"
+#include "engine/scene/Runtime.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+constexpr int PreferredHeight = 960;
+constexpr int SmallestSide = 180;
+constexpr float MostOfDesktopHeight = 0.9f;
+
+/// After a stall the game goes on where it was rather than leaping ahead.
+constexpr float LongestStep = 0.1f;
+
+/// A frame this close to its planned length counts as exactly that, which keeps motion even.
+constexpr float StepTolerance = 0.15f;
+
+[[noreturn]] void FailWithSdlError(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL's video system, on a display that a person can see.
+struct Video {
+    Video() {
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+        if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            SDL_Quit();
+            throw std::runtime_error("There is no display to open a window on. To play without one, use the pilot: "
+                                     "./play --pilot FILE (see docs/testing.md).");
+        }
+    }
+
+    ~Video() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow(const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+
+    int height = PreferredHeight;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        height = std::min(height, Math::ToInt(desktop.h * MostOfDesktopHeight));
+    }
+    const int width = Math::RoundToInt(double{1} * height * Screen::PortraitSize.x / Screen::PortraitSize.y);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        FailWithSdlError("The window cannot be opened");
+    }
+    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        FailWithSdlError("OpenGL ES 3 is not available");
+    }
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+/// Holds the frame rate that the game asks for.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and gives the seconds that it should last.
+    float WaitForFrame() {
+        const Seconds planned(1.0f / static_cast<float>(std::max(1, Time::TargetFrameRate())));
+        _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(planned), Clock::now());
+        std::this_thread::sleep_until(_due);
+
+        const Clock::time_point now = Clock::now();
+        const Seconds passed = now - std::exchange(_lastFrame, now);
+        return std::abs(passed / planned - 1) < StepTolerance ? planned.count() : std::min(passed.count(), LongestStep);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+
+    Clock::time_point _lastFrame = Clock::now();
+    Clock::time_point _due = _lastFrame;
+};
+
+} // namespace
+
+struct WindowHost::Window {
+    explicit Window(const std::string& title) : handle(OpenWindow(title), &SDL_DestroyWindow) {}
+
+    /// Turns the window with the game, as a phone would be turned.
+    void FollowOrientation() {
+        if (std::exchange(orientation, Screen::Orientation()) != Screen::Orientation()) {
+            Vec2i size;
+            SDL_GetWindowSize(handle.get(), &size.x, &size.y);
+            SDL_SetWindowSize(handle.get(), size.y, size.x);
+        }
+    }
+
+    void Present() {
+        if ((SDL_GetWindowFlags(handle.get()) & SDL_WINDOW_MINIMIZED) == 0) {
+            Vec2i pixels;
+            SDL_GL_GetDrawableSize(handle.get(), &pixels.x, &pixels.y);
+            compositor.Draw(Letterbox(pixels).Viewport());
+            SDL_GL_SwapWindow(handle.get());
+        }
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context{OpenContext(handle.get()), &SDL_GL_DeleteContext};
+    std::unique_ptr<GraphicsDevice> device = MakeGlDevice();
+    Compositor compositor{*device};
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+};
+
+WindowHost::WindowHost(const std::string& title) : _window(std::make_unique<Window>(title)) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Run(Runtime& runtime) {
+    Device::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Device::SetStartUpLogoFinished(false);
+    WindowInput input(*_window->handle);
+    FramePacer pacer;
+    while (!Runtime::QuitRequested()) {
+        const float seconds = pacer.WaitForFrame();
+        input.Pump();
+        runtime.Tick(seconds);
+        _window->FollowOrientation();
+        _window->Present();
+        Device::SetStartUpLogoFinished(true);
+    }
+}
+
+} // namespace Engine

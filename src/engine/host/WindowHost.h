@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Runtime;
+
+/// Shows the game in a resizable window, feeds it the mouse and the keyboard, and steps it in real time.
+class WindowHost {
+public:
+    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    explicit WindowHost(const std::string& title);
+    ~WindowHost();
+
+    /// Returns when the window is closed or the game asks to quit.
+    void Run(Runtime& runtime);
+
+private:
+    struct Window;
+
+    std::unique_ptr<Window> _window;
+};
+
+} // namespace Engine

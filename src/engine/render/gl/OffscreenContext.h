@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// An OpenGL ES 3 context that draws into memory, current for as long as it lives. It needs no display.
+class OffscreenContext {
+public:
+    /// Throws when there is no driver for it.
+    explicit OffscreenContext(Vec2i size);
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+private:
+    void* _display = nullptr;
+    void* _surface = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace Engine

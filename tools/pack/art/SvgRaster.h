@@ -1,0 +1,10 @@
+#pragma once
+
+#include "pack/art/SvgElement.h"
+
+namespace Pack {
+
+/// Draws a plain <svg> with a viewBox over `pixels`, and gives it as a PNG file.
+std::string RasteriseSvg(SvgElement picture, Engine::Vec2i pixels);
+
+} // namespace Pack
