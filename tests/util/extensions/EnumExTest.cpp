@@ -1,4 +1,4 @@
-#include "util/EnumEx.h"
+#include "util/extensions/EnumEx.h"
 
 #include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterEnums.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
-#include "util/EnumValueAttribute.h"
+#include "util/extensions/EnumValueAttribute.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,8 +49,6 @@ template <AnnotatedEnum Enum>
 Enum ParseByValue(const EnumValueAttribute::Content& value, std::string_view category = {}) {
     return static_cast<Enum>(EnumDetail::ParseByValue(Engine::EnumOf<Enum>(), AnnotationsOf(Enum{}), value, category));
 }
-
-// TODO(app): GetRichText, GetImageFontFormat, GetName and GetColor of an Element, and GetName of a CharacterRole.
 
 } // namespace Tamsel::EnumEx
 

@@ -1,4 +1,4 @@
-#include "util/EnumEx.h"
+#include "util/extensions/EnumEx.h"
 
 #include <fmt/core.h>
 

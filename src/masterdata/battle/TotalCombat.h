@@ -1,0 +1,48 @@
+#pragma once
+
+#include "masterdata/battle/DefineRows.h"
+#include "masterdata/table/Rows.h"
+
+#include <map>
+#include <span>
+
+namespace Tamsel {
+
+/// Works out combat power: one number for how strong a character or a piece of equipment is.
+class TotalCombat {
+public:
+    NESTED_ENUM(Status, int32_t, None, Atk, Def, Heal, Hp, CR, CRD, Ability1, Ability2, Ability3, Ability4, Ability5,
+                Ability6, Ability7, Ability8, Ability9, Ability10, AbilityMax = Ability10, Max);
+
+    struct Stats {
+        int Hp = 0;
+        int Atk = 0;
+        int Def = 0;
+        int Heal = 0;
+        int CriticalRatio = 0;
+        int CriticalScale = 0;
+    };
+
+    struct Ability {
+        int Worth = 0;
+        int Level = 0;
+    };
+
+    TotalCombat() = default;
+
+    /// Throws when a status has two rates.
+    explicit TotalCombat(const Rows<HomeTotalCombatRateMaster>& rates);
+
+    int CalcTotalCombat(const Stats& stats, std::span<const Ability> abilities = {}) const;
+
+    // TODO(userdata): CalcTotalCombat of a StatusModel and its abilities, in terms of the one above.
+    // TODO(outgame/characters): CalcTotalCombat of one IStatusUIParamPack and of a list of them.
+
+private:
+    /// A status without a rate counts for nothing.
+    int Rate(Status status) const;
+
+    std::map<Status, int> _rates;
+};
+
+} // namespace Tamsel

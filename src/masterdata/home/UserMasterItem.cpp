@@ -1,0 +1,19 @@
+#include "masterdata/home/UserMasterItem.h"
+
+namespace Tamsel {
+
+Row<UserRankMaster> UserMasterItem::GetMaster(int userLevel) const {
+    return FirstRow(UserRankMaster, &UserRankMaster::UserLevel, userLevel);
+}
+
+int UserMasterItem::GetFollowNum(int userLevel) const {
+    int follows = 0;
+    for (const auto& row : FavoriteUserMaster) {
+        if (row->FavoriteValue <= userLevel) {
+            follows += row->AddNum;
+        }
+    }
+    return follows;
+}
+
+} // namespace Tamsel

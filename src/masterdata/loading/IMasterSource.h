@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Function.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Tamsel {
+
+// TODO(app): implement this over INetworkManager, the settings and the current scene; pass it to
+// MasterManager::SetSource.
+
+/// What the master manager needs of the rest of the application. A request that fails does not call back.
+class IMasterSource {
+public:
+    virtual ~IMasterSource() = default;
+
+    /// Development mode: the tables shipped with the application stand in for the server's.
+    virtual bool IsUseLocalDb() const = 0;
+    virtual bool IsLogined() const = 0;
+
+    /// Asks whether that revision is outdated.
+    virtual void GetMasterData_DownloadIfNeed(int64_t revision, Engine::Action<bool> answered) = 0;
+    virtual void GetMasterData(Engine::Action<std::string> received) = 0;
+
+    /// The record could not be read or stored. The current scene is to receive NetWorkErrorType::Other.
+    virtual void ReportFailure() = 0;
+};
+
+} // namespace Tamsel

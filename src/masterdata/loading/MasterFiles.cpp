@@ -1,0 +1,55 @@
+#include "masterdata/loading/MasterFiles.h"
+
+#include "framework/storage/LocalFileManager.h"
+
+#include <fmt/core.h>
+
+namespace Tamsel::MasterFiles {
+namespace {
+
+// The JSON is stored as it is, since quoting it as a text would double the work of reading it. A checksum follows.
+constexpr const char* GroupFormat = "checked JSON";
+constexpr size_t ChecksumLength = 17;
+
+std::string ChecksumOf(std::string_view json) {
+    return fmt::format("\n{:016x}", std::hash<std::string_view>()(json));
+}
+
+std::string PathOf(std::string_view groupName) {
+    return LocalFileManager::GetFilePath(DirectoryName::Masters, groupName);
+}
+
+} // namespace
+
+int64_t ReadRevision() {
+    return LocalFileManager::Load<int64_t>(DirectoryName::Masters, ClientMasterRevision, 0);
+}
+
+bool WriteRevision(int64_t revision) {
+    return LocalFileManager::Save(DirectoryName::Masters, ClientMasterRevision, revision);
+}
+
+std::optional<std::string> ReadGroup(std::string_view groupName) {
+    std::optional<std::string> text = Platform::SmallFile::LoadText(PathOf(groupName), groupName, GroupFormat);
+    if (!text || text->size() < ChecksumLength) {
+        return std::nullopt;
+    }
+    const std::string checksum = text->substr(text->size() - ChecksumLength);
+    text->resize(text->size() - ChecksumLength);
+    if (checksum != ChecksumOf(*text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool WriteGroup(std::string_view groupName, std::string_view json) {
+    try {
+        Platform::SmallFile::SaveText(PathOf(groupName), groupName, GroupFormat, std::string(json) + ChecksumOf(json));
+        return true;
+    } catch (const std::exception& error) {
+        LocalFileManager::LogFailedSave(groupName, error);
+        return false;
+    }
+}
+
+} // namespace Tamsel::MasterFiles

@@ -1,0 +1,88 @@
+#include "masterdata/loading/MasterItemEx.h"
+
+#include "engine/codec/Json.h"
+#include "engine/core/Log.h"
+#include "masterdata/loading/MasterFiles.h"
+#include "masterdata/table/MasterNameAttribute.h"
+
+namespace Tamsel::MasterItemEx {
+namespace {
+
+using namespace Engine;
+
+void* FieldsOf(IMasterItem& group) {
+    return dynamic_cast<void*>(&group);
+}
+
+/// Nobody who reads a table expects a null among its rows.
+void RefuseNullRows(const FieldInfo& table, IMasterItem& group) {
+    const TypeInfo& list = table.type();
+    const TypeInfo& pointer = list.element();
+    const void* rows = table.In(FieldsOf(group));
+    for (size_t index = 0, count = list.count(rows); index < count; ++index) {
+        if (pointer.count(list.at(rows, index)) == 0) {
+            throw CodecError(fmt::format("row {} of {} is null", index, table.name));
+        }
+    }
+}
+
+} // namespace
+
+std::string CombineJson(const MasterGroupType& type, const MasterItem& record) {
+    std::string json = "{";
+    for (const FieldInfo& table : type.tables.fields) {
+        const std::string key = RecordKeyOf(table);
+        if (const std::string* rows = EntryAt(record.MasterByType, key)) {
+            json.append(json.size() > 1 ? ",\"" : "\"").append(table.name).append("\":").append(*rows);
+        } else {
+            Log::Error("Not found {}.", key);
+        }
+    }
+    json += '}';
+    return json;
+}
+
+bool CombineJsonAndSaveToLocal(const MasterGroupType& type, const MasterItem& record) {
+    return MasterFiles::WriteGroup(type.Name(), CombineJson(type, record));
+}
+
+std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, std::string_view json) {
+    const std::shared_ptr<IMasterItem> group = type.make();
+    Json::ReadInto(json, type.tables, FieldsOf(*group), Json::Dialect::Shared);
+    for (const FieldInfo& table : type.tables.fields) {
+        RefuseNullRows(table, *group);
+    }
+    return group;
+}
+
+std::shared_ptr<IMasterItem> CombineMasterData(const MasterGroupType& type, const MasterItem& record) {
+    const std::shared_ptr<IMasterItem> group = type.make();
+    for (const FieldInfo& table : type.tables.fields) {
+        const std::string* json = EntryAt(record.MasterByType, RecordKeyOf(table));
+        if (!json || json->empty()) {
+            continue;
+        }
+        void* rows = table.In(FieldsOf(*group));
+        try {
+            Json::ReadInto(*json, table.type(), rows, Json::Dialect::Shared);
+            RefuseNullRows(table, *group);
+        } catch (const CodecError& error) {
+            table.type().clear(rows);
+            Log::Error("{}: {}", table.name, error.what());
+        }
+    }
+    group->OnLoaded();
+    return group;
+}
+
+MasterGroup CombineMasterSet(const MasterItem& record) {
+    MasterGroup set;
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        if (type.install) {
+            type.install(set, CombineMasterData(type, record));
+        }
+    }
+    return set;
+}
+
+} // namespace Tamsel::MasterItemEx
