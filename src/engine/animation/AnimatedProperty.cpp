@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ bool IsNamed(const TypeInfo* type, std::string_view name) {
 }
 
 bool IsOn(float value) {
-    return value >= 0.5f;
+    return value >= ClipTrack::OnFrom;
 }
 
 template <class Vector> Vector With(Vector vector, int axis, float value) {

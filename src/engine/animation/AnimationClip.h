@@ -20,6 +20,12 @@ struct ClipTrack {
     TrackMode mode = TrackMode::Set;
     Curve curve;
 
+    /// A property that is either on or off is on from this value.
+    static constexpr float OnFrom = 0.5f;
+
+    /// What becomes of the value `base` at `time`.
+    float Apply(float base, float time) const;
+
     RECORD(ClipTrack, target, property, mode, curve);
 };
 

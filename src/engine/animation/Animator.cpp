@@ -93,6 +93,12 @@ void Animator::Play(AnimatorName state, int layer, float normalizedTime) {
     }
 }
 
+void Animator::Restart() {
+    for (size_t layer = 0; layer < _playheads.size(); ++layer) {
+        Jump(_playheads[layer], _graph->layers[layer].Find(_graph->layers[layer].start), 0);
+    }
+}
+
 Routine Animator::PlayToEnd(std::string state, int layer) {
     SetEnabled(true);
     Play(state, layer);

@@ -46,6 +46,9 @@ public:
     /// Makes the state current; its pose and behaviours follow at the next Update. An unknown state changes nothing.
     void Play(AnimatorName state, int layer = 0, float normalizedTime = 0);
 
+    /// Sends every layer back to its starting state.
+    void Restart();
+
     /// Shows the state's first frame at once, and ends when it has run once or has given way to another.
     Routine PlayToEnd(std::string state, int layer = 0);
 

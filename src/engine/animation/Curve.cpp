@@ -1,20 +1,11 @@
 #include "engine/animation/Curve.h"
 
 #include "engine/core/Math.h"
+#include "engine/format/Parse.h"
 
-#include <charconv>
 #include <sstream>
 
 namespace Engine {
-namespace {
-
-std::optional<float> ReadNumber(std::string_view text) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
-} // namespace
 
 Curve::Curve(std::initializer_list<Key> keys) {
     for (const Key& key : keys) {
@@ -54,7 +45,7 @@ std::optional<Curve> Curve::FromText(std::string_view text) {
     if (const auto ease = ParseEase(text)) {
         return Curve{{0, 0}, {1, 1, *ease}};
     }
-    if (const auto constant = ReadNumber(text)) {
+    if (const auto constant = TryParse<float>(text)) {
         return Curve{{0, *constant}};
     }
     Curve curve;
@@ -69,8 +60,8 @@ std::optional<Curve> Curve::FromText(std::string_view text) {
             curve._keys.back().ease = *ease;
             continue;
         }
-        const auto time = ReadNumber(word.substr(0, colon));
-        const auto value = ReadNumber(word.substr(colon + 1));
+        const auto time = TryParse<float>(word.substr(0, colon));
+        const auto value = TryParse<float>(word.substr(colon + 1));
         if (!time || !value || (!curve.IsEmpty() && *time < curve.Length())) {
             return std::nullopt;
         }

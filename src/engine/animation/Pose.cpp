@@ -3,13 +3,6 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
-namespace {
-
-float Combine(TrackMode mode, float base, float value) {
-    return mode == TrackMode::Add ? base + value : mode == TrackMode::Multiply ? base * value : value;
-}
-
-} // namespace
 
 void Pose::Add(Node& root, const AnimationClip& clip, float time) {
     const BoundClip& bound = Bind(clip);
@@ -24,8 +17,7 @@ void Pose::Add(Node& root, const AnimationClip& clip, float time) {
             }
             channel.next = channel.rest;
         }
-        const ClipTrack& track = clip.tracks[index];
-        channel.next = Combine(track.mode, *channel.next, track.curve.Evaluate(time));
+        channel.next = clip.tracks[index].Apply(*channel.next, time);
     }
 }
 

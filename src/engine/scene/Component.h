@@ -32,6 +32,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _isLive; }
 
+    /// The last hooks of the tree that it dies with are running. Moving it elsewhere no longer saves it.
+    bool IsBeingDestroyed() const { return _isDestroyed; }
+
     /// Runs `routine` at once to its first wait and then every frame, until this component is destroyed or its node
     /// becomes inactive. On an inactive node nothing runs.
     RoutineHandle StartRoutine(Routine routine);

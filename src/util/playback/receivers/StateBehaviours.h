@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Prelude.h"
+#include "engine/animation/AnimatorGraph.h"
+
+namespace Tamsel {
+
+/// Switches off the animator that enters its state.
+class AutoDisableStateMachine : public StateBehaviour {
+    DESCRIBED(AutoDisableStateMachine, StateBehaviour);
+
+public:
+    void WhenEntered(Animator& animator) override;
+};
+
+// TODO(sound): OnStateEnterHandler, the behaviour that plays its SoundSetPlayer `_soundSetPlayer` on entry.
+
+} // namespace Tamsel
