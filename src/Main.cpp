@@ -2,6 +2,7 @@
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Runtime.h"
 #include "platform/files/Directories.h"
+#include "platform/keyring/Keyring.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) try {
     Tamsel::LaunchOptions options{.data = Platform::Directories::UserProfile()};
     CLI::App command("Tamsel: link the panels, wake the isles.");
     command.add_option("--scene", options.scene, "The scene to begin with, such as Gallery");
+    command.add_option("--deployment", options.deployment, "The file with the servers' secret, pins and gate");
     command.add_option("--gate", options.gate, "The address of the server's gate file");
     command.add_option("--data", options.data, "The folder that keeps the player's files");
     command.add_option("--content", options.content, "The folder of the packed content");
@@ -16,6 +18,7 @@ int main(int argc, char** argv) try {
 
     Engine::WindowHost window("Tamsel");
     Engine::Runtime runtime;
+    Platform::Keyring::UseDesktopKeyring();
     Tamsel::Launch::Start(options);
     window.Run(runtime);
     return 0;

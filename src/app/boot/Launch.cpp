@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
 
 namespace Tamsel {
@@ -12,6 +13,16 @@ namespace {
 constexpr const char* FirstScene = "Splash";
 
 PerRun<LaunchOptions> current;
+
+void UseServers(const LaunchOptions& options) {
+    KestroFW::Deployment& deployment = KestroFW::Deployment::Current();
+    if (!options.deployment.empty()) {
+        deployment = KestroFW::Deployment::Load(options.deployment);
+    }
+    if (!options.gate.empty()) {
+        deployment.gateUrl = options.gate;
+    }
+}
 
 } // namespace
 
@@ -25,7 +36,8 @@ void Launch::Start(const LaunchOptions& options) {
                      options.scene.empty() ? Resources::Development::Exclude : Resources::Development::Include);
     SortingLayers::SetOrder(
         {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
-    // TODO(framework): run the framework's entry point with the gate of these options.
+    UseServers(options);
+    // TODO(app): call KestroFW::Orvane::EntryPoint with an IApplication over the scene and settings managers.
 
     const std::string scene = options.scene.empty() ? FirstScene : options.scene;
     if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {

@@ -10,7 +10,10 @@ struct LaunchOptions {
     /// The scene to begin with, in place of the splash.
     std::string scene;
 
-    /// The address of the gate file.
+    /// The file that names the servers and holds their secret and pins; see KestroFW::Deployment.
+    std::filesystem::path deployment;
+
+    /// The address of the gate file, in place of the deployment's.
     std::string gate;
 
     /// The player's folder. Without one, everything is kept in a temporary folder that ends with the run.

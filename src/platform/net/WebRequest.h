@@ -17,6 +17,7 @@ public:
 
     /// For changes before it is sent.
     HttpRequest& Request() { return _request; }
+    const HttpRequest& Request() const { return _request; }
 
     /// At most once.
     void Send();

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "framework/IApplication.h"
+#include "framework/auth/IVhListenerState.h"
+#include "framework/http/HttpTypes.h"
+#include "framework/persistence/FilePersistence.h"
+#include "framework/purchase/PurchaseTypes.h"
+
+namespace Platform::Store {
+struct Product;
+struct ProductMetadata;
+} // namespace Platform::Store
+
+namespace KestroFW {
+
+class ICoroutineUpdater;
+class PurchaseRouter;
+
+/// The facade through which the game reaches the framework. Its static operations act on the one instance, and throw
+/// NullReference when they need it and there is none. Each feature has a .cpp file of its own. Main thread only.
+class Orvane : public Trackable {
+public:
+    class AuthRouter;
+
+    /// (code, reason)
+    using FailedWithCode = Action<int, const std::string&>;
+
+    /// These force the failure paths. Nothing in the game sets them.
+    struct TestSwitches {
+        bool forceFailFirstBoot = false;
+        bool forceFailTokenRefresh = false;
+        bool forceFailAuthentication = false;
+        bool forceFailHttp = false;
+        bool forceMaintenance = false;
+    };
+
+    ~Orvane() override;
+
+    // Start and end
+
+    /// Makes the instance, on the data directory, before the first scene is loaded. It logs on as soon as the
+    /// application has a current scene.
+    static void EntryPoint(std::shared_ptr<IApplication> application);
+
+    /// Replaces the instance by one on another folder. A tool that runs no scenes passes an updater of its own.
+    static void TestEntryPoint(const std::filesystem::path& basePath, std::shared_ptr<IApplication> application,
+                               Ref<ICoroutineUpdater> updater = nullptr);
+    static bool Exists();
+    static void Shutdown();
+
+    /// Starts the routine at the dispatcher's next update. Callable from any thread.
+    static void Mainthread_Commit(Routine routine);
+
+    /// A routine that waits one step and then runs the action.
+    static Routine AsCoroutine(Action<> action);
+
+    static IApplication& Application();
+    static constexpr int BuildNumber() { return -1; }
+    static int64_t GetTimeStamp();
+    static int64_t Get_TimeStamp() { return GetTimeStamp(); }
+    static TestSwitches& Switches();
+    static void ResetAllForceSetting() { Switches() = {}; }
+
+    // Authentication
+
+    /// Installs the request hooks and a new router.
+    static void Authenticate(bool isFirstBoot);
+    static bool Auth_IsAuthenticated();
+    static bool Auth_IsBootAuthFailed();
+    static bool Auth_InMaintenance();
+
+    /// Identifies again after a logout, a failed boot or maintenance. False at any other time.
+    static bool Auth_AttemptAuthentication();
+    static void Auth_Logout(Action<> succeeded, Action<const std::string&> failed);
+    static void Auth_Logout();
+
+    /// When logged on: forgets the identity that was made on this device, and logs out.
+    static void Auth_DeleteAllUserData();
+
+    // A router keeps the callbacks that it was made with, so these two serve the next one.
+    static void Auth_SetOnAuthenticated(Action<> callback);
+    static void Auth_SetOnBootAuthFailed(FailedWithCode callback);
+
+    /// Calls back at once if a refresh has failed, and otherwise never.
+    static void Auth_SetOnRefreshAuthFailed(const FailedWithCode& callback);
+
+    /// Null before the boot.
+    static Ref<AuthRouter> Auth_Router();
+
+    // Both throw NullReference before the first accepted identification.
+    static const std::string& AccessToken();
+    static const std::string& UserSecret();
+
+    /// The serial number that the last identification was prepared with.
+    static const std::string& UserId();
+
+    /// Where the boot gets the publisher's login state.
+    static Function<std::shared_ptr<LoginStateProvider>()>& VhListenerFactory();
+    static OrvaneStatus IsLoginSuccess(const IVhListenerState& state);
+
+    /// The routine is committed whenever an answer signals maintenance.
+    static void Maintenance_SetOnMaintenance(Function<Routine()> factory);
+
+    static void Takeover_GetCode(Action<const std::string&> onSucceeded, FailedWithCode onFailed);
+    static void Takeover_Execute(std::string code, Action<const std::string&> onSucceeded, FailedWithCode onFailed);
+
+    // Signed requests. Each gives its request id at once, and ends later in exactly one of its callbacks.
+
+    // clang-format off
+    static std::string Http_Get(std::string requestUrl, HttpSucceeded onSucceeded, HttpFailed onFailed,
+                                HttpOptions options = {});
+    static std::string Http_Post(std::string requestUrl, std::string requestBody, HttpSucceeded onSucceeded,
+                                 HttpFailed onFailed, HttpOptions options = {});
+    static std::string Http_Put(std::string requestUrl, std::string requestBody, HttpSucceeded onSucceeded,
+                                HttpFailed onFailed, HttpOptions options = {});
+    static std::string Http_Delete(std::string requestUrl, HttpSucceeded onSucceeded, HttpFailed onFailed,
+                                   HttpOptions options = {});
+    static std::string Http_GetByBytes(std::string requestUrl, HttpSucceeded onSucceeded, HttpFailed onFailed,
+                                       HttpOptions options = {});
+    static std::string Http_PostByBytes(std::string requestUrl, std::string requestBody, HttpSucceeded onSucceeded,
+                                        HttpFailed onFailed, HttpOptions options = {});
+    static std::string Http_PutByBytes(std::string requestUrl, std::string requestBody, HttpSucceeded onSucceeded,
+                                       HttpFailed onFailed, HttpOptions options = {});
+    static std::string Http_DeleteByBytes(std::string requestUrl, HttpSucceeded onSucceeded, HttpFailed onFailed,
+                                          HttpOptions options = {});
+    // clang-format on
+
+    /// A pinned download to a file, with no logon, signature, resend or response handling.
+    static std::string Http_GetReturnFile(std::string url, std::filesystem::path filepath,
+                                          FileTransferSucceeded succeeded, TransferFailed failed,
+                                          HttpHeaders additionalHeader = {}, double timeoutSec = 120);
+
+    static Platform::CertificateCheck CreateCertificateHandler();
+
+    /// Adds the signed "Authorization" header.
+    static HttpHeaders OnHttpRequest(HttpMethod method, const std::string& url, HttpHeaders requestHeader,
+                                     const std::string& data);
+
+    /// The (identity, version) pairs of a "resversion" header.
+    static std::vector<std::pair<std::string, std::string>>
+    GetListIdentityAndNewVersionDescriptions(std::string_view source);
+    static void Debug_SetOverridePoint_OnNewAppRequested(Action<const std::string&> hook);
+
+    // Stored files; see FilePersistence.
+
+    static bool Persist_Update(std::string_view domain, std::string_view fileName, std::string_view text);
+    static bool Persist_Append(std::string_view domain, std::string_view fileName, std::string_view text);
+    static std::string Persist_Load(std::string_view domain, std::string_view fileName);
+    static bool Persist_Delete(std::string_view domain, std::string_view fileName);
+    static bool Persist_DeleteByDomain(std::string_view domain);
+    static std::vector<std::string> Persist_FileNamesInDomain(std::string_view domain);
+
+    // Purchases
+
+    /// Hears how Purchase_AttemptReady ends.
+    static Ref<IPurchaseReadyListener>& PurchaseReadyListener();
+
+    /// Makes up to three attempts, after 2, 4 and 8 seconds.
+    static void Purchase_AttemptReady();
+    static PurchaseFeatureState Purchase_State();
+    static bool Purchase_IsReady();
+    static ProductInfos Purchase_ProductInfos();
+    static void Purchase(std::string purchaseId, std::string productId, PurchaseSucceeded done, PurchaseFailed failed);
+    static void Purchase_Shutdown();
+
+    // Null for a product that the store does not know.
+    static std::shared_ptr<const Platform::Store::Product> GetProduct(std::string_view productId);
+    static std::shared_ptr<const Platform::Store::ProductMetadata> GetProductInfo(std::string_view productId);
+
+private:
+    class Takeover;
+    struct Call;
+
+    /// (request header, body)
+    using RequestPrepared = Action<HttpHeaders, std::string>;
+
+    Orvane(const std::filesystem::path& basePath, std::shared_ptr<IApplication> application,
+           Ref<ICoroutineUpdater> updater);
+    static Orvane& Instance();
+    void Commit(Routine routine) const;
+
+    // The steps of the boot
+    Routine OnFirstBoot(Action<bool> boot);
+    void AfterLogon();
+    Routine GetEntryPoints(Action<bool> succeeded);
+    bool TakeEntryPoints(const std::string& gateFile);
+    Routine OnBootAuthRequest(RequestPrepared deliver);
+    Routine OnBootAuthResponse(HttpHeaders headers, std::string body, FailedWithCode failed);
+    static Routine OnTokenRefreshRequest(RequestPrepared deliver);
+    static Routine OnTokenRefreshResponse(HttpHeaders headers, std::string body, FailedWithCode failed);
+    static Routine OnLogout(Action<> succeeded, Action<const std::string&> failed);
+    static Routine DefaultOnMaintenance();
+
+    // The road of a request
+    static std::string Request(Call call);
+    static std::string CreateHttpRequestId();
+    static bool CanHttpRequest(const std::string& requestId, const HttpFailed& onFailed);
+    HttpHeaders CreateHttpRequestHeader(const Call& call) const;
+    static double GetTimeoutSeconds(std::optional<double> current);
+    static bool ShouldRetry(int httpStatusCode, int retryCount);
+    void Send(std::shared_ptr<const Call> call, int retryCount);
+
+    // The road of an answer
+    void HttpResponseHandling(const HttpResult& result, const HttpSucceeded& onSucceeded, const HttpFailed& onFailed);
+    bool CheckMaintenance(int httpCode) const;
+    static bool IsMaintenance(int httpCode);
+    static bool IsUnderMaintenance(int httpCode);
+    static bool IsAuthFailed(int httpCode);
+    static bool IsUnauthorized(int httpCode);
+    void OnShouldApplicationUpdate() const;
+    void OnMustResourceUpdate() const;
+    void OnMustApplicationUpdate() const;
+    void FollowVersionHeaders(const HttpHeaders& responseHeader);
+    static bool ValidateSignedResponse(const std::string& hashKey, const HttpResult& result);
+    static void LogNewAppVersion(const std::string& version);
+
+    // Purchases
+    void AttemptRetryPurchaseReady();
+    Routine ReloadPurchaseFeature();
+    void ReloadPurchasability();
+    static ProductInfos OnLoadProductsResponse(const std::string& responseData);
+    static std::string OnTicketResponse(const std::string& ticketData) { return ticketData; }
+    void OnPurchaseReady();
+    void OnPurchaseReadyFailed(PurchaseError error, const std::string& reason, OrvaneStatus status);
+
+    std::shared_ptr<IApplication> _application;
+    Ref<ICoroutineUpdater> _mainthreadDispatcher;
+    FilePersistence _orvaneFilePersistence;
+
+    std::unique_ptr<AuthRouter> _orvaneAuthRouter;
+    std::string _userId;
+    std::string _accessToken;
+    std::string _userSecret;
+    Action<> _onAuthenticated;
+    FailedWithCode _onBootAuthFailed;
+
+    Function<Routine()> _onMaintenanceAction = &DefaultOnMaintenance;
+    SignedResponseValidationDelegate _signedResponseValidation = &ValidateSignedResponse;
+    Action<const std::string&> _onNewAppRequested = &LogNewAppVersion;
+    HttpRequestHeaderDelegate _httpRequestHeaderDelegate;
+    HttpResponseHandlingDelegate _httpResponseHandlingDelegate;
+
+    std::shared_ptr<PurchaseRouter> _purchaseRouter;
+    PurchaseFeatureState _purchaseFeatureState = PurchaseFeatureState::None;
+    int _purchaseReadyRetryCount = 0;
+};
+
+} // namespace KestroFW

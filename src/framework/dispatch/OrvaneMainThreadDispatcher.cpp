@@ -1,0 +1,44 @@
+#include "framework/dispatch/OrvaneMainThreadDispatcher.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+
+namespace KestroFW {
+
+DESCRIBE(OrvaneMainThreadDispatcher) {}
+
+Ref<OrvaneMainThreadDispatcher> OrvaneMainThreadDispatcher::FindOrCreate() {
+    constexpr const char* NodeName = "OrvaneMainthreadDispatcher";
+    if (const Ref<Node> node = Scenes::Find(NodeName)) {
+        return node->GetComponent<OrvaneMainThreadDispatcher>();
+    }
+    const Ref<Node> node = Node::Create(NodeName);
+    Scenes::KeepAcrossLoads(node);
+    return node->AddComponent<OrvaneMainThreadDispatcher>();
+}
+
+void OrvaneMainThreadDispatcher::Commit(Routine routine) {
+    const std::scoped_lock guard(_lockObj);
+    _coroutines.push_back(std::move(routine));
+}
+
+void OrvaneMainThreadDispatcher::Destroy() {
+    // The node lasts until the end of the frame, and must start nothing more meanwhile.
+    Owner().SetActive(false);
+    Engine::Destroy(Owner());
+}
+
+void OrvaneMainThreadDispatcher::EachFrame() {
+    std::vector<Routine> due;
+    {
+        const std::scoped_lock guard(_lockObj);
+        due.swap(_coroutines);
+    }
+    for (Routine& routine : due) {
+        if (IsActiveAndEnabled()) {
+            StartRoutine(std::move(routine));
+        }
+    }
+}
+
+} // namespace KestroFW

@@ -1,0 +1,135 @@
+#include "framework/http/HTTPConnection.h"
+
+#include "engine/format/Format.h"
+#include "engine/format/Strings.h"
+#include "framework/Orvane.h"
+#include "framework/http/Deadline.h"
+#include "framework/http/HTTPHelper.h"
+#include "framework/http/WebRequestExtensions.h"
+#include "framework/settings/BackyardSettings.h"
+
+namespace KestroFW {
+
+using Platform::HttpRequest;
+using Platform::HttpResponse;
+using WebRequestExtensions::DecodeText;
+
+TransferOptions TransferOptions::Pinned(double timeoutSeconds) {
+    return {.timeoutSeconds = timeoutSeconds, .certificateHandlerFactory = &Orvane::CreateCertificateHandler};
+}
+
+namespace HTTPConnection {
+namespace {
+
+/// Ends in `onFinished`, or in `onTimedOut` when the limit passes first.
+Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions options, Action<HttpResponse&> onFinished,
+                 TransferFailed onTimedOut) {
+    const Deadline limit(options.timeoutSeconds);
+    Platform::WebRequest request(std::move(prepared));
+    WebRequestExtensions::SetCertificateHandler(request, options.certificateHandlerFactory);
+    request.Send();
+    do {
+        co_await NextFrame();
+        if (options.timeoutSeconds > 0 && limit.IsPast()) {
+            request.Abort();
+            onTimedOut(requestId, BackyardSettings::HTTP_TIMEOUT_CODE,
+                       BackyardSettings::HTTP_TIMEOUT_MESSAGE + ToString(options.timeoutSeconds), {});
+            co_return;
+        }
+        options.onProcessing(request);
+    } while (!request.IsDone());
+    onFinished(request.Response());
+}
+
+} // namespace
+
+Routine Get(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, TransferSucceeded onSucceeded,
+            TransferFailed onFailed, TransferOptions options) {
+    return GetByBytes(requestId, requestHeader, requestUrl, Byte2StringOnSucceeded(onSucceeded), onFailed, options);
+}
+
+Routine Post(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, std::string requestBody,
+             TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return PostByBytes(requestId, requestHeader, requestUrl, std::move(requestBody),
+                       Byte2StringOnSucceeded(onSucceeded), onFailed, options);
+}
+
+Routine Put(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, std::string requestBody,
+            TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return PutByBytes(requestId, requestHeader, requestUrl, std::move(requestBody), Byte2StringOnSucceeded(onSucceeded),
+                      onFailed, options);
+}
+
+Routine Delete(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, TransferSucceeded onSucceeded,
+               TransferFailed onFailed, TransferOptions options) {
+    return DeleteByBytes(requestId, requestHeader, requestUrl, Byte2StringOnSucceeded(onSucceeded), onFailed, options);
+}
+
+Routine GetByBytes(std::string requestId, HttpHeaders requestHeader, std::string requestUrl,
+                   TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return HandleWebRequest(Prepare(HttpMethod::Get, requestUrl, requestHeader), requestId, onSucceeded, onFailed,
+                            options);
+}
+
+Routine PostByBytes(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, std::string requestBody,
+                    TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return HandleWebRequest(Prepare(HttpMethod::Post, requestUrl, requestHeader, std::move(requestBody)), requestId,
+                            onSucceeded, onFailed, options);
+}
+
+Routine PutByBytes(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, std::string requestBody,
+                   TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return HandleWebRequest(Prepare(HttpMethod::Put, requestUrl, requestHeader, std::move(requestBody)), requestId,
+                            onSucceeded, onFailed, options);
+}
+
+Routine DeleteByBytes(std::string requestId, HttpHeaders requestHeader, std::string requestUrl,
+                      TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options) {
+    return HandleWebRequest(Prepare(HttpMethod::Delete, requestUrl, requestHeader), requestId, onSucceeded, onFailed,
+                            options);
+}
+
+Routine GetReturnFile(std::string connectionId, HttpHeaders requestHeader, std::string url,
+                      std::filesystem::path filePath, FileTransferSucceeded succeeded, TransferFailed failed,
+                      double timeoutSec) {
+    const auto report = [=](const HttpResponse& response) {
+        if (response.IsNetworkError() || response.IsHttpError()) {
+            failed(connectionId, response.status, response.ErrorText(), response.headers);
+        } else if (IsSuccessStatusCode(response.status)) {
+            succeeded(connectionId, response.status, response.headers);
+        } else {
+            failed(connectionId, response.status, BackyardSettings::HTTP_CODE_ERROR_SUFFIX + DecodeText(response.body),
+                   response.headers);
+        }
+    };
+    return Transfer({.url = url, .headers = requestHeader, .file = filePath}, connectionId,
+                    TransferOptions::Pinned(timeoutSec), report, failed);
+}
+
+HttpRequest Prepare(HttpMethod method, std::string url, HttpHeaders requestHeader, std::string body) {
+    return {Strings::ToUpper(EnumName(method)), std::move(url), std::move(requestHeader), std::move(body)};
+}
+
+Routine HandleWebRequest(HttpRequest request, std::string requestId, TransferSucceeded onSucceeded,
+                         TransferFailed onFailed, TransferOptions options) {
+    const auto report = [=](HttpResponse& response) {
+        if (response.IsNetworkError()) {
+            HTTPHelper::IncludeNetworkErrorToResponseHeader(response.networkError, response.headers);
+            onFailed(requestId, response.status, response.networkError, response.headers);
+        } else if (IsSuccessStatusCode(response.status)) {
+            onSucceeded(requestId, response.status, response.headers, response.body);
+        } else {
+            onFailed(requestId, response.status, DecodeText(response.body), response.headers);
+        }
+    };
+    return Transfer(std::move(request), requestId, options, report, onFailed);
+}
+
+TransferSucceeded Byte2StringOnSucceeded(TransferSucceeded onSucceeded) {
+    return [=](const std::string& id, int code, const HttpHeaders& headers, const std::string& body) {
+        onSucceeded(id, code, headers, DecodeText(body));
+    };
+}
+
+} // namespace HTTPConnection
+} // namespace KestroFW

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/reflect/Record.h"
+
+#include <filesystem>
+
+namespace KestroFW {
+
+/// What ties a client to one set of servers. None of it is in the code: the host reads it from a file that comes
+/// with the build, or that the development server wrote.
+struct Deployment {
+    /// This run's. Everything is empty, and no server is trusted, until the host sets it.
+    static Deployment& Current();
+
+    /// Throws for a file that is missing or malformed.
+    static Deployment Load(const std::filesystem::path& file);
+    void Save(const std::filesystem::path& file) const;
+
+    /// 32 letters and digits that the game server knows too.
+    std::string appSecret;
+    std::string gateUrl;
+
+    /// The API domain until the gate names one.
+    std::string defaultApiDomain;
+
+    /// The host of the login service that vouches for a player's serial number.
+    std::string issuer;
+
+    /// The SHA-1 digests, in hexadecimal, of the certificates that the servers may present.
+    std::vector<std::string> trustedThumbprints;
+
+    /// What the content server wants to see in "x-app-domain".
+    std::string contentAccess;
+
+    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess);
+};
+
+inline constexpr const char* ContentAccessHeader = "x-app-domain";
+
+} // namespace KestroFW
