@@ -2,6 +2,7 @@
 #include "engine/format/DateTimeOffset.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <simdjson.h>
 
 namespace Engine {

@@ -1,0 +1,155 @@
+#include "engine/core/Time.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Masks.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "pilot/screen/Target.h"
+#include "pilot/script/Script.h"
+#include "pilot/session/Session.h"
+#include "support/ExpectedErrors.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace Tamsel::Pilot {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const NamedTarget column("test-column",
+                         [](std::string_view x) { return std::optional(Spot{{std::stof(std::string(x)), 667}}); });
+
+/// Plays scripts against a screen that each test puts together.
+class PilotTest : public testing::Test {
+protected:
+    bool Play(const std::string& script, Action<> furnish) {
+        _output.str("");
+        const auto start = [&](const LaunchOptions&) {
+            _canvas = Node::Create("Screen(Clone)");
+            _canvas->AddComponent<Canvas>();
+            furnish();
+        };
+        Session session({.launch = {.data = _folder.Path()}, .seed = 1, .shots = _folder.Path(), .start = start},
+                        _output);
+        std::istringstream input("timeout 3\n" + script);
+        return PlayScript(session, input, "script");
+    }
+
+    Ref<Node> AddPanel(std::string name, Vec2 position, Vec2 size, Ref<Node> parent = nullptr) {
+        const Ref<Node> node = (parent ? parent : _canvas)->AddChild(std::move(name));
+        node->SetAnchoredPosition(position);
+        node->SetSize(size);
+        node->AddComponent<Image>();
+        return node;
+    }
+
+    Ref<Button> AddButton(const std::string& name, std::string_view label, Vec2 position, Ref<Node> parent = nullptr) {
+        const Ref<Node> node = AddPanel(name, position, {200, 100}, parent);
+        const Ref<Node> caption = node->AddChild("Label");
+        caption->SetSize({180, 80});
+        caption->AddComponent<Text>()->SetText(label);
+        const Ref<Button> button = node->AddComponent<Button>();
+        button->OnClick.Add([this, name] { _clicks.push_back(name); });
+        return button;
+    }
+
+    Platform::TemporaryFolder _folder;
+    std::ostringstream _output;
+    Ref<Node> _canvas;
+    std::vector<std::string> _clicks;
+};
+
+TEST_F(PilotTest, FindsTargetsByTextPathPlaceAndName) {
+    const char* script = R"(
+        tap "Go"          # the whole text wins over a part of another
+        tap "Go on"
+        tap Screen/Right
+        tap Label#2
+        tap 375,367
+        tap @test-column:175
+    )";
+    EXPECT_TRUE(Play(script, [&] {
+        AddButton("Top", "<b>Go</b>\non", {0, 300});
+        AddButton("Left", "Go", {-200, 0});
+        AddButton("Right", "Stop", {200, 0});
+    })) << _output.str();
+    EXPECT_THAT(_clicks, ElementsAre("Left", "Top", "Right", "Left", "Top", "Left"));
+}
+
+TEST_F(PilotTest, SeesNothingHiddenFadedClippedOrOffTheScreen) {
+    EXPECT_TRUE(Play("expect \"In\"\nexpect no \"Gone\"", [&] {
+        AddButton("Hidden", "Gone", {0, 0})->Owner().SetActive(false);
+        AddButton("Faded", "Gone", {0, 0})->Owner().AddComponent<CanvasGroup>()->SetAlpha(0);
+        AddButton("Far", "Gone", {900, 0});
+        const Ref<Node> list = AddPanel("List", {0, 0}, {300, 300});
+        list->AddComponent<RectMask>();
+        AddButton("Inside", "In", {0, 0}, list);
+        AddButton("Clipped", "Gone", {0, 400}, list);
+    })) << _output.str();
+}
+
+TEST_F(PilotTest, ATapWaitsForItsTargetAndSaysWhatWasInTheWay) {
+    const auto curtainFor = [&](float seconds) {
+        return [this, seconds] {
+            AddButton("Ok", "OK", {0, 0});
+            const Ref<Node> curtain = AddPanel("Curtain", {0, 0}, {750, 1334});
+            Runtime::At(Phase::Input).Add([=] { curtain->SetActive(Time::Now() < seconds); });
+        };
+    };
+    EXPECT_TRUE(Play("tap over \"OK\"\ntap \"OK\"", curtainFor(2)));
+    EXPECT_THAT(_clicks, ElementsAre("Ok"));
+
+    EXPECT_FALSE(Play("tap \"OK\"", curtainFor(9)));
+    EXPECT_THAT(_output.str(), HasSubstr("script:2: tap \"OK\"\n  failed: \"OK\" is covered by Screen/Curtain"));
+    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "failure.png"));
+}
+
+TEST_F(PilotTest, AMistakeInTheScriptFailsIt) {
+    const std::pair<const char*, const char*> cases[] = {{"dance", "no command 'dance'"},
+                                                         {"tap", "the target is missing"},
+                                                         {"tap \"OK", "not closed"},
+                                                         {"wait 1 2", "'2' is too much"},
+                                                         {"tap @none", "no target named @none"},
+                                                         {"clock soon", "is no time"},
+                                                         {"wait scene Nowhere", "has not come up"},
+                                                         {"expect error never", "no logged error contains \"never\""}};
+    for (const auto& [script, message] : cases) {
+        EXPECT_FALSE(Play(script, [] {}));
+        EXPECT_THAT(_output.str(), HasSubstr(message));
+    }
+}
+
+TEST_F(PilotTest, ALoggedErrorFailsTheScriptUnlessItIsExpected) {
+    Testing::ExpectLoggedError("the roof leaks");
+    const auto leak = [] { Log::Error("the roof leaks"); };
+    EXPECT_FALSE(Play("wait 0", leak));
+    EXPECT_TRUE(Play("wait 0\nexpect error roof", leak));
+}
+
+TEST_F(PilotTest, TheClockCarriesOnAcrossRestartsAndRuns) {
+    std::vector<std::string> starts;
+    const auto noteStart = [&] { starts.push_back(DateTimeOffset::Now().ToString("MM-dd HH:mm:ss zzz")); };
+    EXPECT_TRUE(Play("clock 2030-05-01T23:59:00-02:00\nwait 5\nrestart\nwait 0\nclock +60", noteStart));
+    EXPECT_TRUE(Play("wait 0", noteStart));
+    EXPECT_THAT(starts, ElementsAre("05-01 23:59:00 -02:00", "05-01 23:59:05 -02:00", "05-02 00:00:05 -02:00"));
+}
+
+TEST_F(PilotTest, TheMonkeyRepeatsItselfForOneSeed) {
+    const auto furnish = [&] {
+        AddButton("A", "A", {0, 200});
+        AddButton("B", "B", {0, -200});
+    };
+    EXPECT_TRUE(Play("monkey 30", furnish));
+    const std::vector<std::string> first = std::exchange(_clicks, {});
+    EXPECT_TRUE(Play("monkey 30", furnish));
+    EXPECT_EQ(_clicks, first);
+    EXPECT_THAT(first, testing::IsSupersetOf({"A", "B"}));
+}
+
+} // namespace
+} // namespace Tamsel::Pilot

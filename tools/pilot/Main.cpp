@@ -1,0 +1,39 @@
+#include "pilot/script/Script.h"
+#include "pilot/session/Session.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+int main(int argc, char** argv) try {
+    using namespace Tamsel;
+
+    std::string script;
+    bool verbose = false;
+    Pilot::SessionOptions options{.seed = std::random_device()()};
+    CLI::App command("Plays Tamsel from a script, without a window. The script line 'help' lists the commands.");
+    command.add_option("script", script, "The script, or - for standard input")->required();
+    command.add_option("--scene", options.launch.scene, "The scene to begin with, such as Gallery");
+    command.add_option("--data", options.launch.data, "A folder that keeps player and server from run to run");
+    command.add_option("--gate", options.launch.gate, "The gate file of a server to use in place of the pilot's own");
+    command.add_option("--content", options.launch.content, "The folder of the packed content");
+    command.add_option("--seed", options.seed, "Repeats the random choices of an earlier run");
+    command.add_option("--shots", options.shots, "The folder for screenshots")->take_last();
+    command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");
+    CLI11_PARSE(command, argc, argv);
+
+    const bool readsInput = script == "-";
+    std::ifstream file(readsInput ? "" : script);
+    if (!readsInput && (!file || std::filesystem::is_directory(script))) {
+        throw std::runtime_error("Cannot read " + script);
+    }
+    Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Warning);
+    Pilot::Session session(std::move(options), std::cout);
+    const bool passed = Pilot::PlayScript(session, readsInput ? std::cin : file, readsInput ? "input" : script);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}

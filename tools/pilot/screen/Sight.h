@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Tamsel::Pilot {
+
+/// A node that shows on the screen, itself or through the nodes below it.
+struct Seen {
+    Ref<Node> node;
+
+    /// The part that is neither clipped nor off the screen, in pixels from the lower left.
+    Rect area;
+
+    /// What it says, without tags and on one line.
+    std::string text;
+};
+
+/// Everything active, on the screen and not faded out, in the order of the tree. What is merely covered counts.
+std::vector<Seen> LookAtScreen();
+
+/// Whether the node itself answers to a press or a click.
+bool TakesTouches(const Ref<Node>& node);
+
+/// Why a touch at that point would not work the control that the node is part of ("is covered by ..."); empty when
+/// it would, or when the node is part of no control.
+std::string ObstacleTo(const Ref<Node>& node, Vec2 point);
+
+/// Scripts may leave out the "(Clone)" of a copy's name.
+std::string WithoutCloneMarks(std::string_view path);
+
+} // namespace Tamsel::Pilot

@@ -1,0 +1,103 @@
+#include "pilot/screen/Target.h"
+
+#include "engine/format/Parse.h"
+#include "engine/format/Strings.h"
+#include "engine/render/Screen.h"
+#include "pilot/screen/Sight.h"
+
+namespace Tamsel::Pilot {
+namespace {
+
+std::map<std::string, NamedTarget::Finder, std::less<>>& Finders() {
+    static std::map<std::string, NamedTarget::Finder, std::less<>> finders;
+    return finders;
+}
+
+Vec2 Flipped(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
+
+std::optional<Vec2> ParsePlace(std::string_view text) {
+    const size_t comma = text.find(',');
+    const auto x = TryParse<float>(text.substr(0, comma));
+    const auto y = comma == text.npos ? std::nullopt : TryParse<float>(text.substr(comma + 1));
+    return x && y ? std::optional(Flipped({*x, *y})) : std::nullopt;
+}
+
+std::vector<Spot> FindNamed(std::string_view text) {
+    const size_t colon = text.find(':');
+    const auto finder = Finders().find(text.substr(0, colon));
+    if (finder == Finders().end()) {
+        throw Failure("there is no target named @{}", text.substr(0, colon));
+    }
+    const std::optional<Spot> spot = finder->second(colon == text.npos ? "" : text.substr(colon + 1));
+    return spot ? std::vector{*spot} : std::vector<Spot>();
+}
+
+/// Texts that are exactly `wanted`, or else those that contain it.
+std::vector<Spot> FindText(std::string_view wanted) {
+    std::vector<Spot> whole;
+    std::vector<Spot> partial;
+    for (const Seen& seen : LookAtScreen()) {
+        if (!seen.text.empty() && Strings::Contains(seen.text, wanted)) {
+            (seen.text == wanted ? whole : partial).push_back({seen.area.Center(), seen.node});
+        }
+    }
+    return whole.empty() ? partial : whole;
+}
+
+std::vector<Spot> FindPath(std::string_view path) {
+    const std::string tail = (path.starts_with('/') ? "" : "/") + WithoutCloneMarks(path);
+    std::vector<Spot> spots;
+    for (const Seen& seen : LookAtScreen()) {
+        if (!tail.ends_with(WithoutCloneMarks(seen.node->Name()))) {
+            continue;
+        }
+        const std::string whole = "/" + WithoutCloneMarks(seen.node->Path());
+        if (path.starts_with('/') ? whole == tail : whole.ends_with(tail)) {
+            spots.push_back({seen.area.Center(), seen.node});
+        }
+    }
+    return spots;
+}
+
+} // namespace
+
+NamedTarget::NamedTarget(std::string_view name, Finder finder) {
+    if (!Finders().emplace(name, finder).second) {
+        throw std::logic_error(fmt::format("two pilot targets are named '{}'", name));
+    }
+}
+
+Target::Target(Arguments& arguments) : _word(arguments.TakeWord("the target")) {}
+
+std::vector<Spot> Target::Find() const {
+    std::vector<Spot> spots = FindAll();
+    if (_word.ordinal == 0) {
+        return spots;
+    }
+    return _word.ordinal <= std::ssize(spots) ? std::vector{spots[_word.ordinal - 1]} : std::vector<Spot>();
+}
+
+std::vector<Spot> Target::FindAll() const {
+    if (_word.isQuoted) {
+        return FindText(_word.text);
+    }
+    if (_word.text.starts_with('@')) {
+        return FindNamed(_word.text.substr(1));
+    }
+    const std::optional<Vec2> place = ParsePlace(_word.text);
+    return place ? std::vector{Spot{*place}} : FindPath(_word.text);
+}
+
+std::string Target::Name() const {
+    const std::string name = _word.isQuoted ? '"' + _word.text + '"' : _word.text;
+    return _word.ordinal > 0 ? fmt::format("{}#{}", name, _word.ordinal) : name;
+}
+
+std::string PlaceText(Vec2 screenPoint) {
+    const Vec2 place = Flipped(screenPoint);
+    return fmt::format("{:.0f},{:.0f}", place.x, place.y);
+}
+
+} // namespace Tamsel::Pilot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace Tamsel::Pilot {
+
+class Session;
+
+/// Plays a script line by line, as it arrives, and then quits the game. False when a command failed, which ends the
+/// script, or when the logged errors were not the expected ones. `name` stands in its messages.
+bool PlayScript(Session& session, std::istream& script, std::string_view name);
+
+} // namespace Tamsel::Pilot

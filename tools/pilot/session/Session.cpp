@@ -1,0 +1,127 @@
+#include "pilot/session/Session.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "platform/files/Files.h"
+
+#include <ostream>
+
+namespace Tamsel::Pilot {
+namespace {
+
+// Noon on a Monday, far from any change of day.
+const DateTimeOffset FirstClock(2026, 1, 5, 12, 0, 0, TimeSpan(9, 0, 0));
+constexpr const char* ClockFile = "clock.txt";
+
+constexpr std::chrono::duration<float> Patience(3);
+
+float FrameSeconds() {
+    return 1.0f / static_cast<float>(Time::TargetFrameRate());
+}
+
+int FramesIn(float seconds) {
+    return Math::RoundToInt(seconds / FrameSeconds());
+}
+
+} // namespace
+
+Session::Session(SessionOptions options, std::ostream& output)
+    : _options(std::move(options)), _output(output),
+      _folder(_options.launch.data.empty() ? _scratch.Path() : _options.launch.data) {
+    std::filesystem::create_directories(_folder);
+    _options.launch.data = _folder / "player";
+    _clock = DateTimeOffset::FromText(Platform::Files::Read(_folder / ClockFile).value_or("")).value_or(FirstClock);
+}
+
+Session::~Session() {
+    Quit();
+}
+
+void Session::EnsureStarted() {
+    if (_runtime) {
+        return;
+    }
+    _runtime.emplace();
+    SetClock(_clock);
+    Random::Seed(_options.seed + _starts++);
+    _options.start(_options.launch);
+    Step();
+}
+
+void Session::Quit() {
+    if (!_runtime) {
+        return;
+    }
+    AwaitBackgroundWork();
+    _clock = Clock();
+    _runtime.reset();
+    if (!Platform::Files::TryWrite(_folder / ClockFile, _clock.ToText())) {
+        Log::Warning("The clock could not be kept for the next run");
+    }
+}
+
+void Session::Step() {
+    AwaitBackgroundWork();
+    const auto start = std::chrono::steady_clock::now();
+    _runtime->Tick(FrameSeconds());
+    const FrameTimes::Milliseconds elapsed = std::chrono::steady_clock::now() - start;
+    ++_frames.count;
+    _frames.total += elapsed;
+    _frames.longest = std::max(_frames.longest, elapsed);
+}
+
+// Game time stands still for work on other threads. Work that drags on sees it pass at the real pace instead, so that
+// the game's own time-outs can strike.
+void Session::AwaitBackgroundWork() {
+    const auto limit = _workIsDragging ? std::chrono::duration<float>(FrameSeconds()) : Patience;
+    _workIsDragging = !BackgroundWork::WaitUntilIdle(limit);
+}
+
+void Session::StepSeconds(float seconds) {
+    const double end = Time::UnscaledNow() + seconds;
+    while (Time::UnscaledNow() + FrameSeconds() / 2 < end) {
+        Step();
+    }
+}
+
+bool Session::StepUntil(const Function<bool()>& condition) {
+    for (int framesLeft = FramesIn(_timeout); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+DateTimeOffset Session::Clock() const {
+    return _runtime ? DateTimeOffset::Now() : _clock;
+}
+
+void Session::SetClock(DateTimeOffset time) {
+    _clock = time;
+    if (_runtime) {
+        WallClock::Simulate(time.UtcTicks(), static_cast<int>(time.Offset().TotalMinutes()));
+    }
+}
+
+void Session::SaveScreenshot(const std::filesystem::path& file) {
+    const std::filesystem::path path = std::filesystem::absolute(_options.shots / file);
+    _host.SaveScreenshot(path);
+    Say("Saved " + path.string());
+}
+
+void Session::Say(std::string_view line) {
+    _output << line << std::endl;
+}
+
+void Session::SayAll(std::string_view heading, const std::vector<std::string>& lines) {
+    Say(lines.empty() ? fmt::format("{} nothing", heading) : heading);
+    for (const std::string& line : lines) {
+        Say("  " + line);
+    }
+}
+
+} // namespace Tamsel::Pilot

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/boot/Launch.h"
+#include "engine/format/DateTimeOffset.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/Runtime.h"
+#include "pilot/session/ErrorLedger.h"
+#include "platform/files/TemporaryFolder.h"
+
+#include <iosfwd>
+
+namespace Tamsel::Pilot {
+
+/// How a session is set up.
+struct SessionOptions {
+    /// Its `data` keeps the state of both player and server; without one they end with the session.
+    LaunchOptions launch;
+    uint64_t seed = 0;
+
+    /// Where screenshots with a relative name go.
+    std::filesystem::path shots;
+
+    /// Starts the game in each new Runtime.
+    Action<const LaunchOptions&> start = &Launch::Start;
+};
+
+/// How long the frames took to run, without the waits between them.
+struct FrameTimes {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    int count = 0;
+    Milliseconds total{};
+    Milliseconds longest{};
+};
+
+/// The game as a script plays it: without a window, at a fixed step, on a simulated clock, as fast as it will go.
+/// The game starts when it is first needed, and may be quit and started again.
+class Session {
+public:
+    Session(SessionOptions options, std::ostream& output);
+    ~Session();
+
+    /// Starts the game and runs its first frame, unless it is running.
+    void EnsureStarted();
+    bool HasStarted() const { return _runtime.has_value(); }
+
+    /// As when the player closes the game. Files, server and clock carry on.
+    void Quit();
+    void SetFirstScene(std::string name) { _options.launch.scene = std::move(name); }
+
+    void Step();
+    void StepSeconds(float seconds);
+
+    /// False when `condition` did not come true within the time-out, which is game time.
+    bool StepUntil(const Function<bool()>& condition);
+    void SetTimeout(float seconds) { _timeout = seconds; }
+
+    DateTimeOffset Clock() const;
+
+    /// Its offset becomes the local zone.
+    void SetClock(DateTimeOffset time);
+
+    void SaveScreenshot(const std::filesystem::path& file);
+    DrawStats MeasureDrawing() { return _host.Measure(); }
+
+    void Say(std::string_view line);
+    void SayAll(std::string_view heading, const std::vector<std::string>& lines);
+
+    uint64_t Seed() const { return _options.seed; }
+    const FrameTimes& Frames() const { return _frames; }
+    ErrorLedger& Errors() { return _errors; }
+
+private:
+    static constexpr float DefaultTimeout = 30;
+
+    void AwaitBackgroundWork();
+
+    SessionOptions _options;
+    std::ostream& _output;
+    ErrorLedger _errors;
+    Platform::TemporaryFolder _scratch;
+    std::filesystem::path _folder;
+    HeadlessHost _host;
+    std::optional<Runtime> _runtime;
+
+    /// While the game runs, WallClock has the time instead.
+    DateTimeOffset _clock;
+    float _timeout = DefaultTimeout;
+    int _starts = 0;
+    bool _workIsDragging = false;
+    FrameTimes _frames;
+};
+
+} // namespace Tamsel::Pilot
