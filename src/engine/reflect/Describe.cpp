@@ -8,7 +8,8 @@ namespace {
 template <class T> TypeInfo Scalar(TypeKind kind, const char* name) {
     TypeInfo info = Detail::Blank<T>(kind);
     info.name = name;
-    info.trivial = std::is_trivially_copyable_v<T>;
+    // Vectors copy as bytes too, although their library writes out their constructors.
+    info.trivial = std::is_trivially_destructible_v<T>;
     info.isSigned = std::is_signed_v<T>;
     info.assign = &Detail::Assign<T>;
     return info;

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 #include <cmath>
 
@@ -51,7 +52,12 @@ void Image::SetNativeSize() {
 
 void Image::SizeIfUnsized() {
     const Node& node = Owner();
-    if (node.SizeDelta() == Vec2(0) && node.AnchorMin() == node.AnchorMax()) {
+    if (node.SizeDelta() != Vec2(0) || node.AnchorMin() != node.AnchorMax()) {
+        return;
+    }
+    // The backdrop of a group, or of a share of one, is sized by the layout.
+    const LayoutElement* element = Layout::FindEnabled<LayoutElement>(node);
+    if (!node.GetComponent<IContentSize>() && !(element && element->Flex() > 0)) {
         SetNativeSize();
     }
 }

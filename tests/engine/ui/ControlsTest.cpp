@@ -1,0 +1,160 @@
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ScreenFade.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using ControlsTest = Testing::UiTest;
+
+constexpr Vec2 Middle{375, 667};
+
+TEST_F(ControlsTest, AButtonSinksAndClicksOnlyWhileItAcceptsInput) {
+    const Ref<Button> button = Show<Button>("Root: {alpha: 1, children: {Go: {use: Common/Button}}}");
+    int clicks = 0;
+    button->OnClick.Add([&] { ++clicks; });
+    Press(Middle);
+    EXPECT_LT(button->LookScale(), 1);
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(button->LookScale(), 1);
+    EXPECT_EQ(clicks, 1);
+
+    Swipe(Middle, {0, 200});
+    button->SetInteractable(false);
+    Tap(Middle);
+    button->SetInteractable(true);
+    button->Owner().Parent()->GetComponent<CanvasGroup>()->SetInteractable(false);
+    Tap(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
+    const Ref<Node> tabs = Show("Tabs: {row: 0, ToggleGroup: {}, children: {T$n: {repeat: 2, use: Common/Tab}}}");
+    std::string changes;
+    for (const Ref<Node>& tab : tabs->Children()) {
+        tab->GetComponent<Toggle>()->OnValueChanged.Add(
+            [&, tab](bool on) { changes += tab->Name() + (on ? "+" : "-"); });
+    }
+    for (const char* name : {"T1", "T1", "T2"}) {
+        Tap(tabs->Find(name));
+    }
+    EXPECT_EQ(changes, "T1+T1-T2+");
+    EXPECT_FALSE(tabs->Find("T1/Chosen")->ActiveSelf());
+    EXPECT_TRUE(tabs->Find("T2/Chosen")->ActiveSelf());
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
+    const Ref<Slider> slider = Show<Slider>("A: {use: Common/Slider, Slider: {maxValue: 10, wholeNumbers: true}}");
+    std::vector<float> values;
+    slider->OnValueChanged.Add([&](float value) { values.push_back(value); });
+    Swipe(Middle + Vec2(3, 0), {900, 0}, 2);
+    slider->SetMaxValue(4);
+    slider->SetValue(1);
+    EXPECT_THAT(values, testing::ElementsAre(5, 10, 4, 1));
+    EXPECT_EQ(slider->Fill()->GetComponent<Image>()->FillAmount(), 0.25f);
+}
+
+TEST_F(ControlsTest, AScrollViewCoastsSpringsBackAndReports) {
+    const Ref<ScrollView> view =
+        Show<ScrollView>("A: {size: 400, scroll: vertical, children: {Content: {height: 4400}}}");
+    const auto offset = [&] { return view->Content()->AnchoredPosition(); };
+    float reported = -1;
+    view->OnValueChanged.Add([&](Vec2 position) { reported = position.y; });
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 1);
+
+    Swipe(Middle, {50, 150});
+    StepUntil([&] { return view->Velocity() == Vec2(0); });
+    EXPECT_EQ(offset().x, 0);
+    EXPECT_GT(offset().y, 250);
+    EXPECT_FLOAT_EQ(reported, 1 - offset().y / 4000);
+
+    view->SetVerticalNormalizedPosition(0);
+    Press(Middle);
+    MoveTo(Middle + Vec2(0, 200));
+    EXPECT_GT(offset().y, 4020);
+    EXPECT_LT(offset().y, 4150);
+    Release();
+    StepSeconds(2);
+    EXPECT_NEAR(offset().y, 4000, 0.02f);
+
+    view->SetMovement(ScrollMovement::Clamped);
+    Swipe(Middle, {0, 200});
+    EXPECT_NEAR(offset().y, 4000, 0.02f);
+}
+
+TEST_F(ControlsTest, AScrollViewMeasuresRowsThatWereJustAddedAndRestsShortContentAtItsPivot) {
+    const Ref<ScrollView> view = Show<ScrollView>("A: {size: 400, scroll: vertical, children: {Content: {column: 0}}}");
+    Swipe(Middle, {0, -150});
+    StepSeconds(2);
+    EXPECT_NEAR(view->Content()->AnchoredPosition().y, 0, 0.02f);
+
+    view->Content()->AddChild("Row")->SetSize({100, 1000});
+    view->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(view->Content()->AnchoredPosition().y, 600, 0.02f);
+}
+
+TEST_F(ControlsTest, AnInputFieldKeepsOnlyWhatItsSettingsAllow) {
+    const std::array<const char*, 3> cases[] = {
+        {"characterLimit: 3", "あいうえ", "あいう"},
+        {"contentType: Integer", "-1a２-3", "-123"},
+        {"lineType: MultiLineSubmit", "a\nb\t", "ab"},
+        {"lineType: MultiLineNewline", "a\nb", "a\nb"},
+    };
+    for (const auto& [settings, typed, kept] : cases) {
+        const auto field = Show<InputField>(fmt::format("A: {{use: Common/InputField, InputField: {{{}}}}}", settings));
+        Tap(Middle);
+        Type(typed);
+        EXPECT_EQ(field->GetText(), kept) << settings;
+    }
+}
+
+TEST_F(ControlsTest, AnInputFieldComposesEditsAndLetsGoOfTheKeyboard) {
+    const Ref<InputField> field = Show<InputField>("A: {use: Common/InputField, InputField: {text: <b>}}");
+    std::vector<std::string> ended;
+    field->OnEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    field->Focus();
+    InputQueue::Compose("にほん");
+    PressKey(Key::Backspace);
+    EXPECT_EQ(field->TextComponent()->PlainText(), "<b>にほん");
+    EXPECT_EQ(field->GetText(), "<b>");
+
+    Type("日本");
+    PressKey(Key::Left);
+    PressKey(Key::Backspace);
+    Input::SetClipboard("絵");
+    PressKey(Key::Paste);
+    PressKey(Key::Enter);
+    Type("ignored");
+
+    field->Focus();
+    InputQueue::Compose("だ");
+    Step();
+    Tap(Vec2(0));
+    field->Focus();
+    field->Owner().SetActive(false);
+    EXPECT_THAT(ended, testing::ElementsAre("<b>絵本", "<b>絵本だ", "<b>絵本だ"));
+    EXPECT_FALSE(Input::IsEnteringText());
+}
+
+TEST_F(ControlsTest, AFadeTurnsAroundWhereItIsAndBlocksOnlyWhileItShows) {
+    const Ref<ScreenFade> fade = Show<ScreenFade>("A: {use: Common/ScreenFade}");
+    std::string done;
+    fade->FadeIn(1, [&] { done += "in"; });
+    StepSeconds(0.5f);
+    EXPECT_NEAR(fade->GetComponent<Image>()->Alpha(), 0.5f, 0.04f);
+    fade->FadeOut(1, [&] { done += "out"; });
+    StepSeconds(0.6f);
+    EXPECT_EQ(done, "out");
+    EXPECT_FALSE(fade->GetComponent<Image>()->IsEnabled());
+}
+
+} // namespace
+} // namespace Engine
