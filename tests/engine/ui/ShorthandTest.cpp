@@ -12,11 +12,11 @@ TEST_F(UiShorthandTest, StyleWordsAddToThoseOfTheTemplateUnlessTheyNameAStyle) {
     EXPECT_EQ(added->GetText(), "Go");
     EXPECT_EQ(added->FontSize(), 24);
     EXPECT_EQ(added->Style().align, TextAlign::Left);
-    EXPECT_NE(added->Style().shadow, Vec2(0));
+    EXPECT_GT(added->Style().outline, 0);
     EXPECT_EQ(added->GetColor().ToHex(), "FFC94DFF");
 
     const Ref<Text> replaced = Show<Text>("A: {use: Common/DarkButton, label: {style: body, Text: {size: 40}}}");
-    EXPECT_EQ(replaced->Style().shadow, Vec2(0));
+    EXPECT_EQ(replaced->Style().outline, 0);
     EXPECT_EQ(replaced->FontSize(), 40);
 }
 

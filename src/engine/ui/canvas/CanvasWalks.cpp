@@ -36,44 +36,56 @@ struct Inheritance {
     float alpha = 1;
 };
 
+/// What a node passes on to its children as they are drawn.
+struct Look {
+    Color tint;
+
+    /// How a pressed control above distorts the world, if one does.
+    const Mat4* squeeze = nullptr;
+
+    /// For graphics that have no material of their own.
+    const Material* material = nullptr;
+};
+
 class Painter {
 public:
     Painter(const Canvas& canvas, DrawList& list) : _canvas(canvas), _list(list) {}
 
-    /// `squeeze` is how a pressed control above distorts the world, if one does.
-    void Paint(const Node& node, Color tint, const Mat4* squeeze) {
+    void Paint(const Node& node, Look look) {
         const CanvasParts parts = CanvasParts::Of(node);
-        tint.a *= parts.group ? parts.group->Alpha() : 1;
-        if (tint.a <= 0 || !BelongsTo(_canvas, parts)) {
+        look.tint.a *= parts.group ? parts.group->Alpha() : 1;
+        if (look.tint.a <= 0 || !BelongsTo(_canvas, parts)) {
             return;
         }
+        Mat4 squeeze;
         if (parts.control) {
-            tint = tint * parts.control->LookTint();
+            look.tint = look.tint * parts.control->LookTint();
+            look.material = look.material ? look.material : parts.control->LookMaterial();
             if (const float scale = parts.control->LookScale(); scale != 1) {
                 const Vec3 center = node.LocalToWorld(Vec3(node.LocalRect().Center(), 0));
-                const Mat4 own = glm::translate(glm::scale(glm::translate(Mat4(1), center), Vec3(scale)), -center);
-                const Mat4 combined = squeeze ? *squeeze * own : own;
-                return PaintParts(node, parts, tint, &combined);
+                squeeze = glm::translate(look.squeeze ? *look.squeeze : Mat4(1), center);
+                squeeze = glm::translate(glm::scale(squeeze, Vec3(scale)), -center);
+                look.squeeze = &squeeze;
             }
         }
-        PaintParts(node, parts, tint, squeeze);
+        PaintParts(node, parts, look);
     }
 
 private:
-    void PaintParts(const Node& node, const CanvasParts& parts, Color tint, const Mat4* squeeze) {
+    void PaintParts(const Node& node, const CanvasParts& parts, const Look& look) {
         if (parts.graphic || parts.rectMask) {
-            _list.SetTransform(squeeze ? *squeeze * node.WorldMatrix() : node.WorldMatrix());
+            _list.SetTransform(look.squeeze ? *look.squeeze * node.WorldMatrix() : node.WorldMatrix());
         }
         const bool isMasked = parts.mask && parts.graphic;
         if ((isMasked || parts.rectMask) && !_list.IsVisible(node.LocalRect())) {
             return;
         }
         if (parts.graphic && (!isMasked || parts.mask->ShowsGraphic())) {
-            parts.graphic->Paint(_list, tint);
+            parts.graphic->Paint(_list, look.tint, look.material);
         }
         if (isMasked) {
             _list.BeginMask();
-            parts.graphic->Paint(_list, Color::White);
+            parts.graphic->Paint(_list, Color::White, nullptr);
             _list.EndMask();
         }
         if (parts.rectMask) {
@@ -81,7 +93,7 @@ private:
         }
         for (const auto& child : node.OwnedChildren()) {
             if (child->ActiveSelf()) {
-                Paint(*child, tint, squeeze);
+                Paint(*child, look);
             }
         }
         if (parts.rectMask) {
@@ -160,7 +172,7 @@ private:
 
 void PaintCanvas(const Canvas& canvas, DrawList& list) {
     if (const Inheritance above(canvas); above.isShown) {
-        Painter(canvas, list).Paint(canvas.Owner(), canvas.Tint() * Color::White.WithAlpha(above.alpha), nullptr);
+        Painter(canvas, list).Paint(canvas.Owner(), {canvas.Tint() * Color::White.WithAlpha(above.alpha)});
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/ui/controls/Selectable.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -17,6 +19,16 @@ constexpr float SpringSeconds = 0.24f;
 /// A pressed control shrinks by this fraction, or by this many units if that is less.
 constexpr float SinkFraction = 0.08f;
 constexpr float SinkUnits = 16;
+
+constexpr float LockedSaturation = 0.1f;
+
+struct LockedLook {
+    LockedLook() { material->SetFloat("_Sat", LockedSaturation); }
+
+    std::shared_ptr<Material> material = Material::Create("UI/DefaultHSV");
+};
+
+PerRun<LockedLook> lockedLook;
 
 /// From 1 to 0, with one small swing beyond.
 float Spring(float t) {
@@ -51,6 +63,10 @@ float Selectable::LookScale() const {
     }
     const Vec2 size = Owner().Size();
     return 1 - _sink * std::min(SinkFraction, SinkUnits / std::max({size.x, size.y, 1.0f}));
+}
+
+const Material* Selectable::LookMaterial() const {
+    return !_interactable && !_targetGraphic && _transition == Transition::Press ? lockedLook->material.get() : nullptr;
 }
 
 Color Selectable::StateTint() const {

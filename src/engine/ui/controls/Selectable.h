@@ -5,9 +5,11 @@
 
 namespace Engine {
 
+class Material;
 class Sprite;
 
-/// How a control shows that it is pressed or locked. Press tints it and also lets it sink and spring back.
+/// How a control shows that it is pressed or locked. Press tints it too, but also lets it sink and spring back, and
+/// drains its colour while it is locked.
 ENUM(Transition, uint8_t, None, Tint, SpriteSwap, Press);
 
 /// Base of the controls that a finger presses. Its look never changes the nodes, so animators are free to move them.
@@ -37,6 +39,7 @@ public:
     /// How the canvas draws the node and everything below it.
     Color LookTint() const { return _targetGraphic ? Color::White : StateTint(); }
     float LookScale() const;
+    const Material* LookMaterial() const;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
@@ -57,7 +60,7 @@ private:
     Transition _transition = Transition::Press;
     Ref<Graphic> _targetGraphic;
     Color _pressedTint{0.86f, 0.85f, 0.9f, 1};
-    Color _disabledTint{0.58f, 0.57f, 0.66f, 1};
+    Color _disabledTint{0.7f, 0.69f, 0.8f, 1};
     std::shared_ptr<const Sprite> _pressedSprite;
     std::shared_ptr<const Sprite> _disabledSprite;
 

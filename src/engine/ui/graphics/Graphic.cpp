@@ -18,10 +18,10 @@ Rect Graphic::HitRect() const {
     return Rect::FromCorners(rect.Min() - _hitMargin, rect.Max() + _hitMargin);
 }
 
-void Graphic::Paint(DrawList& list, Color tint) {
+void Graphic::Paint(DrawList& list, Color tint, const Material* fallbackMaterial) {
     tint = tint * _stateTint * DrawTint();
     if (tint.a > 0) {
-        list.SetMaterial(_material.get());
+        list.SetMaterial(_material ? _material.get() : fallbackMaterial);
         list.SetTint(tint);
         Draw(list);
     }

@@ -32,7 +32,7 @@ public:
     void SetStateTint(Color tint) { _stateTint = tint; }
 
     /// For the canvas, which has set the transform.
-    void Paint(DrawList& list, Color tint);
+    void Paint(DrawList& list, Color tint, const Material* fallbackMaterial);
 
 protected:
     /// Adds its shape in the node's coordinates. The list already has its material, and its colour as the tint.

@@ -13,6 +13,9 @@ namespace {
 /// Tiles grow rather than exceed this count along a side.
 constexpr float MostTiles = 64;
 
+/// A nearly empty bar is never drawn longer than this fraction.
+constexpr float LongestStub = 0.1f;
+
 /// The part of `whole` that `fraction` is of the unit square.
 Rect PartOf(const Rect& whole, const Rect& fraction) {
     const Vec2 min = whole.Min() + whole.Size() * fraction.Min();
@@ -112,12 +115,18 @@ void Image::DrawTiled(DrawList& list, const Sprite& sprite, const Rect& rect) co
 }
 
 void Image::DrawBar(DrawList& list, const Sprite* sprite, const Rect& rect) const {
-    const float amount = Math::Clamp01(_fillAmount);
+    float amount = Math::Clamp01(_fillAmount);
     if (amount == 0) {
         return;
     }
+    const bool isLevel = _fillDirection <= FillDirection::Left;
+    if (sprite && sprite->HasBorder()) {
+        // However little is left, the bar keeps its two round ends.
+        amount = Math::Clamp(isLevel ? rect.height / rect.width : rect.width / rect.height, amount,
+                             std::max(amount, LongestStub));
+    }
     const float start = _fillDirection == FillDirection::Left || _fillDirection == FillDirection::Down ? 1 - amount : 0;
-    const Rect part = _fillDirection <= FillDirection::Left ? Rect{start, 0, amount, 1} : Rect{0, start, 1, amount};
+    const Rect part = isLevel ? Rect{start, 0, amount, 1} : Rect{0, start, 1, amount};
     if (sprite && sprite->HasBorder()) {
         DrawSliced(list, *sprite, PartOf(rect, part));
     } else {
