@@ -1,9 +1,11 @@
 #include "app/boot/Launch.h"
 
 #include "Prelude.h"
+#include "app/main/ApplicationServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
 
@@ -37,7 +39,7 @@ void Launch::Start(const LaunchOptions& options) {
     SortingLayers::SetOrder(
         {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
     UseServers(options);
-    // TODO(app): call KestroFW::Orvane::EntryPoint with an IApplication over the scene and settings managers.
+    KestroFW::Orvane::EntryPoint(std::make_shared<ApplicationServices>());
 
     const std::string scene = options.scene.empty() ? FirstScene : options.scene;
     if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {

@@ -7,9 +7,6 @@
 
 namespace Tamsel {
 
-// TODO(app): implement this over INetworkManager, the settings and the current scene; pass it to
-// MasterManager::SetSource.
-
 /// What the master manager needs of the rest of the application. A request that fails does not call back.
 class IMasterSource {
 public:

@@ -1,10 +1,25 @@
 #include "masterdata/text/LanguageMasterItem.h"
 
+#include "app/arguments/TamselDefine.h"
+#include "app/text/LangTextManager.h"
+
 namespace Tamsel {
 
 void LanguageMasterItem::OnLoaded() {
-    // TODO(app): LangTextManager::Load the five tables, in order, as "Home", "Buff", "Elm", "ErrorCode",
-    // "HomeHeaderTitle".
+    const Ref<LangTextManager> texts = LangTextManager::Instance();
+    if (!texts) {
+        return;
+    }
+    const auto load = [&](const char* category, const Rows<LangTextMaster>& table) {
+        for (const auto& row : table) {
+            texts->Load(category, {*row});
+        }
+    };
+    load(TamselDefine::Home, LangHomeUIMaster);
+    load(TamselDefine::Buff, LangBuffIMaster);
+    load(TamselDefine::Element, LangElementMaster);
+    load(TamselDefine::ErrorCode, LangErrorMaster);
+    load(TamselDefine::HomeHeaderTitle, HomeHeaderTitleMaster);
 }
 
 } // namespace Tamsel

@@ -66,6 +66,16 @@ std::optional<Url> Url::Parse(std::string_view text) {
     return IsHost(url.host) ? std::optional(url) : std::nullopt;
 }
 
+std::string Url::Escape(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const bool isPlain =
+            std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~").find(c) != text.npos;
+        escaped += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
+    }
+    return escaped;
+}
+
 std::string Url::Unescape(std::string_view text) {
     std::string plain;
     for (size_t index = 0; index < text.size(); ++index) {

@@ -11,6 +11,9 @@ namespace Platform {
 struct Url {
     static std::optional<Url> Parse(std::string_view text);
 
+    /// Percent-encodes everything but letters, digits and "-._~", for one value of a query.
+    static std::string Escape(std::string_view text);
+
     /// Undoes percent-encoding; a malformed escape stays as it is.
     static std::string Unescape(std::string_view text);
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "api/records/SharedRecords.h"
+#include "engine/reflect/Record.h"
+#include "masterdata/dto/GachaDtos.h"
+#include "masterdata/enums/ItemEnums.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel {
+
+/// The request of Gacha and GachaRetryDecision.
+struct GachaRequest {
+    int GachaId = 0;
+    int SetId = 0;
+    int PatternId = 0;
+
+    RECORD(GachaRequest, GachaId, SetId, PatternId);
+};
+
+/// The answer of Gacha and GachaRetryDecision.
+struct GachaResponse : BaseResponse {
+    /// One entry of the duplicates list: a character id and an item.
+    struct DuplicateResponce {
+        int CharaID = 0;
+        std::shared_ptr<UserItemDataResponse> Item;
+
+        RECORD(DuplicateResponce, CharaID, Item);
+    };
+
+    std::vector<UserItemDataResponse> Adds;
+    std::vector<UserItemDataResponse> Bonus;
+    std::vector<DuplicateResponce> PCDuplicates;
+    Tamsel::GetItemError GetItemError{};
+    bool Continuous = false;
+    std::vector<UserPCDataResponse> PCAdd;
+    std::vector<UserEquipItemDataResponse> EquipAdd;
+    std::vector<UserDressResponse> Dresses;
+    std::vector<UserItemDataResponse> Items;
+
+    DERIVED_RECORD(GachaResponse, BaseResponse, Adds, Bonus, PCDuplicates, GetItemError, Continuous, PCAdd, EquipAdd,
+                   Dresses, Items);
+};
+
+/// One draw set on offer.
+struct GachaSetResponse {
+    int GachaId = 0;
+    int SetId = 0;
+    int PatternId = 0;
+    int Priority = 0;
+
+    RECORD(GachaSetResponse, GachaId, SetId, PatternId, Priority);
+};
+
+/// The answer of GetGachaData.
+struct GachaMasterResponse {
+    std::vector<GachaSetResponse> GachaSets;
+
+    RECORD(GachaMasterResponse, GachaSets);
+};
+
+/// The answer of GetGachaRate.
+struct GachaRateResponse {
+    std::vector<std::string> Captions;
+    std::vector<GachaItemTableDto> ItemTables;
+    std::vector<GachaRarityTableDto> RarityTables;
+
+    RECORD(GachaRateResponse, Captions, ItemTables, RarityTables);
+};
+
+} // namespace Tamsel

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "api/records/SharedRecords.h"
+#include "engine/reflect/Record.h"
+#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/item/ItemID.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel {
+
+/// The request of GetGiftList (path value).
+struct GiftPageRequest {
+    int Page = 0;
+
+    RECORD(GiftPageRequest, Page);
+};
+
+/// One gift in the box.
+struct GiftItemResponse {
+    int64_t UniqueID = 0;
+    HttpItemID ItemID;
+    int Count = 0;
+    std::string Caption;
+    int Limit = 0;
+
+    RECORD(GiftItemResponse, UniqueID, ItemID, Count, Caption, Limit);
+};
+
+/// The answer of GetGiftList; page part of the open answer.
+struct GiftPageResponse {
+    int Page = 0;
+    int PageMax = 0;
+    std::vector<GiftItemResponse> Gifts;
+
+    RECORD(GiftPageResponse, Page, PageMax, Gifts);
+};
+
+/// The request of OpenGift (one gift).
+struct GiftOpenRequest {
+    int64_t UniqueID = 0;
+
+    RECORD(GiftOpenRequest, UniqueID);
+};
+
+/// The request of OpenGift (every gift of a page).
+struct GiftOpenBulkRequest {
+    int Page = 0;
+
+    RECORD(GiftOpenBulkRequest, Page);
+};
+
+/// The answer of both OpenGift operations.
+struct GiftOpenResponse : BaseResponse {
+    std::vector<UserItemDataResponse> OpenItems;
+    Tamsel::GetItemError GetItemError{};
+    std::shared_ptr<GiftPageResponse> PageInfo;
+    std::vector<UserItemDataResponse> UpdatedItems;
+    std::vector<UserPCDataResponse> PCAdd;
+    std::vector<UserEquipItemDataResponse> Equips;
+    std::vector<UserGroupMachinaResponse> GroupMachinas;
+    std::vector<UserDressResponse> Dresses;
+
+    DERIVED_RECORD(GiftOpenResponse, BaseResponse, OpenItems, GetItemError, PageInfo, UpdatedItems, PCAdd, Equips,
+                   GroupMachinas, Dresses);
+};
+
+/// The request of GetGiftLogList (path value).
+struct GiftLogPageRequest {
+    int Page = 0;
+
+    RECORD(GiftLogPageRequest, Page);
+};
+
+/// One received gift of the log.
+struct GiftLogResponse {
+    std::string Itemname;
+    int Count = 0;
+    std::string Caption;
+    std::string DateOfReceipt;
+
+    RECORD(GiftLogResponse, Itemname, Count, Caption, DateOfReceipt);
+};
+
+/// The answer of GetGiftLogList.
+struct GiftLogPageResponse {
+    int Page = 0;
+    int PageMax = 0;
+    std::vector<GiftLogResponse> GiftLogs;
+
+    RECORD(GiftLogPageResponse, Page, PageMax, GiftLogs);
+};
+
+} // namespace Tamsel

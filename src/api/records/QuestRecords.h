@@ -1,0 +1,212 @@
+#pragma once
+
+#include "api/records/SharedRecords.h"
+#include "engine/reflect/Record.h"
+#include "masterdata/dto/BattleDtos.h"
+#include "masterdata/dto/ItemDtos.h"
+#include "masterdata/dto/QuestDtos.h"
+#include "masterdata/dto/ResultDtos.h"
+#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/QuestEnums.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel {
+
+/// The request of GetMaps (not sent).
+struct MapRequest {
+    RECORD(MapRequest);
+};
+
+/// The answer of GetMaps.
+struct MapResponse {
+    std::vector<MapDto> Maps;
+
+    RECORD(MapResponse, Maps);
+};
+
+/// The request of GetStages (its group goes into the path).
+struct StageRequest {
+    int GroupId = 0;
+
+    RECORD(StageRequest, GroupId);
+};
+
+/// The answer of GetStages and OpenStage.
+struct StageResponse {
+    std::vector<StageDto> Stages;
+    std::vector<UserItemDataResponse> Items;
+
+    RECORD(StageResponse, Stages, Items);
+};
+
+/// The request of OpenStage.
+struct OpenStageRequest {
+    int GroupId = 0;
+    int StageId = 0;
+
+    RECORD(OpenStageRequest, GroupId, StageId);
+};
+
+/// The request of GetQuests (path values).
+struct QuestRequest {
+    int GroupId = 0;
+    int StageId = 0;
+
+    RECORD(QuestRequest, GroupId, StageId);
+};
+
+/// The answer of GetQuests.
+struct QuestResponse {
+    std::vector<QuestDto> Quests;
+
+    RECORD(QuestResponse, Quests);
+};
+
+/// The support character chosen for a quest.
+struct UseSupport {
+    int64_t UserId = 0;
+    int CharaId = 0;
+
+    RECORD(UseSupport, UserId, CharaId);
+};
+
+/// The request of StartQuest; also the path values of StartStory.
+struct QuestStartRequest {
+    int GroupId = 0;
+    int StageId = 0;
+    int QuestId = 0;
+    uint8_t PartyNo = 0;
+    std::shared_ptr<UseSupport> Support;
+
+    RECORD(QuestStartRequest, GroupId, StageId, QuestId, PartyNo, Support);
+};
+
+/// One party member of the quest start answer.
+struct PartyMemberData : MemberCharacterResponseBase {
+    int UserId = 0;
+    int InPartyIndex = 0;
+    int EquipId = 0;
+    int UserRank = 0;
+    int GroupMachinaId = 0;
+    int GroupMachinaExp = 0;
+
+    DERIVED_RECORD(PartyMemberData, MemberCharacterResponseBase, UserId, InPartyIndex, EquipId, UserRank,
+                   GroupMachinaId, GroupMachinaExp);
+};
+
+/// One drop of the quest start answer.
+struct Dropper {
+    std::shared_ptr<EnemyDto> Enemy;
+    int EnemyId = 0;
+    Tamsel::ItemCategory ItemCategory{};
+    int ItemId = 0;
+    int Count = 0;
+    int ChestId = 0;
+
+    RECORD(Dropper, Enemy, EnemyId, ItemCategory, ItemId, Count, ChestId);
+};
+
+/// The answer of StartQuest.
+struct QuestStartResponse {
+    std::string QuestStartId;
+    std::vector<PartyMemberData> Party;
+    std::vector<Dropper> Droppers;
+    std::shared_ptr<QuestMissionDto> Missions;
+    std::vector<UserItemDataResponse> Items;
+    int TeamSkillId = 0;
+    int TeamSkillNeeds = 0;
+
+    RECORD(QuestStartResponse, QuestStartId, Party, Droppers, Missions, Items, TeamSkillId, TeamSkillNeeds);
+};
+
+/// The request of EndQuest.
+struct QuestEndRequest {
+    int GroupId = 0;
+    int StageId = 0;
+    int QuestId = 0;
+    bool SkipFlag = false;
+    ProgressStatus Status{};
+    std::shared_ptr<BattleRecordDto> BattleRecord;
+    std::string QuestStartId;
+
+    RECORD(QuestEndRequest, GroupId, StageId, QuestId, SkipFlag, Status, BattleRecord, QuestStartId);
+};
+
+/// The answer of EndQuest.
+struct QuestEndResponse : BaseResponse {
+    bool ShouldShowStance = false;
+    std::vector<QuestRewardDto> QuestRewardDtos;
+    std::shared_ptr<Tamsel::QuestMissionDto> QuestMissionDto;
+    std::vector<UserItemDataResponse> Items;
+    std::vector<UserPCDataResponse> PCAdd;
+    std::vector<UserDressResponse> AddUserDresses;
+    std::vector<UserEquipItemDataResponse> AddEquips;
+    std::vector<UserGroupMachinaResponse> AddGroupMachinas;
+    std::shared_ptr<UserCurrentQuestDataResponse> CurrentQuest;
+    std::shared_ptr<UserExpDto> UserExp;
+    std::shared_ptr<UserMachinaExpDto> MachinaExp;
+    std::shared_ptr<ResultProficiencyDto> Proficiency;
+    std::shared_ptr<ResultUserDto> ResultUser;
+    std::shared_ptr<SupportUserDto> SupportUser;
+    std::vector<OpenQuestDto> OpenQuestDtos;
+
+    DERIVED_RECORD(QuestEndResponse, BaseResponse, ShouldShowStance, QuestRewardDtos, QuestMissionDto, Items, PCAdd,
+                   AddUserDresses, AddEquips, AddGroupMachinas, CurrentQuest, UserExp, MachinaExp, Proficiency,
+                   ResultUser, SupportUser, OpenQuestDtos);
+};
+
+/// The request of ContinueBattle.
+struct QuestContinuityRequest {
+    RECORD(QuestContinuityRequest);
+};
+
+/// The answer of ContinueBattle.
+struct QuestContinuityResponse {
+    std::vector<ItemUserDto> UserItems;
+
+    RECORD(QuestContinuityResponse, UserItems);
+};
+
+/// The answer of SkipTutorial.
+struct TutorialSkipResponse {
+    std::vector<QuestRewardDto> QuestRewardDtos;
+    std::vector<UserItemDataResponse> Items;
+    std::vector<UserPCDataResponse> PCAdd;
+    std::vector<UserDressResponse> AddUserDresses;
+    std::vector<UserEquipItemDataResponse> AddEquips;
+    std::vector<UserGroupMachinaResponse> AddGroupMachinas;
+    std::shared_ptr<UserCurrentQuestDataResponse> CurrentQuest;
+
+    RECORD(TutorialSkipResponse, QuestRewardDtos, Items, PCAdd, AddUserDresses, AddEquips, AddGroupMachinas,
+           CurrentQuest);
+};
+
+/// The request of GetSupportCharacters (path values).
+struct SupportMemberRequest {
+    int GroupId = 0;
+    int StageId = 0;
+    int QuestId = 0;
+
+    RECORD(SupportMemberRequest, GroupId, StageId, QuestId);
+};
+
+/// One support candidate.
+struct SupportMemberData : MemberCharacterResponseBase {
+    int EquipId = 0;
+    bool Follow = false;
+    int UserRank = 0;
+
+    DERIVED_RECORD(SupportMemberData, MemberCharacterResponseBase, EquipId, Follow, UserRank);
+};
+
+/// The answer of GetSupportCharacters.
+struct SupportMemberResponse {
+    std::vector<SupportMemberData> Supports;
+
+    RECORD(SupportMemberResponse, Supports);
+};
+
+} // namespace Tamsel

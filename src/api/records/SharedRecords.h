@@ -1,0 +1,176 @@
+#pragma once
+
+#include "engine/reflect/Record.h"
+#include "masterdata/dto/CharacterDtos.h"
+#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/item/ItemID.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel {
+
+/// One mission progress notice; element of UpdateMissionResponses.
+struct MissionResponse {
+    int MissionId = 0;
+    int MissionGroupId = 0;
+    int OrderId = 0;
+    int BaseCount = 0;
+    int UserCount = 0;
+
+    RECORD(MissionResponse, MissionId, MissionGroupId, OrderId, BaseCount, UserCount);
+};
+
+/// The base of the answers that can carry mission progress.
+struct BaseResponse {
+    std::vector<MissionResponse> UpdateMissionResponses;
+
+    RECORD(BaseResponse, UpdateMissionResponses);
+};
+
+/// One gained item of a sale answer.
+struct ItemGetResponse {
+    HttpItemID ItemID;
+    int Num = 0;
+    int Added = 0;
+
+    RECORD(ItemGetResponse, ItemID, Num, Added);
+};
+
+/// An owned item with its count.
+struct UserItemDataResponse {
+    HttpItemID ItemID;
+    int Num = 0;
+
+    RECORD(UserItemDataResponse, ItemID, Num);
+};
+
+/// The answer of GetUserItemData and of "api/user/itemdata".
+struct UserItemDataListResponse {
+    std::vector<UserItemDataResponse> Items;
+
+    RECORD(UserItemDataListResponse, Items);
+};
+
+/// An owned character; answer of SelectDressCharacter.
+struct UserPCDataResponse : BaseResponse {
+    int64_t UniqueID = 0;
+    int CharaID = 0;
+    uint8_t Level = 0;
+    uint8_t Limitlevel = 0;
+    Tamsel::Rarity Rarity{};
+    uint8_t EquipSlotNum = 0;
+    int Hp = 0;
+    int Atk = 0;
+    int Def = 0;
+    int Heal = 0;
+    int CriticalRatio = 0;
+    int CriticalScale = 0;
+    int SkillId = 0;
+    uint8_t DressId = 0;
+    std::vector<StanceData> Stances;
+    std::vector<AbilityInfoBase> HasAbilitys;
+    std::shared_ptr<EquipSlotDatas> EquipItems;
+
+    DERIVED_RECORD(UserPCDataResponse, BaseResponse, UniqueID, CharaID, Level, Limitlevel, Rarity, EquipSlotNum, Hp,
+                   Atk, Def, Heal, CriticalRatio, CriticalScale, SkillId, DressId, Stances, HasAbilitys, EquipItems);
+};
+
+/// An owned equipment.
+struct UserEquipItemDataResponse {
+    int64_t UniqueID = 0;
+    int EquipID = 0;
+    bool Lock = false;
+    uint8_t Level = 0;
+    uint8_t LimitBreak = 0;
+    int Hp = 0;
+    int Atk = 0;
+    int Def = 0;
+    int Heal = 0;
+    int CriticalRatio = 0;
+    int CriticalScale = 0;
+    std::shared_ptr<AbilityInfoBase> Ability;
+    int EquipedCharaID = 0;
+
+    RECORD(UserEquipItemDataResponse, UniqueID, EquipID, Lock, Level, LimitBreak, Hp, Atk, Def, Heal, CriticalRatio,
+           CriticalScale, Ability, EquipedCharaID);
+};
+
+/// An owned dress of a character.
+struct UserDressResponse {
+    int CharacterId = 0;
+    uint8_t DressId = 0;
+
+    RECORD(UserDressResponse, CharacterId, DressId);
+};
+
+/// An owned machina with its experience.
+struct UserGroupMachinaResponse {
+    int MachinaID = 0;
+    int Exp = 0;
+
+    RECORD(UserGroupMachinaResponse, MachinaID, Exp);
+};
+
+/// A character's proficiency.
+struct ProficiencyResponse {
+    int CharacterId = 0;
+    int Proficiency = 0;
+
+    RECORD(ProficiencyResponse, CharacterId, Proficiency);
+};
+
+/// The base of a party member and of a support member.
+struct MemberCharacterResponseBase {
+    int OwnerUserId = 0;
+    std::string OwnerUserName;
+    int CharaId = 0;
+    int64_t CharaUniqueId = 0;
+    uint8_t Level = 0;
+    uint8_t Limitlevel = 0;
+    Tamsel::Rarity Rarity{};
+    int MHp = 0;
+    int Atk = 0;
+    int Def = 0;
+    int Heal = 0;
+    int CriticalRatio = 0;
+    int CriticalScale = 0;
+    int TapCount = 0;
+    int SkillID = 0;
+    std::vector<AbilityInfoBase> HasAbilitys;
+    uint8_t DressId = 0;
+    std::shared_ptr<StanceData> Stance;
+
+    RECORD(MemberCharacterResponseBase, OwnerUserId, OwnerUserName, CharaId, CharaUniqueId, Level, Limitlevel, Rarity,
+           MHp, Atk, Def, Heal, CriticalRatio, CriticalScale, TapCount, SkillID, HasAbilitys, DressId, Stance);
+};
+
+/// One player of a follow or support list.
+struct UserListResponse {
+    std::string Friendcode;
+    int UserId = 0;
+    std::string Name;
+    int UserLevel = 0;
+    std::string LastLogin;
+    int FollowedNum = 0;
+    int SupportCharacterId = 0;
+    uint8_t SupportCharacterDressId = 0;
+    int SupportCharacterLevel = 0;
+    Rarity SupportCharacterRarity{};
+    int SupportCharacterCombatPower = 0;
+
+    RECORD(UserListResponse, Friendcode, UserId, Name, UserLevel, LastLogin, FollowedNum, SupportCharacterId,
+           SupportCharacterDressId, SupportCharacterLevel, SupportCharacterRarity, SupportCharacterCombatPower);
+};
+
+/// The player's current quest; answer of "api/quest/currentquest".
+struct UserCurrentQuestDataResponse {
+    int GroupId = 0;
+    int StageId = 0;
+    int QuestId = 0;
+
+    RECORD(UserCurrentQuestDataResponse, GroupId, StageId, QuestId);
+};
+
+} // namespace Tamsel

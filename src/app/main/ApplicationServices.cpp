@@ -1,0 +1,60 @@
+#include "app/main/ApplicationServices.h"
+
+#include "api/client/INetworkManager.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+
+namespace Tamsel {
+namespace {
+
+IApplicationSettingManager& Settings() {
+    return *GameMainManager::Instance()->ApplicationSettingManager();
+}
+
+INetworkManager& Network() {
+    return *GameMainManager::Instance()->NetworkManager();
+}
+
+} // namespace
+
+bool ApplicationServices::IsCurrentScene() const {
+    return GameSceneManager::Instance() && GameSceneManager::Instance()->IsCurrentScene();
+}
+
+void ApplicationServices::ReportToCurrentScene(NetWorkErrorType error) {
+    GameSceneManager::ReportError(error);
+}
+
+void ApplicationServices::SetEntryPoints(const std::string& api, const std::string& contents) {
+    Settings().SetEntryPoints(api, contents);
+}
+
+std::string ApplicationServices::GetApiDomain() const {
+    return Settings().GetApiDomain();
+}
+
+std::string ApplicationServices::GetCdnDomain() const {
+    return Settings().GetCdnDomain();
+}
+
+bool ApplicationServices::IsUseLocalDb() const {
+    return Settings().IsUseLocalDb();
+}
+
+bool ApplicationServices::IsLogined() const {
+    return Network().IsLogined();
+}
+
+void ApplicationServices::GetMasterData_DownloadIfNeed(int64_t revision, Action<bool> answered) {
+    Network().GetMasterData_DownloadIfNeed(revision, std::move(answered));
+}
+
+void ApplicationServices::GetMasterData(Action<std::string> received) {
+    Network().GetMasterData([received](const std::string&, const std::string& record) { received(record); });
+}
+
+void ApplicationServices::ReportFailure() {
+    GameSceneManager::ReportError(NetWorkErrorType::Other);
+}
+
+} // namespace Tamsel

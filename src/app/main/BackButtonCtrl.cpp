@@ -1,0 +1,33 @@
+#include "app/main/BackButtonCtrl.h"
+
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/input/Input.h"
+
+namespace Tamsel {
+namespace {
+
+bool DeliverBackKey() {
+    // TODO(story): refuse while a tutorial guide is playing.
+    // TODO(ui): while an overlap window is open, answer with its back callback instead.
+    const Ref<IGameSceneBase> screen = GameSceneManager::Instance()->CurrentScene();
+    return screen && screen->OnBackButtonRecever();
+}
+
+} // namespace
+
+void BackButtonCtrl::EachFrame() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    if (!Input::BackPressed() || !main) {
+        return;
+    }
+    if (main->NowLoading()) {
+        main->ShowError("通信中は使用できません");
+    } else if (main->NowSceneLoading() || GameSceneManager::Instance()->Busy()) {
+        main->ShowError("シーンの読み込み中は使用できません");
+    } else if (!DeliverBackKey()) {
+        main->ShowError("現在この操作は行えません");
+    }
+}
+
+} // namespace Tamsel

@@ -1,0 +1,170 @@
+#include "app/main/GameMainManager.h"
+
+#include "api/client/INetworkManager.h"
+#include "app/main/ApplicationServices.h"
+#include "app/main/BackButtonCtrl.h"
+#include "app/settings/ClientApplicationSettingManager.h"
+#include "app/settings/UIUtilIconSetting.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/ScreenFade.h"
+#include "masterdata/MasterManager.h"
+#include "util/extensions/ComponentEx.h"
+#include "util/extensions/FindFirst.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr float FadeSeconds = 0.3f;
+
+} // namespace
+
+Color Colors::operator[](std::string_view name) const {
+    const ColorNode* node = FindFirst(Nodes, &ColorNode::name, name);
+    return node ? node->color : Color::White;
+}
+
+DESCRIBE(GameMainManager) {
+    FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
+    OPTIONAL_FIELDS(_debugMask, _iconDispSetting);
+}
+
+std::vector<TimeZoneData> GameMainManager::DefaultTimeZones() {
+    using enum TimeZone;
+    return {{0, 5, LateNight}, {5, 10, Morning}, {10, 16, Daytime},
+            {16, 19, Evening}, {19, 22, Night},  {22, 24, LateNight}};
+}
+
+std::vector<SoundData> GameMainManager::DefaultHomeSounds() {
+    return {
+        {TimeZone::Morning, "BGM_home_com_morning", "AMB001"},
+        {TimeZone::Daytime, "BGM_home_com_daytime", "AMB002"},
+        {TimeZone::Evening, "BGM_home_com_night", "AMB003"},
+        {TimeZone::Night, "BGM_home_com_night", "AMB003"},
+        {TimeZone::LateNight, "BGM_home_com_latenight", "AMB004"},
+    };
+}
+
+void GameMainManager::WhenCreated() {
+    if (Instance() && Instance() != this) {
+        Destroy(Owner());
+        return;
+    }
+    *_instance = this;
+    Scenes::KeepAcrossLoads(Owner());
+    SetNowLoading(false);
+    SetNowSceneLoading(false);
+    Time::SetTargetFrameRate(_fps);
+}
+
+void GameMainManager::WhenQuitting() {
+    if (Instance() == this) {
+        SaveUserData();
+        *_instance = nullptr;
+    }
+}
+
+void GameMainManager::Init(bool isFirst, bool needsExtractStreamingAssets) {
+    _applicationSettingManager = std::make_shared<ClientApplicationSettingManager>();
+    if (isFirst && !_networkManager) {
+        // TODO(api): create the NetworkManager, reporting AuthFailed, Maintenance and BadRequest to the current scene.
+    }
+    // TODO(framework): create a new AssetBundleFacade.
+    MasterManager::Instance()->SetSource(std::make_shared<ApplicationServices>());
+    Owner().GetOrAddComponent<BackButtonCtrl>();
+    if (needsExtractStreamingAssets) {
+        StartRoutine(InitializeFirst());
+    } else {
+        SetUpMedia();
+    }
+}
+
+Routine GameMainManager::InitializeFirst() {
+    IsInitializedFirst = false;
+    // TODO(framework): run a StreamingAssetsExtracter to its end.
+    SetUpMedia();
+    IsInitializedFirst = true;
+    co_return;
+}
+
+void GameMainManager::SetUpMedia() {
+    // TODO(sound): instantiate _mediaManagerPrefab once, then initialise the media, sound and movie managers.
+}
+
+void GameMainManager::Clear() {
+    _userData = nullptr;
+    // TODO(framework): unload every asset bundle.
+    // TODO(sound): dispose the media, sound, movie and voice managers.
+    // TODO(userdata): dispose PossessorCharacter and PossessorEquipment.
+}
+
+void GameMainManager::CheckVersion(Action<> result) {
+    _networkManager->GetVersionCheck(std::move(result));
+}
+
+void GameMainManager::SaveUserData() {
+    // TODO(userdata): write the player's cache; add LoadUserData, LoadUserStatus, DeleteUserDataCache and _stamp.
+}
+
+Routine GameMainManager::RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> send, Action<> deliver) {
+    co_await Until([this] { return _networkManager->IsLogined(); });
+    SetNowLoading(true);
+
+    const Flag finished;
+    send(*_networkManager, finished, Bind(this, [this, finished](int code, const std::string& message) {
+        finished.Set();
+        ShowError(static_cast<ResultCode>(code));
+        Log::Warning("Server Request Error : Code = {} Message = {}", code, message);
+    }));
+    co_await Until(finished);
+
+    SetNowLoading(false);
+    deliver();
+}
+
+void GameMainManager::SetNowLoading(bool loading) {
+    _nowLoading = loading;
+    _loading.SetConnecting(NowLoading());
+}
+
+void GameMainManager::SetOverlapLoading(bool loading) {
+    _overlapLoading = loading;
+    _loading.SetConnecting(NowLoading());
+}
+
+void GameMainManager::SetNowSceneLoading(bool loading) {
+    _loading.SetLoading(loading);
+    _nowSceneLoading = loading;
+}
+
+void GameMainManager::SetDebugMask(bool shown) {
+    ComponentEx::SetActiveSafe(_debugMask, shown);
+}
+
+void GameMainManager::FadeIn() {
+    FadeThread.Stop();
+    FadeThread = _fade->FadeIn(FadeSeconds);
+}
+
+void GameMainManager::FadeOut() {
+    FadeThread.Stop();
+    FadeThread = _fade->FadeOut(FadeSeconds);
+}
+
+TimeZone GameMainManager::GetCurrentTimeZone() const {
+    const int hour = GetDeviceDateTime().Hour();
+    for (const TimeZoneData& zone : _timeZoneDatas) {
+        if (zone.From <= hour && hour < zone.To) {
+            return zone.TimeZone;
+        }
+    }
+    return TimeZone::Daytime;
+}
+
+void GameMainManager::PlayHomeTimeZoneSounds() const {
+    if (FindFirst(_homeTimeZoneSounds, &SoundData::TimeZone, GetCurrentTimeZone())) {
+        // TODO(sound): play the row's Bgm and Ambience with the two managers' PlayCommon.
+    }
+}
+
+} // namespace Tamsel

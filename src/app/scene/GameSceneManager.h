@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/scene/IGameSceneBase.h"
+#include "app/scene/SceneSetting.h"
+#include "app/tips/TutorialTipsCtrl.h"
+
+namespace Tamsel {
+
+/// Keeps the stack of live screens and moves between them. It lives in the persistent scene.
+class GameSceneManager : public Component {
+    DESCRIBED(GameSceneManager, Component);
+
+public:
+    using Screen = Ref<IGameSceneBase>;
+
+    static constexpr char GameMainSceneName[] = "GameMain";
+
+    /// Null until the persistent scene is up.
+    static Ref<GameSceneManager> Instance() { return *_instance; }
+
+    /// Starts the application from the screen `now`, unless it has been started already.
+    static void LoadGameMainScene(const Screen& now);
+
+    /// Tells the current screen, if there is one.
+    static void ReportError(NetWorkErrorType error);
+
+    /// Bottom first.
+    const std::vector<Screen>& OverlapedScene() const { return _overlapedScene; }
+    Screen CurrentScene() const { return _overlapedScene.empty() ? nullptr : _overlapedScene.back(); }
+    SceneID CurrentSceneID() const;
+    bool IsCurrentScene() const { return CurrentSceneID() != SceneID::None; }
+    bool CurrentOnly() const { return _overlapedScene.size() <= 1; }
+
+    /// The deepest stacked screen that is not of the current one's kind.
+    SceneID PreScene() const;
+
+    /// A replace or a push is under way.
+    bool Busy() const { return static_cast<bool>(LoadThread); }
+    bool IsCurrentSceneFadeEnable() const;
+
+    /// Replaces the stack, unloading everything else. Does nothing for a scene that is still loaded.
+    void MoveNextScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, Action<> onUnloaded = {});
+
+    /// Pushes a screen over the current one. With `reload` the current screen itself may be readied again.
+    void MoveNextOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);
+
+    /// Replaces the stack, but leaves the other scenes loaded.
+    void MoveOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);
+
+    /// Pops the top screen. Popping the last one leads back to the title.
+    void MovePreOverlapScene();
+
+    /// Loads and readies a screen behind the current one, for SwapParallelScene.
+    bool LoadParallelScene(SceneID sceneId, ParamArgumentsPtr args);
+
+    /// False until that screen is loaded and ready.
+    bool SwapParallelScene(SceneID sceneId);
+
+    /// Pauses the current screen, loads another beside it and hands its root to `endFunc`.
+    bool LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc, bool fade, bool reload);
+
+    /// Null when there is none.
+    const SceneSetting* GetSetting(SceneID sceneId) const;
+    const SceneSetting* GetSetting(const std::string& sceneName) const;
+
+    /// The screen of a loaded scene, which is given the setting's id.
+    static Screen GetRootObject(const std::string& sceneName, const SceneSetting* setting);
+
+    /// Pops and disposes every screen, top first.
+    void EndOverlapScenes();
+
+    /// Makes `routine` the one running transition.
+    void BeginLoadThread(Routine routine);
+    void RemoveLoadThread() { LoadThread.Stop(); }
+
+    /// Runs the routines one after another, then `endfunc`.
+    static Routine ContinueProc(Action<> endfunc, std::vector<Routine> routines);
+
+    void ResetTips(SceneID sceneId, const std::string& key = {}) { _tipsCtrl.SetTip(sceneId, key); }
+    void AttachTips(SceneID sceneId, const std::string& key, bool first);
+    void DetachTips(SceneID sceneId, const std::string& key) { _tipsCtrl.DetachTips(sceneId, key); }
+    void TryFirstTips() { _tipsCtrl.TryFirstTime(); }
+    void OpenTips() { _tipsCtrl.Open(); }
+    bool IsTipsValid() const { return _tipsCtrl.Valid(); }
+
+    /// A new day has begun since the login, and this move is one that notices.
+    static bool NeedsReturnToTitle(SceneID sceneId, const ParamArgumentsPtr& args);
+    static void ShowReturnToTitleMessage(Action<bool> onClosed);
+
+private:
+    using Transition = Routine (GameSceneManager::*)(Screen, ParamArgumentsPtr);
+
+    void WhenCreated() override;
+
+    static Routine StartApplication(Screen now);
+    static Routine WaitForScene(SceneSetting setting, Action<Screen> endFunc);
+    static Routine TryTutorialGuide(Screen root, ParamArgumentsPtr args);
+
+    void MoveBeside(SceneID sceneId, ParamArgumentsPtr args, bool fade, bool reload, Transition transition);
+    void RetryFailedLoad(const SceneSetting& setting, Action<> retry);
+    Screen Pop();
+
+    Routine Replace(SceneSetting setting, ParamArgumentsPtr args, bool fade, Action<> onUnloaded);
+    Routine LoadBeside(SceneSetting setting, Action<Screen> endFunc);
+    Routine Push(Screen root, ParamArgumentsPtr args);
+    Routine ReplaceBeside(Screen root, ParamArgumentsPtr args);
+    Routine ReadyAndStart(Screen root, ParamArgumentsPtr args);
+    Routine Finish(Screen root);
+    Routine TryFirstTimeTips();
+    Routine ResumeAfterPop(Screen old);
+    void ReadyInBackground(SceneID sceneId, const Screen& root, ParamArgumentsPtr args);
+
+    static inline PerRun<Ref<GameSceneManager>> _instance;
+
+    std::vector<SceneSetting> _sceneSettings;
+    TutorialTipsCtrl _tipsCtrl;
+    std::vector<Screen> _overlapedScene;
+    RoutineHandle LoadThread;
+
+    /// What is being done for each screen that was asked for in the background: its load, then its ReadyScene.
+    OrderedMap<SceneID, RoutineHandle> _backgroundWork;
+};
+
+} // namespace Tamsel

@@ -1,0 +1,270 @@
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/routine/Timers.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr float LoadRetrySeconds = 0.2f;
+
+Ref<GameMainManager> Main() {
+    return GameMainManager::Instance();
+}
+
+Wait EndOfFade() {
+    return While([] { return Main()->Fading(); });
+}
+
+Routine Cover() {
+    Main()->FadeIn();
+    co_await EndOfFade();
+}
+
+Routine Uncover() {
+    Main()->FadeOut();
+    co_await EndOfFade();
+    co_await NextFrame();
+}
+
+} // namespace
+
+// Replace
+
+void GameSceneManager::MoveNextScene(SceneID sceneId, ParamArgumentsPtr args, bool fade, Action<> onUnloaded) {
+    const SceneSetting* setting = GetSetting(sceneId);
+    if (!setting || Scenes::IsValid(setting->Name())) {
+        return;
+    }
+    _tipsCtrl.Dispose();
+    Main()->IncrementSpaceID();
+
+    const Routine replace = Replace(*setting, args, fade, std::move(onUnloaded));
+    if (NeedsReturnToTitle(sceneId, args)) {
+        ShowReturnToTitleMessage(Bind(this, [this, replace](bool) { BeginLoadThread(replace); }));
+    } else {
+        BeginLoadThread(replace);
+    }
+}
+
+Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, bool fade, Action<> onUnloaded) {
+    if (fade) {
+        co_await Cover();
+    }
+    Main()->SetNowSceneLoading(true);
+    co_await NextFrame();
+    EndOverlapScenes();
+    onUnloaded();
+
+    setting.StartSceneLoad(Scenes::LoadMode::Alone);
+    const Cell<Screen> root;
+    co_await WaitForScene(setting, [root](Screen loaded) { root.Set(loaded); });
+    if (!*root) {
+        Log::Error("the scene {} has no screen to move to", setting.Name());
+        Main()->SetNowSceneLoading(false);
+        RemoveLoadThread();
+        co_return;
+    }
+    _overlapedScene.push_back(*root);
+
+    co_await TryTutorialGuide(*root, args);
+    co_await (*root)->ReadyScene(args);
+    Main()->SetNowSceneLoading(false);
+    if (fade && IsCurrentSceneFadeEnable()) {
+        co_await Uncover();
+    }
+    co_await Finish(*root);
+}
+
+Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endFunc) {
+    if (!Scenes::IsValid(setting.Name())) {
+        Log::Warning("the scene {} is not being loaded", setting.Name());
+        co_return;
+    }
+    co_await Until([&] { return Scenes::IsLoaded(setting.Name()); });
+    endFunc(GetRootObject(setting.Name(), &setting));
+}
+
+Routine GameSceneManager::TryTutorialGuide(Screen, ParamArgumentsPtr) {
+    // TODO(story): unless a guide is playing, run TutorialGuideManager's Start with the first open row.
+    co_return;
+}
+
+Routine GameSceneManager::Finish(Screen root) {
+    // TODO(story): release the running guide's wait for the scene to load.
+    co_await TryFirstTimeTips();
+    Main()->SaveUserData();
+    RemoveLoadThread();
+    root->StartScene();
+}
+
+Routine GameSceneManager::TryFirstTimeTips() {
+    // TODO(story): do nothing while a tutorial guide is playing.
+    _tipsCtrl.TryFirstTime();
+    co_await While([this] { return _tipsCtrl.Busy(); });
+}
+
+// Push and additive replace
+
+void GameSceneManager::MoveNextOverlapScene(SceneID sceneId, ParamArgumentsPtr args, bool fade, bool reload) {
+    MoveBeside(sceneId, std::move(args), fade, reload, &GameSceneManager::Push);
+}
+
+void GameSceneManager::MoveOverlapScene(SceneID sceneId, ParamArgumentsPtr args, bool fade, bool reload) {
+    MoveBeside(sceneId, std::move(args), fade, reload, &GameSceneManager::ReplaceBeside);
+}
+
+void GameSceneManager::MoveBeside(SceneID sceneId, ParamArgumentsPtr args, bool fade, bool reload,
+                                  Transition transition) {
+    if (NeedsReturnToTitle(sceneId, args)) {
+        ShowReturnToTitleMessage(Bind(this, [this](bool) { MoveNextScene(SceneID::PreTitle); }));
+        return;
+    }
+    const auto begin = [this, args, transition](Screen root) { BeginLoadThread((this->*transition)(root, args)); };
+    LoadOverlapScene(sceneId, Bind(this, begin), fade, reload);
+}
+
+bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc, bool fade, bool reload) {
+    const SceneSetting* setting = GetSetting(sceneId);
+    if ((!reload && sceneId == CurrentSceneID()) || !setting) {
+        return false;
+    }
+    _tipsCtrl.Dispose();
+    if (const Screen current = CurrentScene()) {
+        current->Pause();
+    }
+    if (fade && IsCurrentSceneFadeEnable()) {
+        Main()->FadeIn();
+    }
+    Main()->SetNowSceneLoading(setting->AlwaysDispSceneLoading());
+    StartRoutine(LoadBeside(*setting, std::move(endFunc)));
+    return true;
+}
+
+Routine GameSceneManager::LoadBeside(SceneSetting setting, Action<Screen> endFunc) {
+    co_await EndOfFade();
+    if (!setting.StartSceneLoad(Scenes::LoadMode::Additive)) {
+        RetryFailedLoad(setting, [this, setting, endFunc] { StartRoutine(LoadBeside(setting, endFunc)); });
+        co_return;
+    }
+    co_await WaitForScene(setting, [name = setting.Name(), endFunc](Screen root) {
+        if (root) {
+            endFunc(root);
+        } else {
+            Log::Error("the scene {} has no screen to move to", name);
+        }
+    });
+    Main()->SetNowSceneLoading(false);
+}
+
+void GameSceneManager::RetryFailedLoad(const SceneSetting& setting, Action<> retry) {
+    Log::Warning("Error GameSceneManager : Scene[ {} ] のシーンの読み込みに失敗しました。", setting.Name());
+    UntilDestroyed(AfterSeconds(LoadRetrySeconds, std::move(retry)));
+}
+
+Routine GameSceneManager::Push(Screen root, ParamArgumentsPtr args) {
+    const Screen old = CurrentScene();
+    co_await EndOfFade();
+    if (old) {
+        old->Overwritten();
+    }
+    if (root != old) {
+        _overlapedScene.push_back(root);
+    }
+    co_await ReadyAndStart(root, args);
+}
+
+Routine GameSceneManager::ReplaceBeside(Screen root, ParamArgumentsPtr args) {
+    co_await EndOfFade();
+    EndOverlapScenes();
+    _overlapedScene.push_back(root);
+    co_await ReadyAndStart(root, args);
+}
+
+Routine GameSceneManager::ReadyAndStart(Screen root, ParamArgumentsPtr args) {
+    co_await TryTutorialGuide(root, args);
+    co_await root->ReadyScene(args);
+    if (IsCurrentSceneFadeEnable()) {
+        co_await Uncover();
+    }
+    co_await Finish(root);
+}
+
+// Pop
+
+void GameSceneManager::MovePreOverlapScene() {
+    if (_overlapedScene.empty()) {
+        return;
+    }
+    const Screen old = Pop();
+    old->Pause();
+    if (_overlapedScene.empty()) {
+        MoveNextScene(SceneID::PreTitle);
+    } else {
+        StartRoutine(ResumeAfterPop(old));
+    }
+}
+
+Routine GameSceneManager::ResumeAfterPop(Screen old) {
+    if (IsCurrentSceneFadeEnable()) {
+        Main()->FadeIn();
+    }
+    co_await EndOfFade();
+
+    // A replace may have overtaken the pop and taken either screen away.
+    if (old) {
+        old->DisposeScene();
+    }
+    if (const Screen current = CurrentScene()) {
+        co_await current->Resume(nullptr);
+    }
+    Main()->SaveUserData();
+    if (IsCurrentSceneFadeEnable()) {
+        Main()->FadeOut();
+    }
+}
+
+// In the background
+
+bool GameSceneManager::LoadParallelScene(SceneID sceneId, ParamArgumentsPtr args) {
+    const SceneSetting* setting = GetSetting(sceneId);
+    if (sceneId == CurrentSceneID() || !setting) {
+        return false;
+    }
+    const Action<Screen> ready = Bind(this, [=, this](Screen root) { ReadyInBackground(sceneId, root, args); });
+    if (!setting->StartSceneLoad(Scenes::LoadMode::Additive)) {
+        RetryFailedLoad(*setting, [=, this] { LoadParallelScene(sceneId, args); });
+    } else if (Scenes::IsLoaded(setting->Name())) {
+        ready(GetRootObject(setting->Name(), setting));
+    } else {
+        const RoutineHandle load = StartRoutine(WaitForScene(*setting, ready));
+        _backgroundWork[sceneId] = load;
+    }
+    return true;
+}
+
+void GameSceneManager::ReadyInBackground(SceneID sceneId, const Screen& root, ParamArgumentsPtr args) {
+    if (const Screen current = CurrentScene(); root && current) {
+        const RoutineHandle readying = current->GetSceneComponent().StartRoutine(root->ReadyScene(std::move(args)));
+        _backgroundWork[sceneId] = readying;
+    }
+}
+
+bool GameSceneManager::SwapParallelScene(SceneID sceneId) {
+    const SceneSetting* setting = GetSetting(sceneId);
+    if (sceneId == CurrentSceneID() || !setting || !setting->StartSceneLoad(Scenes::LoadMode::Additive)) {
+        return false;
+    }
+    const Screen root = GetRootObject(setting->Name(), setting);
+    if (!root || _backgroundWork[sceneId].IsRunning()) {
+        return false;
+    }
+    const Screen old = Pop();
+    if (const SceneSetting* oldSetting = old ? GetSetting(old->GetSceneID()) : nullptr) {
+        Scenes::Unload(oldSetting->Name());
+    }
+    root->StartScene();
+    _overlapedScene.push_back(root);
+    return true;
+}
+
+} // namespace Tamsel

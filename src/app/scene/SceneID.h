@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+
+namespace Tamsel {
+
+/// The screens; Puzzle is the battle. The names are stored in the player's cache, so they may not change.
+ENUM(SceneID, int32_t, None, Title, Home, TeamBuild, Scenario, Puzzle, MultiPlayLobby, Party, SkillTree, Map, Equip,
+     Result, Gacha, Junction, CharacterDetail, EventMap, Loading, Mission, Shop, Help, PreTitle, LineScenario,
+     Introduction, IntroductionBattle, MultiResult, MultiList, Inventory, Archive, Splash, EventEntrance,
+     EventTowerMap);
+
+} // namespace Tamsel

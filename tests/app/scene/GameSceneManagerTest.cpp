@@ -1,0 +1,111 @@
+#include "app/scene/GameSceneManager.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneBase.h"
+#include "app/time/LoginTimeChecker.h"
+#include "engine/core/WallClock.h"
+#include "support/MainSceneTest.h"
+
+namespace Tamsel {
+namespace {
+
+std::string calls;
+
+/// A screen that notes what it is told. It readies for as many frames as its "Frames" argument says.
+class TracedScreen : public GameSceneBase<TracedScreen> {
+    DESCRIBED(TracedScreen, Component);
+
+    void Note(const char* call) { calls += Owner().Name() + "." + call + " "; }
+    void AwakeScene() override { Note("awake"); }
+    void StartScene() override { Note("start"); }
+    void DisposeScene() override { Note("dispose"); }
+    void Pause() override { Note("pause"); }
+    void Overwritten() override { Note("overwritten"); }
+    Routine Resume(ParamArgumentsPtr) override { co_return Note("resume"); }
+
+    Routine ReadyScene(ParamArgumentsPtr args) override {
+        co_await Frames(ParamArgumentsEx::Get<int>(args, "Frames"));
+        Note("ready");
+    }
+};
+
+DESCRIBE(TracedScreen) {}
+
+class GameSceneManagerTest : public Testing::MainSceneTest {
+protected:
+    GameSceneManagerTest() {
+        for (const SceneID id : {SceneID::Home, SceneID::Party, SceneID::Map, SceneID::PreTitle}) {
+            ReplaceScreen(id, EnumToString(id) + ": {TracedScreen: }");
+        }
+        ReplaceScreen(SceneID::Help, "Empty: {}");
+        StartAt(SceneID::Home);
+        Settle();
+    }
+
+    /// The calls up to the end of the move.
+    std::string Settle() {
+        StepSeconds(1.5f);
+        EXPECT_FALSE(Manager().Busy());
+        EXPECT_FALSE(Main().NowSceneLoading());
+        return std::exchange(calls, "");
+    }
+
+    static GameSceneManager& Manager() { return *GameSceneManager::Instance(); }
+};
+
+TEST_F(GameSceneManagerTest, APushedScreenStaysLoadedAfterItsPop) {
+    Manager().MoveNextOverlapScene(SceneID::Party);
+    EXPECT_EQ(Settle(), "Home.pause Party.awake Home.overwritten Party.ready Party.start ");
+    EXPECT_EQ(Manager().PreScene(), SceneID::Home);
+    Manager().MovePreOverlapScene();
+    EXPECT_EQ(Settle(), "Party.pause Party.dispose Home.resume ");
+    Manager().MoveNextScene(SceneID::Party);
+    EXPECT_EQ(Settle(), "");
+    Manager().MoveOverlapScene(SceneID::Party);
+    EXPECT_EQ(Settle(), "Home.pause Home.dispose Party.ready Party.start ");
+    EXPECT_TRUE(Manager().CurrentOnly());
+}
+
+TEST_F(GameSceneManagerTest, AReplaceEndsTheStackTopFirstAndUnloadsIt) {
+    Manager().MoveNextOverlapScene(SceneID::Party);
+    Settle();
+    Manager().MoveNextScene(SceneID::Map, nullptr, true, [] { calls += "unloaded "; });
+    EXPECT_TRUE(Manager().Busy());
+    EXPECT_EQ(Settle(), "Party.dispose Home.dispose unloaded Map.awake Map.ready Map.start ");
+    Manager().MovePreOverlapScene();
+    EXPECT_EQ(Settle(), "Map.pause PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnError) {
+    Testing::ExpectLoggedError("has no screen");
+    Manager().MoveNextScene(SceneID::Help);
+    EXPECT_EQ(Settle(), "Home.dispose ");
+}
+
+TEST_F(GameSceneManagerTest, ABackgroundScreenIsSwappedInOnlyOnceReadyAndStopsNoTransition) {
+    Manager().LoadParallelScene(SceneID::Map, ParamArguments::Of({{"Frames", 15}}));
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 15}}));
+    Step(5);
+    EXPECT_FALSE(Manager().SwapParallelScene(SceneID::Map));
+    EXPECT_THAT(Settle(), testing::EndsWith("Map.ready Party.ready Party.start "));
+    EXPECT_TRUE(Manager().SwapParallelScene(SceneID::Map));
+    EXPECT_EQ(Settle(), "Map.start ");
+}
+
+TEST_F(GameSceneManagerTest, ListedScreensNoticeTheNewDay) {
+    const auto needsReturnAt = [](DateTime local, const ParamArgumentsPtr& args = nullptr) {
+        WallClock::Simulate(local.Ticks(), 0);
+        return GameSceneManager::NeedsReturnToTitle(SceneID::Shop, args);
+    };
+    EXPECT_TRUE(needsReturnAt({2030, 5, 1, 4}));
+    LoginTimeChecker::OnLogined();
+    EXPECT_FALSE(needsReturnAt({2030, 5, 2, 3, 59}));
+    EXPECT_FALSE(
+        needsReturnAt({2030, 5, 2, 4}, ParamArguments::Of({{TamselDefine::SceneArgUnnecessaryReturnToTitle, true}})));
+    EXPECT_TRUE(needsReturnAt({2030, 5, 2, 4}));
+    EXPECT_TRUE(needsReturnAt({2030, 5, 2, 3}));
+    EXPECT_FALSE(GameSceneManager::NeedsReturnToTitle(SceneID::Home, nullptr));
+}
+
+} // namespace
+} // namespace Tamsel

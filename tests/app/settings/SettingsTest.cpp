@@ -1,0 +1,52 @@
+#include "app/main/GameMainManager.h"
+#include "app/settings/ApplicationSettingManager.h"
+#include "app/text/LangTextManager.h"
+#include "engine/core/WallClock.h"
+#include "support/MainSceneTest.h"
+
+namespace Tamsel {
+namespace {
+
+using SettingsTest = Testing::MainSceneTest;
+
+TEST_F(SettingsTest, TheSecondDevelopmentEnvironmentHasOnlyAnApiOfItsOwn) {
+    ApplicationSettingManager settings;
+    settings.ApplicationSetting().UseEnvironment = BuildEnvironment::Develop2;
+    EXPECT_EQ(settings.GetApiDomain(), settings.ApiEndPointSetting().Develop2());
+    EXPECT_EQ(settings.GetSoundAssetPath(), settings.ExternalFileSetting().Local() + "Sounds/");
+    EXPECT_THAT(settings.GetNoticeURL("1", "2"), testing::EndsWith("/1"));
+}
+
+TEST_F(SettingsTest, MasterTextsJoinTheShippedOnes) {
+    LangTextManager::Instance()->Load("Home", {{"OK", "Fine\\nthen"}, {"", "hidden"}});
+    LangTextManager::Instance()->Load("ErrorCode", {{"QuestNotFound", "No such quest"}});
+    EXPECT_EQ(Main().GetCommonTxt("OK"), "Fine\nthen");
+    EXPECT_EQ(Main().GetCommonTxt("Yes"), "Yes");
+    EXPECT_EQ(Main().GetCommonTxt(""), "");
+    EXPECT_EQ(Main().GetErrorTxt(6001), "No such quest");
+    EXPECT_EQ(Main().GetErrorTxt(401), "");
+}
+
+TEST_F(SettingsTest, ThePartOfTheDayFollowsTheLocalHour) {
+    using enum TimeZone;
+    for (const auto& [hour, zone] :
+         {std::pair{4, LateNight}, {5, Morning}, {15, Daytime}, {16, Evening}, {22, LateNight}}) {
+        WallClock::Simulate(DateTime(2030, 1, 1, hour - 2).Ticks(), 120);
+        EXPECT_EQ(Main().GetCurrentTimeZone(), zone) << hour;
+    }
+}
+
+TEST_F(SettingsTest, ARequestShowsTheIndicatorUntilItsAnswer) {
+    network->answers["api/gift/giftcount"] = "4";
+    int count = 0;
+    Main().StartRoutine(
+        Main().SendRequest<int>([](INetworkManager& api, OnAnswer<int> answer) { api.GetGiftCount(answer); },
+                                [&](int answer) { count = answer; }));
+    EXPECT_TRUE(Main().NowLoading());
+    Step();
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(Main().NowLoading());
+}
+
+} // namespace
+} // namespace Tamsel

@@ -1,0 +1,31 @@
+#include "story/tutorial/TutorialManager.h"
+#include "app/main/GameMainManager.h"
+#include "support/MainSceneTest.h"
+
+namespace Tamsel {
+namespace {
+
+using TutorialManagerTest = Testing::MainSceneTest;
+
+TEST_F(TutorialManagerTest, StepsFollowTheServersRecordAndOnlySomeAreReported) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->IsEnd(TutorialId::Review));
+    EXPECT_TRUE(tutorial->NeedsIntroduction());
+
+    network->answers["api/user/tutorialstatus"] = R"({"tutorialStatus":{"shouldGoReview":true,"shouldGoGacha":true}})";
+    RunToEnd(tutorial->LoadAndWait());
+    EXPECT_FALSE(tutorial->NeedsIntroduction());
+    EXPECT_FALSE(tutorial->IsEnd(TutorialId::Gacha));
+    Main().ApplicationSettingManager()->SetTutorialOn(false);
+    EXPECT_TRUE(tutorial->IsEnd(TutorialId::Gacha));
+    EXPECT_FALSE(tutorial->IsEnd(TutorialId::Review));
+
+    network->sent.clear();
+    tutorial->Clear(TutorialId::Gacha);
+    tutorial->Clear(TutorialId::Review);
+    EXPECT_TRUE(tutorial->IsEnd(TutorialId::Review));
+    EXPECT_THAT(network->sent, testing::ElementsAre(R"(POST api/user/updatereview "")"));
+}
+
+} // namespace
+} // namespace Tamsel

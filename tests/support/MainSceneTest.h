@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/scene/SceneID.h"
+#include "support/ContentTest.h"
+#include "support/ScriptedNetwork.h"
+
+namespace Tamsel {
+class GameMainManager;
+} // namespace Tamsel
+
+namespace Testing {
+
+/// The packed content with the persistent scene loaded, and a scripted API client in place of a server.
+class MainSceneTest : public ContentTest {
+protected:
+    MainSceneTest();
+
+    static Tamsel::GameMainManager& Main();
+
+    /// Makes a few lines of YAML the scene of a screen. Its scene setting must name the scene as the id is named.
+    void ReplaceScreen(Tamsel::SceneID id, const std::string& yaml);
+
+    /// Begins the move to a screen.
+    static void StartAt(Tamsel::SceneID id);
+
+    std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
+
+private:
+    std::map<std::string, std::shared_ptr<const Engine::Template>> _replaced;
+};
+
+} // namespace Testing
