@@ -13,15 +13,13 @@
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/MasterLoaderQueue.h"
+#include "masterdata/loading/PackedMasters.h"
 #include "masterdata/loading/Worker.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/skill/EnemySkillMasterItem.h"
 
 namespace Tamsel {
 namespace {
-
-constexpr const char* DevelopmentRecordPath = "MpMasterItem";
-constexpr const char* IntroductionRecordPath = "IntroductionBattle/MpMasterItem";
 
 std::string ShippedBytes(const char* path) {
     const auto asset = Resources::Load<TextAsset>(path);
@@ -94,9 +92,9 @@ void MasterManager::SetRevision(int64_t revision) {
 
 void MasterManager::LoadIntroduction() {
     Log::Info("Introduction Master Load Start");
-    const auto record = MasterItem::Decode(ShippedBytes(IntroductionRecordPath));
+    const auto record = MasterItem::Decode(ShippedBytes(PackedMasters::IntroductionAsset));
     if (!record) {
-        throw std::runtime_error(fmt::format("{} is missing or damaged", IntroductionRecordPath));
+        throw std::runtime_error(fmt::format("{} is missing or damaged", PackedMasters::IntroductionAsset));
     }
     MasterGroup set;
     set.PCItem = MasterItemEx::CombineMasterData<PCMasterItem>(*record);
@@ -150,7 +148,7 @@ Routine MasterManager::LoadMasters() {
 Routine MasterManager::ObtainRecord(RecordCell record) {
     const Cell<std::optional<std::string>> bytes;
     if (IsDevelopmentMode()) {
-        bytes.Set(ShippedBytes(DevelopmentRecordPath));
+        bytes.Set(ShippedBytes(PackedMasters::DevelopmentAsset));
     } else {
         const Cell<std::optional<bool>> isDirty;
         _source->GetMasterData_DownloadIfNeed(Revision(), [isDirty](bool answer) { isDirty.Set(answer); });
