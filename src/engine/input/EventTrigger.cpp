@@ -15,6 +15,14 @@ bool EventTrigger::HasListeners(PointerEventType type) const {
     return _calls.contains(type) || (listeners != _listeners.end() && listeners->second);
 }
 
+void EventTrigger::RemoveAllListeners() {
+    // Emptied rather than erased, since one of them may be firing.
+    for (auto& [type, listeners] : _listeners) {
+        listeners.Clear();
+    }
+    _calls.clear();
+}
+
 bool EventTrigger::HasListeners() const {
     return std::ranges::any_of(EnumValues<PointerEventType>(), [this](auto type) { return HasListeners(type); });
 }

@@ -30,6 +30,9 @@ public:
     bool HasListeners(PointerEventType type) const;
     bool HasListeners() const;
 
+    /// Those of the content too.
+    void RemoveAllListeners();
+
     void SetPassesDrags(bool passes) { _passesDrags = passes; }
 
     void OnPointerEnter(PointerEvent& event) override { Fire(PointerEventType::PointerEnter, event); }

@@ -42,9 +42,9 @@ std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png, Vec2i size) 
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(Vec2i size) {
-    auto texture = std::make_shared<Texture>();
-    texture->_size = glm::clamp(size, 1, Bitmap::LongestSide);
-    texture->_isTarget = true;
+    auto texture = std::make_shared<RenderTexture>();
+    texture->_size = size;
+    texture->WhenLoaded();
     return texture;
 }
 
@@ -75,6 +75,19 @@ void Texture::SetRepeats(bool repeats) {
     if (std::exchange(_repeats, repeats) != repeats) {
         ++_version;
     }
+}
+
+DESCRIBE(RenderTexture) {
+    type.Field("size", &Self::_size);
+}
+
+RenderTexture::RenderTexture() {
+    _isTarget = true;
+    _size = Vec2i(1);
+}
+
+void RenderTexture::WhenLoaded() {
+    _size = glm::clamp(_size, 1, Bitmap::LongestSide);
 }
 
 } // namespace Engine

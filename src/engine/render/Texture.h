@@ -36,6 +36,7 @@ public:
     void SetRepeats(bool repeats);
 
 private:
+    friend class RenderTexture;
     friend class TextureStore;
 
     Vec2i _size;
@@ -45,6 +46,15 @@ private:
     mutable std::vector<uint8_t> _png;
     mutable Bitmap _pixels;
     mutable size_t _storeSlot = 0;
+};
+
+/// A texture for a camera to draw into. Content makes one with a settings file that gives its `size`.
+class RenderTexture final : public Texture {
+    DESCRIBED(RenderTexture, Texture);
+
+public:
+    RenderTexture();
+    void WhenLoaded() override;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "util/extensions/ComponentEx.h"
 
+#include "engine/render/Renderer.h"
+
 namespace Tamsel {
 
 bool ComponentEx::IsActive(const Ref<Component>& component) {
@@ -26,6 +28,13 @@ void ComponentEx::SyncLayer(const Ref<Node>& node, int layer) {
     for (const auto& child : node->OwnedChildren()) {
         SyncLayer(*child, layer);
     }
+}
+
+void ComponentEx::SetSortingLayer(const Ref<Node>& node, const std::string& layer, std::optional<int> order) {
+    DoComponents<Renderer>(node, [&](Renderer& renderer) {
+        renderer.SetSortingLayer(layer);
+        renderer.SetSortingOrder(order.value_or(renderer.SortingOrder()));
+    });
 }
 
 std::vector<Ref<Node>> ComponentEx::FindChildlen(const Ref<Node>& node, std::string_view name) {

@@ -18,6 +18,9 @@ template <class T> Ref<T> InstantiatePregfab(const Ref<T>& prefab, const Ref<Nod
 /// Puts the node and everything below it on one layer.
 void SyncLayer(const Ref<Node>& node, int layer);
 
+/// Gives every renderer of the node and below, shown or hidden, that sorting layer, and the order if one is given.
+void SetSortingLayer(const Ref<Node>& node, const std::string& layer, std::optional<int> order = {});
+
 /// Visits every T of the node and below, shown or hidden.
 template <class T> void DoComponents(const Ref<Node>& node, const std::type_identity_t<Action<T&>>& visit) {
     if (node) {

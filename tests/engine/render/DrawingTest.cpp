@@ -1,0 +1,290 @@
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
+#include "engine/text/TextLayout.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Rect Whole = Sprite::WholeTexture;
+constexpr Vec2 Middle(375, 667);
+
+/// An overlay that draws whatever the test says, in screen pixels.
+class Sketch final : public Renderer {
+public:
+    Action<DrawList&> draw;
+
+    void Draw(DrawList& list) override { draw(list); }
+    bool IsOverlay() const override { return true; }
+};
+
+/// Red above blue.
+std::shared_ptr<Texture> TwoTone(int side = 8) {
+    Bitmap pixels(Vec2i(side), Pixel::From(Color::Blue));
+    std::ranges::fill(pixels.Pixels().first(side * side / 2), Pixel::From(Color::Red));
+    return Texture::Create(std::move(pixels));
+}
+
+class DrawingTest : public Testing::EngineTest {
+protected:
+    void Show(Action<DrawList&> draw) {
+        const Ref<Sketch> sketch = Spawn<Sketch>();
+        sketch->draw = std::move(draw);
+        Shoot();
+    }
+
+    void Shoot() { _picture = _host.Capture(); }
+
+    /// "RRGGBB" at a point of the screen.
+    std::string At(Vec2i point) const {
+        const Pixel pixel = _picture.At(point.x, _picture.Size().y - 1 - point.y);
+        return fmt::format("{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
+    }
+
+    static Ref<Camera> MakeCamera(float depth = 0) {
+        const Ref<Camera> camera = Spawn<Camera>();
+        camera->Owner().SetPosition({0, 0, -10});
+        camera->SetDepth(depth);
+        return camera;
+    }
+
+    static Ref<SpriteRenderer> MakeSquare(Color color, const Ref<Node>& parent = nullptr) {
+        const Ref<SpriteRenderer> square = Spawn<SpriteRenderer>();
+        square->Owner().SetParent(parent);
+        square->SetSize({2, 2});
+        square->SetColor(color);
+        return square;
+    }
+
+    HeadlessHost _host;
+    Bitmap _picture;
+};
+
+TEST_F(DrawingTest, PicturesStandUprightInTheAtlasAloneReducedAndAfterAChange) {
+    const auto changing = TwoTone();
+    const std::vector textures = {TwoTone(), TwoTone(1000), changing};
+    Show([&](DrawList& list) {
+        for (int index = 0; index < 3; ++index) {
+            list.AddQuad(textures[index].get(), {index * 200.0f, 0, 100, 100}, Whole, Color::White);
+        }
+        list.AddQuad(textures[1].get(), {0, 200, 750, 750}, Whole, Color::White);
+    });
+    for (const int x : {0, 99, 250, 450}) {
+        EXPECT_EQ(At({x, 99}) + At({x, 0}), "FF00000000FF") << x;
+    }
+    EXPECT_EQ(At({9, 900}) + At({9, 210}), "FF00000000FF");
+
+    for (const Color color : {Color::Green, Color::White}) {
+        changing->SetPixels(Bitmap({8, 8}, Pixel::From(color)));
+        Shoot();
+        EXPECT_EQ(At({450, 90}), color.ToHex(false));
+    }
+}
+
+TEST_F(DrawingTest, SlicedBordersKeepTheirSizeAndGiveWayInASmallRectangle) {
+    const auto sprite = Sprite::Create(TwoTone(40), {.size = {40, 40}, .border = {0, 30, 0, 4}});
+    Show([&](DrawList& list) {
+        list.AddSlicedSprite(*sprite, {0, 0, 50, 400}, Color::White);
+        list.AddSlicedSprite(*sprite, {100, 0, 50, 17}, Color::White);
+    });
+    EXPECT_EQ(At({25, 18}) + At({25, 22}), "0000FFFF0000");
+    EXPECT_EQ(At({125, 8}) + At({125, 12}) + At({125, 18}), "0000FFFF0000000000");
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestAndEnd) {
+    Show([](DrawList& list) {
+        const auto mask = [&](const Rect& shape) {
+            list.BeginMask();
+            list.AddQuad(nullptr, shape, Whole, Color::White);
+            list.EndMask();
+        };
+        const auto stripe = [&](float y) { list.AddQuad(nullptr, {0, y, 500, 10}, Whole, Color::Red); };
+        list.PushClip({0, 0, 400, 100});
+        mask({100, 0, 400, 100});
+        mask({0, 0, 200, 100});
+        stripe(0);
+        list.PopMask();
+        mask({300, 0, 200, 100});
+        stripe(10);
+        list.PopMask();
+        stripe(20);
+        list.PopMask();
+        EXPECT_FALSE(list.IsVisible({410, 0, 50, 50}));
+        list.PopClip();
+        stripe(30);
+    });
+    std::string seen;
+    for (int y = 5; y < 40; y += 10) {
+        for (int x = 50; x < 500; x += 100) {
+            seen += At({x, y}) == "FF0000" ? '#' : '.';
+        }
+        seen += ' ';
+    }
+    EXPECT_EQ(seen, ".#... ...#. .###. ##### ");
+}
+
+TEST_F(DrawingTest, ShadersDoWhatTheirParametersSay) {
+    struct Case {
+        const char* shader;
+        std::map<std::string, float> floats;
+        const char* lowerThenUpper;
+    };
+    // Red is drawn over blue.
+    const Case cases[] = {
+        {"Additive", {}, "FF00FF FF00FF"},
+        {"UI/DefaultHSV", {{"_HueShift", 120}}, "00FF00 00FF00"},
+        {"UI/DefaultHSV", {{"_Sat", 0}, {"_Val", 2}}, "989898 989898"},
+        {"UI/CutoutFade", {{"_Blend", 0}}, "FF0000 FF0000"},
+        {"UI/CutoutFade", {{"_Blend", 0.5f}}, "0000FF FF0000"},
+        {"UI/CutoutFade", {{"_Blend", 1}}, "0000FF 0000FF"},
+        {"UI/SquareMask", {{"_PosX", 0.5f}, {"_PosY", 0.8f}, {"_SizeX", 0.2f}, {"_SizeY", 0.2f}}, "FF0000 0000FF"},
+        {"UI/Curtain", {{"_time", 0}}, "0000FF 0000FF"},
+        {"UI/Curtain", {{"_time", 1}}, "FF0000 FF0000"},
+        {"UI/DefaultStencil", {{"_Stencil", 1}}, "0000FF 0000FF"},
+    };
+    Show([&](DrawList& list) {
+        list.AddQuad(nullptr, {0, 0, 750, 100}, Whole, Color::Blue);
+        for (float x = 0; const Case& sample : cases) {
+            const auto material = Material::Create(sample.shader);
+            material->SetTexture("_Texture2", TwoTone());
+            for (const auto& [name, value] : sample.floats) {
+                material->SetFloat(name, value);
+            }
+            list.SetMaterial(material.get());
+            list.AddQuad(nullptr, {std::exchange(x, x + 50), 0, 50, 100}, Whole, Color::Red);
+        }
+    });
+    for (int x = 25; const Case& sample : cases) {
+        EXPECT_EQ(At({x, 20}) + " " + At({x, 80}), sample.lowerThenUpper) << sample.shader;
+        x += 50;
+    }
+}
+
+TEST_F(DrawingTest, RenderersSortByLayerOrderDistanceAndGroup) {
+    SortingLayers::SetOrder({"Back", "Default"});
+    const Ref<Camera> camera = MakeCamera();
+    const auto near = MakeSquare(Color::White);
+    const auto far = MakeSquare(Color::White);
+    far->Owner().SetPosition({0, 0, 5});
+    const auto back = MakeSquare(Color::White);
+    back->SetSortingLayer("Back");
+    back->SetSortingOrder(99);
+    const auto top = MakeSquare(Color::White);
+    top->SetSortingOrder(2);
+    const Ref<SortingGroup> group = Spawn<SortingGroup>();
+    group->SetSortingOrder(1);
+    const auto high = MakeSquare(Color::White, group->Owner());
+    high->SetSortingOrder(50);
+    const auto low = MakeSquare(Color::White, group->Owner());
+    low->SetSortingLayer("Back");
+    MakeSquare(Color::White)->SetEnabled(false);
+
+    std::vector<Renderer*> order;
+    Renderer::CollectInDrawOrder(camera.Get(), order);
+    EXPECT_THAT(order, testing::ElementsAre(back.Get(), far.Get(), near.Get(), low.Get(), high.Get(), top.Get()));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthIntoTargetsAndThroughEffects) {
+    const Ref<Camera> upper = MakeCamera(1);
+    const Ref<Camera> lower = MakeCamera();
+    upper->SetCullingMask(Layers::MaskOf("Upper"));
+    lower->SetCullingMask(Layers::MaskOf("Default"));
+    lower->SetBackground(Color::Blue);
+    const auto square = MakeSquare(Color::Red);
+    square->Owner().SetLayer(Layers::FromName("Upper"));
+    square->Owner().SetPosition({0, 0.5f, 0});
+    MakeSquare(Color::Green)->SetSortingOrder(9);
+    Shoot();
+    EXPECT_EQ(At(Middle) + At({375, 590}) + At({5, 5}), "FF000000FF000000FF");
+
+    upper->SetTarget(Texture::CreateTarget({100, 100}));
+    upper->SetOrthographicSize(1);
+    upper->SetPostEffect(Material::Create("UI/DefaultHSV"));
+    upper->PostEffect()->SetFloat("_HueShift", 120);
+    lower->SetPostEffect(upper->PostEffect());
+    Show([&](DrawList& list) { list.AddQuad(upper->Target().get(), {0, 0, 100, 100}, Whole, Color::White); });
+    EXPECT_EQ(At({50, 90}) + At({50, 10}) + At(Middle), "00FF00FF00000000FF");
+}
+
+TEST_F(DrawingTest, ConversionsAgreeWithThePicture) {
+    const Ref<Camera> camera = MakeCamera();
+    camera->Owner().SetPosition({3, 2, -9});
+    camera->Owner().LookAt({1, 1, 0});
+    const Vec3 place(-1, 3, 2);
+    const auto square = MakeSquare(Color::Red);
+    square->SetSize({0.1f, 0.1f});
+    square->Owner().SetPosition(place);
+    for (const bool orthographic : {true, false}) {
+        camera->SetOrthographic(orthographic);
+        const Vec3 onScreen = camera->WorldToScreen(place);
+        Shoot();
+        EXPECT_EQ(At(Vec2(onScreen)), "FF0000");
+        EXPECT_LT(glm::distance(camera->ScreenToWorld(onScreen), place), 1e-3f);
+        const Ray ray = camera->ScreenToRay(onScreen);
+        EXPECT_LT(glm::distance(ray.PointAt(*ray.DistanceToPlane(place, {0, 0, 1})), place), 1e-3f);
+    }
+    Screen::SetOrientation(ScreenOrientation::Landscape);
+    EXPECT_EQ(_host.Capture().Size(), Vec2i(1334, 750));
+}
+
+TEST_F(DrawingTest, TextHasItsOutlineAroundItAndTakesCharacterTints) {
+    TextLayout text;
+    text.Set("<color=red>I</color>I", {.size = 200, .letterSpacing = 50, .outline = 12, .outlineColor = Color::Blue});
+    text.SetBox({0, 0, 750, 400});
+    const Vec2 first = text.Characters()[11].rect.Center() - Vec2(25, 0);
+    const Vec2 second = text.Characters().back().rect.Center() - Vec2(25, 0);
+    Show([&](DrawList& list) { text.Draw(list); });
+    EXPECT_EQ(At(first) + At(first + Vec2(0, 79)) + At(first + Vec2(0, 92)) + At(second), "FF00000000FF000000FFFFFF");
+
+    text.Characters().back().tint.fill(Color::Clear);
+    Shoot();
+    EXPECT_EQ(At(first) + At(second), "FF0000000000");
+}
+
+TEST_F(DrawingTest, AFullAtlasOverflowsAndIsThenRefilled) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    const Ref<Sketch> sketch = Spawn<Sketch>();
+    size_t first = 0;
+    sketch->draw = [&](DrawList& list) {
+        for (const auto& texture : std::span(textures).subspan(first)) {
+            list.AddQuad(texture.get(), {0, 0, 640, 640}, Whole, Color::White);
+        }
+    };
+    for (int index = 0; index < 34; ++index) {
+        textures.push_back(Texture::Create(Bitmap({640, 520})));
+    }
+    EXPECT_GT(_host.Measure().drawCalls, 1);
+    first = 28;
+    for (int frame = 0; frame < 90; ++frame) {
+        _host.Measure();
+    }
+    EXPECT_EQ(_host.Measure().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, DamagedPicturesAndFaultyRenderersAreLeftOut) {
+    std::vector<uint8_t> png = TwoTone()->Pixels().ToPng();
+    EXPECT_EQ(Bitmap::FromPng(png)->At(0, 0), Pixel::From(Color::Red));
+    png.resize(png.size() / 2);
+    const auto damaged = Texture::FromPng(png, {8, 8});
+
+    Testing::ExpectLoggedError("a mesh names a vertex");
+    Show([](DrawList& list) {
+        list.PushClip({});
+        list.AddMesh(nullptr, std::array<Vertex, 2>(), std::array<uint16_t, 3>{0, 1, 2});
+    });
+    Show([&](DrawList& list) {
+        list.AddQuad(nullptr, {0, 0, 50, 50}, Whole, Color::Green);
+        list.AddQuad(damaged.get(), {0, 0, 50, 50}, Whole, Color::White);
+    });
+    EXPECT_EQ(At({25, 25}), "00FF00");
+}
+
+} // namespace
+} // namespace Engine
