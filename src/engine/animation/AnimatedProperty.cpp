@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace Engine {
 namespace {
@@ -26,9 +28,27 @@ template <class Vector> Vector With(Vector vector, int axis, float value) {
     return vector;
 }
 
+/// A canvas finds the groups by itself. Renderers in the world are told through their tint.
+void FadeRenderersBelow(const Node& node) {
+    if (Canvas::Of(node)) {
+        return;
+    }
+    for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        if (!Canvas::Of(renderer->Owner())) {
+            renderer->SetTint(renderer->Tint().WithAlpha(CanvasGroup::AlphaAt(renderer->Owner())));
+        }
+    }
+}
+
 } // namespace
 
 AnimatedProperty::AnimatedProperty(Node& node, std::string_view name) {
+    if (name == "alpha" || name == "hittable") {
+        _component = node.GetOrAddComponent<CanvasGroup>();
+        BindToField(*_component, name == "alpha" ? "_alpha" : "_blocksRaycasts");
+        _kind = name == "alpha" ? Kind::Alpha : Kind::Field;
+        return;
+    }
     const std::string_view head = TakeHead(name);
     if (BindToNode(head, name)) {
         _node = node;
@@ -91,6 +111,7 @@ float AnimatedProperty::Get() const {
         return _node->SizeDelta()[_axis];
     case Kind::Active:
         return _node->ActiveSelf();
+    case Kind::Alpha:
     case Kind::Enabled:
     case Kind::Field:
         break;
@@ -111,6 +132,9 @@ void AnimatedProperty::Set(float value) const {
         return _node->SetSizeDelta(With(_node->SizeDelta(), _axis, value));
     case Kind::Active:
         return _node->SetActive(IsOn(value));
+    case Kind::Alpha:
+        SetField(Math::Clamp01(value));
+        return FadeRenderersBelow(_component->Owner());
     case Kind::Enabled:
         return _component->SetEnabled(IsOn(value));
     case Kind::Field:

@@ -52,6 +52,7 @@ DESCRIBE(Animator) {
     type.Field("graph", &Animator::_graph);
     type.Field("speed", &Animator::_speed);
     OPTIONAL_FIELDS(_overrides, _pose);
+    METHODS(SetTrigger);
 }
 
 void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph) {

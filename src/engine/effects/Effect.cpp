@@ -15,6 +15,7 @@ std::vector<Ref<ParticleEmitter>> EmittersOf(const Effect& effect) {
 
 DESCRIBE(Effect) {
     FIELDS(_duration, _loop, _autoRun);
+    METHODS(Start);
 }
 
 DESCRIBE(EffectCamera) {

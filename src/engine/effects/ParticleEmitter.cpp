@@ -18,6 +18,7 @@ float Within(Vec2 range) {
 DESCRIBE(ParticleEmitter) {
     FIELDS(_playsOnEnable, _loop, _delay, _duration, _burst, _rate, _area, _radius, _direction, _lifetime, _speed,
            _size, _rotation, _spin, _gravity, _drag, _trail, _color, _colors, _sizeOverLife, _alphaOverLife);
+    METHODS(Play, Stop);
 }
 
 void ParticleEmitter::Play(Emitters which) {

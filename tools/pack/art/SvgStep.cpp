@@ -1,5 +1,7 @@
 // Packs art/*.svg into textures, sprites and sprite sets. docs/art.md describes the format.
 
+#include "pack/art/SvgStep.h"
+
 #include "engine/reflect/Describe.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
@@ -63,21 +65,6 @@ Vec2 PivotOf(const SvgElement& picture) {
     return {(point[0] - box[0]) / box[2], 1 - (point[1] - box[1]) / box[3]};
 }
 
-void EmitPicture(Job& job, const std::string& path, SvgElement picture) {
-    const Vec2 size = MeasurePicture(picture);
-    const SpriteShape shape{size, BorderOf(picture, size), PivotOf(picture),
-                            NumberOr(picture, "ppu", SpriteShape().pixelsPerUnit)};
-    const float density = NumberOr(picture, "density", std::max(size.x, size.y) <= LongestSideOfFineArt ? 2 : 1);
-    const Vec2 pixels = glm::ceil(size * density);
-    if (density <= 0 || std::max(pixels.x, pixels.y) > Bitmap::LongestSide) {
-        picture.Refuse(
-            fmt::format("a picture is stored with 1 to {} pixels a side; change its density", Bitmap::LongestSide));
-    }
-    const Doc fields = Doc::Map({{"texture", path}, {"shape", Doc::From(TypeOf<SpriteShape>(), &shape)}});
-    job.EmitAsset(path, "Engine::Sprite", fields.At(picture.place), BundleExtension);
-    job.EmitRaw(path, "Engine::Texture", RasteriseSvg(std::move(picture), pixels), BundleExtension);
-}
-
 /// A symbol takes the root's attributes unless it has its own; its measures it takes only all together.
 SvgElement WithAttributesOf(const SvgElement& root, SvgElement symbol) {
     const bool isMeasured = !symbol.Get("viewBox").empty() || !symbol.Get("width").empty();
@@ -123,4 +110,20 @@ void PackArt(Job& job) {
 const Step step({.extension = ".svg", .version = 1, .run = &PackArt});
 
 } // namespace
+
+void EmitPicture(Job& job, const std::string& path, SvgElement picture) {
+    const Vec2 size = MeasurePicture(picture);
+    const SpriteShape shape{size, BorderOf(picture, size), PivotOf(picture),
+                            NumberOr(picture, "ppu", SpriteShape().pixelsPerUnit)};
+    const float density = NumberOr(picture, "density", std::max(size.x, size.y) <= LongestSideOfFineArt ? 2 : 1);
+    const Vec2 pixels = glm::ceil(size * density);
+    if (density <= 0 || std::max(pixels.x, pixels.y) > Bitmap::LongestSide) {
+        picture.Refuse(
+            fmt::format("a picture is stored with 1 to {} pixels a side; change its density", Bitmap::LongestSide));
+    }
+    const Doc fields = Doc::Map({{"texture", path}, {"shape", Doc::From(TypeOf<SpriteShape>(), &shape)}});
+    job.EmitAsset(path, "Engine::Sprite", fields.At(picture.place), BundleExtension);
+    job.EmitRaw(path, "Engine::Texture", RasteriseSvg(std::move(picture), pixels), BundleExtension);
+}
+
 } // namespace Pack

@@ -1,30 +1,11 @@
 // Settings objects, and the scripts that are written like them.
 
 #include "pack/core/Extensions.h"
+#include "pack/core/Inheritance.h"
 #include "pack/nodes/Variables.h"
 
 namespace Pack {
 namespace {
-
-constexpr int LongestChain = 16;
-
-/// The fields with those of the file that they `use` beneath them.
-Doc WithBase(Doc fields, Job& job, int depth = 0) {
-    const Doc use = fields.Take("use");
-    if (!use) {
-        return fields;
-    }
-    const SourceFile* base = job.Find(job.Source().kind, use.Text());
-    if (!base) {
-        use.Refuse("unknown settings '{}'", use.Text());
-    }
-    if (depth == LongestChain) {
-        use.Refuse("'{}' uses itself", use.Text());
-    }
-    Doc inherited = WithBase(job.ReadDocument(base->file), job, depth + 1);
-    inherited.Take("each");
-    return inherited.MergedWith(fields);
-}
 
 void Emit(Job& job, const std::string& path, Doc fields) {
     const Doc type = fields.Required("type");
@@ -33,13 +14,14 @@ void Emit(Job& job, const std::string& path, Doc fields) {
 }
 
 void PackSettings(Job& job) {
-    Doc shared = WithBase(job.Document(), job);
+    Doc shared = WithBase(job.Document(), job.Source().kind, job);
     if (!shared.Has("each")) {
         return Emit(job, job.Source().path, shared);
     }
     const Doc each = ExpandRepeats(shared.Take("each"));
     for (const auto& [name, own] : each.Entries()) {
-        Emit(job, job.Source().Folder() + name, own ? shared.MergedWith(WithBase(own, job)) : shared);
+        Emit(job, job.Source().Folder() + name,
+             own ? shared.MergedWith(WithBase(own, job.Source().kind, job)) : shared);
     }
 }
 

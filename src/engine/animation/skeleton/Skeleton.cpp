@@ -31,6 +31,7 @@ Vec2 Bone::Position() const {
 
 DESCRIBE(Skeleton) {
     FIELDS(_data, _motion, _loop, _speed);
+    METHODS(LoopMotion, Interject);
 }
 
 void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
@@ -51,11 +52,18 @@ void Skeleton::SetMotion(std::string name, bool loop) {
     }
     _motion = std::move(name);
     _loop = loop;
+    _resumes.clear();
     _time = 0;
     ++_plays;
     if (!_bones.empty()) {
         BindMotion();
     }
+}
+
+void Skeleton::Interject(const std::string& name) {
+    std::string looped = _loop ? _motion : _resumes;
+    SetMotion(name, false);
+    _resumes = std::move(looped);
 }
 
 Ref<const Bone> Skeleton::FindBone(std::string_view name) {
@@ -131,7 +139,7 @@ std::optional<Skeleton::BoundTrack> Skeleton::BindTrack(const ClipTrack& track) 
 void Skeleton::PoseAt(float time) {
     for (size_t index = 0; index < _bones.size(); ++index) {
         const BoneData& rest = _data->bones[index];
-        _bones[index]._values = {rest.position.x, rest.position.y, rest.rotation, rest.scale.x, rest.scale.y, 1};
+        _bones[index]._values = {rest.position.x, rest.position.y, 0, 1, 1, 1};
     }
     for (size_t index = 0; index < _pieces.size(); ++index) {
         _pieces[index].attachment = FindAttachment(_data->slots[index], "");
@@ -173,6 +181,9 @@ void Skeleton::FireEvents(const PlaySpan& span) {
         }
         if (play == _plays && span.Completes(cycle)) {
             Completed();
+            if (play == _plays && !_resumes.empty()) {
+                SetMotion(_resumes, true);
+            }
         }
     }
 }

@@ -64,6 +64,10 @@ public:
     /// Starts a motion from its beginning, blending over from the pose before. For one that the figure lacks it
     /// warns and rests for a moment, so that whoever waits for the completion goes on.
     void SetMotion(std::string name, bool loop);
+
+    /// Plays a motion once, and then goes back to the one that last looped.
+    void Interject(const std::string& name);
+    void LoopMotion(const std::string& name) { SetMotion(name, true); }
     const std::string& Motion() const { return _motion; }
     bool HasMotion(const std::string& name) const { return _data && _data->motions.contains(name); }
 
@@ -109,6 +113,7 @@ private:
     std::vector<Piece> _pieces;
     std::shared_ptr<const AnimationClip> _clip;
     std::vector<BoundTrack> _tracks;
+    std::string _resumes;
     double _time = 0;
     bool _blends = false;
 

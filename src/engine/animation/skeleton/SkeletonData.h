@@ -13,12 +13,10 @@ struct BoneData {
     /// An earlier bone, or empty.
     std::string parent;
 
-    /// From the parent, in pixels. At rest no bone is turned or scaled, except to change a figure's proportions.
+    /// From the parent, in pixels. At rest no bone is turned or scaled.
     Vec2 position{0};
-    float rotation = 0;
-    Vec2 scale{1};
 
-    RECORD(BoneData, name, parent, position, rotation, scale);
+    RECORD(BoneData, name, parent, position);
 };
 
 /// A picture that a slot can show.

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/InlineRenderer.h"
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ CanvasParts CanvasParts::Of(const Node& node) {
             }
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
             parts.canvas = canvas;
+        } else if (auto* renderer = dynamic_cast<InlineRenderer*>(component.get()); renderer && renderer->IsEnabled()) {
+            parts.renderer = renderer;
         }
     }
     return parts;

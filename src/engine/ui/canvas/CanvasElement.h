@@ -7,6 +7,7 @@ namespace Engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class InlineRenderer;
 class Mask;
 class RectMask;
 class Selectable;
@@ -18,6 +19,7 @@ struct CanvasParts {
     /// Also when it is disabled.
     const Canvas* canvas = nullptr;
     Graphic* graphic = nullptr;
+    InlineRenderer* renderer = nullptr;
     const CanvasGroup* group = nullptr;
     const Mask* mask = nullptr;
     const RectMask* rectMask = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/InlineRenderer.h"
 #include "engine/ui/canvas/Masks.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Selectable.h"
@@ -73,7 +74,7 @@ public:
 
 private:
     void PaintParts(const Node& node, const CanvasParts& parts, const Look& look) {
-        if (parts.graphic || parts.rectMask) {
+        if (parts.graphic || parts.renderer || parts.rectMask) {
             _list.SetTransform(look.squeeze ? *look.squeeze * node.WorldMatrix() : node.WorldMatrix());
         }
         const bool isMasked = parts.mask && parts.graphic;
@@ -82,6 +83,9 @@ private:
         }
         if (parts.graphic && (!isMasked || parts.mask->ShowsGraphic())) {
             parts.graphic->Paint(_list, look.tint, look.material);
+        }
+        if (parts.renderer) {
+            parts.renderer->Paint(_list, look.tint);
         }
         if (isMasked) {
             _list.BeginMask();
