@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "platform/files/Directories.h"
 #include "platform/keyring/Keyring.h"
+#include "engine/audio/Audio.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) try {
 
     Engine::WindowHost window("Tamsel");
     Engine::Runtime runtime;
+    Engine::Audio::OpenDevice();
     Platform::Keyring::UseDesktopKeyring();
     Tamsel::Launch::Start(options);
     window.Run(runtime);

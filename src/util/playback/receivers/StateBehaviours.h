@@ -13,6 +13,4 @@ public:
     void WhenEntered(Animator& animator) override;
 };
 
-// TODO(sound): OnStateEnterHandler, the behaviour that plays its SoundSetPlayer `_soundSetPlayer` on entry.
-
 } // namespace Tamsel

@@ -1,0 +1,72 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/codec/Json.h"
+#include "engine/core/Log.h"
+
+#include <fstream>
+
+namespace Engine::Audio {
+
+bool OpenDevice() {
+    if (!Mixer::Current().SetOutput(&AudioOutput::OpenDevice)) {
+        Log::Warning("No sound device was found; the game runs silent.");
+        return false;
+    }
+    return true;
+}
+
+void OpenLoopback() {
+    if (!Mixer::Current().SetOutput(&AudioOutput::OpenLoopback)) {
+        throw std::runtime_error("the loopback sound device cannot be opened");
+    }
+}
+
+std::vector<float> Listen(float seconds) {
+    AudioOutput* output = Mixer::Current().Output();
+    return output ? output->Listen(Math::RoundToInt(seconds * SampleRate)) : std::vector<float>();
+}
+
+void RegisterConfiguration(const std::filesystem::path& file) {
+    std::string text;
+    if (std::ifstream input(file); !std::getline(input, text, '\0')) {
+        Log::Warning("The sound configuration {} cannot be read.", file.string());
+        return;
+    }
+    try {
+        Mixer::Current().Configure(Json::Read<AudioConfiguration>(text, Json::Dialect::Plain));
+    } catch (const CodecError& error) {
+        Log::Warning("The sound configuration {} is damaged: {}", file.string(), error.what());
+    }
+}
+
+std::shared_ptr<const CueSheet> AddCueSheet(const std::string& name, const std::filesystem::path& file,
+                                            std::optional<std::filesystem::path> waveBank) {
+    auto sheet = CueSheet::Open(file, std::move(waveBank));
+    if (sheet) {
+        Mixer::Current().AddSheet(name, sheet);
+    }
+    return sheet;
+}
+
+std::shared_ptr<const CueSheet> FindCueSheet(const std::string& name) {
+    return Mixer::Current().FindSheet(name);
+}
+
+void RemoveCueSheet(const std::string& name) {
+    Mixer::Current().RemoveSheet(name);
+}
+
+float BusVolume(const std::string& bus) {
+    return Mixer::Current().BusVolume(bus);
+}
+
+void SetBusVolume(const std::string& bus, float volume) {
+    Mixer::Current().SetBusVolume(bus, volume);
+}
+
+Event<const std::string&>& SequencerEvents() {
+    return Mixer::Current().SequencerEvents;
+}
+
+} // namespace Engine::Audio

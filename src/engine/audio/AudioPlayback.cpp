@@ -1,0 +1,21 @@
+#include "engine/audio/AudioPlayback.h"
+
+#include "engine/audio/Mixer.h"
+
+namespace Engine {
+
+AudioPlayback::Status AudioPlayback::GetStatus() const {
+    const auto sound = _sound.lock();
+    if (!sound) {
+        return Status::Removed;
+    }
+    return sound->parameters.paused && sound->seconds == 0 ? Status::Preparing : Status::Playing;
+}
+
+void AudioPlayback::Stop() const {
+    if (const auto sound = _sound.lock()) {
+        Mixer::Current().Stop(*sound);
+    }
+}
+
+} // namespace Engine

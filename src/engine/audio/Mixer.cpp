@@ -1,0 +1,184 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+namespace {
+
+constexpr float SlowestSpeed = 0.1f;
+constexpr float FastestSpeed = 2;
+constexpr float DuckPerSecond = 2;
+constexpr int MillisecondsPerSecond = 1000;
+
+PerRun<Mixer> mixer;
+
+double SecondsOf(int frames) {
+    return static_cast<double>(frames) / SampleRate;
+}
+
+void CollectMarkers(const Cue& cue, double from, double to, std::vector<std::string>& events) {
+    for (const CueMarker& marker : cue.markers) {
+        if (marker.seconds >= from && marker.seconds < to) {
+            events.push_back(fmt::format("{}\t{}\t{}", Math::RoundToInt(marker.seconds * MillisecondsPerSecond),
+                                         marker.id, cue.name));
+        }
+    }
+}
+
+/// Moves the sound on by one frame. False once it has ended.
+bool AdvanceSound(PlayingSound& sound, std::vector<std::string>& events) {
+    if (sound.parameters.paused) {
+        return true;
+    }
+    const double from = sound.seconds;
+    sound.seconds += Time::UnscaledDelta() * sound.shape.speed;
+    CollectMarkers(sound.cue, from, sound.seconds, events);
+
+    const double end = SecondsOf(sound.cue.frames);
+    if (sound.seconds >= end && sound.cue.loopStart) {
+        const double loopStart = SecondsOf(*sound.cue.loopStart);
+        sound.seconds = loopStart + std::fmod(sound.seconds - end, end - loopStart);
+        CollectMarkers(sound.cue, loopStart, sound.seconds, events);
+    }
+    return sound.seconds < end;
+}
+
+} // namespace
+
+Mixer& Mixer::Current() {
+    return *mixer;
+}
+
+Mixer::Mixer() {
+    Runtime::At(Phase::Media).Add(this, &Mixer::Advance);
+}
+
+bool Mixer::SetOutput(std::unique_ptr<AudioOutput> (*open)()) {
+    for (const auto& sound : _sounds) {
+        sound->voice = AudioOutput::NoVoice;
+    }
+    _output.reset();
+    _output = open();
+    return _output != nullptr;
+}
+
+float Mixer::BusVolume(const std::string& bus) const {
+    const auto found = _busVolumes.find(bus);
+    return found == _busVolumes.end() ? 1 : found->second;
+}
+
+void Mixer::SetBusVolume(const std::string& bus, float volume) {
+    _busVolumes[bus] = volume;
+    for (const auto& sound : _sounds) {
+        Reshape(*sound);
+    }
+}
+
+std::shared_ptr<const CueSheet> Mixer::FindSheet(const std::string& name) const {
+    const auto found = _sheets.find(name);
+    return found == _sheets.end() ? nullptr : found->second;
+}
+
+void Mixer::AddSheet(const std::string& name, std::shared_ptr<const CueSheet> sheet) {
+    RemoveSheet(name);
+    _sheets[name] = std::move(sheet);
+}
+
+void Mixer::RemoveSheet(const std::string& name) {
+    const auto removed = _sheets.extract(name);
+    if (!removed) {
+        return;
+    }
+    for (const auto& sound : std::vector(_sounds)) {
+        if (sound->sheet == removed.mapped()) {
+            Stop(*sound);
+        }
+    }
+}
+
+AudioPlayback Mixer::Play(const std::string& sheetName, std::string_view cueName, const SoundParameters& parameters) {
+    const auto sheet = FindSheet(sheetName);
+    const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
+    if (!cue) {
+        Log::Debug("No cue \"{}\" in {} sheet \"{}\".", cueName, sheet ? "the" : "the unloaded", sheetName);
+        return {};
+    }
+    return Start({.cue = *cue, .sheet = sheet, .parameters = parameters}, _output ? sheet->OpenStream(*cue) : nullptr);
+}
+
+AudioPlayback Mixer::Play(std::unique_ptr<SampleStream> stream, double seconds, const std::string& bus) {
+    return Start({.cue = {.bus = bus, .frames = Math::CeilToInt(seconds * SampleRate)}}, std::move(stream));
+}
+
+AudioPlayback Mixer::Start(PlayingSound sound, std::unique_ptr<SampleStream> stream) {
+    sound.shape = ShapeOf(sound);
+    if (_output && stream) {
+        sound.voice = _output->Start(std::move(stream), sound.shape);
+    }
+    return AudioPlayback(_sounds.emplace_back(std::make_shared<PlayingSound>(std::move(sound))));
+}
+
+void Mixer::Reshape(PlayingSound& sound) {
+    const VoiceShape shape = ShapeOf(sound);
+    if (std::exchange(sound.shape, shape) != shape && _output) {
+        _output->Reshape(sound.voice, shape);
+    }
+}
+
+void Mixer::Stop(const PlayingSound& sound) {
+    if (_output) {
+        _output->FadeOut(sound.voice, sound.cue.releaseSeconds);
+    }
+    std::erase_if(_sounds, [&](const auto& other) { return other.get() == &sound; });
+}
+
+void Mixer::StopAll() {
+    for (const auto& sound : std::vector(_sounds)) {
+        Stop(*sound);
+    }
+}
+
+VoiceShape Mixer::ShapeOf(const PlayingSound& sound) const {
+    const SoundParameters& asked = sound.parameters;
+    VoiceShape shape{.gain = asked.volume * sound.duck * BusVolume(sound.cue.bus), .pan = asked.pan, .paused = asked.paused};
+    if (const auto bus = _configuration.buses.find(sound.cue.bus); bus != _configuration.buses.end()) {
+        shape.gain *= bus->second;
+    }
+    for (const std::string& control : sound.cue.controls) {
+        if (const auto value = asked.controls.find(control); value != asked.controls.end()) {
+            _configuration.ApplyControl(control, value->second, shape);
+        }
+    }
+    shape.speed = Math::Clamp(shape.speed, SlowestSpeed, FastestSpeed);
+    return shape;
+}
+
+float Mixer::DuckWantedFor(const PlayingSound& sound) const {
+    float duck = 1;
+    for (const auto& other : _sounds) {
+        if (other.get() != &sound && other->cue.bus == sound.cue.bus) {
+            duck = std::min(duck, other->cue.duckOthers);
+        }
+    }
+    return duck;
+}
+
+void Mixer::Advance() {
+    for (const auto& sound : _sounds) {
+        sound->duck = Math::MoveTowards(sound->duck, DuckWantedFor(*sound), DuckPerSecond * Time::UnscaledDelta());
+        Reshape(*sound);
+    }
+
+    // A sound whose time is up is only forgotten: its voice runs out by itself, a moment later than the frames say.
+    std::vector<std::string> events;
+    std::erase_if(_sounds, [&](const auto& sound) { return !AdvanceSound(*sound, events); });
+    for (const std::string& event : events) {
+        SequencerEvents(event);
+    }
+}
+
+} // namespace Engine

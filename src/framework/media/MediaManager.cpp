@@ -1,0 +1,45 @@
+#include "framework/media/MediaManager.h"
+
+#include "api/client/INetworkManager.h"
+#include "api/records/MediaRecords.h"
+#include "app/main/GameMainManager.h"
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel {
+namespace {
+
+bool IsLoggedIn() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    return main && main->NetworkManager() && main->NetworkManager()->IsLogined();
+}
+
+} // namespace
+
+DESCRIBE(MediaManager) {}
+
+Routine MediaManager::InitAndFetchManifest() {
+    _audioRuntime = Owner().GetOrAddComponent<Engine::AudioRuntime>();
+    co_await Until(&IsLoggedIn);
+    GameMainManager::Instance()->NetworkManager()->GetExternalResources(Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
+        // An empty answer counts as one without lists, so that nobody waits for them in vain.
+        SetMediaFileInfos(manifest ? manifest->ResourceInfos : std::vector<MediaFileInfo>());
+    }));
+}
+
+void MediaManager::SetMediaFileInfos(const std::vector<MediaFileInfo>& infos) {
+    _mediaFileInfos = std::make_shared<std::vector<MediaFileInfo>>(infos);
+}
+
+std::optional<std::string> MediaManager::GetResourcesListURL(MediaFileCategory category) const {
+    if (!_mediaFileInfos) {
+        return std::nullopt;
+    }
+    const auto list = std::ranges::find(*_mediaFileInfos, category, &MediaFileInfo::Category);
+    if (list == _mediaFileInfos->end()) {
+        return std::nullopt;
+    }
+    const std::string domain = GameMainManager::Instance()->ApplicationSettingManager()->GetCdnDomain();
+    return fmt::format("{}{}?v={}", domain, list->ListDownloadUrl, list->ListRevision);
+}
+
+} // namespace Tamsel

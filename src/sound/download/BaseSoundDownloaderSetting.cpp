@@ -1,0 +1,21 @@
+#include "sound/download/BaseSoundDownloaderSetting.h"
+
+#include "engine/core/Log.h"
+#include "sound/Sound.h"
+#include "app/main/GameMainManager.h"
+
+namespace Tamsel {
+
+std::string BaseSoundDownloaderSetting::GetDownloadURL() const {
+    return GameMainManager::Instance()->ApplicationSettingManager()->GetSoundAssetPath();
+}
+
+bool BaseSoundDownloaderSetting::Accepts(const std::string& fileName) const {
+    if (!Sound::IsSoundFile(fileName)) {
+        Engine::Log::Error("acb/awb/acfファイルを指定してください.{}", fileName);
+        return false;
+    }
+    return BaseMediaDownloaderSetting::Accepts(fileName);
+}
+
+} // namespace Tamsel

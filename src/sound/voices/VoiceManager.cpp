@@ -1,0 +1,62 @@
+#include "sound/voices/VoiceManager.h"
+
+#include "engine/reflect/Describe.h"
+#include "sound/sheets/CueSheetManager.h"
+#include "sound/sheets/DownloadedSheetSetting.h"
+#include "sound/voices/CharacterVoiceController.h"
+
+namespace Tamsel {
+
+DESCRIBE(VoiceManager) {
+    FIELDS(ReservePlayerNum);
+}
+
+void VoiceManager::Init() {
+    _cueSheetLoadableMap.clear();
+    LoadVolume();
+
+    // An earlier start-up may still be waiting for voices that the player declined.
+    StopAllRoutines();
+    StartRoutine(InitCoroutine());
+}
+
+Routine VoiceManager::InitCoroutine() {
+    _players.Add(Owner(), ReservePlayerNum);
+    _downloader = std::make_shared<MediaDownloader>(_downloaderSetting);
+    _downloader->DownloadList();
+    co_await Until([this] { return _downloader->IsDownloadedResources(); });
+
+    if (MediaDownloader::UsesLocalAssets()) {
+        co_return;
+    }
+    for (const std::string& fileName : _downloader->GetFileNameList()) {
+        _cueSheetLoadableMap.insert(fileName);
+    }
+}
+
+void VoiceManager::Dispose() {
+    CharacterVoiceController::Instance()->Dispose();
+}
+
+bool VoiceManager::LoadCueSheet(const std::string& cueSheetName) {
+    const VoiceLoadSetting setting(cueSheetName);
+    if (!_cueSheetLoadableMap.contains(setting.AcbName())) {
+        Log::Warning("{} is not downloaded.", setting.AcbName());
+        return false;
+    }
+    return CueSheetManager::Instance()->LoadCueSheet(setting);
+}
+
+bool VoiceManager::UnloadCueSheet(const std::string& cueSheetName) {
+    return CueSheetManager::Instance()->UnloadCueSheet(cueSheetName);
+}
+
+bool VoiceManager::IsPlaying() const {
+    return std::ranges::any_of(_players, &VoicePlayer::IsUse);
+}
+
+bool VoiceManager::IsPlaying(const std::string& cueSheetName) const {
+    return std::ranges::any_of(_players, [&](const auto& player) { return player->CueSheetName() == cueSheetName && player->IsUse(); });
+}
+
+} // namespace Tamsel

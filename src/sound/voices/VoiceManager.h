@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/instances/SingltonSafe.h"
+#include "sound/BusVolume.h"
+#include "sound/download/BaseSoundDownloaderSetting.h"
+#include "sound/download/MediaDownloader.h"
+#include "sound/players/PlayerPool.h"
+#include "sound/players/VoicePlayer.h"
+
+#include <set>
+
+namespace Tamsel {
+
+/// Owns the voice players and the voice files, which the player may decline to download.
+class VoiceManager final : public SingltonSafe<VoiceManager> {
+    DESCRIBED(VoiceManager, Component);
+
+public:
+    class VoiceDownloaderSetting final : public BaseSoundDownloaderSetting {
+    public:
+        MediaFileCategory Category() const override { return MediaFileCategory::Voice; }
+        std::string HashFilePrefix() const override { return "voices_"; }
+        std::string ListName() const override { return "VoiceList"; }
+        std::string LocalFolderName() const override { return "Voices"; }
+    };
+
+    static constexpr char SaveKey[] = "VOLUME_VOICE";
+
+    /// For the SoundManager's start-up.
+    void Init();
+
+    /// Unloads and forgets the characters' sheets.
+    void Dispose();
+
+    /// Null before the first start-up.
+    const std::shared_ptr<MediaDownloader>& Downloader() const { return _downloader; }
+
+    /// Every sheet is refused until the voices have been downloaded.
+    bool LoadCueSheet(const std::string& cueSheetName);
+    bool UnloadCueSheet(const std::string& cueSheetName);
+
+    std::shared_ptr<VoicePlayer> FindOrCreatePlayer() { return _players.FindOrCreate(Owner()); }
+    bool IsPlaying() const;
+    bool IsPlaying(const std::string& cueSheetName) const;
+    void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
+    void StopAll() { _players.StopAll(); }
+
+    void SetVolume(float volume) { _volume.Set(volume); }
+    float GetVolume() const { return _volume.Get(); }
+    void SaveVolume() const { _volume.Save(); }
+
+    std::optional<std::string> GetLocalFilePath(const std::string& fileName) const { return _downloaderSetting->GetLocalFilePath(fileName); }
+    std::optional<std::string> GetIncludesFilePath(const std::string& fileName) const { return _downloaderSetting->GetIncludesFilePath(fileName); }
+
+    int ReservePlayerNum = 5;
+
+private:
+    Routine InitCoroutine();
+    void LoadVolume() { _volume.Load(); }
+
+    std::shared_ptr<const VoiceDownloaderSetting> _downloaderSetting = std::make_shared<VoiceDownloaderSetting>();
+
+    /// The files that may be loaded.
+    std::set<std::string> _cueSheetLoadableMap;
+    std::shared_ptr<MediaDownloader> _downloader;
+    PlayerPool<VoicePlayer> _players;
+    BusVolume _volume{SoundBusCategory::VOICE, SaveKey};
+};
+
+} // namespace Tamsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/Cue.h"
+#include "pack/sound/Score.h"
+
+#include <map>
+
+namespace Pack {
+
+/// One cue as content writes it. docs/sound.md explains each key.
+struct CueDraft {
+    /// Throws NotationError.
+    Score ToScore() const;
+
+    std::vector<std::string> tracks;
+
+    /// Brisk unless said otherwise, since most cues are effects: a step lasts 60 ms.
+    float tempo = 500;
+    int beats = 4;
+    int transpose = 0;
+    std::string chords;
+    std::map<std::string, std::string> phrases;
+    bool loop = false;
+    bool stereo = false;
+    float room = 0;
+    float level = 1;
+
+    std::string bus;
+    std::vector<std::string> controls;
+    std::vector<Engine::CueMarker> markers;
+    float release = 0.03f;
+    float duck = 1;
+    bool streamed = false;
+
+    RECORD(CueDraft, tracks, tempo, beats, transpose, chords, phrases, loop, stereo, room, level, bus, controls, markers, release, duck, streamed);
+};
+
+} // namespace Pack

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pack/sound/CueDraft.h"
+
+#include <set>
+
+namespace Pack {
+
+/// Renders cues, several at a time, and lays them out as a cue sheet and its wave bank.
+class SheetBuilder {
+public:
+    struct Files {
+        std::string sheet;
+
+        /// Empty when no cue is streamed.
+        std::string waveBank;
+    };
+
+    /// The names share one wave. Throws NotationError, also for a name that is taken.
+    void Add(const std::vector<std::string>& names, const CueDraft& draft);
+    Files Build() const;
+
+private:
+    struct Entry {
+        std::vector<std::string> names;
+        Engine::Cue cue;
+        Score score;
+    };
+
+    std::vector<Entry> _entries;
+    std::set<std::string> _names;
+};
+
+} // namespace Pack
