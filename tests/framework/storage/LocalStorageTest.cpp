@@ -1,0 +1,58 @@
+#include "framework/media/MovieManager.h"
+#include "framework/storage/LocalCache.h"
+#include "framework/storage/LocalFileManager.h"
+#include "framework/storage/StreamingAssetsExtracter.h"
+#include "platform/files/Directories.h"
+#include "platform/files/Files.h"
+#include "platform/files/TemporaryFolder.h"
+#include "support/ContentTest.h"
+
+namespace {
+
+using namespace Tamsel;
+namespace Files = Platform::Files;
+namespace fs = std::filesystem;
+
+class LocalStorageTest : public Testing::ContentTest {
+protected:
+    fs::path data = Platform::Directories::Data();
+};
+
+TEST_F(LocalStorageTest, AValueThatCannotBeReadGivesTheDefault) {
+    EXPECT_TRUE(LocalFileManager::Save(DirectoryName::Masters, "Revision", int64_t{1} << 60));
+    EXPECT_EQ(LocalFileManager::Load(DirectoryName::Masters, "Revision", int64_t{0}), int64_t{1} << 60);
+    EXPECT_FALSE(LocalFileManager::Exists("Revision"));
+
+    LocalFileManager::Save("", "Name", std::string("1.5"));
+    EXPECT_EQ(LocalFileManager::Load("Name", 2.0f), 2);
+    EXPECT_FALSE(LocalFileManager::Save("Name", "Below", 1.0f));
+    LocalFileManager::Delete("Name");
+    EXPECT_EQ(LocalFileManager::Load("Name", std::string("none")), "none");
+}
+
+TEST_F(LocalStorageTest, ACacheResetSparesTheFrameworkAndFollowsNoLink) {
+    const Platform::TemporaryFolder outside;
+    Files::Write(outside.Path() / "precious", "1");
+    for (const char* file : {"framework/token", "Sounds/framework/BGM.acb", "loose"}) {
+        Files::Write(data / file, "1");
+    }
+    fs::permissions(data / "loose", fs::perms::owner_read);
+    fs::create_directory_symlink(outside.Path(), data / "link");
+
+    LocalCache::DeleteAllCaches();
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}), testing::ElementsAre(data / "framework"));
+    EXPECT_TRUE(Files::Exists(data / "framework/token"));
+    EXPECT_TRUE(Files::Exists(outside.Path() / "precious"));
+}
+
+TEST_F(LocalStorageTest, ExtractionReplacesNothingAndGoesOnAfterAFailure) {
+    Files::Write(data / "includes/Sounds/SE.acb", "older");
+    fs::create_directories(data / "includes/Sounds/Tamsel.acf/in-the-way");
+    StreamingAssetsExtracter extracter;
+    RunToEnd(extracter.Run());
+    EXPECT_EQ(Files::Read(data / "includes/Sounds/SE.acb"), "older");
+    EXPECT_TRUE(Files::Exists(MovieManager::Instance()->GetIncludesFilePath("Opening.mkv")));
+    EXPECT_EQ(MovieManager::Instance()->GetLocalFilePath("../includes/Movies/Opening.mkv"), "");
+}
+
+} // namespace
