@@ -27,9 +27,13 @@ Heard Listen(float seconds) {
     return heard;
 }
 
-void StartSound() {
+void InstallShippedSounds() {
     fs::create_directories(Platform::Directories::Data());
     fs::copy(Resources::DefaultFolder() / "shipped/files/includes", Platform::Directories::Data() / "includes", fs::copy_options::recursive | fs::copy_options::skip_existing);
+}
+
+void StartSound() {
+    InstallShippedSounds();
     Scenes::KeepAcrossLoads(Instantiate(Resources::Load<Node>("Sound/SoundSystem")));
     Tamsel::SoundManager::Instance()->Initialize();
 }

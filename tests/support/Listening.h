@@ -25,6 +25,9 @@ Heard Listen(float seconds = 0.25f);
 /// Starts the game's sound system on the shipped sheets, as the main manager would, for a test with content mounted.
 void StartSound();
 
+/// Puts the shipped sounds and movies where extracting them would.
+void InstallShippedSounds();
+
 /// Puts the server's sound and voice files where downloading them would.
 void InstallDownloadedSounds();
 

@@ -3,6 +3,9 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/assets/PackedFormat.h"
+#include "api/records/MediaRecords.h"
+#include "framework/media/MediaManager.h"
+#include "support/Listening.h"
 
 namespace Testing {
 
@@ -16,9 +19,14 @@ MainSceneTest::MainSceneTest() {
     });
     Scenes::Load(GameSceneManager::GameMainSceneName, Scenes::LoadMode::Alone);
     Step();
+    InstallShippedSounds();
     Main().SetNetworkManager(network);
     Main().Init(true, false);
     Main().IsInitializedFirst = true;
+
+    // There are no sounds to download, and screens do not wait for any.
+    MediaManager::Instance()->SetMediaFileInfos({});
+    network->sent.clear();
 }
 
 GameMainManager& MainSceneTest::Main() {

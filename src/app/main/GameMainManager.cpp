@@ -11,6 +11,13 @@
 #include "masterdata/MasterManager.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
+#include "framework/media/MediaManager.h"
+#include "framework/media/MovieManager.h"
+#include "framework/storage/StreamingAssetsExtracter.h"
+#include "sound/AmbienceManager.h"
+#include "sound/BgmManager.h"
+#include "sound/SoundManager.h"
+#include "sound/voices/VoiceManager.h"
 
 namespace Tamsel {
 namespace {
@@ -26,6 +33,7 @@ Color Colors::operator[](std::string_view name) const {
 
 DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
+    FIELDS(_mediaManagerPrefab);
     OPTIONAL_FIELDS(_debugMask, _iconDispSetting);
 }
 
@@ -81,20 +89,30 @@ void GameMainManager::Init(bool isFirst, bool needsExtractStreamingAssets) {
 
 Routine GameMainManager::InitializeFirst() {
     IsInitializedFirst = false;
-    // TODO(framework): run a StreamingAssetsExtracter to its end.
+    StreamingAssetsExtracter extracter;
+    co_await extracter.Run();
     SetUpMedia();
     IsInitializedFirst = true;
-    co_return;
 }
 
 void GameMainManager::SetUpMedia() {
-    // TODO(sound): instantiate _mediaManagerPrefab once, then initialise the media, sound and movie managers.
+    if (!_mediaManager) {
+        _mediaManager = Instantiate(_mediaManagerPrefab, Owner());
+    }
+    _mediaManager->Init();
+    SoundManager::Instance()->Initialize();
+    MovieManager::Instance()->Initialize();
 }
 
 void GameMainManager::Clear() {
     _userData = nullptr;
     // TODO(framework): unload every asset bundle.
-    // TODO(sound): dispose the media, sound, movie and voice managers.
+    if (_mediaManager) {
+        _mediaManager->Dispose();
+    }
+    SoundManager::Instance()->Dispose();
+    MovieManager::Instance()->Dispose();
+    VoiceManager::Instance()->Dispose();
     // TODO(userdata): dispose PossessorCharacter and PossessorEquipment.
 }
 
@@ -162,8 +180,9 @@ TimeZone GameMainManager::GetCurrentTimeZone() const {
 }
 
 void GameMainManager::PlayHomeTimeZoneSounds() const {
-    if (FindFirst(_homeTimeZoneSounds, &SoundData::TimeZone, GetCurrentTimeZone())) {
-        // TODO(sound): play the row's Bgm and Ambience with the two managers' PlayCommon.
+    if (const auto* sounds = FindFirst(_homeTimeZoneSounds, &SoundData::TimeZone, GetCurrentTimeZone())) {
+        BgmManager::Instance()->PlayCommon(sounds->Bgm);
+        AmbienceManager::Instance()->PlayCommon(sounds->Ambience);
     }
 }
 

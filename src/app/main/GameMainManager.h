@@ -16,6 +16,7 @@ class ScreenFade;
 namespace Tamsel {
 
 class INetworkManager;
+class MediaManager;
 class UIUtilIconSetting;
 class UserData;
 struct MissionResponse;
@@ -192,12 +193,14 @@ private:
     Color _colorLacking = Color::Red;
     Colors _statusColors;
     Ref<Node> _wndAnchor;
+    Ref<MediaManager> _mediaManagerPrefab;
     std::vector<TimeZoneData> _timeZoneDatas = DefaultTimeZones();
     std::vector<SoundData> _homeTimeZoneSounds = DefaultHomeSounds();
 
     std::shared_ptr<Tamsel::UserData> _userData;
     std::shared_ptr<INetworkManager> _networkManager;
     std::shared_ptr<IApplicationSettingManager> _applicationSettingManager;
+    Ref<MediaManager> _mediaManager;
     bool _overlapLoading = false;
     bool _nowLoading = false;
     bool _nowSceneLoading = false;

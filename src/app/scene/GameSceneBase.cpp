@@ -4,6 +4,8 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Strings.h"
+#include "sound/BgmManager.h"
+#include "sound/SoundManager.h"
 
 namespace Tamsel {
 namespace {
@@ -43,8 +45,17 @@ Routine GameSceneCommon::ReadyScene(ParamArgumentsPtr) {
 }
 
 Routine GameSceneCommon::ReadySound() {
-    // TODO(sound): initialise the sound manager if need be and wait for it, then honour the two Needs... switches.
-    co_return;
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    if (!sound->IsInitialized()) {
+        sound->Initialize();
+    }
+    co_await Until([&] { return sound->IsInitialized(); });
+    if (NeedsWaitSoundPreload()) {
+        co_await Until([&] { return sound->Downloader()->IsCheckedDownloadList(); });
+    }
+    if (NeedsReloadResidentSounds() && !sound->IsReloadedResident()) {
+        sound->LoadResidentSounds();
+    }
 }
 
 void GameSceneCommon::PlaySceneMusic() const {
@@ -53,7 +64,7 @@ void GameSceneCommon::PlaySceneMusic() const {
     if (Strings::EqualsIgnoreCase(cue, "home")) {
         GameMainManager::Instance()->PlayHomeTimeZoneSounds();
     } else if (!cue.empty() && !Strings::EqualsIgnoreCase(cue, "none")) {
-        // TODO(sound): play the cue with BgmManager's PlayCommon.
+        BgmManager::Instance()->PlayCommon(cue);
     }
 }
 

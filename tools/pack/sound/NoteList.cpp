@@ -153,7 +153,7 @@ private:
         const size_t colon = word.find(':');
         const double beats = _step * (colon == word.npos ? 1 : PositiveNumberIn(word.substr(colon + 1)));
         std::string_view sound = word.substr(0, colon);
-        const float stress = sound.ends_with('!') ? Accent : sound.ends_with('?') ? Ghost : 1;
+        const float stress = sound.ends_with('!') ? Accent : sound.ends_with('~') ? Ghost : 1;
         sound.remove_suffix(stress == 1 ? 0 : 1);
         if (sound != ".") {
             for (const std::string& part : Split(sound, '+')) {
