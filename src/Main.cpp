@@ -1,9 +1,9 @@
 #include "app/boot/Launch.h"
+#include "engine/audio/Audio.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Runtime.h"
 #include "platform/files/Directories.h"
 #include "platform/keyring/Keyring.h"
-#include "engine/audio/Audio.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Cues that code and content name by value. A member's name is the cue's name; its value is not always the number in it.
+// Cues that code and content name by value. A member's name is the cue's name; its value is not always the number in
+// it.
 
 #include "engine/reflect/Enum.h"
 

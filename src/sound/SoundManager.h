@@ -51,8 +51,12 @@ public:
     void LoadBattleCueSheets();
     void UnloadBattleCueSheets();
 
-    std::optional<std::string> GetLocalFilePath(const std::string& fileName) const { return _downloaderSetting->GetLocalFilePath(fileName); }
-    std::optional<std::string> GetIncludesFilePath(const std::string& fileName) const { return _downloaderSetting->GetIncludesFilePath(fileName); }
+    std::optional<std::string> GetLocalFilePath(const std::string& fileName) const {
+        return _downloaderSetting->GetLocalFilePath(fileName);
+    }
+    std::optional<std::string> GetIncludesFilePath(const std::string& fileName) const {
+        return _downloaderSetting->GetIncludesFilePath(fileName);
+    }
 
 private:
     void InitializeAndDownlodWait();

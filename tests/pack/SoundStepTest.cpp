@@ -37,7 +37,8 @@ TEST(NoteListTest, ReadsNotesChordsRepeatsAndPhrases) {
         }
         EXPECT_EQ(played, expected) << track;
     }
-    for (const char* mistake : {"", "c4", "harp", "harp h4", "harp c4 |", "harp (c4", "harp c4)x2", "harp $down", "harp c4:0", "harp pitch=2 c4"}) {
+    for (const char* mistake : {"", "c4", "harp", "harp h4", "harp c4 |", "harp (c4", "harp c4)x2", "harp $down",
+                                "harp c4:0", "harp pitch=2 c4"}) {
         std::vector<Note> notes;
         EXPECT_THROW(ReadTrack(mistake, song, notes), NotationError) << mistake;
     }
@@ -66,7 +67,8 @@ TEST(SampleSoundsTest, EveryCueIsAudibleAndKeepsItsHeadroom) {
                 if (heard.insert(cue.checksum).second) {
                     std::vector<int16_t> samples(std::min(cue.frames, 2 * Engine::SampleRate) * cue.channels);
                     ASSERT_EQ(sheet->OpenStream(cue)->Read(samples), samples.size()) << cue.name;
-                    EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(100), testing::Lt(28000))) << cue.name;
+                    EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(100), testing::Lt(28000)))
+                        << cue.name;
                 }
             }
         }
@@ -77,11 +79,14 @@ class SoundStepTest : public testing::Test {
 protected:
     SoundStepTest() { Write("Tamsel.acf.yaml", "deliver: [shipped, download]\nbuses: {SE: 1}"); }
 
-    void Write(const char* file, const std::string& text) { Files::Write(folder.Path() / "content/sounds" / file, text); }
+    void Write(const char* file, const std::string& text) {
+        Files::Write(folder.Path() / "content/sounds" / file, text);
+    }
     PackReport Pack() { return PackContent(folder.Path() / "content", folder.Path() / "out"); }
 
     Tamsel::ExternalFileList List(const std::string& name) {
-        return Engine::Json::Read<Tamsel::ExternalFileList>(Files::Read(folder.Path() / "out/server/ExternalFiles" / name).value());
+        return Engine::Json::Read<Tamsel::ExternalFileList>(
+            Files::Read(folder.Path() / "out/server/ExternalFiles" / name).value());
     }
 
     Platform::TemporaryFolder folder;
@@ -90,13 +95,15 @@ protected:
 TEST_F(SoundStepTest, ListsEachFamilyAndChangesOnlyTheHashOfWhatChanged) {
     const auto named = [](const char* name) { return Field(&Tamsel::ExternalFileInfo::FileName, name); };
     Write("A.yaml", "defaults: {bus: SE}\ncues: {One: blip c5}");
-    Write("Cast.yaml", "name: VOICE_c{id}\neach: {1: {}, 2: {transpose: 5}}\ndefaults: {bus: SE}\ncues: {V009..V011 Hi: chirp c5}");
+    Write("Cast.yaml",
+          "name: VOICE_c{id}\neach: {1: {}, 2: {transpose: 5}}\ndefaults: {bus: SE}\ncues: {V009..V011 Hi: chirp c5}");
     ASSERT_THAT(Pack().refusals, testing::IsEmpty());
     const auto sounds = List("SoundList.json");
     const auto voices = List("VoiceList.json");
     EXPECT_THAT(sounds.ExternalFiles, ElementsAre(named("A.acb"), named("Tamsel.acf")));
     EXPECT_THAT(voices.ExternalFiles, ElementsAre(named("VOICE_c1.acb"), named("VOICE_c2.acb")));
-    EXPECT_NE(CueSheet::Open(folder.Path() / "out/server/ExternalFiles/Sounds/VOICE_c2.acb", {})->Find("V010"), nullptr);
+    EXPECT_NE(CueSheet::Open(folder.Path() / "out/server/ExternalFiles/Sounds/VOICE_c2.acb", {})->Find("V010"),
+              nullptr);
 
     Write("A.yaml", "defaults: {bus: SE}\ncues: {One: blip d5 e5}");
     EXPECT_EQ(Pack().redoneCount, 1);

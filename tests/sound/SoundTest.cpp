@@ -1,3 +1,4 @@
+#include "sound/Sound.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/CueSheet.h"
@@ -9,7 +10,6 @@
 #include "sound/BishamonSEManager.h"
 #include "sound/EnemySEPlayer.h"
 #include "sound/SeManager.h"
-#include "sound/Sound.h"
 #include "sound/SoundManager.h"
 #include "sound/events/AnimationEventHandler.h"
 #include "sound/events/AnimationPartyVoiceEventListenner.h"
@@ -83,7 +83,8 @@ TEST_F(SoundTest, TheSampleHasEveryCueThatCodeCanName) {
         sheets->LoadCueSheet(id);
         for (const Cue cue : EnumValues<Cue>()) {
             const bool isTitles = Audio::FindCueSheet("PRELOAD")->Find(EnumName(cue));
-            EXPECT_TRUE(cue == Cue{} || isTitles || Audio::FindCueSheet(EnumToString(id))->Find(EnumName(cue))) << EnumName(cue);
+            EXPECT_TRUE(cue == Cue{} || isTitles || Audio::FindCueSheet(EnumToString(id))->Find(EnumName(cue)))
+                << EnumName(cue);
         }
     };
     expectAllIn(CueSheetId::SE, SE{});
@@ -93,7 +94,8 @@ TEST_F(SoundTest, TheSampleHasEveryCueThatCodeCanName) {
     expectAllIn(CueSheetId::ANIMATION_SE, ANIMATION_SE{});
     LoadHeroVoice();
     for (const auto voice : EnumValues<VoiceAssets::VOICE>()) {
-        EXPECT_TRUE(voice == VoiceAssets::VOICE::NONE || Audio::FindCueSheet(HeroSheet)->Find(EnumName(voice))) << EnumName(voice);
+        EXPECT_TRUE(voice == VoiceAssets::VOICE::NONE || Audio::FindCueSheet(HeroSheet)->Find(EnumName(voice)))
+            << EnumName(voice);
     }
     for (const CueSheetId id : EnumValues<CueSheetId>()) {
         sheets->LoadCueSheet(id);
@@ -247,7 +249,8 @@ TEST_F(SoundTest, VoicesPlayLateWhenAskedAndOutlastStopAll) {
     EXPECT_TRUE(VoiceManager::Instance()->IsPlaying(HeroSheet));
     StepSeconds(3);
     EXPECT_FALSE(VoiceManager::Instance()->IsPlaying(HeroSheet));
-    EXPECT_EQ(CharacterVoiceController::Instance()->PlayPartyVoice(Hero, PartyVoiceId::お気に入り設定)->CueName(), "V058");
+    EXPECT_EQ(CharacterVoiceController::Instance()->PlayPartyVoice(Hero, PartyVoiceId::お気に入り設定)->CueName(),
+              "V058");
 }
 
 TEST_F(SoundTest, AStoryLineStopsTheLastButNotAnEffectThatTookItsPlayer) {
@@ -263,13 +266,18 @@ TEST_F(SoundTest, AStoryLineStopsTheLastButNotAnEffectThatTookItsPlayer) {
 }
 
 TEST_F(SoundTest, HomeLinesAreDrawnByWeightAndNeverWhenLocked) {
-    const auto line = [](int id, int group) { return std::make_shared<HomeVoiceMaster>(HomeVoiceMaster{.VoiceId = id, .RatioGroupId = group}); };
-    const auto ratio = [](int group, int id, int weight) { return std::make_shared<HomeVoiceRatioMaster>(HomeVoiceRatioMaster{group, id, weight}); };
+    const auto line = [](int id, int group) {
+        return std::make_shared<HomeVoiceMaster>(HomeVoiceMaster{.VoiceId = id, .RatioGroupId = group});
+    };
+    const auto ratio = [](int group, int id, int weight) {
+        return std::make_shared<HomeVoiceRatioMaster>(HomeVoiceRatioMaster{group, id, weight});
+    };
     const Rows<HomeVoiceMaster> unlocked = {line(1, 1), line(2, 2), line(3, 1)};
     Random::Seed(1);
     std::map<int, int> drawn;
     for (int i = 0; i < 400; ++i) {
-        ++drawn[HomeVoiceLottery::Draw(unlocked, {ratio(1, 2, 99), ratio(2, 1, 10), ratio(2, 2, 0), ratio(2, 3, 30)})->VoiceId];
+        ++drawn[HomeVoiceLottery::Draw(unlocked, {ratio(1, 2, 99), ratio(2, 1, 10), ratio(2, 2, 0), ratio(2, 3, 30)})
+                    ->VoiceId];
     }
     EXPECT_EQ(drawn[2], 0);
     EXPECT_NEAR(drawn[3], 300, 40);
@@ -313,7 +321,8 @@ Actor:
 
 TEST_F(SoundTest, AddedVoicesReplaceALineButKeepItsPan) {
     LoadHeroVoice();
-    const auto cutIn = Make<AnimationPartyVoiceEventListenner>("CutIn: {AnimationPartyVoiceEventListenner: {voices: [[Cry, V001, 7, 40]]}}");
+    const auto cutIn = Make<AnimationPartyVoiceEventListenner>(
+        "CutIn: {AnimationPartyVoiceEventListenner: {voices: [[Cry, V001, 7, 40]]}}");
     cutIn->AddVoices({{"Cry", VoiceAssets::VOICE::V010, Hero, -40}});
     cutIn->OnVoiceEventListener("Cry");
     EXPECT_THAT(RequestedCues(), ElementsAre("V010"));

@@ -29,7 +29,8 @@ Heard Listen(float seconds) {
 
 void InstallShippedSounds() {
     fs::create_directories(Platform::Directories::Data());
-    fs::copy(Resources::DefaultFolder() / "shipped/files/includes", Platform::Directories::Data() / "includes", fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(Resources::DefaultFolder() / "shipped/files/includes", Platform::Directories::Data() / "includes",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
 }
 
 void StartSound() {
@@ -40,7 +41,8 @@ void StartSound() {
 
 void InstallDownloadedSounds() {
     for (const fs::path& file : Platform::Files::List(Resources::DefaultFolder() / "server/ExternalFiles/Sounds")) {
-        const fs::path folder = Platform::Directories::Data() / (file.filename().string().starts_with("VOICE_") ? "Voices" : "Sounds");
+        const fs::path folder =
+            Platform::Directories::Data() / (file.filename().string().starts_with("VOICE_") ? "Voices" : "Sounds");
         fs::create_directories(folder);
         fs::copy_file(file, folder / file.filename(), fs::copy_options::overwrite_existing);
     }

@@ -1,9 +1,9 @@
 #include "support/MainSceneTest.h"
 
+#include "api/records/MediaRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/assets/PackedFormat.h"
-#include "api/records/MediaRecords.h"
 #include "framework/media/MediaManager.h"
 #include "support/Listening.h"
 

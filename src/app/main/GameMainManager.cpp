@@ -8,16 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/ScreenFade.h"
-#include "masterdata/MasterManager.h"
-#include "util/extensions/ComponentEx.h"
-#include "util/extensions/FindFirst.h"
 #include "framework/media/MediaManager.h"
 #include "framework/media/MovieManager.h"
 #include "framework/storage/StreamingAssetsExtracter.h"
+#include "masterdata/MasterManager.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 #include "sound/voices/VoiceManager.h"
+#include "util/extensions/ComponentEx.h"
+#include "util/extensions/FindFirst.h"
 
 namespace Tamsel {
 namespace {

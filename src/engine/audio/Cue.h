@@ -44,8 +44,8 @@ struct Cue {
     uint32_t size = 0;
     uint32_t checksum = 0;
 
-    RECORD(Cue, name, bus, controls, markers, releaseSeconds, duckOthers, channels, frames, loopStart, leadInFrames, streamed,
-           offset, size, checksum);
+    RECORD(Cue, name, bus, controls, markers, releaseSeconds, duckOthers, channels, frames, loopStart, leadInFrames,
+           streamed, offset, size, checksum);
 };
 
 } // namespace Engine

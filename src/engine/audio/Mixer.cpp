@@ -144,7 +144,8 @@ void Mixer::StopAll() {
 
 VoiceShape Mixer::ShapeOf(const PlayingSound& sound) const {
     const SoundParameters& asked = sound.parameters;
-    VoiceShape shape{.gain = asked.volume * sound.duck * BusVolume(sound.cue.bus), .pan = asked.pan, .paused = asked.paused};
+    VoiceShape shape{
+        .gain = asked.volume * sound.duck * BusVolume(sound.cue.bus), .pan = asked.pan, .paused = asked.paused};
     if (const auto bus = _configuration.buses.find(sound.cue.bus); bus != _configuration.buses.end()) {
         shape.gain *= bus->second;
     }

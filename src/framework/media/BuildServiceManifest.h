@@ -15,7 +15,8 @@ struct BuildServiceManifest {
     std::string engineVersion;
     std::string toolchainVersion;
     std::string buildTargetName;
-    RECORD(BuildServiceManifest, commitId, branch, buildNumber, buildStartTime, projectId, bundleId, engineVersion, toolchainVersion, buildTargetName);
+    RECORD(BuildServiceManifest, commitId, branch, buildNumber, buildStartTime, projectId, bundleId, engineVersion,
+           toolchainVersion, buildTargetName);
 };
 
 namespace BuildServiceManifestLoader {

@@ -19,13 +19,15 @@ UpdateResult FileDownloader::IsUpdate(const ExternalFileInfo& externalFileInfo, 
     std::error_code missing;
     const auto size = static_cast<int64_t>(std::filesystem::file_size(filePath, missing));
     if (!missing) {
-        const bool isCurrent = size == externalFileInfo.Size && Load_HashFile(externalFileInfo.FileName) == externalFileInfo.Hash;
+        const bool isCurrent =
+            size == externalFileInfo.Size && Load_HashFile(externalFileInfo.FileName) == externalFileInfo.Hash;
         result.Code = isCurrent ? UpdateResultCode::None : UpdateResultCode::HashCodeMismatch;
     }
     return result;
 }
 
-Routine FileDownloader::Downloading(DownloadFileInfo fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed, Action<> done) {
+Routine FileDownloader::Downloading(DownloadFileInfo fileInfo, Action<const DownloadFileInfo&> succeeded,
+                                    Action<> failed, Action<> done) {
     if (!Platform::Files::IsSafeRelativePath(fileInfo.FileName) || fileInfo.FilePath.empty()) {
         Log::Warning("The file {} has no place in its folder and is not downloaded.", fileInfo.FileName);
         failed();
@@ -45,19 +47,22 @@ Routine FileDownloader::Downloading(DownloadFileInfo fileInfo, Action<const Down
     done();
 }
 
-void FileDownloader::StartTransfer(const DownloadFileInfo& fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed, Flag finished) {
+void FileDownloader::StartTransfer(const DownloadFileInfo& fileInfo, Action<const DownloadFileInfo&> succeeded,
+                                   Action<> failed, Flag finished) {
     // The transfer outlasts a return to the title, and the file that it brings must still get its record.
     const auto arrived = [records = *this, fileInfo, succeeded, finished](const std::string&, int, const HttpHeaders&) {
         finished.Set();
         records.Update_HashFile(fileInfo.FileName, fileInfo.Hash);
         succeeded(fileInfo);
     };
-    const auto broke = [failed, finished](const std::string&, int code, const std::string& message, const HttpHeaders&) {
+    const auto broke = [failed, finished](const std::string&, int code, const std::string& message,
+                                          const HttpHeaders&) {
         Log::Warning("File Download Error : Code={}, Message={}", code, message);
         finished.Set();
         failed();
     };
-    Orvane::Http_GetReturnFile(fmt::format("{}?v={}", fileInfo.Url, fileInfo.Revision), fileInfo.FilePath, arrived, broke, RequestHeader(), TimeLimitSeconds);
+    Orvane::Http_GetReturnFile(fmt::format("{}?v={}", fileInfo.Url, fileInfo.Revision), fileInfo.FilePath, arrived,
+                               broke, RequestHeader(), TimeLimitSeconds);
 }
 
 HttpHeaders FileDownloader::RequestHeader() {

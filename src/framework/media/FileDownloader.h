@@ -37,13 +37,15 @@ public:
     UpdateResult IsUpdate(const ExternalFileInfo& externalFileInfo, const std::string& filePath) const;
 
     /// Calls `done` last, whatever happens.
-    Routine Downloading(DownloadFileInfo fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed, Action<> done);
+    Routine Downloading(DownloadFileInfo fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed,
+                        Action<> done);
 
     void Update_HashFile(const std::string& fileName, const std::string& hash) const;
     std::optional<std::string> Load_HashFile(const std::string& fileName) const;
 
 private:
-    void StartTransfer(const DownloadFileInfo& fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed, Flag finished);
+    void StartTransfer(const DownloadFileInfo& fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed,
+                       Flag finished);
     std::string HashFileName(const std::string& fileName) const;
 
     std::string _domain;

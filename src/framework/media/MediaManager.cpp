@@ -20,10 +20,11 @@ DESCRIBE(MediaManager) {}
 Routine MediaManager::InitAndFetchManifest() {
     _audioRuntime = Owner().GetOrAddComponent<Engine::AudioRuntime>();
     co_await Until(&IsLoggedIn);
-    GameMainManager::Instance()->NetworkManager()->GetExternalResources(Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
-        // An empty answer counts as one without lists, so that nobody waits for them in vain.
-        SetMediaFileInfos(manifest ? manifest->ResourceInfos : std::vector<MediaFileInfo>());
-    }));
+    GameMainManager::Instance()->NetworkManager()->GetExternalResources(
+        Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
+            // An empty answer counts as one without lists, so that nobody waits for them in vain.
+            SetMediaFileInfos(manifest ? manifest->ResourceInfos : std::vector<MediaFileInfo>());
+        }));
 }
 
 void MediaManager::SetMediaFileInfos(const std::vector<MediaFileInfo>& infos) {

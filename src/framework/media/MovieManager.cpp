@@ -1,8 +1,8 @@
 #include "framework/media/MovieManager.h"
 
+#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "sound/download/MediaDownloader.h"
-#include "app/main/GameMainManager.h"
 
 namespace Tamsel {
 

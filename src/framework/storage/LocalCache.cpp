@@ -16,7 +16,8 @@ void DeleteAllCaches() {
         return;
     }
     for (const fs::directory_entry& entry : std::vector(fs::directory_iterator(data), {})) {
-        const bool isSpared = entry.is_directory() && std::ranges::count(IgnoreDirectories, entry.path().filename().string()) > 0;
+        const bool isSpared =
+            entry.is_directory() && std::ranges::count(IgnoreDirectories, entry.path().filename().string()) > 0;
         if (!isSpared) {
             fs::remove_all(entry.path());
         }

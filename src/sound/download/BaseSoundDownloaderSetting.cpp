@@ -1,8 +1,8 @@
 #include "sound/download/BaseSoundDownloaderSetting.h"
 
+#include "app/main/GameMainManager.h"
 #include "engine/core/Log.h"
 #include "sound/Sound.h"
-#include "app/main/GameMainManager.h"
 
 namespace Tamsel {
 

@@ -72,7 +72,8 @@ Routine MediaDownloader::FetchList(std::string url) {
         LocalFileManager::Save(_setting->ListName(), *body);
     } else {
         list = ParseList(LocalFileManager::Load(_setting->ListName(), std::string()));
-        Log::Warning("No readable {} came from the server; {}.", _setting->ListName(), list ? "the stored one is used" : "none is stored either");
+        Log::Warning("No readable {} came from the server; {}.", _setting->ListName(),
+                     list ? "the stored one is used" : "none is stored either");
     }
     _externalFileList = std::move(list).value_or(ExternalFileList());
 }
@@ -102,7 +103,8 @@ Routine MediaDownloader::DownloadResources(Action<int> before, Action<int> progr
 }
 
 void MediaDownloader::RemoveFromQueue(const DownloadFileInfo& file) {
-    std::erase_if(_downloadAssetsList, [&](const DownloadFileInfo& queued) { return queued.FileName == file.FileName; });
+    std::erase_if(_downloadAssetsList,
+                  [&](const DownloadFileInfo& queued) { return queued.FileName == file.FileName; });
 }
 
 int64_t MediaDownloader::DownloadSize() const {
@@ -124,14 +126,19 @@ std::vector<DownloadFileInfo> MediaDownloader::CreateDownloadList(const Names& n
     for (const ExternalFileInfo& file : _externalFileList.ExternalFiles) {
         std::string localPath;
         if (UpdateResult result; IsUpdateFiles(names, file, localPath, result)) {
-            downloads.push_back({.FileName = file.FileName, .Url = _setting->GetDownloadURL() + file.FileName, .FilePath = localPath,
-                                 .Hash = file.Hash, .Size = file.Size, .Revision = _externalFileList.Revision});
+            downloads.push_back({.FileName = file.FileName,
+                                 .Url = _setting->GetDownloadURL() + file.FileName,
+                                 .FilePath = localPath,
+                                 .Hash = file.Hash,
+                                 .Size = file.Size,
+                                 .Revision = _externalFileList.Revision});
         }
     }
     return downloads;
 }
 
-bool MediaDownloader::IsUpdateFiles(const Names& names, const ExternalFileInfo& file, std::string& localPath, UpdateResult& result) const {
+bool MediaDownloader::IsUpdateFiles(const Names& names, const ExternalFileInfo& file, std::string& localPath,
+                                    UpdateResult& result) const {
     localPath = _setting->GetLocalFilePath(file.FileName).value_or("");
     result = _fileDownloader.IsUpdate(file, localPath);
     const std::string name = std::filesystem::path(file.FileName).stem();

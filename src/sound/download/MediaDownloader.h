@@ -39,7 +39,8 @@ public:
 
     /// The entries that need a download; with `names`, only those whose name without extension is among them.
     std::vector<DownloadFileInfo> CreateDownloadList(const Names& names = {}) const;
-    bool IsUpdateFiles(const Names& names, const ExternalFileInfo& file, std::string& localPath, UpdateResult& result) const;
+    bool IsUpdateFiles(const Names& names, const ExternalFileInfo& file, std::string& localPath,
+                       UpdateResult& result) const;
 
 private:
     Routine FetchList(std::string url);

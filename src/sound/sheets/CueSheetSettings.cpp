@@ -22,9 +22,9 @@ DESCRIBE(CueSheetSettings) {
 }
 
 CueSheetSettings::CueSheetSettings()
-    : Settings{RowFor(SoundCategory::BGM, WaveBank::Yes), RowFor(SoundCategory::SE, WaveBank::No),
-               RowFor(SoundCategory::AMBIENCE, WaveBank::Yes), RowFor(SoundCategory::STORY_BGM, WaveBank::Yes),
-               RowFor(SoundCategory::STORY_SE, WaveBank::No), RowFor(SoundCategory::STORY_AMBIENCE, WaveBank::Yes),
+    : Settings{RowFor(SoundCategory::BGM, WaveBank::Yes),        RowFor(SoundCategory::SE, WaveBank::No),
+               RowFor(SoundCategory::AMBIENCE, WaveBank::Yes),   RowFor(SoundCategory::STORY_BGM, WaveBank::Yes),
+               RowFor(SoundCategory::STORY_SE, WaveBank::No),    RowFor(SoundCategory::STORY_AMBIENCE, WaveBank::Yes),
                RowFor(SoundCategory::STORY_VOICE, WaveBank::No), RowFor(SoundCategory::ANIMATION_SE, WaveBank::No)} {}
 
 const std::map<SoundCategory, CueSheetSettings::CueSheetSetting>& CueSheetSettings::CueSheetSettingDct() const {

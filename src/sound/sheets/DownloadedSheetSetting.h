@@ -7,7 +7,8 @@ namespace Tamsel {
 /// A downloaded sheet that code names at run time. Its file is named after it, and it has no wave bank.
 class DownloadedSheetSetting : public ICueSheetLoadSetting {
 public:
-    explicit DownloadedSheetSetting(std::string name) : _cueSheetName(std::move(name)), _acbName(_cueSheetName + ".acb") {}
+    explicit DownloadedSheetSetting(std::string name)
+        : _cueSheetName(std::move(name)), _acbName(_cueSheetName + ".acb") {}
 
     std::string CueSheetName() const override { return _cueSheetName; }
     void SetCueSheetName(std::string name) override { _cueSheetName = std::move(name); }

@@ -21,7 +21,8 @@ void UnloadSheetOf(const VoiceInfo& info) {
 
 PerRun<CharacterVoiceController> CharacterVoiceController::_instance;
 
-VoiceInfo::VoiceInfo(int characterId) : CharacterId(characterId), CueSheetName(Sound::Utils::GetVoiceCueSheetName(characterId)) {}
+VoiceInfo::VoiceInfo(int characterId)
+    : CharacterId(characterId), CueSheetName(Sound::Utils::GetVoiceCueSheetName(characterId)) {}
 
 void CharacterVoiceController::Load(int characterId) {
     VoiceInfo& info = _infos.try_emplace(characterId, characterId).first->second;
@@ -70,8 +71,9 @@ std::shared_ptr<VoicePlayer> CharacterVoiceController::Play(int characterId, Voi
 }
 
 void CharacterVoiceController::DelayPlay(int characterId, std::string cueName, float pan, int delayMilliseconds) {
-    AfterSeconds(static_cast<float>(delayMilliseconds) / MillisecondsPerSecond,
-                 Bind(this, [this, characterId, cueName = std::move(cueName), pan] { Play(characterId, cueName, pan); }));
+    AfterSeconds(
+        static_cast<float>(delayMilliseconds) / MillisecondsPerSecond,
+        Bind(this, [this, characterId, cueName = std::move(cueName), pan] { Play(characterId, cueName, pan); }));
 }
 
 std::shared_ptr<VoicePlayer> CharacterVoiceController::PlayPartyVoice(int characterId, PartyVoiceId id, float pan) {

@@ -19,7 +19,8 @@ Row<HomeVoiceMaster> Draw(const Rows<HomeVoiceMaster>& unlocked, const Rows<Home
     }
     const int drawn = Engine::Random::Range(0, total);
     int sum = 0;
-    const auto chosen = FirstRow(candidates, [&](const HomeVoiceRatioMaster& row) { return drawn < (sum += row.Ratio); });
+    const auto chosen =
+        FirstRow(candidates, [&](const HomeVoiceRatioMaster& row) { return drawn < (sum += row.Ratio); });
     return FirstRow(unlocked, &HomeVoiceMaster::VoiceId, (chosen ? chosen : candidates.back())->VoiceId);
 }
 

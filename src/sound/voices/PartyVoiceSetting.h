@@ -5,7 +5,9 @@
 namespace Tamsel {
 
 /// The occasions on which a character of the party speaks.
-ENUM(PartyVoiceId, int32_t, キャラ変更, キャラ詳細表示, アビリティレベルアップ, スキル覚醒, スタンス設定, スタンス限界突破, レゾナンスボード表示, レゾナンスボードノード開放, レゾナンスボードレアリティアップ, レゾナンスボードLv100, お気に入り設定, サポーター設定, コスチューム変更);
+ENUM(PartyVoiceId, int32_t, キャラ変更, キャラ詳細表示, アビリティレベルアップ, スキル覚醒, スタンス設定,
+     スタンス限界突破, レゾナンスボード表示, レゾナンスボードノード開放, レゾナンスボードレアリティアップ,
+     レゾナンスボードLv100, お気に入り設定, サポーター設定, コスチューム変更);
 
 /// Which line belongs to each occasion.
 class PartyVoiceSetting final : public Asset {

@@ -56,7 +56,8 @@ bool VoiceManager::IsPlaying() const {
 }
 
 bool VoiceManager::IsPlaying(const std::string& cueSheetName) const {
-    return std::ranges::any_of(_players, [&](const auto& player) { return player->CueSheetName() == cueSheetName && player->IsUse(); });
+    return std::ranges::any_of(
+        _players, [&](const auto& player) { return player->CueSheetName() == cueSheetName && player->IsUse(); });
 }
 
 } // namespace Tamsel

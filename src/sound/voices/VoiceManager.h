@@ -49,8 +49,12 @@ public:
     float GetVolume() const { return _volume.Get(); }
     void SaveVolume() const { _volume.Save(); }
 
-    std::optional<std::string> GetLocalFilePath(const std::string& fileName) const { return _downloaderSetting->GetLocalFilePath(fileName); }
-    std::optional<std::string> GetIncludesFilePath(const std::string& fileName) const { return _downloaderSetting->GetIncludesFilePath(fileName); }
+    std::optional<std::string> GetLocalFilePath(const std::string& fileName) const {
+        return _downloaderSetting->GetLocalFilePath(fileName);
+    }
+    std::optional<std::string> GetIncludesFilePath(const std::string& fileName) const {
+        return _downloaderSetting->GetIncludesFilePath(fileName);
+    }
 
     int ReservePlayerNum = 5;
 

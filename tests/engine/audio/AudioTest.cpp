@@ -26,10 +26,20 @@ protected:
         // At this tempo a step is half a second.
         static const Pack::SheetBuilder::Files files = [] {
             Pack::SheetBuilder sheet;
-            sheet.Add({"Tone"}, {.tracks = {"hum hold=1 a4:2"}, .tempo = 60, .bus = "Music", .controls = {"Slow"}, .markers = {{0.5f, 4}}});
+            sheet.Add({"Tone"}, {.tracks = {"hum hold=1 a4:2"},
+                                 .tempo = 60,
+                                 .bus = "Music",
+                                 .controls = {"Slow"},
+                                 .markers = {{0.5f, 4}}});
             sheet.Add({"Soft"}, {.tracks = {"hum hold=1 a4:2"}, .tempo = 60, .bus = "Quiet"});
             sheet.Add({"Solo"}, {.tracks = {"blip a4 .:3 a4"}, .tempo = 60, .bus = "Music", .duck = 0});
-            sheet.Add({"Loop"}, {.tracks = {"flute hold=1.2 a3"}, .tempo = 60, .loop = true, .stereo = true, .bus = "Music", .release = 0.05f, .streamed = true});
+            sheet.Add({"Loop"}, {.tracks = {"flute hold=1.2 a3"},
+                                 .tempo = 60,
+                                 .loop = true,
+                                 .stereo = true,
+                                 .bus = "Music",
+                                 .release = 0.05f,
+                                 .streamed = true});
             return sheet.Build();
         }();
         Files::Write(sheetFile, files.sheet);

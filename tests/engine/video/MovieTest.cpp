@@ -59,7 +59,8 @@ TEST_F(MovieTest, ADamagedFileEndsAndHoldsNobodyUp) {
         scratched[at] ^= 0x5a;
     }
     Audio::OpenLoopback();
-    for (const std::string& damaged : {std::string(), std::string("#EXTM3U\n/etc/passwd\n"), movie.substr(0, movie.size() / 3), scratched}) {
+    for (const std::string& damaged :
+         {std::string(), std::string("#EXTM3U\n/etc/passwd\n"), movie.substr(0, movie.size() / 3), scratched}) {
         Platform::Files::Write(folder.Path() / "Movie.mkv", damaged);
         view->Player().SetFile(folder.Path() / "Movie.mkv");
         view->Player().Start();

@@ -80,7 +80,8 @@ private:
         if (ring > Rings || age <= 0) {
             return;
         }
-        const Vec2 centre(1.5f * static_cast<float>(column), std::sqrt(3.0f) * (static_cast<float>(row) + static_cast<float>(column) / 2));
+        const Vec2 centre(1.5f * static_cast<float>(column),
+                          std::sqrt(3.0f) * (static_cast<float>(row) + static_cast<float>(column) / 2));
         const float spring = 1 - std::exp(-7 * age) * std::cos(11 * age);
         const float ripple = std::pow(0.5f + 0.5f * std::sin(4 * time - 0.6f * glm::length(centre)), 4.0f);
         const float radius = spring * (0.86f + 0.07f * ripple);
@@ -88,7 +89,8 @@ private:
         const Color color = Math::Lerp(_draft.sky, _draft.colors[ring % _draft.colors.size()], presence);
         FillHexagon(centre, radius, Math::Lerp(color, _draft.sky, 0.35f));
         FillHexagon(centre - Vec2(0, 0.06f * radius), 0.88f * radius, Math::Lerp(color, Color::White, 0.3f * ripple));
-        FillHexagon(centre - Vec2(0, 0.06f * radius), 0.42f * radius, Color::White.WithAlpha(presence * (0.25f + 0.6f * ripple)));
+        FillHexagon(centre - Vec2(0, 0.06f * radius), 0.42f * radius,
+                    Color::White.WithAlpha(presence * (0.25f + 0.6f * ripple)));
     }
 
     void FillHexagon(Vec2 centre, float radius, Color color) const {
@@ -101,7 +103,8 @@ private:
     }
 
     const MovieDraft& _draft;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> _surface{cairo_image_surface_create(CAIRO_FORMAT_RGB24, Size.x, Size.y), &cairo_surface_destroy};
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> _surface{
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, Size.x, Size.y), &cairo_surface_destroy};
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> _pen{cairo_create(_surface.get()), &cairo_destroy};
 };
 
@@ -125,7 +128,8 @@ void PackMovie(Job& job) {
     BloomPainter painter(draft);
     const Footage footage{Size, Math::RoundToInt(draft.seconds * FramesPerSecond), FramesPerSecond,
                           [&](int frame) { return painter.Paint(static_cast<float>(frame) / FramesPerSecond); }};
-    EmitExternalFile(job, deliver, "Movies", job.Source().Name() + ".mkv", WriteMovie(footage, SoundOf(draft, file["sound"])));
+    EmitExternalFile(job, deliver, "Movies", job.Source().Name() + ".mkv",
+                     WriteMovie(footage, SoundOf(draft, file["sound"])));
 }
 
 const Step step({.kind = "movies", .extension = ".yaml", .version = MovieVersion, .run = &PackMovie});

@@ -36,7 +36,8 @@ Owned<AVCodecContext> OpenPictureEncoder(const Footage& footage) {
 }
 
 void EncodePictures(AVCodecContext& codec, const Footage& footage, const std::function<void(AVPacket&)>& take) {
-    const Owned<SwsContext> scaler(sws_getContext(codec.width, codec.height, AV_PIX_FMT_BGR0, codec.width, codec.height, codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const Owned<SwsContext> scaler(sws_getContext(codec.width, codec.height, AV_PIX_FMT_BGR0, codec.width, codec.height,
+                                                  codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
     for (int index = 0; index < footage.frames; ++index) {
         const Owned<AVFrame> frame(av_frame_alloc());
         frame->format = codec.pix_fmt;

@@ -32,7 +32,8 @@ struct CueDraft {
     float duck = 1;
     bool streamed = false;
 
-    RECORD(CueDraft, tracks, tempo, beats, transpose, chords, phrases, loop, stereo, room, level, bus, controls, markers, release, duck, streamed);
+    RECORD(CueDraft, tracks, tempo, beats, transpose, chords, phrases, loop, stereo, room, level, bus, controls,
+           markers, release, duck, streamed);
 };
 
 } // namespace Pack

@@ -48,7 +48,8 @@ const FinalStep listStep(&WriteLists);
 
 } // namespace
 
-void EmitExternalFile(Job& job, const Doc& deliver, std::string_view folder, const std::string& name, const std::string& bytes) {
+void EmitExternalFile(Job& job, const Doc& deliver, std::string_view folder, const std::string& name,
+                      const std::string& bytes) {
     for (const Doc& way : deliver.IsList() ? deliver.Items() : std::vector{deliver}) {
         if (way.TextOr("download") == "download") {
             job.EmitFile(fmt::format("{}{}/{}", Downloads, folder, name), bytes);

@@ -11,13 +11,14 @@ constexpr int TriadSize = 3;
 constexpr std::string_view Scale = "c.d.ef.g.a.b";
 
 const std::map<std::string_view, std::vector<int>> qualities = {
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
-    {"6", {0, 4, 7, 9}},   {"add9", {0, 4, 7, 14}}, {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}},
+    {"", {0, 4, 7}},     {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},
+    {"6", {0, 4, 7, 9}}, {"add9", {0, 4, 7, 14}}, {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}},
 };
 
 /// Takes a letter and its accidental off the front of `text`.
 std::optional<int> TakeNoteName(std::string_view& text) {
-    const size_t letter = text.empty() || text[0] == '.' ? Scale.npos : Scale.find(static_cast<char>(std::tolower(text[0])));
+    const size_t letter =
+        text.empty() || text[0] == '.' ? Scale.npos : Scale.find(static_cast<char>(std::tolower(text[0])));
     if (letter == Scale.npos) {
         return std::nullopt;
     }

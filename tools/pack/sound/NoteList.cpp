@@ -199,7 +199,8 @@ private:
         }
         const double bar = (_beat + Tolerance) / _arrangement.beatsPerBar;
         const Words names = Split(_bars[static_cast<size_t>(bar) % _bars.size()], ',');
-        const std::string& name = names[static_cast<size_t>((bar - std::floor(bar)) * static_cast<double>(names.size()))];
+        const std::string& name =
+            names[static_cast<size_t>((bar - std::floor(bar)) * static_cast<double>(names.size()))];
         if (const auto chord = Chord::Parse(name)) {
             return *chord;
         }

@@ -53,7 +53,12 @@ void SheetBuilder::Add(const std::vector<std::string>& names, const CueDraft& dr
             throw NotationError(fmt::format("the sheet already has a cue {}", name));
         }
     }
-    const Engine::Cue cue{.bus = draft.bus, .controls = draft.controls, .markers = draft.markers, .releaseSeconds = draft.release, .duckOthers = draft.duck, .streamed = draft.streamed};
+    const Engine::Cue cue{.bus = draft.bus,
+                          .controls = draft.controls,
+                          .markers = draft.markers,
+                          .releaseSeconds = draft.release,
+                          .duckOthers = draft.duck,
+                          .streamed = draft.streamed};
     _entries.push_back({names, cue, draft.ToScore()});
 }
 

@@ -64,7 +64,8 @@ private:
     void AddCues(const Doc& file, const Doc& variant, const std::string& id, SheetBuilder& sheet) {
         const Doc defaults = (file["defaults"] ? file["defaults"] : Doc::Map()).MergedWith(variant);
         for (const auto& [key, cue] : file["cues"].Entries()) {
-            const auto draft = _job.Read<CueDraft>(defaults.MergedWith(cue.IsMap() ? cue : Doc::Map({{"tracks", cue}})));
+            const auto draft =
+                _job.Read<CueDraft>(defaults.MergedWith(cue.IsMap() ? cue : Doc::Map({{"tracks", cue}})));
             CheckRouting(draft, cue);
             try {
                 sheet.Add(NamesIn(key, id), draft);
@@ -105,7 +106,8 @@ void PackConfiguration(Job& job) {
     Doc file = job.Document();
     const Doc deliver = file.Take("deliver");
     const auto configuration = job.Read<Engine::AudioConfiguration>(file);
-    EmitExternalFile(job, deliver, Folder, job.Source().Name() + ".acf", Engine::Json::Write(configuration, Engine::Json::Dialect::Plain));
+    EmitExternalFile(job, deliver, Folder, job.Source().Name() + ".acf",
+                     Engine::Json::Write(configuration, Engine::Json::Dialect::Plain));
 }
 
 const Step sheetStep({.kind = "sounds", .extension = ".yaml", .version = SoundVersion, .run = &PackSheets});

@@ -60,7 +60,8 @@ Signal PitchCurve(const Note& note, size_t frames) {
 void AddPartial(Signal& signal, const Signal& curve, Instrument::Partial partial) {
     // Partials thin out towards the top, which keeps high notes soft and clear of aliasing.
     constexpr float CeilingHertz = 14000;
-    float level = partial.level * Smooth(1 - std::max(curve.front(), curve.back()) * partial.ratio * Rate / CeilingHertz);
+    float level =
+        partial.level * Smooth(1 - std::max(curve.front(), curve.back()) * partial.ratio * Rate / CeilingHertz);
     const float kept = std::exp(-partial.decay / Rate);
     float phase = 0;
     for (size_t i = 0; i < signal.size() && level > Inaudible / 10; ++i) {

@@ -62,7 +62,8 @@ private:
         const auto* bytes = reinterpret_cast<const uint8_t*>(_wave.data()) + _cursor;
         const size_t length = bytes[0] | bytes[1] << 8;
         const Ffmpeg::Owned<AVPacket> packet(av_packet_alloc());
-        if (length > _wave.size() - _cursor - LengthBytes || av_new_packet(packet.get(), static_cast<int>(length)) < 0) {
+        if (length > _wave.size() - _cursor - LengthBytes ||
+            av_new_packet(packet.get(), static_cast<int>(length)) < 0) {
             return false;
         }
         std::memcpy(packet->data, bytes + LengthBytes, length);

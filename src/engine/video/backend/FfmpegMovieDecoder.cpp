@@ -62,7 +62,8 @@ private:
         _codec.reset(avcodec_alloc_context3(decoder));
         _codec->max_pixels = Bitmap::LongestSide * Bitmap::LongestSide;
         _codec->pkt_timebase = Stream().time_base;
-        return avcodec_parameters_to_context(_codec.get(), Stream().codecpar) >= 0 && avcodec_open2(_codec.get(), decoder, nullptr) >= 0;
+        return avcodec_parameters_to_context(_codec.get(), Stream().codecpar) >= 0 &&
+               avcodec_open2(_codec.get(), decoder, nullptr) >= 0;
     }
 
     Owned<AVFormatContext> _input;
@@ -125,7 +126,8 @@ private:
         if (frame.best_effort_timestamp == AV_NOPTS_VALUE) {
             return _shownAt + _frameSeconds;
         }
-        const double time = static_cast<double>(frame.best_effort_timestamp - _firstStamp) * av_q2d(_track.Stream().time_base);
+        const double time =
+            static_cast<double>(frame.best_effort_timestamp - _firstStamp) * av_q2d(_track.Stream().time_base);
         return std::min(time, _shownAt + LongestPicture);
     }
 
@@ -134,15 +136,17 @@ private:
             return std::nullopt;
         }
         // The scaler writes in wide strides and may run past a row, so it gets a padded frame of FFmpeg's own.
-        _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                           frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
+                                           static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         const Owned<AVFrame> rgba(av_frame_alloc());
         if (!_scaler || sws_scale_frame(_scaler.get(), rgba.get(), &frame) < 0) {
             return std::nullopt;
         }
         Bitmap picture({frame.width, frame.height});
         for (int y = 0; y < frame.height; ++y) {
-            std::memcpy(&picture.At(0, y), rgba->data[0] + static_cast<ptrdiff_t>(y) * rgba->linesize[0], frame.width * sizeof(Pixel));
+            std::memcpy(&picture.At(0, y), rgba->data[0] + static_cast<ptrdiff_t>(y) * rgba->linesize[0],
+                        frame.width * sizeof(Pixel));
         }
         return picture;
     }
