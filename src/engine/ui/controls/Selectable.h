@@ -59,7 +59,7 @@ private:
     bool _interactable = true;
     Transition _transition = Transition::Press;
     Ref<Graphic> _targetGraphic;
-    Color _pressedTint{0.86f, 0.85f, 0.9f, 1};
+    Color _pressedTint{0.92f, 0.89f, 0.92f, 1};
     Color _disabledTint{0.7f, 0.69f, 0.8f, 1};
     std::shared_ptr<const Sprite> _pressedSprite;
     std::shared_ptr<const Sprite> _disabledSprite;
