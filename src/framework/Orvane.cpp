@@ -2,6 +2,7 @@
 
 #include "framework/DateTimeUtil.h"
 #include "framework/auth/AuthRouter.h"
+#include "framework/bundles/OrvaneContent.h"
 #include "framework/dispatch/OrvaneMainThreadDispatcher.h"
 #include "platform/files/Directories.h"
 
@@ -15,8 +16,8 @@ PerRun<Orvane::TestSwitches> switches;
 
 Orvane::Orvane(const std::filesystem::path& basePath, std::shared_ptr<IApplication> application,
                Ref<ICoroutineUpdater> updater)
-    : _application(std::move(application)), _mainthreadDispatcher(std::move(updater)),
-      _orvaneFilePersistence(basePath) {
+    : _application(std::move(application)), _mainthreadDispatcher(std::move(updater)), _orvaneFilePersistence(basePath),
+      _content(std::make_unique<Content>()) {
     if (!_mainthreadDispatcher) {
         _mainthreadDispatcher = OrvaneMainThreadDispatcher::FindOrCreate();
     }

@@ -2,6 +2,7 @@
 
 #include "framework/IApplication.h"
 #include "framework/auth/IVhListenerState.h"
+#include "framework/bundles/BundleTypes.h"
 #include "framework/http/HttpTypes.h"
 #include "framework/persistence/FilePersistence.h"
 #include "framework/purchase/PurchaseTypes.h"
@@ -150,6 +151,125 @@ public:
     static bool Persist_DeleteByDomain(std::string_view domain);
     static std::vector<std::string> Persist_FileNamesInDomain(std::string_view domain);
 
+    // The runtime manifest
+
+    /// Fetches it and the lists that have changed, and stores it last. The time limit is 5 seconds unless given.
+    static void Manifest_DownloadRuntimeManifest(Action<ManifestDownloadResult> downloadSucceeded,
+                                                 ManifestDownloadFailed downloadFailed,
+                                                 std::optional<double> timeoutSec = {});
+
+    /// The one in force, with the lists that only the last downloaded one names.
+    static RuntimeManifestObject& Manifest_LoadRuntimeManifest();
+    static bool Manifest_UpdateRuntimeManifest(const RuntimeManifestObject& manifest);
+    static void ReloadRuntimeManifest();
+
+    /// "identity:version" of each list, joined by ",".
+    static std::string Manifest_ResourceVersionDescription();
+
+    /// The build's parameters, overlaid with the runtime manifest's members such as "resourceVersion".
+    static const ParamDict& Manifest_GetAppManifest();
+    static const BuildManifestObject& Manifest_GetBuildManifest();
+    static void Debug_Manifest_RenewRuntimeManifest();
+
+    /// Hears every downloaded manifest before it is compared.
+    static Action<std::shared_ptr<const RuntimeManifestObject>>& WhenSucceededDownloadRuntimeManifest();
+
+    // The lists of bundles
+
+    static bool AssetBundle_IsAssetBundleFeatureReady();
+
+    /// When the feature is not ready, `failed` hears why at the dispatcher's next update.
+    static bool CheckAssetBundlesFeatureCondition(AssetBundlesFailed failed);
+    static std::vector<AssetBundleListPtr> AssetBundle_AssetBundleLists();
+    static void AssetBundle_DownloadAssetBundleListsIfNeed(Action<ListDownloadResult> downloadSucceeded,
+                                                           ListDownloadFailed downloadFailed,
+                                                           std::optional<double> timeoutSec = {});
+    static void AssetBundle_DownloadAssetBundleListFromUrlManually(const std::string& listUrl,
+                                                                   Action<ListDownloadResult> downloadSucceeded,
+                                                                   ListDownloadFailed downloadFailed,
+                                                                   std::optional<double> timeoutSec = {});
+    static void AssetBundle_DiscardAssetBundleList(const Action<>& onDiscarded,
+                                                   const AssetBundlesFailed& onDiscardFailed);
+
+    static AssetBundlesFeatureState_v2 Debug_AssetBundle_FeatureState();
+    static void Debug_SetOverridePoint_ShouldRequestNewAssetBundleList(ShouldRequestListHook hook);
+    static void Debug_SetOverridePoint_ShouldUpdateToNewAssetBundleList(ShouldUpdateListHook hook);
+    static void Debug_SetOnOverridePoint_OnAssetBundleListUpdated(ListUpdatedHook hook);
+
+    // Bundles and their assets. Until the feature is ready these fail, or answer false or 0.
+
+    /// T is an asset, or Node or a component for that of a template's root; see AssetHandle.
+    template <class T>
+    static void AssetBundle_LoadAsset_v2(std::string assetName, AssetLoaded<T> loadSucceeded, LoadFailed loadFailed) {
+        AssetBundle_LoadAsset_v2(
+            AssetLoad::Of<T>(std::move(assetName), std::move(loadSucceeded), std::move(loadFailed)));
+    }
+
+    static void AssetBundle_LoadAsset_v2(AssetLoad load);
+    static void AssetBundle_PreloadByList(const PreloadList& preloadList, BeforePreloading onBeforePreloading,
+                                          Action<double> progress, Action<> done,
+                                          DownloadFailed preloadListDownloadFailed, LoadFailed bundleDownloadFailed,
+                                          int maxParallelCount);
+    static void AssetBundle_Preload(const std::string& preloadId, BeforePreloading onBeforePreloading,
+                                    Action<double> progress, Action<> done, DownloadFailed preloadListDownloadFailed,
+                                    LoadFailed bundleDownloadFailed, int maxParallelCount,
+                                    std::optional<double> timeoutSec = {});
+    static void AssetBundle_CachedBundleNames(Action<const Names&> onBundleNamesReady, AssetBundlesFailed onError);
+    static void AssetBundle_NotCachedBundleNames(Action<const Names&> onBundleNamesReady, AssetBundlesFailed onError);
+
+    /// In bytes.
+    static int64_t AssetBundle_GetAssetBundlesWeight_v2(const Names& bundleNames);
+    static bool AssetBundle_IsAssetExist(const std::string& assetName);
+    static bool AssetBundle_IsAssetBundleExist(const std::string& bundleName);
+
+    /// Without a name, every bundle.
+    static bool AssetBundle_UnloadOnMemoryAssetBundle_v2(const std::string& bundleName = {});
+    static void AssetBundle_UnloadOnMemoryAsset_v2(const std::string& assetName);
+    static bool AssetBundle_DeleteAllStorageCache();
+
+    /// In any state of the feature; `runAnyway` does not wait for the cache either.
+    static void AssetBundle_DeleteAllStorageCache(Action<bool, const std::string&> result, bool runAnyway = false);
+
+    /// Unloads everything, empties the cache and discards the lists.
+    static void AssetBundle_FactoryReset(const Action<>& succeeded,
+                                         Action<FactoryResetError, const std::string&> failed);
+
+    // The older interface of a single list. Its loader takes the place of the other, so an application uses one or the
+    // other.
+
+    static void InitializeAssetBundleFeature();
+
+    /// As it is stored; null when it is not.
+    static AssetBundleListPtr AssetBundle_AssetBundleList();
+    static bool AssetBundle_IsAssetBundleListReady();
+    static std::string AssetBundle_GetAssetBundleListVersionedBasePath(const std::string& basePath);
+    static void AssetBundle_DownloadAssetBundleList(const std::string& fileName, const std::string& version,
+                                                    Action<> downloadSucceeded, DownloadFailed downloadFailed,
+                                                    double timeoutSec = 0);
+    static void AssetBundle_DownloadAssetBundleList(const std::string& listUrl, Action<> downloadSucceeded,
+                                                    DownloadFailed downloadFailed, double timeoutSec = 0);
+    static bool AssetBundle_DiscardAssetBundleList();
+
+    template <class T>
+    static void AssetBundle_LoadAsset(std::string assetName, AssetLoaded<T> loadSucceeded, LoadFailed loadFailed) {
+        AssetBundle_LoadAsset(AssetLoad::Of<T>(std::move(assetName), std::move(loadSucceeded), std::move(loadFailed)));
+    }
+
+    static void AssetBundle_LoadAsset(AssetLoad load);
+    static void AssetBundle_Preload(const std::string& preloadId, ShouldContinuePreloadingHook shouldContinuePreloading,
+                                    Action<double> progress, Action<> done, DownloadFailed listDownloadFailed,
+                                    BundleFailedWithCode bundleDownloadFailed, int maxParallelCount,
+                                    double timeoutSec = 0);
+    static void AssetBundle_Preload(const PreloadList& preloadList,
+                                    ShouldContinuePreloadingHook shouldContinuePreloading, Action<double> progress,
+                                    Action<> done, DownloadFailed listDownloadFailed,
+                                    BundleFailedWithCode bundleDownloadFailed, int maxParallelCount);
+    static void AssetBundle_NotCachedBundleNames(Action<const Names&> onBundleNamesReady);
+    static int64_t AssetBundle_GetAssetBundlesWeight(const Names& bundleNames);
+    static void AssetBundle_UnloadOnMemoryAssetBundles();
+    static void AssetBundle_UnloadOnMemoryAssetBundle(const std::string& bundleName);
+    static void AssetBundle_UnloadOnMemoryAsset(const std::string& assetName);
+
     // Purchases
 
     /// Hears how Purchase_AttemptReady ends.
@@ -170,6 +290,7 @@ public:
 private:
     class Takeover;
     struct Call;
+    struct Content;
 
     /// (request header, body)
     using RequestPrepared = Action<HttpHeaders, std::string>;
@@ -181,7 +302,6 @@ private:
 
     // The steps of the boot
     Routine OnFirstBoot(Action<bool> boot);
-    void AfterLogon();
     Routine GetEntryPoints(Action<bool> succeeded);
     bool TakeEntryPoints(const std::string& gateFile);
     Routine OnBootAuthRequest(RequestPrepared deliver);
@@ -226,6 +346,7 @@ private:
     std::shared_ptr<IApplication> _application;
     Ref<ICoroutineUpdater> _mainthreadDispatcher;
     FilePersistence _orvaneFilePersistence;
+    std::unique_ptr<Content> _content;
 
     std::unique_ptr<AuthRouter> _orvaneAuthRouter;
     std::string _userId;

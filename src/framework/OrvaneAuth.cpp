@@ -3,6 +3,7 @@
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRouter.h"
 #include "framework/auth/Takeover.h"
+#include "framework/bundles/OrvaneContent.h"
 #include "framework/settings/AuthSettings.h"
 
 namespace KestroFW {
@@ -21,7 +22,7 @@ void Orvane::Authenticate(bool isFirstBoot) {
     Orvane& facade = Instance();
     facade._httpRequestHeaderDelegate = &OnHttpRequest;
     facade._httpResponseHandlingDelegate = Bind(&facade, &Orvane::HttpResponseHandling);
-    // TODO(framework/bundles): install the header hooks of the manifest, list, preload-list and bundle requests.
+    facade._content->InstallHooks();
     facade._orvaneAuthRouter =
         std::make_unique<AuthRouter>(facade, facade._onAuthenticated, facade._onBootAuthFailed, isFirstBoot);
 }

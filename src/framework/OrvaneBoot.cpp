@@ -5,6 +5,7 @@
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRecords.h"
 #include "framework/auth/DefaultVhListener.h"
+#include "framework/bundles/OrvaneContent.h"
 #include "framework/encryption/ConvertUtil.h"
 #include "framework/encryption/Protection.h"
 #include "framework/http/HTTPConnection.h"
@@ -87,18 +88,14 @@ OrvaneStatus Orvane::IsLoginSuccess(const IVhListenerState& state) {
 }
 
 Routine Orvane::OnFirstBoot(Action<bool> boot) {
-    Auth_SetOnAuthenticated(Bind(this, &Orvane::AfterLogon));
+    Auth_SetOnAuthenticated(Bind(_content.get(), &Content::BringUpToDate));
     Auth_SetOnBootAuthFailed([](int code, const std::string& reason) {
         Log::Warning("OnBootAuthFailed: code={}, reason={}", code, reason);
         Application().ReportToCurrentScene(NetWorkErrorType::AuthFailed);
     });
-    // TODO(framework/bundles): set WhenSucceededDownloadRuntimeManifest to keep the manifest as the cached one.
+    WhenSucceededDownloadRuntimeManifest() = [this](auto manifest) { _content->runtimeManifestObjectCache = manifest; };
     co_await Until([this] { return _application->IsCurrentScene(); });
     boot(true);
-}
-
-void Orvane::AfterLogon() {
-    // TODO(framework/bundles): download the runtime manifest, then start the asset-bundle feature.
 }
 
 Routine Orvane::GetEntryPoints(Action<bool> succeeded) {

@@ -2,6 +2,7 @@
 
 #include "engine/format/Strings.h"
 #include "framework/Orvane.h"
+#include "framework/bundles/OrvaneContent.h"
 #include "framework/encryption/Hashes.h"
 #include "framework/http/HTTPHelper.h"
 #include "framework/settings/AuthSettings.h"
@@ -101,8 +102,7 @@ bool Orvane::ValidateSignedResponse(const std::string& hashKey, const HttpResult
 }
 
 void Orvane::FollowVersionHeaders(const HttpHeaders& responseHeader) {
-    // TODO(framework/bundles): when the lists are ready, offer each version that AUTH_RESPONSEHEADER_RESVERSION
-    // announces.
+    _content->FollowAnnouncedLists(HeaderValue(responseHeader, AUTH_RESPONSEHEADER_RESVERSION));
     if (const std::string version = HeaderValue(responseHeader, AUTH_RESPONSEHEADER_APPVERSION); !version.empty()) {
         _onNewAppRequested(version);
     }

@@ -51,7 +51,7 @@ void AtomicFile::Commit() {
 
 void AtomicFile::Fail() const {
     const int cause = errno;
-    throw std::system_error(cause, std::generic_category(), "cannot write " + _path.string());
+    throw std::filesystem::filesystem_error("cannot write", _path, std::error_code(cause, std::generic_category()));
 }
 
 } // namespace Platform

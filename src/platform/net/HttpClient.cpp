@@ -76,6 +76,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop, 
         Exchange(request, stop, progress ? *progress : unwatched, response);
     } catch (const std::exception& error) {
         response.networkError = error.what();
+        response.fileFailed = dynamic_cast<const std::filesystem::filesystem_error*>(&error) != nullptr;
     }
     return response;
 }

@@ -44,6 +44,9 @@ struct HttpResponse {
     HttpHeaders headers;
     std::string body;
     std::string networkError;
+
+    /// The error is that the request's file could not be written.
+    bool fileFailed = false;
 };
 
 } // namespace Platform
