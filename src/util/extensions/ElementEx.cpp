@@ -1,17 +1,36 @@
 #include "util/extensions/ElementEx.h"
 
-#include "util/extensions/EnumEx.h"
+#include "app/main/GameMainManager.h"
+#include "app/settings/UIUtilIconSetting.h"
 
-namespace Tamsel {
+namespace Tamsel::EnumEx {
+namespace {
 
-// TODO(app): take both names from the main manager's icon settings; add GetRichText, GetImageFontFormat and GetColor.
-
-std::string EnumEx::GetName(Element element) {
-    return GetValue<std::string>(element, "Name");
+std::shared_ptr<const UIUtilIconSetting> Icons() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    return main && main->IconDisp() ? main->IconDisp() : std::make_shared<UIUtilIconSetting>();
 }
 
-std::string EnumEx::GetName(CharacterRole role) {
-    return GetValue<std::string>(role, "Name");
+} // namespace
+
+std::string GetName(Element element) {
+    return Icons()->GetElementTxt(element);
 }
 
-} // namespace Tamsel
+std::string GetName(CharacterRole role) {
+    return Icons()->GetRoleText(role);
+}
+
+std::string GetRichText(Element element) {
+    return Icons()->GetElementRichText(element);
+}
+
+std::string GetImageFontFormat(Element element) {
+    return Icons()->GetElementImageFontFormat(element);
+}
+
+Color GetColor(Element element) {
+    return Icons()->GetElementColor(element);
+}
+
+} // namespace Tamsel::EnumEx

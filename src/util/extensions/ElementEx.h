@@ -1,17 +1,21 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "masterdata/enums/CharacterEnums.h"
 
 #include <string>
 
-namespace Tamsel {
+namespace Tamsel::EnumEx {
 
-/// How elements and roles are shown to the player.
-namespace EnumEx {
+// How elements and roles are shown, by the main manager's icon settings. Without those a text is empty and a colour
+// white.
 
 std::string GetName(Element element);
 std::string GetName(CharacterRole role);
 
-} // namespace EnumEx
+/// The element's name in its colour.
+std::string GetRichText(Element element);
+std::string GetImageFontFormat(Element element);
+Engine::Color GetColor(Element element);
 
-} // namespace Tamsel
+} // namespace Tamsel::EnumEx

@@ -1,0 +1,116 @@
+#include "engine/core/MainThread.h"
+#include "engine/scene/Runtime.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/loading/IMasterSource.h"
+#include "masterdata/loading/MasterFiles.h"
+#include "masterdata/loading/MasterItemEx.h"
+#include "pack/tables/TableSet.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <chrono>
+
+namespace Tamsel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float FrameSeconds = 1.0f / 30;
+
+double MillisecondsOf(auto work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// About so many megabytes of rows, spread over tables of every kind of index.
+MasterItem GenerateRecord(int64_t megabytes) {
+    Pack::TableSet tables;
+    for (int64_t part = 0; part < megabytes; ++part) {
+        const std::string rows = fmt::format("repeat: 480, {{0}}: ={}+$n", part * 1000);
+        const auto add = [&](const char* table, const char* key, const char* more) {
+            tables.Add(
+                Pack::Doc::Parse(fmt::format("{}: {{{}, {}}}", table, fmt::format(fmt::runtime(rows), key), more)));
+        };
+        add("QuestMaster", "QuestId", "GroupId: =$n/40, StageId: =$n/4, Name: The Old Orchard $n, Type: Quest");
+        add("WaveMaster", "WaveId", "EnemyId: $n");
+        add("EnemyMaster", "EnemyId", "Hp: 12000, Element: Green");
+        add("ItemMaster", "ItemId",
+            "CategoryId: GrowthItem, Name: Herb $n, Caption: It grows wherever the wind has been.");
+        add("PlayerCharacterMaster", "Id", "FullName: Rowan Emberly, Name: Rowan, Rarity: SSR");
+        add("AbilityMaster", "AbilityId", "Name: Kindling $n");
+        add("AbilityWorkMaster", "AbilityId", "Level: 1, Target: SingleEnemy");
+        add("SkillActMaster", "SkillId", "ActionId: 1, Caption: Deals heavy red damage to one enemy.");
+        add("SkillShotBuffMaster", "SkillId", "ActionId: 1, Kind: DefUp");
+        add("RegularMissionInfoMaster", "OrderId", "Body: Clear $n quests., ConditionType: QuestClearNum");
+    }
+    return tables.ClientRecord();
+}
+
+// Budget: `timesBareParse` at most 5 at 20 MB, and the time in step with the size.
+void ParseAndIndexMasterSet(benchmark::State& state) {
+    const MasterItem record = GenerateRecord(state.range(0));
+    std::vector<simdjson::padded_string> files;
+    double megabytes = 0;
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        megabytes += static_cast<double>(files.emplace_back(MasterItemEx::CombineJson(type, record)).size()) / 1e6;
+    }
+
+    double bare = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<IMasterItem>> groups;
+        double loading = 0;
+        for (size_t index = 0; index < files.size(); ++index) {
+            const MasterGroupType& type = MasterGroupType::All()[index];
+            bare +=
+                MillisecondsOf([&] { benchmark::DoNotOptimize(simdjson::dom::parser().parse(files[index]).error()); });
+            loading += MillisecondsOf([&] {
+                groups.push_back(MasterItemEx::ParseGroup(type, files[index]));
+                if (type.install) {
+                    groups.back()->OnLoaded();
+                }
+            });
+        }
+        whole += loading;
+        state.SetIterationTime(loading / 1000);
+    }
+    state.counters["megabytes"] = megabytes;
+    state.counters["timesBareParse"] = whole / bare;
+}
+BENCHMARK(ParseAndIndexMasterSet)->Arg(5)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+struct EverChangingServer : IMasterSource {
+    bool IsUseLocalDb() const override { return false; }
+    bool IsLogined() const override { return true; }
+    void GetMasterData_DownloadIfNeed(int64_t, Action<bool> answered) override { answered(true); }
+    void GetMasterData(Action<std::string> received) override { received(body); }
+    void ReportFailure() override { throw std::runtime_error("the record was not stored"); }
+
+    std::string body;
+};
+
+// Budget: `longestFrameMs` well below a frame of 33 ms.
+void DownloadSaveAndLoad20Megabytes(benchmark::State& state) {
+    Runtime runtime;
+    const auto server = std::make_shared<EverChangingServer>();
+    server->body = GenerateRecord(20).Encode();
+    const Ref<MasterManager> manager = MasterManager::Instance();
+    manager->SetSource(server);
+
+    double longestFrame = 0;
+    for (auto _ : state) {
+        manager->SetRevision(0);
+        longestFrame = std::max(longestFrame, MillisecondsOf([&] { manager->Reload(); }));
+        while (!manager->IsMasterLoaded()) {
+            BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
+            longestFrame = std::max(longestFrame, MillisecondsOf([&] { runtime.Tick(FrameSeconds); }));
+        }
+    }
+    state.counters["longestFrameMs"] = longestFrame;
+}
+BENCHMARK(DownloadSaveAndLoad20Megabytes)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tamsel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "masterdata/managers/EnemyMasterManager.h"
+#include "masterdata/managers/ItemMasterManager.h"
+#include "masterdata/managers/PlayerCharacterMasterManager.h"
+#include "masterdata/managers/StampMasterManager.h"
+
+namespace Tamsel {
+
+struct RefAbilityMaster;
+
+/// Finds abilities.
+class AbilityMasterDataMaster {
+public:
+    /// Null, with a warning, for an unknown id.
+    static Row<RefAbilityMaster> GetMaster(int abilityId);
+
+    // TODO(battle/combat): MakeAbilityData, through AbilityData::Create.
+};
+
+/// The lookups that screens and battles need most. It holds no rows: each lookup reads the set in use, and finds
+/// nothing in a group that is not loaded.
+class MasterDataManager {
+public:
+    static const MasterDataManager& Instance();
+
+    const PlayerCharacterMasterManager& PCMaster() const { return _pcMaster; }
+    const EnemyMasterManager& EnemyMaster() const { return _enemyMaster; }
+    const StampMasterManager& StampMaster() const { return _stampMaster; }
+    const AbilityMasterDataMaster& AbilityMaster() const { return _abilityMaster; }
+    const ItemMasterManager& ItemMaster() const { return _itemMaster; }
+
+    // TODO(battle/combat): PCSkillMaster, a PCSkillMasterDataMaster whose indexer calls PCMainSkillData::Create.
+
+private:
+    PlayerCharacterMasterManager _pcMaster;
+    EnemyMasterManager _enemyMaster;
+    StampMasterManager _stampMaster;
+    AbilityMasterDataMaster _abilityMaster;
+    ItemMasterManager _itemMaster;
+};
+
+} // namespace Tamsel

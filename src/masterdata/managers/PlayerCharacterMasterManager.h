@@ -1,0 +1,61 @@
+#pragma once
+
+#include "masterdata/character/CharacterRows.h"
+#include "masterdata/managers/MasterManagerBase.h"
+#include "masterdata/table/Rows.h"
+
+#include <optional>
+
+namespace Tamsel {
+
+/// Finds a character's rows, and the pictures and skeleton of each of its dresses.
+class PlayerCharacterMasterManager : public MasterManagerBase {
+public:
+    // {0} is the character and {1} the dress's variant of that asset.
+    static constexpr const char* IconAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_icon.png";
+    static constexpr const char* SymbolIconAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_symbol.png";
+    static constexpr const char* BustUpIconAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_bustup.png";
+    static constexpr const char* SpineAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_spine.prefab";
+    static constexpr const char* BattleIconNameFormat = "PC/pc{0}/pcres{0}_{1}_battleicon.png";
+    static constexpr const char* BattleDangerIconNameFormat = "PC/pc{0}/pcres{0}a_{1}_battleicon.png";
+    static constexpr const char* IconPathFormat = IconAssetNameFormat;
+    static constexpr const char* BustUPImagePathFormat = BustUpIconAssetNameFormat;
+    static constexpr const char* SpineAssetPathFormat = SpineAssetNameFormat;
+
+    // Here {1} is the dress's own id.
+    static constexpr const char* IllustThumbnailAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_illust_thumbnail.png";
+    static constexpr const char* IllustAssetNameFormat = "PC/pc{0}/pcres{0}_{1}_illust.png";
+
+    static constexpr const char* AtkEffectPathFormat = "Effects/BtlAttack/PC/{0}.prefab";
+
+    /// Stands in for a dress without a row.
+    static const Row<PlayerCharacterDressMaster>& DummyMasster();
+
+    Row<PlayerCharacterMaster> operator[](int id) const;
+
+    /// Never null.
+    static Row<PlayerCharacterDressMaster> GetDress(int id, uint8_t dress);
+
+    /// 0 for a rarity without a row.
+    static int GetLimitLevel(Rarity rarity);
+
+    /// The skill that the character uses at that level; 0 for an unknown character.
+    int GetSkillId(int id, int level) const;
+
+    /// The milestone at exactly that level.
+    Row<PCReachLevelMaster> GetReachLevel(int id, int level) const;
+
+    // Paths below AssetFolderPath.
+    static std::string GetIconAssetPath(int id, uint8_t dress);
+    static std::string GetBustUpImagePath(int id, uint8_t dress);
+    static std::string GetSpinePath(int id, uint8_t dress);
+    static std::string GetBattleIconPath(int id, uint8_t dress, bool danger);
+    static std::optional<std::string> GetAtkEffectPath(const PlayerCharacterMaster& character, bool critical);
+
+    // TODO(framework): the loads and releases of icon, symbol, bust-up, skeleton and illustrations.
+
+    /// One number for a character in a dress.
+    static uint32_t ConvertKey(int id, uint8_t dress);
+};
+
+} // namespace Tamsel

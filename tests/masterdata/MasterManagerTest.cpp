@@ -1,0 +1,222 @@
+#include "masterdata/MasterManager.h"
+#include "engine/host/Device.h"
+#include "framework/storage/LocalFileManager.h"
+#include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/loading/IMasterSource.h"
+#include "masterdata/loading/MasterFiles.h"
+#include "masterdata/loading/MasterItemEx.h"
+#include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/MasterNameAttribute.h"
+#include "platform/files/Files.h"
+#include "support/ContentTest.h"
+#include "support/Masters.h"
+
+namespace Tamsel {
+namespace {
+
+using Testing::ExpectLoggedError;
+
+/// A server that answers at once.
+struct FakeServer : IMasterSource {
+    bool IsUseLocalDb() const override { return useLocalDb; }
+    bool IsLogined() const override { return isLogined; }
+    void ReportFailure() override { ++failures; }
+
+    void GetMasterData_DownloadIfNeed(int64_t asked, Action<bool> answered) override {
+        checks.push_back(asked);
+        answered(asked != record.Revision && !claimsNoChange);
+    }
+
+    void GetMasterData(Action<std::string> received) override {
+        ++downloads;
+        received(body.value_or(record.Encode()));
+    }
+
+    MasterItem record;
+    std::optional<std::string> body;
+    bool useLocalDb = false;
+    bool isLogined = true;
+    bool claimsNoChange = false;
+    std::vector<int64_t> checks;
+    int downloads = 0;
+    int failures = 0;
+};
+
+class MasterManagerTest : public Testing::ContentTest {
+protected:
+    MasterManagerTest() {
+        Publish(7, "First");
+        Manager().SetSource(server);
+    }
+
+    static MasterManager& Manager() { return *MasterManager::Instance(); }
+    static std::string FileOf(const char* name) { return LocalFileManager::GetFilePath(DirectoryName::Masters, name); }
+    static std::string QuestName() { return Manager().QuestMasterItems()->Find(9, 9, 9)->Name; }
+
+    void Publish(int64_t revision, const std::string& questName) {
+        server->record =
+            Testing::MasterRecordOf("QuestMaster: {GroupId: 9, StageId: 9, QuestId: 9, Name: " + questName + "}");
+        server->record.Revision = revision;
+    }
+
+    void Load() {
+        Manager().Reload();
+        StepUntil(
+            [&, failures = server->failures] { return Manager().IsMasterLoaded() || server->failures > failures; });
+    }
+
+    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+};
+
+TEST_F(MasterManagerTest, TheSetIsDownloadedOnlyWhenItsRevisionChanges) {
+    Load();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileOf("")), {}), 23 + 1);
+    Load();
+    EXPECT_EQ(server->downloads, 1);
+    EXPECT_EQ(QuestName(), "First");
+    EXPECT_TRUE(Manager().EnemyItem()->Skills);
+    EXPECT_FALSE(Manager().ScenarioMasterItems());
+
+    Publish(5'000'000'000, "Second");
+    Load();
+    EXPECT_EQ(QuestName(), "Second");
+    EXPECT_EQ(Manager().Revision(), 5'000'000'000);
+    EXPECT_THAT(server->checks, testing::ElementsAre(0, 7, 7));
+}
+
+TEST_F(MasterManagerTest, NothingIsAskedBeforeTheLogoAndTheLogin) {
+    Device::SetStartUpLogoFinished(false);
+    Manager().Init();
+    Step(2);
+    server->isLogined = false;
+    Device::SetStartUpLogoFinished(true);
+    Step(2);
+    EXPECT_TRUE(server->checks.empty());
+    server->isLogined = true;
+    StepUntil([] { return Manager().IsMasterLoaded(); });
+}
+
+TEST_F(MasterManagerTest, RecordKeysAndFileMembersAreTheAgreedOnes) {
+    EXPECT_EQ(server->record.MasterByType.size(), 156u);
+    for (const char* key : {"pCReachLevelMaster", "clearRwardMaster", "mSkillActMaster", "shopStaffMessageMaster"}) {
+        EXPECT_EQ(server->record.MasterByType.at(key), "[]");
+    }
+
+    const MasterItem record{1, {{"helpMessageMaster", "[ {\"id\":1} ]"}, {"unheardOf", "[]"}}};
+    const auto help = std::ranges::find(MasterGroupType::All(), "HelpMasterItem", &MasterGroupType::Name);
+    ExpectLoggedError("Not found helpTitleMaster.");
+    EXPECT_EQ(MasterItemEx::CombineJson(*help, record), "{\"HelpMessage\":[ {\"id\":1} ]}");
+}
+
+TEST_F(MasterManagerTest, ADamagedFileIsDownloadedAgain) {
+    Load();
+    const std::string whole = *Platform::Files::Read(FileOf("QuestMasterItem"));
+    std::string stillJson = whole;
+    stillJson[whole.find("First")] = 'W';
+
+    for (const std::string& damaged : {stillJson, whole.substr(0, whole.size() / 2), std::string()}) {
+        Platform::Files::Write(FileOf("QuestMasterItem"), damaged);
+        server->downloads = 0;
+        Load();
+        EXPECT_EQ(QuestName(), "First");
+        EXPECT_EQ(server->downloads, 1);
+        EXPECT_EQ(Manager().Revision(), 7);
+    }
+}
+
+TEST_F(MasterManagerTest, AFileThatCannotBeHadAgainLeavesOnlyItsGroupOut) {
+    Load();
+    Platform::Files::Write(FileOf("EnemyMasterItem"), "");
+    server->claimsNoChange = true;
+    Load();
+    EXPECT_FALSE(Manager().EnemyItem());
+    EXPECT_EQ(QuestName(), "First");
+    EXPECT_EQ(Manager().Revision(), 0);
+}
+
+TEST_F(MasterManagerTest, AFaultyTableCostsItsGroupAndNeverPassesAsCurrent) {
+    server->record.MasterByType["itemMaster"] = "[{\"itemId\":";
+    server->record.MasterByType["gachaMaster"] = "[null]";
+    server->record.MasterByType["abilityMaster"] = R"([{"abilityId":4},{"abilityId":4}])";
+    for (const char* error : {"malformed JSON", "\"ItemMaster\"", "is null", "\"GachaMaster\"",
+                              "MasterTbl<RefAbilityMaster> key = 4 is Exist!"}) {
+        ExpectLoggedError(error);
+    }
+    Load();
+    EXPECT_FALSE(Manager().ItemsItem() || Manager().GachaItem() || Manager().AbilityItem());
+    EXPECT_EQ(QuestName(), "First");
+    EXPECT_EQ(Manager().Revision(), 0);
+    EXPECT_EQ(server->downloads, 1);
+}
+
+TEST_F(MasterManagerTest, BytesThatAreNoRecordAreReportedAndTouchNothing) {
+    Load();
+    Publish(8, "Second");
+    const std::string whole = server->record.Encode();
+    for (const std::string& body :
+         {whole.substr(0, whole.size() - 9), std::string("\xC0"), std::string(), std::string("<html>")}) {
+        server->body = body;
+        Load();
+        EXPECT_FALSE(Manager().IsMasterLoaded());
+        EXPECT_EQ(Manager().Revision(), 7);
+    }
+    EXPECT_EQ(server->failures, 4);
+    EXPECT_THAT(*MasterFiles::ReadGroup("QuestMasterItem"), testing::HasSubstr("First"));
+}
+
+TEST_F(MasterManagerTest, ASaveThatStopsHalfWayLeavesNoRevision) {
+    Load();
+    std::filesystem::remove(FileOf("ShopMasterItem"));
+    std::filesystem::create_directories(FileOf("ShopMasterItem") + "/in the way");
+    Publish(8, "Second");
+    Load();
+    EXPECT_EQ(server->failures, 1);
+    EXPECT_EQ(Manager().Revision(), 0);
+    EXPECT_EQ(QuestName(), "First");
+
+    std::filesystem::remove_all(FileOf("ShopMasterItem"));
+    Load();
+    EXPECT_EQ(QuestName(), "Second");
+}
+
+TEST_F(MasterManagerTest, StoppingAtAnyFrameKeepsTheOldSetAndRecovers) {
+    Load();
+    for (int frames = 0; frames < 8; ++frames) {
+        const std::string before = QuestName();
+        Publish(10 + frames, "Quest" + std::to_string(frames));
+        Manager().Reload();
+        StepUntil([left = Cell<int>(frames)] { return --*left < 0; });
+        Manager().Dispose();
+        Step();
+        EXPECT_FALSE(Manager().IsMasterLoaded());
+        EXPECT_EQ(QuestName(), before);
+        Load();
+        EXPECT_EQ(QuestName(), "Quest" + std::to_string(frames));
+    }
+}
+
+TEST_F(MasterManagerTest, TheIntroductionsSetHidesTheLoadedOneUntilItEnds) {
+    Load();
+    Manager().LoadIntroduction();
+    EXPECT_FALSE(Manager().QuestMasterItems()->Find(9, 9, 9));
+    EXPECT_TRUE(Manager().PCItem() && Manager().EnemyItem()->Skills);
+    EXPECT_FALSE(Manager().ItemsItem());
+    Manager().UnloadIntroduction();
+    EXPECT_EQ(QuestName(), "First");
+
+    Manager().LoadIntroduction();
+    Manager().Reload();
+    EXPECT_EQ(QuestName(), "First");
+}
+
+TEST_F(MasterManagerTest, DevelopmentModeLoadsEveryGroupOfTheSampleWithoutAServer) {
+    server->useLocalDb = true;
+    Load();
+    EXPECT_TRUE(server->checks.empty());
+    EXPECT_FALSE(Manager().QuestMasterItems()->Questes.empty());
+    EXPECT_TRUE(Manager().VoiceMasterItems());
+    EXPECT_FALSE(std::filesystem::exists(FileOf(MasterFiles::ClientMasterRevision)));
+}
+
+} // namespace
+} // namespace Tamsel
