@@ -1,0 +1,91 @@
+#include "support/ServerTest.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/WallClock.h"
+#include "framework/auth/DefaultVhListener.h"
+#include "framework/settings/Deployment.h"
+#include "platform/files/Directories.h"
+
+namespace Testing {
+
+using namespace KestroFW;
+
+DateTimeOffset ServerTest::StartTime() {
+    return {2026, 1, 5, 12, 0, 0, TimeSpan(9, 0, 0)};
+}
+
+ServerTest::ServerTest() : _server({.data = _folder.Path() / "server", .content = Resources::DefaultFolder()}) {
+    _server.SetClock(StartTime());
+    PrepareRun(StartTime());
+}
+
+void ServerTest::Restart() {
+    const DateTimeOffset now = DateTimeOffset::Now();
+    ContentTest::Restart();
+    PrepareRun(now);
+}
+
+void ServerTest::PrepareRun(DateTimeOffset time) {
+    WallClock::Simulate(time.UtcTicks(), static_cast<int>(time.Offset().TotalMinutes()));
+    Platform::Directories::UseProfile(_folder.Path() / "player");
+    Deployment::Current() = Deployment::Load(_server.DeploymentFile());
+    Orvane::VhListenerFactory() = [] { return std::make_shared<DefaultVhListener>(); };
+    _application = std::make_shared<RecordingApplication>();
+}
+
+void ServerTest::StartFramework() {
+    Orvane::EntryPoint(_application);
+}
+
+void ServerTest::LogOn() {
+    StartFramework();
+    StepUntil(&Orvane::Auth_IsAuthenticated);
+    Settle();
+}
+
+void ServerTest::Settle() {
+    constexpr int QuietFrames = 8;
+    int quiet = 0;
+    size_t seen = 0;
+    StepUntil([&] {
+        const size_t arrived = _server.Requests().size();
+        const bool isIdle = BackgroundWork::WaitUntilIdle({}) && std::exchange(seen, arrived) == arrived;
+        quiet = isIdle ? quiet + 1 : 0;
+        return quiet > QuietFrames;
+    });
+}
+
+HttpOutcome ServerTest::Get(const std::string& path, HttpOptions options) {
+    return Await(
+        [&](auto succeeded, auto failed) { Orvane::Http_Get(_server.Origin() + path, succeeded, failed, options); });
+}
+
+HttpOutcome ServerTest::Post(const std::string& path, std::string body, HttpOptions options) {
+    return Await([&](auto succeeded, auto failed) {
+        Orvane::Http_Post(_server.Origin() + path, body, succeeded, failed, options);
+    });
+}
+
+HttpOutcome ServerTest::Await(const Action<HttpSucceeded, HttpFailed>& send) {
+    const Cell<std::optional<HttpOutcome>> outcome;
+    const auto note = [outcome](HttpOutcome ending) {
+        EXPECT_FALSE(outcome->has_value()) << "a request ended twice";
+        outcome.Set(std::move(ending));
+    };
+    send([note](auto&, const std::string& body) { note({true, body}); },
+         [note](auto&, int code, const std::string& reason, OrvaneStatus status) {
+             note({false, reason, code, status});
+         });
+    StepUntil([&] { return outcome->has_value(); });
+    return **outcome;
+}
+
+std::vector<std::string> ServerTest::RequestedPaths(std::string_view path) const {
+    std::vector<std::string> paths;
+    for (const Tamsel::Server::Incoming& request : _server.Requests(path)) {
+        paths.push_back(request.path);
+    }
+    return paths;
+}
+
+} // namespace Testing

@@ -1,0 +1,173 @@
+#include "devserver/core/Routes.h"
+#include "devserver/state/Inventory.h"
+#include "framework/http/ErrorResult.h"
+#include "framework/http/RequestHeaderBuilder.h"
+#include "framework/settings/Deployment.h"
+#include "platform/files/Files.h"
+#include "platform/net/HttpClient.h"
+#include "support/ServerTest.h"
+
+namespace Tamsel::Server {
+namespace {
+
+using namespace KestroFW;
+using testing::HasSubstr;
+
+constexpr ItemID Gem = ItemID::Gem(GemCategory::Free);
+
+struct TestLedger {
+    std::vector<std::string> entries;
+
+    void Begin(Call& call) { entries = {fmt::format("player {}", call.PlayerId())}; }
+    RECORD(TestLedger, entries);
+};
+
+struct TestOrder {
+    std::string note;
+    int price = 0;
+    RECORD(TestOrder, note, price);
+};
+
+TestLedger Order(Call& call, const TestOrder& order) {
+    call.Mine<TestLedger>().entries.push_back(order.note);
+    call.Mine<Inventory>().Spend(Gem, order.price);
+    return call.Mine<TestLedger>();
+}
+
+const Routes routes = {
+    Post("api/test/order", &Order),
+    Get("api/test/ledger", [](Call& call) { return call.Of<TestLedger>(call.Segment(0)).entries; }),
+    Get("api/test/ledger/query", [](Call& call) { return call.Query<std::string>("text"); }),
+};
+
+class DevServerTest : public Testing::ServerTest {
+protected:
+    int StatusOf(std::string path, HttpHeaders headers, std::string body = {}) {
+        _last = _client.Send({body.empty() ? "GET" : "POST", _server.Origin() + path, std::move(headers), body,
+                              Orvane::CreateCertificateHandler()});
+        return _last.status;
+    }
+
+    Platform::HttpClient _client;
+    Platform::HttpResponse _last;
+};
+
+TEST_F(DevServerTest, ARequestIsOneTransactionAndIsHandledOnceForItsId) {
+    LogOn();
+    _server.AsPlayer([](Call& call) { call.Mine<Inventory>().Add(Gem, 10); });
+    const std::string order = R"({"note":"x'); DROP TABLE documents; --","price":7})";
+
+    _server.Arm("order", "drop");
+    EXPECT_TRUE(Post("api/test/order", order, {.requestId = "one"}).status.hasNetworkerror);
+    EXPECT_TRUE(Post("api/test/order", order, {.requestId = "one"}).succeeded);
+
+    const Testing::HttpOutcome refused = Post("api/test/order", order, {.requestId = "two"});
+    EXPECT_EQ(refused.code, 400);
+    EXPECT_TRUE(ErrorResult::HasError(refused.text, static_cast<int>(ResultCode::ItemShort)));
+    EXPECT_EQ(Get("api/test/ledger/1").text, R"(["player 1","x'); DROP TABLE documents; --"])");
+    _server.AsPlayer([](Call& call) { EXPECT_EQ(call.Mine<Inventory>().Count(Gem), 3); });
+}
+
+TEST_F(DevServerTest, ReadsPathsQueriesAndBodiesAndRefusesMalformedOnes) {
+    LogOn();
+    EXPECT_EQ(Get("api/test/ledger/7").text, R"(["player 7"])");
+    EXPECT_EQ(Get("api/test/ledger/query?a=1&Text=tide pool é").text, R"("tide pool é")");
+    EXPECT_EQ(Get("api/test/ledger/seven").code, 400);
+    EXPECT_EQ(Get("api/test/ledger/query").code, 400);
+    EXPECT_EQ(Post("api/test/order", R"({"price":"free)").code, 400);
+    EXPECT_EQ(Get("api/test/ledgers").code, 404);
+}
+
+TEST_F(DevServerTest, RefusesWhatIsNotSignedForThatVeryRequest) {
+    LogOn();
+    const std::string path = "api/test/ledger/1";
+    const HttpHeaders forGet = Orvane::OnHttpRequest(HttpMethod::Get, _server.Origin() + path, {}, "");
+    const HttpHeaders forPost = Orvane::OnHttpRequest(HttpMethod::Post, "", {}, "{}");
+    const HttpHeaders byToken = RequestHeaderBuilder()
+                                    .SetHeader()
+                                    .SetAccessToken()
+                                    .SetSignatureForAuthenticatedHTTP(Orvane::AccessToken(), "{}")
+                                    .Build();
+    const HttpHeaders byStranger = RequestHeaderBuilder()
+                                       .SetHeader()
+                                       .SetAccessToken("guess")
+                                       .SetSignatureForAuthenticatedHTTP("guess", "{}")
+                                       .Build();
+
+    EXPECT_EQ(StatusOf(path, forGet), 200);
+    EXPECT_EQ(StatusOf("api/test/order", forPost, "{}"), 200);
+    EXPECT_EQ(StatusOf(path, {}), 401);
+    EXPECT_EQ(StatusOf(path + "?more", forGet), 401);
+    EXPECT_EQ(StatusOf("api/test/order", forPost, "{ }"), 401);
+    EXPECT_EQ(StatusOf("api/test/order", byToken, "{}"), 401);
+    EXPECT_EQ(StatusOf("api/test/order", byStranger, "{}"), 401);
+    EXPECT_EQ(StatusOf("api/v1/identification", RequestHeaderBuilder().SetSignature("guess", "abc").Build(), "abc"),
+              401);
+}
+
+TEST_F(DevServerTest, ServesOnlyPublicContentAndOnlyWithTheAccessValue) {
+    const std::filesystem::path pack = _folder.Path() / "pack";
+    Platform::Files::Write(pack / "server/ExternalFiles/Sounds/a b.acb", "sound");
+    Platform::Files::Write(pack / "server/bundles/Gem1", "bundle");
+    Platform::Files::Write(pack / "server/lists/main.json", "{}");
+    Platform::Files::Write(pack / "server/manifest.json", "{}");
+    std::filesystem::create_symlink(_server.DeploymentFile(), pack / "server/ExternalFiles/link");
+    _server.Publish(pack);
+    const HttpHeaders access = {{ContentAccessHeader, Deployment::Current().contentAccess}};
+
+    EXPECT_EQ(StatusOf("content/ExternalFiles/Sounds/a b.acb?v=1", access), 200);
+    EXPECT_EQ(_last.body, "sound");
+    const std::pair<const char*, int> cases[] = {
+        {"assetbundles/main/Android/1/Gem1", 200},
+        {"maintenance.json", 200},
+        {"assetbundles/main/Android/1/main.json", 401},
+        {"manifest.json", 404},
+        {"ExternalFiles/../manifest.json", 404},
+        {"ExternalFiles/%2e%2e%2fmanifest.json", 404},
+        {"ExternalFiles/link", 404},
+        {"ExternalFiles/Sounds", 404},
+        {"", 404},
+    };
+    for (const auto& [path, status] : cases) {
+        EXPECT_EQ(StatusOf(std::string("content/") + path, access), status) << path;
+    }
+    EXPECT_EQ(StatusOf("content/assetbundles/main/Android/1/Gem1", {}), 403);
+}
+
+TEST_F(DevServerTest, PublishesThePackedContentAndFollowsItsSwitches) {
+    LogOn();
+    EXPECT_THAT(Get("api/v1/whole_resources").text, HasSubstr("listIdentity"));
+    EXPECT_THAT(Get(EndPoint::GetExternalResources).text, HasSubstr("ExternalFiles/VoiceList.json"));
+
+    const std::string url = _server.Origin() + EndPoint::DefinitionFiles;
+    ASSERT_EQ(StatusOf(EndPoint::DefinitionFiles, Orvane::OnHttpRequest(HttpMethod::Get, url, {}, "")), 200);
+    const std::string isDirty =
+        fmt::format("{}/{}", EndPoint::IsDirtyDefinitionFile, MasterItem::Decode(_last.body)->Revision);
+    EXPECT_EQ(Get(isDirty).text, "false");
+    _server.SetSwitch("master-revision", "1");
+    EXPECT_EQ(Get(isDirty).text, "true");
+
+    _server.SetSwitch("maintenance", "on");
+    EXPECT_EQ(Get(EndPoint::GetVersionCheck).code, 9001);
+    EXPECT_TRUE(Get("api/v1/whole_resources").succeeded);
+    EXPECT_THROW(_server.SetSwitch("weather", "on"), std::invalid_argument);
+    EXPECT_THROW(_server.Arm("*", "gremlins"), std::invalid_argument);
+}
+
+TEST_F(DevServerTest, KeepsItsSecretsAndPlayersFromRunToRun) {
+    const ServerOptions options{.data = _folder.Path() / "other"};
+    Deployment first;
+    {
+        DevServer server(options);
+        server.AsPlayer([](Call& call) { call.Mine<Inventory>().Add(Gem, 4); });
+        first = Deployment::Load(server.DeploymentFile());
+    }
+    DevServer server(options);
+    server.AsPlayer([](Call& call) { EXPECT_EQ(call.Mine<Inventory>().Count(Gem), 4); });
+    EXPECT_EQ(Deployment::Load(server.DeploymentFile()).trustedThumbprints, first.trustedThumbprints);
+    EXPECT_EQ(Deployment::Load(server.DeploymentFile()).appSecret, first.appSecret);
+    EXPECT_NE(Deployment::Current().appSecret, first.appSecret);
+}
+
+} // namespace
+} // namespace Tamsel::Server

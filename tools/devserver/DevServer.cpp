@@ -1,0 +1,181 @@
+#include "devserver/DevServer.h"
+
+#include "devserver/core/Authorization.h"
+#include "devserver/core/Backend.h"
+#include "devserver/core/Call.h"
+#include "devserver/core/Dispatch.h"
+#include "devserver/http/Fault.h"
+#include "devserver/http/HttpsServer.h"
+#include "engine/codec/Json.h"
+#include "engine/format/Strings.h"
+#include "framework/settings/Deployment.h"
+
+#include <condition_variable>
+
+namespace Tamsel::Server {
+namespace {
+
+constexpr size_t RememberedRequests = 4096;
+
+struct ArmedFault {
+    std::string path;
+    Fault fault;
+    int timesLeft;
+};
+
+void Sleep(float seconds, const std::stop_token& stop) {
+    std::mutex unshared;
+    std::unique_lock guard(unshared);
+    std::condition_variable_any().wait_for(guard, stop, std::chrono::duration<float>(seconds), [] { return false; });
+}
+
+} // namespace
+
+struct DevServer::State {
+    explicit State(const ServerOptions& options)
+        : folder(options.data), backend(options.data, options.content, options.seed),
+          https(Platform::TlsContext::ForServer(backend.credentials.certificate, backend.credentials.privateKey),
+                options.port) {
+        origin = fmt::format("https://127.0.0.1:{}/", https.Port());
+    }
+
+    Reply Answer(const Incoming& request, const std::stop_token& stop) {
+        std::unique_lock guard(lock);
+        Log::Debug("Server: {} {}", request.method, request.target);
+        requests.push_back(request);
+        if (requests.size() > RememberedRequests) {
+            requests.pop_front();
+        }
+        const Fault fault = TakeFault(request.path);
+        if (std::optional<Reply> instead = fault.Preempt()) {
+            return *instead;
+        }
+        Outcome outcome = Dispatch(backend, origin, request);
+        guard.unlock();
+
+        fault.Spoil(outcome.reply, [&](Reply& reply) {
+            if (!outcome.secret.empty()) {
+                Sign(reply, outcome.secret);
+            }
+        });
+        if (fault.seconds > 0) {
+            Sleep(fault.seconds, stop);
+        }
+        return std::move(outcome.reply);
+    }
+
+    Fault TakeFault(const std::string& path) {
+        const auto armed =
+            std::ranges::find_if(faults, [&](const ArmedFault& each) { return PathMatches(path, each.path); });
+        if (armed == faults.end()) {
+            return {};
+        }
+        Fault fault = armed->fault;
+        if (armed->timesLeft != Always && --armed->timesLeft == 0) {
+            faults.erase(armed);
+        }
+        return fault;
+    }
+
+    const std::filesystem::path folder;
+    std::string origin;
+
+    std::mutex lock;
+    Backend backend;
+    std::vector<ArmedFault> faults;
+    std::deque<Incoming> requests;
+
+    // Last, so that its threads have ended before anything that they use.
+    HttpsServer https;
+};
+
+DevServer::DevServer(const ServerOptions& options) : _state(std::make_unique<State>(options)) {
+    const Credentials& credentials = _state->backend.credentials;
+    const KestroFW::Deployment deployment{
+        .appSecret = credentials.appSecret,
+        .gateUrl = GateUrl(),
+        .defaultApiDomain = Origin(),
+        .issuer = Issuer,
+        .trustedThumbprints = {credentials.thumbprint},
+        .contentAccess = credentials.contentAccess,
+    };
+    deployment.Save(DeploymentFile());
+    _state->https.Start(std::bind_front(&State::Answer, _state.get()));
+}
+
+DevServer::~DevServer() = default;
+
+const std::string& DevServer::Origin() const {
+    return _state->origin;
+}
+
+std::string DevServer::GateUrl() const {
+    return Origin() + std::string(GatePath);
+}
+
+std::filesystem::path DevServer::DeploymentFile() const {
+    return _state->folder / "deployment.json";
+}
+
+void DevServer::Arm(std::string_view path, std::string_view fault, int times) {
+    const Fault parsed = Fault::Parse(fault);
+    const std::scoped_lock guard(_state->lock);
+    if (parsed.kind == Fault::Kind::None) {
+        std::erase_if(_state->faults, [&](const ArmedFault& armed) { return PathMatches(armed.path, path); });
+    } else {
+        _state->faults.push_back({std::string(path), parsed, times});
+    }
+}
+
+std::vector<Incoming> DevServer::Requests(std::string_view path) const {
+    const std::scoped_lock guard(_state->lock);
+    std::vector<Incoming> matching;
+    std::ranges::copy_if(_state->requests, std::back_inserter(matching),
+                         [&](const Incoming& request) { return PathMatches(request.path, path); });
+    return matching;
+}
+
+void DevServer::ForgetRequests() {
+    const std::scoped_lock guard(_state->lock);
+    _state->requests.clear();
+}
+
+void DevServer::SetSwitch(std::string_view name, std::string_view value) {
+    const std::string bareName = Strings::Replace(name, "-", "");
+    for (const FieldInfo& field : TypeOf<Switches>().fields) {
+        if (Strings::EqualsIgnoreCase(field.name, bareName)) {
+            const std::string_view json = value == "on" ? "true" : value == "off" ? "false" : value;
+            const std::scoped_lock guard(_state->lock);
+            Json::ReadInto(json, field.type(), field.In(&_state->backend.switches), Json::Dialect::Shared);
+            return;
+        }
+    }
+    throw std::invalid_argument(fmt::format("the server has no switch named {}", name));
+}
+
+void DevServer::SetClock(DateTimeOffset time) {
+    const std::scoped_lock guard(_state->lock);
+    _state->backend.clock = time;
+}
+
+void DevServer::Publish(const std::filesystem::path& content) {
+    const std::scoped_lock guard(_state->lock);
+    _state->backend.published = Published(content);
+}
+
+void DevServer::OverrideTable(std::string name, std::string rows) {
+    const std::scoped_lock guard(_state->lock);
+    _state->backend.published.OverrideTable(std::move(name), std::move(rows));
+}
+
+void DevServer::AsPlayer(const std::function<void(Call&)>& work, int player) {
+    const std::scoped_lock guard(_state->lock);
+    Database::Transaction transaction(_state->backend.database);
+    const Incoming none;
+    Call call(_state->backend, none, {.player = player});
+    work(call);
+    call.Save();
+    transaction.Commit();
+}
+
+} // namespace Tamsel::Server

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Prelude.h"
+#include "devserver/http/Message.h"
+#include "engine/format/DateTimeOffset.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Tamsel::Server {
+
+class Call;
+
+struct ServerOptions {
+    /// Keeps its secrets and its players from run to run.
+    std::filesystem::path data;
+
+    /// The packer's output.
+    std::filesystem::path content;
+
+    /// 0 takes a free one.
+    uint16_t port = 0;
+    uint64_t seed = 0;
+};
+
+/// Gate, API and content server in one, on loopback, for development and tests. It serves from its making until its
+/// end, on threads of its own, and shares nothing with a game in the same process. Any thread may call it.
+class DevServer {
+public:
+    static constexpr int Always = 0;
+
+    /// Throws when the folder or the port cannot be used.
+    explicit DevServer(const ServerOptions& options);
+    ~DevServer();
+
+    /// Its address, which is also the API domain and ends in "/".
+    const std::string& Origin() const;
+    std::string GateUrl() const;
+
+    /// What a client needs in order to talk to it; see KestroFW::Deployment.
+    std::filesystem::path DeploymentFile() const;
+
+    // A path here is "*", or whole components anywhere in a request's path: "api/user/status", "purchase", "Gem1".
+
+    /// Spoils the next requests for a path; faults armed earlier go first. "none" disarms the path.
+    /// Throws std::invalid_argument for a fault that docs/server.md does not list.
+    void Arm(std::string_view path, std::string_view fault, int times = 1);
+
+    /// What has arrived, oldest first. Only the last few thousand are kept.
+    std::vector<Incoming> Requests(std::string_view path = "*") const;
+    int RequestCount(std::string_view path) const { return static_cast<int>(Requests(path).size()); }
+    void ForgetRequests();
+
+    /// Sets a field of Switches, by a name such as "app-update", to "on", "off" or a number. Throws for an unknown one.
+    void SetSwitch(std::string_view name, std::string_view value);
+
+    /// Stops the server's clock at that time, until it is set again. Its offset becomes the server's zone.
+    void SetClock(DateTimeOffset time);
+
+    /// Serves the output of another pack from now on, without any overridden tables.
+    void Publish(const std::filesystem::path& content);
+
+    /// Puts other rows, as JSON, in place of a packed table: "StoreItemMaster".
+    void OverrideTable(std::string name, std::string rows);
+
+    /// Runs `work` like a handler of a request by that player, to look at the player's records or to change them.
+    /// The first player of a server has the id 1.
+    void AsPlayer(const std::function<void(Call&)>& work, int player = 1);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Tamsel::Server

@@ -1,0 +1,52 @@
+#include "devserver/DevServer.h"
+#include "engine/assets/Resources.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <random>
+
+int main(int argc, char** argv) try {
+    using namespace Tamsel::Server;
+
+    ServerOptions options{.content = Engine::Resources::DefaultFolder(), .seed = std::random_device()()};
+    std::vector<std::pair<std::string, std::string>> switches;
+    std::vector<std::pair<std::string, std::string>> faults;
+    bool isVerbose = false;
+    CLI::App command("Tamsel's development server. It prints the address of its gate, and serves until it is stopped.");
+    command.add_option("--data", options.data, "The folder that keeps its secrets, its players and deployment.json")
+        ->required();
+    command.add_option("--content", options.content, "The folder of the packed content");
+    command.add_option("--port", options.port, "The port on loopback; a free one by default");
+    command.add_option("--seed", options.seed, "Makes its draws repeatable");
+    command.add_option("--switch", switches, "A switch and its value: maintenance on");
+    command.add_option("--fault", faults, "A path and the fault that all its requests get: api/user/status 504");
+    command.add_flag("--verbose", isVerbose, "Prints every request");
+    CLI11_PARSE(command, argc, argv);
+    Engine::Log::SetPrintLevel(isVerbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
+
+    // Blocked before any thread exists, so that only the wait below hears them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&endings, ending);
+    }
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    DevServer server(options);
+    for (const auto& [name, value] : switches) {
+        server.SetSwitch(name, value);
+    }
+    for (const auto& [path, fault] : faults) {
+        server.Arm(path, fault, DevServer::Always);
+    }
+    fmt::print("{}\n", server.GateUrl());
+    std::fflush(stdout);
+
+    int heard = 0;
+    sigwait(&endings, &heard);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
+}

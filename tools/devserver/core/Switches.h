@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/reflect/Record.h"
+
+namespace Tamsel::Server {
+
+/// States of the whole server that a journey or a test turns on. The first four spare the framework's own calls
+/// ("api/v1/..."), so that a client still logs on and reaches the screen that deals with them.
+struct Switches {
+    bool maintenance = false;
+    bool appUpdate = false;
+    bool appUpdateAdvised = false;
+    bool resourceUpdate = false;
+
+    /// Every call is refused as unauthorised, identification included.
+    bool failAuthentication = false;
+
+    /// New players start with the introduction and every tutorial behind them.
+    bool finishedAccounts = true;
+
+    /// Added to the revision of the master data, which makes clients download it again.
+    int masterRevision = 0;
+
+    RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
+           masterRevision);
+};
+
+} // namespace Tamsel::Server

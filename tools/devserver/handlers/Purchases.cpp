@@ -1,0 +1,154 @@
+// The books of the paid store: what is on offer, tickets, and crediting each transaction once.
+
+#include "devserver/core/Credentials.h"
+#include "devserver/core/Routes.h"
+#include "devserver/state/Inventory.h"
+#include "framework/http/ErrorResult.h"
+#include "framework/purchase/PurchaseSettings.h"
+#include "framework/purchase/PurchaseTickets.h"
+#include "framework/purchase/PurchaseTypes.h"
+#include "masterdata/dto/ExtraProductInfo.h"
+#include "masterdata/server/ServerMasterItem.h"
+#include "platform/store/Receipt.h"
+
+namespace Tamsel::Server {
+namespace {
+
+using namespace KestroFW;
+using Platform::Store::Receipt;
+
+struct Ticket {
+    std::string id;
+    int productId = 0;
+    RECORD(Ticket, id, productId);
+};
+
+struct Sale {
+    int productId = 0;
+    DateTimeOffset time;
+    RECORD(Sale, productId, time);
+};
+
+struct StoreAccount {
+    std::vector<Ticket> openTickets;
+    std::vector<Sale> sales;
+    RECORD(StoreAccount, openTickets, sales);
+};
+
+/// Over all players, so that a receipt cannot be used again by another.
+struct CreditedTransactions {
+    std::vector<std::string> ids;
+    RECORD(CreditedTransactions, ids);
+};
+
+Row<StoreItemMaster> GoodsOf(Call& call, int productId) {
+    return Require(FirstRow(call.Rules().ServerItem->StoreItemMaster, &StoreItemMaster::ProductId, productId),
+                   ResultCode::PurchaseNotAvailable);
+}
+
+/// Since when purchases count against a limit. Weeks begin on Monday.
+DateTimeOffset PeriodStart(StoreItemLimitType limit, DateTimeOffset now) {
+    constexpr int Week = 7;
+    const DateTimeOffset today(now.Clock().Date(), now.Offset());
+    switch (limit) {
+    case StoreItemLimitType::Daily:
+        return today;
+    case StoreItemLimitType::Weekly:
+        return today.AddDays(-((static_cast<int>(now.Clock().Weekday()) + Week - 1) % Week));
+    case StoreItemLimitType::Monthly:
+        return today.AddDays(1 - now.Clock().Day());
+    default:
+        return DateTimeOffset::MinValue();
+    }
+}
+
+int SalesSince(Call& call, int productId, DateTimeOffset start) {
+    return static_cast<int>(std::ranges::count_if(call.Mine<StoreAccount>().sales, [&](const Sale& sale) {
+        return sale.productId == productId && sale.time >= start;
+    }));
+}
+
+int Remaining(Call& call, const StoreItemMaster& goods) {
+    return std::max(0, goods.LimitNum - SalesSince(call, goods.ProductId, PeriodStart(goods.LimitType, call.Now())));
+}
+
+bool HasEnd(const StoreProductMaster& product) {
+    return product.To > product.From;
+}
+
+bool IsOnOffer(Call& call, const StoreProductMaster& product) {
+    const Row<StoreItemMaster> goods = GoodsOf(call, product.ProductId);
+    return call.Now() >= product.From && (!HasEnd(product) || call.Now() < product.To) &&
+           (goods->LimitType == StoreItemLimitType::Infinite || Remaining(call, *goods) > 0) &&
+           (goods->AppearType == StoreItemAppearType::None || SalesSince(call, goods->AppearValue, {}) > 0);
+}
+
+// Products that are not on offer are listed too, so that the store still delivers their pending transactions.
+ProductInfos ListProducts(Call& call) {
+    ProductInfos answer;
+    for (const Row<StoreProductMaster>& product : call.Rules().ServerItem->StoreProductMaster) {
+        const Row<StoreItemMaster> goods = GoodsOf(call, product->ProductId);
+        const int64_t secondsLeft = HasEnd(*product) ? product->To.ToUnixSeconds() - call.Now().ToUnixSeconds() : 0;
+        const ExtraProductInfo info{std::make_shared<StoreItemMaster>(*goods), product->Name, product->Caption,
+                                    Remaining(call, *goods), std::max<int64_t>(0, secondsLeft)};
+        answer.productInfos.push_back({std::to_string(product->ProductId), product->PlatformProductId,
+                                       IsOnOffer(call, *product), Json::Write(info)});
+    }
+    return answer;
+}
+
+Reply OpenTicket(Call& call) {
+    const int productId = *Require(TryParse<int>(call.Request().body), ResultCode::PurchaseNotAvailable);
+    const auto product =
+        FirstRow(call.Rules().ServerItem->StoreProductMaster, &StoreProductMaster::ProductId, productId);
+    Require(product && IsOnOffer(call, *product), ResultCode::PurchaseNotAvailable);
+    return Reply::Text(call.Mine<StoreAccount>().openTickets.emplace_back(NewSecret(), productId).id);
+}
+
+/// Gives the id of the product. What has been paid for is credited even if it is no longer on offer.
+int Credit(Call& call, const std::string& receiptText) {
+    Receipt receipt;
+    ReadBody(receiptText, TypeOf<Receipt>(), &receipt);
+    Require(!receipt.transactionId.empty(), ResultCode::PurchaseReceiptEmpty);
+    std::vector<std::string>& credited = call.Shared<CreditedTransactions>().ids;
+    if (std::ranges::count(credited, receipt.transactionId) > 0) {
+        throw Refusal(ErrorResult::AlreadyPurchase, "this transaction has been credited");
+    }
+    const auto product = Require(FirstRow(call.Rules().ServerItem->StoreProductMaster,
+                                          &StoreProductMaster::PlatformProductId, receipt.storeProductId),
+                                 ResultCode::PurchaseFailed);
+    const Row<StoreItemMaster> goods = GoodsOf(call, product->ProductId);
+    credited.push_back(receipt.transactionId);
+    call.Mine<StoreAccount>().sales.push_back({product->ProductId, call.Now()});
+    call.Mine<Inventory>().Add(ItemID::Gem(GemCategory::Compensation), goods->CompensationNum);
+    call.Mine<Inventory>().Add({goods->ItemCategory, goods->ItemId}, goods->ItemNum);
+    return product->ProductId;
+}
+
+void Finish(Call& call, const OpenPurchaseTicket& request) {
+    const int productId = Credit(call, request.data);
+    const auto isItsTicket = [&](const Ticket& ticket) {
+        return ticket.id == request.ticketId && ticket.productId == productId;
+    };
+    Require(std::erase_if(call.Mine<StoreAccount>().openTickets, isItsTicket) > 0, ResultCode::PurchaseFailed);
+}
+
+void Paid(Call& call, const OpenPurchaseTicket& request) {
+    const int productId = Credit(call, request.data);
+    std::erase_if(call.Mine<StoreAccount>().openTickets,
+                  [&](const Ticket& ticket) { return ticket.productId == productId; });
+}
+
+void Cancel(Call& call, const CancelPurchaseTicket& request) {
+    std::erase_if(call.Mine<StoreAccount>().openTickets,
+                  [&](const Ticket& ticket) { return ticket.id == request.ticketId; });
+}
+
+const Routes routes = {
+    Get(PurchaseSettings::PURCHASE_URL_READY, &ListProducts), Post(PurchaseSettings::PURCHASE_URL_TICKET, &OpenTicket),
+    Post(PurchaseSettings::PURCHASE_URL_PURCHASE, &Finish),   Post(PurchaseSettings::PURCHASE_URL_PAID, &Paid),
+    Post(PurchaseSettings::PURCHASE_URL_CANCEL, &Cancel),
+};
+
+} // namespace
+} // namespace Tamsel::Server

@@ -1,0 +1,101 @@
+#include "devserver/http/Fault.h"
+
+#include "devserver/core/Refusal.h"
+#include "engine/format/Parse.h"
+#include "engine/format/Strings.h"
+#include "framework/settings/BackyardSettings.h"
+#include "platform/files/Files.h"
+
+#include <fmt/core.h>
+
+namespace Tamsel::Server {
+namespace {
+
+using namespace Engine;
+using KestroFW::BackyardSettings::SIGN_NAME;
+
+std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    return {text.substr(0, at), at == text.npos ? "" : text.substr(at + 1)};
+}
+
+/// Changes the first, the middle and the last byte, so that no format reads it and no checksum fits.
+void Damage(Reply& reply) {
+    if (!reply.file.empty()) {
+        reply.body = Platform::Files::Read(std::exchange(reply.file, {})).value_or("");
+    }
+    if (const size_t size = reply.body.size(); size > 0) {
+        for (const size_t index : std::set<size_t>{0, size / 2, size - 1}) {
+            reply.body[index] = reply.body[index] == '!' ? '?' : '!';
+        }
+    }
+}
+
+} // namespace
+
+Fault Fault::Parse(std::string_view text) {
+    const auto [name, argument] = SplitOnce(text, ':');
+    if (const std::optional<int> status = TryParse<int>(name)) {
+        return {Kind::Status, *status, argument.empty() ? std::nullopt : std::optional(Engine::Parse<int>(argument))};
+    }
+    const std::optional<Kind> kind = ParseEnum<Kind>(Strings::Replace(name, "-", ""), true);
+    if (!kind || kind == Kind::Status) {
+        throw std::invalid_argument(fmt::format("there is no fault named {}", name));
+    }
+    Fault fault{*kind};
+    if (kind == Kind::Delay) {
+        fault.seconds = Engine::Parse<float>(argument);
+    } else if (kind == Kind::Header) {
+        std::tie(fault.headerName, fault.headerValue) = SplitOnce(argument, '=');
+    }
+    return fault;
+}
+
+std::optional<Reply> Fault::Preempt() const {
+    if (kind == Kind::Refuse) {
+        return Reply{.delivery = Reply::Delivery::Nothing};
+    }
+    if (kind != Kind::Status || Platform::IsSuccessStatus(status)) {
+        return std::nullopt;
+    }
+    return errorCode ? Refusal(*errorCode, "armed fault", status).ToReply() : Reply{.status = status};
+}
+
+void Fault::Spoil(Reply& reply, const std::function<void(Reply&)>& sign) const {
+    if (kind == Kind::Nonsense) {
+        Damage(reply);
+    }
+    sign(reply);
+    switch (kind) {
+    case Kind::Status:
+        reply.status = status;
+        break;
+    case Kind::Drop:
+        reply.delivery = Reply::Delivery::Nothing;
+        break;
+    case Kind::Cut:
+        reply.delivery = Reply::Delivery::Half;
+        break;
+    case Kind::BadSignature:
+        reply.headers[SIGN_NAME].insert(0, "x");
+        break;
+    case Kind::Damaged:
+        Damage(reply);
+        break;
+    case Kind::Empty:
+        reply = {.headers = reply.headers};
+        break;
+    case Kind::Header:
+        reply.headers[headerName] = headerValue;
+        break;
+    default:
+        break;
+    }
+}
+
+bool PathMatches(std::string_view path, std::string_view pattern) {
+    pattern.remove_prefix(pattern.starts_with('/') ? 1 : 0);
+    return pattern == "*" || Strings::Contains(fmt::format("/{}/", path), fmt::format("/{}/", pattern));
+}
+
+} // namespace Tamsel::Server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/net/HttpHeaders.h"
+
+#include <filesystem>
+
+namespace Tamsel::Server {
+
+/// The HTTP statuses that the server uses besides the game's own.
+namespace Status {
+
+inline constexpr int Ok = 200;
+inline constexpr int BadRequest = 400;
+inline constexpr int Unauthorized = 401;
+inline constexpr int Forbidden = 403;
+inline constexpr int NotFound = 404;
+inline constexpr int InternalError = 500;
+
+} // namespace Status
+
+/// A request as it arrived.
+struct Incoming {
+    std::string Header(std::string_view name) const { return Platform::HeaderValue(headers, name); }
+
+    std::string method;
+
+    /// The path and the query, exactly as sent.
+    std::string target;
+
+    /// Unescaped, without the leading slash and the query.
+    std::string path;
+    Platform::HttpHeaders headers;
+    std::string body;
+};
+
+/// An answer.
+struct Reply {
+    /// How much of it reaches the client before the connection is cut.
+    enum class Delivery { Whole, Half, Nothing };
+
+    static Reply Json(std::string text) { return Of("application/json; charset=utf-8", std::move(text)); }
+    static Reply Text(std::string text) { return Of("text/plain; charset=utf-8", std::move(text)); }
+    static Reply Bytes(std::string bytes) { return Of("application/octet-stream", std::move(bytes)); }
+    static Reply Of(std::string contentType, std::string body) {
+        return {.headers = {{"Content-Type", std::move(contentType)}}, .body = std::move(body)};
+    }
+
+    int status = Status::Ok;
+    Platform::HttpHeaders headers;
+    std::string body;
+
+    /// Streamed in place of the body.
+    std::filesystem::path file;
+    Delivery delivery = Delivery::Whole;
+};
+
+} // namespace Tamsel::Server
