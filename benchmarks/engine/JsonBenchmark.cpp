@@ -28,7 +28,7 @@ struct Row {
 
 const std::string& TwentyMegabytes() {
     static const std::string text = [] {
-        constexpr int RowCount = 78'000;
+        constexpr int RowCount = 85'000;
         const DateTimeOffset start(2024, 1, 1, 15, 0, 0, TimeSpan(9, 0, 0));
         std::vector<Row> rows;
         for (int id = 0; id < RowCount; ++id) {

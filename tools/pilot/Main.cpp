@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
     command.add_option("--scene", options.launch.scene, "The scene to begin with, such as Gallery");
     command.add_option("--data", options.launch.data, "A folder that keeps player and server from run to run");
     command.add_option("--gate", options.launch.gate, "The gate file of a server to use in place of the pilot's own");
+    command.add_option("--deployment", options.launch.deployment, "The file with that server's secret and pins");
     command.add_option("--content", options.launch.content, "The folder of the packed content");
     command.add_option("--seed", options.seed, "Repeats the random choices of an earlier run");
     command.add_option("--shots", options.shots, "The folder for screenshots")->take_last();

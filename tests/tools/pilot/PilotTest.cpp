@@ -5,9 +5,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/settings/Deployment.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Script.h"
 #include "pilot/session/Session.h"
+#include "platform/net/WebRequest.h"
 #include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +31,8 @@ class PilotTest : public testing::Test {
 protected:
     bool Play(const std::string& script, Action<> furnish) {
         _output.str("");
-        const auto start = [&](const LaunchOptions&) {
+        const auto start = [&](const LaunchOptions& options) {
+            _deployment = KestroFW::Deployment::Load(options.deployment);
             _canvas = Node::Create("Screen(Clone)");
             _canvas->AddComponent<Canvas>();
             furnish();
@@ -60,6 +63,7 @@ protected:
 
     Platform::TemporaryFolder _folder;
     std::ostringstream _output;
+    KestroFW::Deployment _deployment;
     Ref<Node> _canvas;
     std::vector<std::string> _clicks;
 };
@@ -137,6 +141,34 @@ TEST_F(PilotTest, TheClockCarriesOnAcrossRestartsAndRuns) {
     EXPECT_TRUE(Play("clock 2030-05-01T23:59:00-02:00\nwait 5\nrestart\nwait 0\nclock +60", noteStart));
     EXPECT_TRUE(Play("wait 0", noteStart));
     EXPECT_THAT(starts, ElementsAre("05-01 23:59:00 -02:00", "05-01 23:59:05 -02:00", "05-02 00:00:05 -02:00"));
+}
+
+TEST_F(PilotTest, FaultsReachTheServerAndGameTimeWaitsForItsAnswers) {
+    const char* script = R"(
+        fault fqdn.json 9001
+        fault fqdn.json delay:0.2
+        tap "Ask"
+        tap "Ask"
+        expect request fqdn.json 2
+        forget requests
+        expect request fqdn.json 0
+    )";
+    std::vector<std::pair<int, int>> statusesAndFrames;
+    const auto furnish = [&] {
+        AddButton("Ask", "Ask", {0, 0})->OnClick.Add([&] {
+            const auto request = std::make_shared<Platform::WebRequest>(
+                Platform::HttpRequest{.url = _deployment.gateUrl, .certificateCheck = [](auto&&) { return true; }});
+            request->Send();
+            Runtime::At(Phase::Media).Add([&, request, sent = Time::FrameCount(), noted = Flag()] {
+                if (request->IsDone() && !noted) {
+                    noted.Set();
+                    statusesAndFrames.emplace_back(request->Response().status, Time::FrameCount() - sent);
+                }
+            });
+        });
+    };
+    EXPECT_TRUE(Play(script, furnish)) << _output.str();
+    EXPECT_THAT(statusesAndFrames, ElementsAre(std::pair(9001, 1), std::pair(200, 1)));
 }
 
 TEST_F(PilotTest, TheMonkeyRepeatsItselfForOneSeed) {

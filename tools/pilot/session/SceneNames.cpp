@@ -1,12 +1,17 @@
 #include "pilot/session/SceneNames.h"
 
+#include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tamsel::Pilot {
 
 bool SceneNames::IsShowing(std::string_view name) {
-    // TODO(app): for the name of a SceneID, ask whether that scene is the current one and its transition is over.
-    return Engine::Scenes::IsLoaded(name);
+    const std::optional<SceneID> screen = ParseEnum<SceneID>(name);
+    if (!screen) {
+        return Scenes::IsLoaded(name);
+    }
+    const Ref<GameSceneManager> manager = GameSceneManager::Instance();
+    return manager && manager->CurrentSceneID() == *screen && !manager->Busy();
 }
 
 } // namespace Tamsel::Pilot

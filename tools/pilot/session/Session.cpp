@@ -1,9 +1,12 @@
 #include "pilot/session/Session.h"
 
+#include "devserver/DevServer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "pilot/script/Arguments.h"
 #include "platform/files/Files.h"
 
 #include <ostream>
@@ -31,8 +34,17 @@ Session::Session(SessionOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output),
       _folder(_options.launch.data.empty() ? _scratch.Path() : _options.launch.data) {
     std::filesystem::create_directories(_folder);
-    _options.launch.data = _folder / "player";
     _clock = DateTimeOffset::FromText(Platform::Files::Read(_folder / ClockFile).value_or("")).value_or(FirstClock);
+
+    LaunchOptions& launch = _options.launch;
+    launch.data = _folder;
+    if (launch.gate.empty() && launch.deployment.empty()) {
+        const std::filesystem::path content = launch.content.empty() ? Resources::DefaultFolder() : launch.content;
+        _server = std::make_unique<Server::DevServer>(
+            Server::ServerOptions{.data = _folder / "server", .content = content, .seed = _options.seed});
+        _server->SetClock(_clock);
+        launch.deployment = _server->DeploymentFile();
+    }
 }
 
 Session::~Session() {
@@ -64,6 +76,9 @@ void Session::Quit() {
 
 void Session::Step() {
     AwaitBackgroundWork();
+    if (_server) {
+        _server->SetClock(Clock());
+    }
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
     const FrameTimes::Milliseconds elapsed = std::chrono::steady_clock::now() - start;
@@ -94,6 +109,13 @@ bool Session::StepUntil(const Function<bool()>& condition) {
         Step();
     }
     return true;
+}
+
+Server::DevServer& Session::GetServer() {
+    if (!_server) {
+        throw Failure("that works with the pilot's own server only");
+    }
+    return *_server;
 }
 
 DateTimeOffset Session::Clock() const {

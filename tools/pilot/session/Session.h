@@ -9,11 +9,16 @@
 
 #include <iosfwd>
 
+namespace Tamsel::Server {
+class DevServer;
+}
+
 namespace Tamsel::Pilot {
 
 /// How a session is set up.
 struct SessionOptions {
-    /// Its `data` keeps the state of both player and server; without one they end with the session.
+    /// Its `data` keeps the state of both player and server; without one they end with the session. With a `gate` or
+    /// a `deployment` the session has no server of its own.
     LaunchOptions launch;
     uint64_t seed = 0;
 
@@ -55,6 +60,12 @@ public:
     bool StepUntil(const Function<bool()>& condition);
     void SetTimeout(float seconds) { _timeout = seconds; }
 
+    /// Lets other threads finish what they do for the game, as before every frame.
+    void AwaitBackgroundWork();
+
+    /// Throws Failure when the game talks to another server than the session's own.
+    Server::DevServer& GetServer();
+
     DateTimeOffset Clock() const;
 
     /// Its offset becomes the local zone.
@@ -73,13 +84,12 @@ public:
 private:
     static constexpr float DefaultTimeout = 30;
 
-    void AwaitBackgroundWork();
-
     SessionOptions _options;
     std::ostream& _output;
     ErrorLedger _errors;
     Platform::TemporaryFolder _scratch;
     std::filesystem::path _folder;
+    std::unique_ptr<Server::DevServer> _server;
     HeadlessHost _host;
     std::optional<Runtime> _runtime;
 

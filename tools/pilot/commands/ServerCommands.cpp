@@ -1,0 +1,63 @@
+// Steering the development server, and checking what reached it. docs/server.md lists the faults and switches.
+
+#include "devserver/DevServer.h"
+#include "pilot/script/Command.h"
+#include "pilot/session/Session.h"
+
+namespace Tamsel::Pilot {
+namespace {
+
+const Command fault(
+    "fault", "PATH KIND [TIMES]",
+    [](Session& session, Arguments& arguments) {
+        const std::string path = arguments.TakeText("PATH");
+        const std::string kind = arguments.TakeText("KIND");
+        session.GetServer().Arm(path, kind, arguments.IsEmpty() ? 1 : arguments.TakeCount("TIMES"));
+    },
+    Command::Needs::Nothing);
+
+const Command setSwitch(
+    "switch", "NAME VALUE",
+    [](Session& session, Arguments& arguments) {
+        const std::string name = arguments.TakeText("NAME");
+        session.GetServer().SetSwitch(name, arguments.TakeText("VALUE"));
+    },
+    Command::Needs::Nothing);
+
+const Command expectRequest("expect request", "PATH [COUNT]", [](Session& session, Arguments& arguments) {
+    const std::string path = arguments.TakeText("PATH");
+    session.AwaitBackgroundWork();
+    const int count = session.GetServer().RequestCount(path);
+    if (arguments.IsEmpty() ? count == 0 : count != arguments.TakeCount("COUNT")) {
+        throw Failure("the server has had {} requests for {}", count, path);
+    }
+});
+
+const Command waitRequest("wait request", "PATH [COUNT]", [](Session& session, Arguments& arguments) {
+    const std::string path = arguments.TakeText("PATH");
+    const int least = arguments.IsEmpty() ? 1 : arguments.TakeCount("COUNT");
+    const auto hasArrived = [&] {
+        session.AwaitBackgroundWork();
+        return session.GetServer().RequestCount(path) >= least;
+    };
+    if (!session.StepUntil(hasArrived)) {
+        throw Failure("the server has had {} requests for {}", session.GetServer().RequestCount(path), path);
+    }
+});
+
+const Command requests("requests", "[PATH]", [](Session& session, Arguments& arguments) {
+    session.AwaitBackgroundWork();
+    std::vector<std::string> lines;
+    for (const auto& request : session.GetServer().Requests(arguments.IsEmpty() ? "*" : arguments.TakeText("PATH"))) {
+        lines.push_back(fmt::format("{} {} {}", request.method, request.target, request.body));
+    }
+    session.SayAll("Requests:", lines);
+});
+
+const Command forgetRequests("forget requests", "", [](Session& session, Arguments&) {
+    session.AwaitBackgroundWork();
+    session.GetServer().ForgetRequests();
+});
+
+} // namespace
+} // namespace Tamsel::Pilot
