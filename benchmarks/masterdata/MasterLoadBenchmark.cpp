@@ -28,10 +28,9 @@ double MillisecondsOf(auto work) {
 MasterItem GenerateRecord(int64_t megabytes) {
     Pack::TableSet tables;
     for (int64_t part = 0; part < megabytes; ++part) {
-        const std::string rows = fmt::format("repeat: 480, {{0}}: ={}+$n", part * 1000);
         const auto add = [&](const char* table, const char* key, const char* more) {
             tables.Add(
-                Pack::Doc::Parse(fmt::format("{}: {{{}, {}}}", table, fmt::format(fmt::runtime(rows), key), more)));
+                Pack::Doc::Parse(fmt::format("{}: {{repeat: 480, {}: ={}+$n, {}}}", table, key, part * 1000, more)));
         };
         add("QuestMaster", "QuestId", "GroupId: =$n/40, StageId: =$n/4, Name: The Old Orchard $n, Type: Quest");
         add("WaveMaster", "WaveId", "EnemyId: $n");
@@ -64,8 +63,10 @@ void ParseAndIndexMasterSet(benchmark::State& state) {
         double loading = 0;
         for (size_t index = 0; index < files.size(); ++index) {
             const MasterGroupType& type = MasterGroupType::All()[index];
-            bare +=
-                MillisecondsOf([&] { benchmark::DoNotOptimize(simdjson::dom::parser().parse(files[index]).error()); });
+            bare += MillisecondsOf([&] {
+                simdjson::dom::parser parser;
+                benchmark::DoNotOptimize(parser.parse(files[index]).error());
+            });
             loading += MillisecondsOf([&] {
                 groups.push_back(MasterItemEx::ParseGroup(type, files[index]));
                 if (type.install) {
@@ -93,6 +94,7 @@ struct EverChangingServer : IMasterSource {
 
 // Budget: `longestFrameMs` well below a frame of 33 ms.
 void DownloadSaveAndLoad20Megabytes(benchmark::State& state) {
+    Log::SetPrintLevel(Log::Level::Warning);
     Runtime runtime;
     const auto server = std::make_shared<EverChangingServer>();
     server->body = GenerateRecord(20).Encode();

@@ -63,7 +63,7 @@ struct ItemsMasterItem : IMasterItem {
     const auto& EquipStatus() const { return EquipItemStatusMaster; }
     const auto& EquipAbilitys() const { return EquipItemAbilityMaster; }
 
-    /// Draft rows shipped as the text "TmpMasters/<row class>"; none without it.
+    /// Draft rows shipped as the text "TmpMasters/<row class>"; none without it. For item and equipment rows.
     template <class T> static std::optional<Rows<T>> Load();
 
     RECORD(ItemsMasterItem, ItemMaster, EquipItemMaster, EquipItemStatusMaster, EquipItemAbilityMaster,
