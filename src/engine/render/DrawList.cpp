@@ -68,8 +68,14 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color col
     const Vec2 uvPerUnit = uv.Size() / sprite.Size();
     const Vec4 border = sprite.Border() * borderScale;
     const Vec4 uvBorder = sprite.Border() * Vec4(uvPerUnit, uvPerUnit);
-    const SliceLines xs = CutAt(rect.x, rect.width, border.x, border.z);
-    const SliceLines ys = CutAt(rect.y, rect.height, border.y, border.w);
+
+    // Frames have thin lines at their edges, which would come and go between two pixels.
+    const auto snapped = [&](Vec2 point) {
+        return Vec2(_batcher.SnapToPixels(0, point.x), _batcher.SnapToPixels(1, point.y));
+    };
+    const Rect frame = Rect::FromCorners(snapped(rect.Min()), snapped(rect.Max()));
+    const SliceLines xs = CutAt(frame.x, frame.width, border.x, border.z);
+    const SliceLines ys = CutAt(frame.y, frame.height, border.y, border.w);
     const SliceLines us = CutAt(uv.x, uv.width, uvBorder.x, uvBorder.z);
     const SliceLines vs = CutAt(uv.y, uv.height, uvBorder.y, uvBorder.w);
 
@@ -121,7 +127,7 @@ float DrawList::PixelsPerUnit() const {
 }
 
 float DrawList::SnapToPixelRow(float y) const {
-    return _batcher.SnapToPixelRow(y);
+    return _batcher.SnapToPixels(1, y);
 }
 
 } // namespace Engine

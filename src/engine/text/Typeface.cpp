@@ -23,6 +23,15 @@ constexpr float StepsPerPixel = 8;
 /// Smaller glyphs are rasterised twice as wide, so that they stay crisp between two columns of pixels.
 constexpr float OversampledBelow = 48;
 
+/// It has the symbols, full-width letters and rarer kanji that the text face lacks, in one light weight.
+constexpr const char* FallbackFile = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
+
+/// Marks the id of one of its glyphs.
+constexpr uint32_t FallbackBit = 1u << 31;
+
+/// In ems: how much its strokes are thickened for each step of weight.
+constexpr float ThickeningPerWeight = 0.014f;
+
 // FreeType's fixed-point units.
 constexpr int UnitsPerPixel = 64;
 constexpr FT_Fixed FixedOne = 0x10000;
@@ -41,13 +50,17 @@ std::string FileOf(Font font) {
                                : fmt::format("/usr/share/fonts/opentype/mplus/Mplus2-{}.otf", EnumName(font));
 }
 
+FT_Outline& OutlineOf(FT_Glyph glyph) {
+    return reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+}
+
 void Scale(FT_Glyph glyph, float x, float y) {
     FT_Matrix matrix{std::lround(x * FixedOne), 0, 0, std::lround(y * FixedOne)};
     FT_Glyph_Transform(glyph, &matrix, nullptr);
 }
 
 /// Null when the glyph has no outline to draw.
-OwnedGlyph LoadOutline(FT_Face face, uint32_t id, float pixelSize) {
+OwnedGlyph LoadOutline(FT_Face face, uint32_t id, float pixelSize, float thickening) {
     FT_Glyph glyph = nullptr;
     if (FT_Load_Glyph(face, id, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
@@ -55,6 +68,10 @@ OwnedGlyph LoadOutline(FT_Face face, uint32_t id, float pixelSize) {
     }
     const float scale = pixelSize * UnitsPerPixel / face->units_per_EM;
     Scale(glyph, scale, scale);
+    if (const FT_Pos strength = std::lround(thickening * pixelSize * UnitsPerPixel); strength > 0) {
+        FT_Outline_Embolden(&OutlineOf(glyph), strength);
+        FT_Outline_Translate(&OutlineOf(glyph), -strength / 2, -strength / 2);
+    }
     return OwnedGlyph(glyph);
 }
 
@@ -66,7 +83,7 @@ OwnedGlyph Stroke(FT_Stroker stroker, FT_Glyph glyph, float radius) {
 
 /// Adds the glyph's coverage to `picture`, whose lower left corner is at `origin` from the pen.
 void Paint(FT_Glyph glyph, Vec2i origin, Bitmap& picture) {
-    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    FT_Outline& outline = OutlineOf(glyph);
     FT_Outline_Translate(&outline, -origin.x * UnitsPerPixel, -origin.y * UnitsPerPixel);
     std::vector<uint8_t> coverage(picture.Pixels().size());
     const FT_Bitmap target{.rows = static_cast<unsigned>(picture.Size().y),
@@ -85,8 +102,7 @@ void Paint(FT_Glyph glyph, Vec2i origin, Bitmap& picture) {
     }
 }
 
-GlyphImage MakeImage(FT_Face face, FT_Stroker stroker, uint32_t id, float pixelSize, float outlinePixels) {
-    const OwnedGlyph body = LoadOutline(face, id, pixelSize);
+GlyphImage MakeImage(const OwnedGlyph& body, FT_Stroker stroker, float pixelSize, float outlinePixels) {
     if (!body) {
         return {};
     }
@@ -117,6 +133,9 @@ struct Typeface::Handles {
     Owned<FT_Face, FT_Done_Face> face;
     Owned<FT_Stroker, FT_Stroker_Done> stroker;
     Owned<hb_font_t*, hb_font_destroy> shaper;
+
+    /// Opened when the first glyph is missing.
+    Owned<FT_Face, FT_Done_Face> fallback;
 };
 
 Typeface& Typeface::Of(Font font) {
@@ -164,6 +183,9 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view text) const {
         const hb_glyph_position_t& position = positions[index];
         glyphs.push_back({infos[index].codepoint, infos[index].cluster, static_cast<float>(position.x_advance) / em,
                           Vec2(position.x_offset, position.y_offset) / em});
+        if (glyphs.back().id == 0 && _font != Font::Icons) {
+            TakeFromFallback(text[glyphs.back().cluster], glyphs.back());
+        }
     }
     return glyphs;
 }
@@ -182,8 +204,24 @@ GlyphImage Typeface::Rasterise(uint32_t glyph, float pixelSize, float outlinePix
     if (_images.size() >= MostCachedImages) {
         _images.clear();
     }
-    return _images[key] = MakeImage(_handles->face.get(), _handles->stroker.get(), glyph, sizeSteps / StepsPerPixel,
-                                    outlineSteps / StepsPerPixel);
+    const float size = sizeSteps / StepsPerPixel;
+    const OwnedGlyph body = (glyph & FallbackBit) == 0
+                                ? LoadOutline(_handles->face.get(), glyph, size, 0)
+                                : LoadOutline(_handles->fallback.get(), glyph & ~FallbackBit, size,
+                                              ThickeningPerWeight * static_cast<float>(_font));
+    return _images[key] = MakeImage(body, _handles->stroker.get(), size, outlineSteps / StepsPerPixel);
+}
+
+void Typeface::TakeFromFallback(char32_t character, ShapedGlyph& glyph) const {
+    if (FT_Face opened = nullptr;
+        !_handles->fallback && FT_New_Face(_handles->library.get(), FallbackFile, 0, &opened) == 0) {
+        _handles->fallback.reset(opened);
+    }
+    FT_Face face = _handles->fallback.get();
+    const FT_UInt id = face ? FT_Get_Char_Index(face, character) : 0;
+    if (id != 0 && FT_Load_Glyph(face, id, FT_LOAD_NO_SCALE) == 0) {
+        glyph = {id | FallbackBit, glyph.cluster, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+    }
 }
 
 } // namespace Engine

@@ -45,6 +45,8 @@ public:
 private:
     struct Handles;
 
+    void TakeFromFallback(char32_t character, ShapedGlyph& glyph) const;
+
     std::unique_ptr<Handles> _handles;
     Font _font;
     std::unordered_map<uint64_t, GlyphImage> _images;

@@ -3,6 +3,7 @@
 #include "engine/format/Utf.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Typeface.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -96,6 +97,12 @@ TEST_F(TextLayoutTest, IconsAndSpritesAreOnePieceEach) {
     TextLayout layout =
         Lay(R"(<sprite name="wide"><sprite=0><sprite=7><icon=star>)", {}, {.size = 10, .sprites = sprites});
     EXPECT_FLOAT_EQ(layout.PreferredSize().x, 24 + 24 + 10);
+}
+
+TEST_F(TextLayoutTest, SymbolsThatTheFaceLacksComeFromTheFallback) {
+    for (const ShapedGlyph& glyph : Typeface::Of(Font::Bold).Shape(U"※【】★☆♪→％ＯＫ")) {
+        EXPECT_NE(glyph.id, 0u) << glyph.cluster;
+    }
 }
 
 TEST_F(TextLayoutTest, CaretsAreFoundAgainFromTheirPlaces) {

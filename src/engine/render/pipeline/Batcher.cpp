@@ -260,14 +260,14 @@ float Batcher::PixelsPerUnit() const {
     return _toClip[3].w > 0 ? longerAxis / _toClip[3].w : 0;
 }
 
-float Batcher::SnapToPixelRow(float y) const {
-    const bool isLevel = _toClip[0].y == 0 && _toClip[0].w == 0 && _toClip[1].w == 0;
-    const float rowsPerUnit = _toClip[1].y / _toClip[3].w * static_cast<float>(_viewport.size.y) / 2;
-    if (!isLevel || !std::isnormal(rowsPerUnit)) {
-        return y;
+float Batcher::SnapToPixels(int axis, float coordinate) const {
+    const bool isUpright = _toClip[1 - axis][axis] == 0 && _toClip[0].w == 0 && _toClip[1].w == 0;
+    const float pixelsPerUnit = _toClip[axis][axis] / _toClip[3].w * static_cast<float>(_viewport.size[axis]) / 2;
+    if (!isUpright || !std::isnormal(pixelsPerUnit)) {
+        return coordinate;
     }
-    const float row = ToPixels(Project({0, y, 0})).y;
-    return y + (std::round(row) - row) / rowsPerUnit;
+    const float pixel = ToPixels(_toClip[3])[axis] + coordinate * pixelsPerUnit;
+    return coordinate + (std::round(pixel) - pixel) / pixelsPerUnit;
 }
 
 } // namespace Engine

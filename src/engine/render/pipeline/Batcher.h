@@ -34,7 +34,9 @@ public:
     void PopMask();
 
     float PixelsPerUnit() const;
-    float SnapToPixelRow(float y) const;
+
+    /// Moves an x (axis 0) or a y (axis 1) to the nearest edge between pixels, unless the transform is turned.
+    float SnapToPixels(int axis, float coordinate) const;
 
 private:
     /// The batches that wrote one mask into the stencil; drawn again, they take it out.
