@@ -1,0 +1,57 @@
+#include "util/playback/skeleton/HomeUIStaffAnchor.h"
+
+#include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/home/UIMasterItem.h"
+#include "sound/voices/VoiceManager.h"
+
+namespace Tamsel {
+
+DESCRIBE(HomeUIStaffAnchor) {
+    FIELDS(StaffID);
+}
+
+void HomeUIStaffAnchor::Load() {
+    const auto masters = StaffID == 0 ? nullptr : MasterManager::Current().UIMasterItem;
+    if (!masters) {
+        return;
+    }
+    Dispose();
+    if (const std::string path = masters->GetStaffPath(StaffID).value_or(""); !path.empty()) {
+        // TODO(framework): load `path` through `_spineRes`, an AssetBundleResourceCtrl of templates, into OnLoaded.
+    }
+}
+
+void HomeUIStaffAnchor::OnLoaded(const Ref<Node>& prefab) {
+    if (!prefab) {
+        return;
+    }
+    ShowCopy(prefab);
+    const auto masters = MasterManager::Current().UIMasterItem;
+    _voiceSheetName = masters ? masters->GetStaffQueSceteName(StaffID).value_or("") : "";
+    if (!_voiceSheetName.empty()) {
+        VoiceManager::Instance()->LoadCueSheet(_voiceSheetName);
+    }
+}
+
+void HomeUIStaffAnchor::Dispose() {
+    DestroyCopy();
+    // TODO(framework): unload `_spineRes`.
+    StopVoice();
+    if (!_voiceSheetName.empty() && VoiceManager::Instance()) {
+        VoiceManager::Instance()->UnloadCueSheet(_voiceSheetName);
+    }
+    _voiceSheetName.clear();
+}
+
+void HomeUIStaffAnchor::PlayVoice(const std::string& name) const {
+    VoiceManager::Instance()->FindOrCreatePlayer()->Play(_voiceSheetName, name, 0);
+}
+
+void HomeUIStaffAnchor::StopVoice() const {
+    if (!_voiceSheetName.empty() && VoiceManager::Instance()) {
+        VoiceManager::Instance()->Stop(_voiceSheetName);
+    }
+}
+
+} // namespace Tamsel

@@ -1,0 +1,18 @@
+#include "util/playback/skeleton/SpineLoader.h"
+
+#include "engine/animation/skeleton/Skeleton.h"
+
+namespace Tamsel {
+
+void SpineLoader::Load(Action<Ref<Skeleton>> onComplete) const {
+    const Action<Ref<Skeleton>> handOver = [onComplete, id = _characterId, dress = _dressId](Ref<Skeleton> prefab) {
+        if (prefab) {
+            onComplete(Instantiate(prefab));
+        } else {
+            Log::Warning("character {} has no skeleton for dress {}", id, dress);
+        }
+    };
+    // TODO(framework): PlayerCharacterMasterManager::LoadSpine(_characterId, _dressId, handOver).
+}
+
+} // namespace Tamsel
