@@ -10,7 +10,7 @@ namespace {
 using Engine::Ffmpeg::Owned;
 
 /// From 2 (finest) to 31.
-constexpr int Quantiser = 3;
+constexpr int Quantiser = 6;
 constexpr int FramesBetweenKeyFrames = 48;
 constexpr int BytesPerPixel = 4;
 
