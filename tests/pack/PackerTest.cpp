@@ -8,7 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "pack/core/Extensions.h"
-#include "pack/core/Files.h"
+#include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
@@ -57,12 +57,14 @@ const Pack::Step rows({.extension = ".testrows", .takesAllAtOnce = true, .run = 
 
 class PackerTest : public Testing::EngineTest {
 protected:
-    void Write(const std::string& file, const std::string& text) const { Pack::ReplaceFile(Content() / file, text); }
+    void Write(const std::string& file, const std::string& text) const {
+        Platform::Files::Write(Content() / file, text);
+    }
     std::filesystem::path Content() const { return _folder.Path() / "content"; }
     std::filesystem::path Output() const { return _folder.Path() / "output"; }
     Pack::PackReport Pack() const { return Pack::PackContent(Content(), Output()); }
     std::string Served(const std::string& file) const {
-        return Pack::ReadWholeFile(Output() / "server" / file).value();
+        return Platform::Files::Read(Output() / "server" / file).value();
     }
     AssetBundle Bundle(const std::string& name) const {
         return AssetBundle(Archive::FromBytes(Served("bundles/" + name)));

@@ -2,7 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "pack/Packer.h"
-#include "pack/core/Files.h"
+#include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
@@ -15,7 +15,7 @@ protected:
     ArtTest() { Write("_theme.yaml", "colors: {ink: \"#102030\"}"); }
 
     void Write(const std::string& file, const std::string& text) const {
-        Pack::ReplaceFile(_folder.Path() / "content" / file, text);
+        Platform::Files::Write(_folder.Path() / "content" / file, text);
     }
 
     Pack::PackReport PackAll() const {

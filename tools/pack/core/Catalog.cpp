@@ -2,8 +2,8 @@
 
 #include "engine/assets/PackedFormat.h"
 #include "engine/reflect/Enum.h"
-#include "pack/core/Files.h"
-#include "pack/core/Outcome.h"
+#include "pack/core/Job.h"
+#include "platform/files/Files.h"
 
 #include <fmt/format.h>
 #include <link.h>
@@ -94,16 +94,29 @@ void Spell(const TypeInfo& type, std::set<const TypeInfo*>& seen, std::string& t
     text += fmt::format("[{}]", fmt::join(type.states, ","));
 }
 
+std::multimap<std::string_view, Engine::TypeGetter>& Readables() {
+    static std::multimap<std::string_view, Engine::TypeGetter> readables;
+    return readables;
+}
+
 std::string StampOfType(std::string_view name) {
     std::string text;
     std::set<const TypeInfo*> seen;
     if (const TypeInfo* type = Engine::PackedFormat::TypeNamed(name)) {
         Spell(*type, seen, text);
     }
+    for (auto [readable, end] = Readables().equal_range(name); readable != end; ++readable) {
+        Spell(readable->second(), seen, text);
+    }
     return HashOf(text);
 }
 
 } // namespace
+
+const char* RegisterReadable(const char* name, Engine::TypeGetter type) {
+    Readables().emplace(name, type);
+    return name;
+}
 
 std::string Input::File(std::string_view file) {
     return static_cast<char>(FileTag) + std::string(file);
@@ -163,7 +176,7 @@ std::vector<const SourceFile*> Catalog::List(std::string_view kind, std::string_
 }
 
 std::string Catalog::Read(const std::string& file) const {
-    auto bytes = ReadWholeFile(_folder / file);
+    auto bytes = Platform::Files::Read(_folder / file);
     if (!bytes) {
         throw Refusal({}, "cannot read " + file);
     }

@@ -79,10 +79,18 @@ void Job::UseType(const TypeInfo& type) {
         return;
     }
     _usedTypes.push_back(&type);
-    // A plain record cannot be looked up by name in the next pack, so any change of the code counts as one of it.
+    // The next pack cannot look up a type without a name, so any change of the code counts as one of that type.
     const std::string_view name = PackedFormat::NameOf(type);
     if (!name.empty() || !type.trivial) {
         DependOn(name.empty() ? Input::Code("tamsel") : Input::Type(name));
+    }
+}
+
+void Job::UseReadable(const char* name, const TypeInfo& type) {
+    if (std::find(_usedTypes.begin(), _usedTypes.end(), &type) == _usedTypes.end() &&
+        PackedFormat::NameOf(type).empty()) {
+        _usedTypes.push_back(&type);
+        DependOn(Input::Type(name));
     }
 }
 

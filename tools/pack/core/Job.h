@@ -13,6 +13,11 @@ namespace Pack {
 class Catalog;
 class NodeDraft;
 
+/// Lets the next pack find a type that steps read, to see whether its description has changed. Gives back `name`.
+const char* RegisterReadable(const char* name, const Engine::TypeInfo& (*type)());
+
+template <class T> inline const char* const ReadableName = RegisterReadable(typeid(T).name(), &Engine::TypeOf<T>);
+
 /// The packing of one source file: what a step reads through and emits to.
 ///
 /// An asset's path has no extension; assets of different types may share one. A part that belongs to another asset
@@ -45,6 +50,7 @@ public:
     /// A described value, read with all expanders and refusals. It can hold no references and no assets by path.
     template <class T> T Read(const Doc& doc) {
         T value{};
+        UseReadable(ReadableName<T>, Engine::TypeOf<T>());
         ReadInto(doc, Engine::TypeOf<T>(), &value);
         return value;
     }
@@ -84,6 +90,7 @@ public:
 
 private:
     void Emit(EmittedAsset asset);
+    void UseReadable(const char* name, const Engine::TypeInfo& type);
     void DependOn(std::string input);
 
     Catalog& _catalog;

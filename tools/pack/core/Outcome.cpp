@@ -1,13 +1,13 @@
 #include "pack/core/Outcome.h"
 
-#include <openssl/sha.h>
+#include "engine/format/Strings.h"
+#include "platform/crypto/Crypto.h"
 
 namespace Pack {
 
 std::string HashOf(std::string_view bytes) {
-    std::array<uint64_t, SHA256_DIGEST_LENGTH / sizeof(uint64_t)> digest{};
-    SHA256(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), reinterpret_cast<uint8_t*>(digest.data()));
-    return fmt::format("{:016x}{:016x}", digest[0], digest[1]);
+    constexpr size_t HashBytes = 16;
+    return Engine::Strings::ToHex(Platform::Crypto::Sha256(bytes).substr(0, HashBytes));
 }
 
 Blob Blob::Of(std::string bytes) {

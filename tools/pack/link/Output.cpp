@@ -1,7 +1,7 @@
 #include "pack/link/Output.h"
 
 #include "engine/assets/PackedBytes.h"
-#include "pack/core/Files.h"
+#include "platform/files/Files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,7 +107,7 @@ Output::Output(fs::path folder) : _folder(std::move(folder)) {
     if (_lock < 0 || flock(_lock, LOCK_EX) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot lock " + _folder.string());
     }
-    _savedIndex = ReadWholeFile(_folder / IndexFile).value_or("");
+    _savedIndex = Platform::Files::Read(_folder / IndexFile).value_or("");
     try {
         if (PackedReader reader(_savedIndex); reader.Number() == CacheVersion) {
             Transfer{reader}(_outcomes, _written);
@@ -129,14 +129,14 @@ fs::path Output::PathOf(const Blob& blob) const {
 void Output::StoreBlobs(Outcome& outcome) const {
     for (Blob* blob : BlobsOf(outcome)) {
         if (!fs::exists(PathOf(*blob))) {
-            ReplaceFile(PathOf(*blob), blob->bytes.value());
+            Platform::Files::Write(PathOf(*blob), blob->bytes.value());
         }
         blob->bytes.reset();
     }
 }
 
 std::string Output::BytesOf(const Blob& blob) const {
-    auto bytes = blob.bytes ? blob.bytes : ReadWholeFile(PathOf(blob));
+    auto bytes = blob.bytes ? blob.bytes : Platform::Files::Read(PathOf(blob));
     if (!bytes) {
         throw std::runtime_error("the cache is damaged; pack with --force");
     }
@@ -154,7 +154,7 @@ const WrittenFile& Output::Write(const std::string& file, const std::string& sig
             fs::remove(_folder / IndexFile);
         }
         const std::string bytes = make();
-        ReplaceFile(_folder / file, bytes);
+        Platform::Files::Write(_folder / file, bytes);
         written = {signature, bytes.size(), Engine::Archive::Crc(bytes)};
     }
     return written;
@@ -197,7 +197,7 @@ void Output::Save() {
     if (index == _savedIndex) {
         return;
     }
-    ReplaceFile(_folder / IndexFile, index);
+    Platform::Files::Write(_folder / IndexFile, index);
 
     std::set<std::string> used;
     for (auto& [job, outcome] : _outcomes) {
