@@ -30,7 +30,7 @@ MasterItem GenerateRecord(int64_t megabytes) {
     for (int64_t part = 0; part < megabytes; ++part) {
         const auto add = [&](const char* table, const char* key, const char* more) {
             tables.Add(
-                Pack::Doc::Parse(fmt::format("{}: {{repeat: 480, {}: ={}+$n, {}}}", table, key, part * 1000, more)));
+                Pack::Doc::Parse(fmt::format("{}: {{repeat: 540, {}: ={}+$n, {}}}", table, key, part * 1000, more)));
         };
         add("QuestMaster", "QuestId", "GroupId: =$n/40, StageId: =$n/4, Name: The Old Orchard $n, Type: Quest");
         add("WaveMaster", "WaveId", "EnemyId: $n");
