@@ -3,13 +3,16 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/input/Input.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
 namespace {
 
 bool DeliverBackKey() {
     // TODO(story): refuse while a tutorial guide is playing.
-    // TODO(ui): while an overlap window is open, answer with its back callback instead.
+    if (OverlapWindowCtrl::Busy()) {
+        return OverlapWindowCtrl::Current()->OnBackButton();
+    }
     const Ref<IGameSceneBase> screen = GameSceneManager::Instance()->CurrentScene();
     return screen && screen->OnBackButtonRecever();
 }

@@ -16,6 +16,11 @@
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 #include "sound/voices/VoiceManager.h"
+#include "ui/buttons/CommonButtonFactory.h"
+#include "ui/dialog/CommonDialog.h"
+#include "ui/factories/IncreaseDispFactory.h"
+#include "ui/notices/MissionInfoDisp.h"
+#include "ui/notices/SystemMessageWindow.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
 
@@ -34,6 +39,7 @@ Color Colors::operator[](std::string_view name) const {
 DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
     FIELDS(_mediaManagerPrefab);
+    FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
     OPTIONAL_FIELDS(_debugMask, _iconDispSetting);
 }
 

@@ -7,6 +7,7 @@
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
 #include "masterdata/enums/ResultCode.h"
+#include "ui/buttons/CommonButtonKind.h"
 #include "util/text/UtilStringCtrl.h"
 
 namespace Engine {
@@ -15,10 +16,22 @@ class ScreenFade;
 
 namespace Tamsel {
 
+class CommonButtonFactory;
+class CommonDialog;
+class CommonInfoWindow;
+class CommonItemIconFactory;
+class DlgCtrl;
 class INetworkManager;
+class IncreaseDispFactory;
+class MissionInfoDisp;
+class RewardWindow;
+class SystemMessageWindow;
+class UIButtonObj;
+class ItemID;
 class MediaManager;
 class UIUtilIconSetting;
 class UserData;
+struct InputFieldStatus;
 struct MissionResponse;
 
 /// Named colours.
@@ -162,10 +175,68 @@ public:
     void ShowErrorCBT();
     void ShowNetWorkError();
     void ShowInvalidDataError();
+    bool IsSystemMessageBusy() const;
 
-    // Dialogs. `result` is true only for OK and Yes.
+    // Dialogs. `result` is true only for OK and Yes, and a null parent is the window anchor. The routines end once
+    // the dialog has closed; the other forms run by themselves. A DlgCtrl gets the pressed button's id instead.
 
+    Routine ShowDialogOK(std::string title, std::string subTitle, std::string message, std::string subMessage,
+                         Ref<Node> parent, bool haveIcon, Action<bool> result = {});
+    Routine ShowDialogOK(std::string title, std::string message, Action<bool> result = {});
+    void ShowDialogOK(DlgCtrl& ctrl, std::string title, std::string message);
     void OpenDialogOK(std::string title, std::string message, Action<bool> result = {});
+
+    /// Its button plays no title sound.
+    void ShowDialogOKBySelf(std::string title, std::string subTitle, std::string message, std::string subMessage,
+                            Ref<Node> parent, bool haveIcon, Action<bool> result = {});
+
+    Routine ShowDialogYN(std::string title, std::string subTitle, std::string message, std::string subMessage,
+                         Ref<Node> parent, bool haveIcon, bool closeAreaEnable, Action<bool> result);
+    Routine ShowDialogYN(std::string title, std::string message, bool enableCancel, Action<bool> result);
+    Routine ShowDialogYN(std::string title, std::string message, Action<bool> result);
+    void ShowDialogYN(DlgCtrl& ctrl, std::string title, std::string message);
+    void OpenDialogYN(std::string title, std::string message, bool haveIcon, Action<bool> result);
+    void OpenDialogYN(std::string title, std::string subTitle, std::string message, std::string subMessage,
+                      Ref<Node> parent, bool haveIcon, bool closeAreaEnable, Action<bool> result);
+
+    Routine InputWindow(std::string title, std::string subTitle, std::string message, std::string subMessage,
+                        Ref<Node> parent, bool haveIcon, std::shared_ptr<InputFieldStatus> input, Action<bool> result);
+    void OpenGameQuitWindow();
+
+    /// The template of the dialogs, and their usual parent.
+    const Ref<Tamsel::CommonDialog>& CommonDialog() const { return _commonDialog; }
+    const Ref<Node>& WndAnchor() const { return _wndAnchor; }
+
+    // Common windows
+
+    const Ref<CommonInfoWindow>& InfoWnd() const { return _infoWnd; }
+    const Ref<RewardWindow>& RewardWnd() const { return _rewardWnd; }
+    const Ref<RewardWindow>& GorgeousRewardWnd() const { return _gorgeousRewardWnd; }
+
+    /// Presents a newly won illustration, with the downloaded template unless another is given.
+    Routine ShowSpecialIllustGet(ItemID illustId, Ref<Node> prefab = nullptr);
+    void PlaySpecialIllustGet(ItemID illustId, Ref<Node> prefab = nullptr);
+
+    void NotifyMission(std::shared_ptr<const MissionResponse> mission);
+
+    /// Locking hides the mission notices and drops those that wait.
+    void LockMissionNotify(bool enable);
+
+    // Borrowed pieces
+
+    Ref<UIButtonObj> GenerateCommonButton(CommonButtonKind kind, const std::string& text, const Ref<Node>& parent,
+                                          std::optional<Vec2> size = {});
+    Ref<UIButtonObj> GenerateNormalButton(const std::string& text, const Ref<Node>& parent,
+                                          std::optional<Vec2> size = {});
+    Ref<UIButtonObj> GenerateNegativeButton(const std::string& text, const Ref<Node>& parent,
+                                            std::optional<Vec2> size = {});
+    Ref<UIButtonObj> GeneratePositiveButton(const std::string& text, const Ref<Node>& parent,
+                                            std::optional<Vec2> size = {});
+    void ReleseButton(const Ref<UIButtonObj>& button);
+
+    const Ref<CommonButtonFactory>& CmnBtnFactory() const { return _cmnBtnFactory; }
+    const Ref<CommonItemIconFactory>& CmnIconFactory() const { return _cmnIconFactory; }
+    const Ref<Tamsel::IncreaseDispFactory>& IncreaseDispFactory() const { return _increaseDispFactory; }
 
     // Tips
 
@@ -193,6 +264,15 @@ private:
     Color _colorLacking = Color::Red;
     Colors _statusColors;
     Ref<Node> _wndAnchor;
+    Ref<SystemMessageWindow> _sysWnd;
+    Ref<Tamsel::CommonDialog> _commonDialog;
+    Ref<CommonInfoWindow> _infoWnd;
+    Ref<RewardWindow> _rewardWnd;
+    Ref<RewardWindow> _gorgeousRewardWnd;
+    Ref<MissionInfoDisp> _missionDisp;
+    Ref<CommonButtonFactory> _cmnBtnFactory;
+    Ref<CommonItemIconFactory> _cmnIconFactory;
+    Ref<Tamsel::IncreaseDispFactory> _increaseDispFactory;
     Ref<MediaManager> _mediaManagerPrefab;
     std::vector<TimeZoneData> _timeZoneDatas = DefaultTimeZones();
     std::vector<SoundData> _homeTimeZoneSounds = DefaultHomeSounds();

@@ -1,6 +1,9 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
+#include "ui/buttons/CommonButtonFactory.h"
+#include "ui/notices/MissionInfoDisp.h"
+#include "ui/notices/SystemMessageWindow.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel {
@@ -21,8 +24,12 @@ std::string GameMainManager::GetErrorTxt(int code) {
     return LangTextManager::Text(TamselDefine::ErrorCode, std::string(EnumName(static_cast<ResultCode>(code))));
 }
 
-void GameMainManager::ShowMessage(const std::string&, float) {
-    // TODO(ui): show it on the message line, _sysWnd.
+void GameMainManager::ShowMessage(const std::string& msg, float disp) {
+    _sysWnd->ShowMessage(msg, disp);
+}
+
+bool GameMainManager::IsSystemMessageBusy() const {
+    return _sysWnd->Busy();
 }
 
 void GameMainManager::ShowError(const std::string& error, float disp) {
@@ -46,8 +53,39 @@ void GameMainManager::ShowInvalidDataError() {
     ShowError(GetCommonTxt(TamselDefine::InvalidDataError));
 }
 
-void GameMainManager::OpenDialogOK(std::string, std::string, Action<bool>) {
-    // TODO(ui): open the common dialog; add the other dialog forms, the common windows, buttons and mission notices.
+void GameMainManager::NotifyMission(std::shared_ptr<const MissionResponse> mission) {
+    _missionDisp->Add(std::move(mission));
+}
+
+void GameMainManager::LockMissionNotify(bool enable) {
+    _missionDisp->Owner().SetActive(!enable);
+}
+
+Ref<UIButtonObj> GameMainManager::GenerateCommonButton(CommonButtonKind kind, const std::string& text,
+                                                       const Ref<Node>& parent, std::optional<Vec2> size) {
+    return _cmnBtnFactory->GenerateButton(kind, text, parent, size);
+}
+
+Ref<UIButtonObj> GameMainManager::GenerateNormalButton(const std::string& text, const Ref<Node>& parent,
+                                                       std::optional<Vec2> size) {
+    return GenerateCommonButton(CommonButtonKind::Normal, text, parent, size);
+}
+
+Ref<UIButtonObj> GameMainManager::GenerateNegativeButton(const std::string& text, const Ref<Node>& parent,
+                                                         std::optional<Vec2> size) {
+    return GenerateCommonButton(CommonButtonKind::Negative, text, parent, size);
+}
+
+Ref<UIButtonObj> GameMainManager::GeneratePositiveButton(const std::string& text, const Ref<Node>& parent,
+                                                         std::optional<Vec2> size) {
+    return GenerateCommonButton(CommonButtonKind::Positive, text, parent, size);
+}
+
+void GameMainManager::ReleseButton(const Ref<UIButtonObj>& button) {
+    // The pool may die before its borrowers when the game ends.
+    if (_cmnBtnFactory) {
+        _cmnBtnFactory->ReleseButton(button);
+    }
 }
 
 void GameMainManager::OpenTipsWindow(const std::string&) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "ui/buttons/UIButtonObjEx.h"
 
 namespace Tamsel {
 
@@ -16,8 +17,17 @@ const Ref<Button>& UIButtonSoundPlayer::button() {
     return _button;
 }
 
+const Ref<UIButtonObjEx>& UIButtonSoundPlayer::uiButton() {
+    if (!_uiButton) {
+        _uiButton = GetComponent<UIButtonObjEx>();
+    }
+    return _uiButton;
+}
+
 void UIButtonSoundPlayer::WhenCreated() {
-    // TODO(ui): add `uiButton`, and become the SoundPlayer of the node's UIButtonObjEx when that has none.
+    if (uiButton() && !_uiButton->SoundPlayer()) {
+        _uiButton->SetSoundPlayer(this);
+    }
 }
 
 void UIButtonSoundPlayer::WhenEnabled() {

@@ -8,7 +8,9 @@ class Button;
 
 namespace Tamsel {
 
-/// Plays a sound on every click of the button on its node.
+class UIButtonObjEx;
+
+/// Plays a sound on every click of the button on its node, and on every press and long tap of a UIButtonObjEx there.
 class UIButtonSoundPlayer : public Component {
     DESCRIBED(UIButtonSoundPlayer, Component);
 
@@ -17,6 +19,7 @@ public:
 
     /// The one that content names, or else the node's own. Null when there is none.
     const Ref<Button>& button();
+    const Ref<UIButtonObjEx>& uiButton();
 
 protected:
     void WhenCreated() override;
@@ -26,6 +29,7 @@ protected:
 
 private:
     Ref<Button> _button;
+    Ref<UIButtonObjEx> _uiButton;
 };
 
 } // namespace Tamsel

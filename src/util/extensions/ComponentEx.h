@@ -2,6 +2,12 @@
 
 #include "Prelude.h"
 
+namespace Engine {
+class Camera;
+class ParticleEmitter;
+class Text;
+} // namespace Engine
+
 /// Helpers for nodes and components. All of them do nothing for a null one.
 namespace Tamsel::ComponentEx {
 
@@ -9,6 +15,35 @@ namespace Tamsel::ComponentEx {
 bool IsActive(const Ref<Component>& component);
 void SetActive(const Ref<Component>& component, bool active);
 void SetActiveSafe(const Ref<Node>& node, bool active);
+void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active);
+
+/// Destroys the component's whole node.
+void DestroyNode(const Ref<Component>& component);
+
+void SetText(const Ref<Text>& label, std::string_view text);
+void SetText(const Ref<Text>& label, int number);
+
+/// Colours whatever the node itself draws.
+void SetColor(const Ref<Node>& node, Color color);
+void SetColor(const Ref<ParticleEmitter>& emitter, Color color);
+
+/// Plays the node's play module, or else its particles.
+void TryPlaySimple(const Ref<Node>& node);
+
+/// Shows an emitter and plays it from the start: alone, or with every emitter below it.
+void PlayHead(const Ref<ParticleEmitter>& emitter);
+void PlayNests(const Ref<ParticleEmitter>& emitter);
+
+/// Stops it and those below it, and clears their particles.
+void Stop(const Ref<ParticleEmitter>& emitter);
+
+/// Adds the layer to what the camera draws, or takes it away.
+void SetCullingMask(const Ref<Camera>& camera, std::string_view layer, bool drawn);
+
+// These lay out at once the shown nodes that fit their content: below the node, above it, or both.
+void RifitChild(const Ref<Node>& node);
+void RifitParent(const Ref<Node>& node);
+void FitContents(const Ref<Node>& node);
 
 /// A copy under `parent`, placed as the template is. T is Node or a component.
 template <class T> Ref<T> InstantiatePregfab(const Ref<T>& prefab, const Ref<Node>& parent) {

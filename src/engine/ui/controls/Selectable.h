@@ -36,6 +36,9 @@ public:
     Ref<Graphic> TargetGraphic() const { return _targetGraphic; }
     void SetTargetGraphic(Ref<Graphic> graphic);
 
+    /// Shown while it is pressed, if its transition swaps sprites.
+    void SetPressedSprite(std::shared_ptr<const Sprite> sprite) { _pressedSprite = std::move(sprite); }
+
     /// How the canvas draws the node and everything below it.
     Color LookTint() const { return _targetGraphic ? Color::White : StateTint(); }
     float LookScale() const;

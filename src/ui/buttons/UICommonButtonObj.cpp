@@ -1,0 +1,56 @@
+#include "ui/buttons/UICommonButtonObj.h"
+
+#include "app/main/GameMainManager.h"
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel {
+
+DESCRIBE(UICommonButtonObj) {
+    FIELDS(_kind, _cmnTextKey);
+    type["_ctrl"].optional = true;
+}
+
+const Ref<Node>& UICommonButtonObj::BtnAnchor() {
+    if (!_btnAnchor) {
+        _btnAnchor = Owner().AddChild("Anchor");
+    }
+    return _btnAnchor;
+}
+
+void UICommonButtonObj::WhenEnabled() {
+    Release();
+    _cmnBtn = GameMainManager::Instance()->GenerateCommonButton(_kind, BorrowedLabel(), BtnAnchor(), Owner().Size());
+    _cmnBtn->SetListener(Bind(this, [this] { _action(); }));
+    _btnAnchor->SetAsFirstSibling();
+    SetEnable(_enable);
+}
+
+std::string UICommonButtonObj::BorrowedLabel() const {
+    return _text ? std::string() : _temptext.value_or(GameMainManager::GetCommonTxt(_cmnTextKey));
+}
+
+void UICommonButtonObj::Release() {
+    const Ref<UIButtonObj> button = std::exchange(_cmnBtn, nullptr);
+    if (const auto main = GameMainManager::Instance()) {
+        main->ReleseButton(button);
+    }
+}
+
+void UICommonButtonObj::SetText(const std::string& text) {
+    _temptext = text;
+    if (_text) {
+        Super::SetText(text);
+    } else if (_cmnBtn) {
+        _cmnBtn->SetText(text);
+    }
+}
+
+void UICommonButtonObj::SetEnable(bool enable) {
+    _enable = enable;
+    if (_cmnBtn) {
+        _cmnBtn->SetEnable(enable);
+    }
+    Super::SetEnable(enable);
+}
+
+} // namespace Tamsel

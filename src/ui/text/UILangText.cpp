@@ -1,0 +1,23 @@
+#include "ui/text/UILangText.h"
+
+#include "app/text/LangTextManager.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Text.h"
+
+namespace Tamsel {
+
+DESCRIBE(UILangText) {
+    OPTIONAL_FIELDS(_text);
+    FIELDS(_key, _name);
+}
+
+void UILangText::WhenEnabled() {
+    if (!_text) {
+        _text = GetComponent<Text>();
+    }
+    if (const auto tables = LangTextManager::Instance(); tables && _text) {
+        _text->SetText(tables->GetText(_key, _name));
+    }
+}
+
+} // namespace Tamsel

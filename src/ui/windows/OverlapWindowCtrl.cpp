@@ -1,0 +1,27 @@
+#include "ui/windows/OverlapWindowCtrl.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel {
+
+DESCRIBE(OverlapWindowCtrl) {}
+
+void OverlapWindowCtrl::AddOverlapWindow(const Ref<Node>& window, BackHandler callback) {
+    if (window && !window->GetComponent<OverlapWindowCtrl>()) {
+        window->AddComponent<OverlapWindowCtrl>()->OnBackButtonCallBack = std::move(callback);
+    }
+}
+
+void OverlapWindowCtrl::AddOverlapWindow(const Ref<Component>& window, BackHandler callback) {
+    if (window) {
+        AddOverlapWindow(window->Owner(), std::move(callback));
+    }
+}
+
+void OverlapWindowCtrl::RemoveOverlapWindow(const Ref<Component>& window) {
+    if (window) {
+        Destroy(window->GetComponent<OverlapWindowCtrl>());
+    }
+}
+
+} // namespace Tamsel
