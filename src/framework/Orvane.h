@@ -95,6 +95,9 @@ public:
     /// The serial number that the last identification was prepared with.
     static const std::string& UserId();
 
+    /// That of the stored runtime manifest.
+    static std::string ResourcesVersion();
+
     /// Where the boot gets the publisher's login state.
     static Function<std::shared_ptr<LoginStateProvider>()>& VhListenerFactory();
     static OrvaneStatus IsLoginSuccess(const IVhListenerState& state);

@@ -39,6 +39,9 @@ std::string OpenSSLEncrypt(std::string_view plainText, std::string_view passphra
 std::string OpenSSLDecrypt(std::string_view encrypted, std::string_view passphrase) {
     try {
         const std::string bytes = Base64::ConvertToStr(encrypted);
+        if (bytes.size() < Marker.size() + SaltSize) {
+            throw Error("the text is too short");
+        }
         const auto [key, iv] = DeriveKeyAndIV(passphrase, bytes.substr(Marker.size(), SaltSize));
         return DecryptStringFromBytesAes(bytes.substr(Marker.size() + SaltSize), key, iv);
     } catch (const std::exception& error) {

@@ -105,6 +105,10 @@ void Orvane::Content::TakeManifest(const ManifestPtr& manifest, Action<ManifestD
     Internal_AssetBundle_DownloadAssetBundleListFromUrl(urls, store, listFailed, timeoutSec);
 }
 
+std::string Orvane::ResourcesVersion() {
+    return Content::Current().Store().GetRuntimeManifest().resourceVersion;
+}
+
 RuntimeManifestObject& Orvane::Manifest_LoadRuntimeManifest() {
     Content& content = Content::Current();
     RuntimeManifestObject& current = content.Store().GetRuntimeManifest();

@@ -72,8 +72,10 @@ int Remaining(Call& call, const StoreItemMaster& goods) {
     return std::max(0, goods.LimitNum - SalesSince(call, goods.ProductId, PeriodStart(goods.LimitType, call.Now())));
 }
 
+/// The packer ends a period that is left open in the last year of the century.
 bool HasEnd(const StoreProductMaster& product) {
-    return product.To > product.From;
+    constexpr int OpenEndYear = 2099;
+    return product.To > product.From && product.To.Clock().Year() < OpenEndYear;
 }
 
 bool IsOnOffer(Call& call, const StoreProductMaster& product) {

@@ -1,0 +1,166 @@
+#include "framework/http/HTTPConnection.h"
+#include "framework/settings/Deployment.h"
+#include "masterdata/EndPoint.h"
+#include "platform/files/Files.h"
+#include "support/ServerTest.h"
+
+namespace KestroFW {
+namespace {
+
+using enum Tamsel::NetWorkErrorType;
+using namespace testing;
+using Testing::HttpOutcome;
+
+constexpr const char* Path = Tamsel::EndPoint::GetVersionCheck;
+
+using SignedRequestTest = Testing::ServerTest;
+
+TEST_F(SignedRequestTest, SortsEveryKindOfAnswer) {
+    struct Case {
+        const char* fault;
+        bool succeeds;
+        int code;
+        OrvaneStatus status;
+        std::vector<Tamsel::NetWorkErrorType> reports;
+    };
+    const Case cases[] = {
+        {"none", true},
+        {"empty", true},
+        {"299", true, 0, {}, {UpdateApp}},
+        {"498", false, 498, {}, {UpdateResource}},
+        {"599", false, 599, {}, {UpdateApp}},
+        {"504", false, 504},
+        {"400:1003", false, 400},
+        {"9001", false, 9001, {.inMaintenance = true}},
+        {"401", false, 401, {.isAuthFailed = true}},
+        {"bad-signature", false, 200, {.isAuthFailed = true}},
+        {"damaged", false, 200, {.isAuthFailed = true}},
+        {"header:Content-Type=text/plain", false, 200, {.isAuthFailed = true}},
+        {"header:Content-Type=image/png", true},
+        {"refuse", false, 0, {.hasNetworkerror = true}},
+        {"cut", false, 200, {.hasNetworkerror = true}},
+    };
+    LogOn();
+    int maintenances = 0;
+    Orvane::Maintenance_SetOnMaintenance([&] { return Orvane::AsCoroutine([&] { ++maintenances; }); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        _server.Arm(Path, each.fault);
+        const HttpOutcome outcome = Get(Path);
+        EXPECT_EQ(outcome.succeeded, each.succeeds) << outcome.text;
+        EXPECT_EQ(outcome.code, each.code);
+        EXPECT_EQ(outcome.status.ToString(), each.status.ToString());
+        EXPECT_EQ(std::exchange(_application->reports, {}), each.reports);
+    }
+    EXPECT_EQ(maintenances, 1);
+}
+
+TEST_F(SignedRequestTest, ResendsTheSameRequestWhileRetriesRemain) {
+    LogOn();
+    _server.Arm(Path, "408");
+    _server.Arm(Path, "504", 2);
+    EXPECT_TRUE(
+        Get(Path, {.requestHeader = {{"master_revision", "7"}}, .retryCount = 3, .requestId = "mine"}).succeeded);
+    const auto requests = _server.Requests(Path);
+    ASSERT_EQ(requests.size(), 4U);
+    EXPECT_EQ(requests.front().headers, requests.back().headers);
+    EXPECT_EQ(requests.back().Header("X-Request-Id"), "mine");
+    EXPECT_EQ(requests.back().Header("master_revision"), "7");
+
+    _server.Arm(Path, "504", 2);
+    EXPECT_EQ(Get(Path, {.retryCount = 1}).code, 504);
+    _server.Arm(Path, "500");
+    EXPECT_EQ(Get(Path, {.retryCount = 3}).code, 500);
+}
+
+TEST_F(SignedRequestTest, ARequestPastItsLimitIsAbortedAs408) {
+    LogOn();
+    _server.Arm(Path, "delay:600");
+    std::string failure;
+    int frames = 0;
+    Orvane::Http_Get(_server.Origin() + Path, nullptr,
+                     [&](auto&, int code, auto& reason, auto) { failure = fmt::format("{} {}", code, reason); },
+                     {.onProcessing = [&](auto&) { ++frames; }});
+    StepSeconds(9.9f);
+    EXPECT_EQ(failure, "");
+    StepSeconds(0.3f);
+    EXPECT_EQ(failure, "408 timeout. sec:10");
+    EXPECT_NEAR(frames, 300, 1);
+    Settle();
+}
+
+TEST_F(SignedRequestTest, AStoppedTransferEndsWithoutACallback) {
+    _server.Arm("fqdn.json", "delay:600");
+    const Flag called;
+    RoutineHandle transfer = StartDetached(
+        HTTPConnection::Get("id", {}, _server.GateUrl(), called.Setter(), called.Setter(), TransferOptions::Pinned(0)));
+    StepUntil([&] { return _server.RequestCount("fqdn.json") == 1; });
+    transfer.Stop();
+    Settle();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(SignedRequestTest, IsRefusedUntilTheClientIsLoggedOn) {
+    EXPECT_EQ(Get(Path).text, "Orvane is null.");
+    _application->hasScene = false;
+    StartFramework();
+    const Flag failed;
+    EXPECT_EQ(Orvane::Http_Get(_server.Origin() + Path, nullptr, failed.Setter()).size(), 36U);
+    EXPECT_FALSE(failed);
+    const HttpOutcome outcome = Get(Path);
+    EXPECT_EQ(outcome.code, 10401);
+    EXPECT_EQ(outcome.text, "not authenticated.");
+    EXPECT_EQ(_server.RequestCount("*"), 0);
+}
+
+TEST_F(SignedRequestTest, ByteAnswersAreNotCheckedButAnOpenConnectionIsPinnedAgain) {
+    LogOn();
+    _server.Arm(Path, "bad-signature");
+    const Flag succeeded;
+    Orvane::Http_GetByBytes(_server.Origin() + Path, succeeded.Setter(), nullptr);
+    StepUntil([&] { return static_cast<bool>(succeeded); });
+
+    Deployment::Current().trustedThumbprints.clear();
+    EXPECT_TRUE(Get(Path).status.hasNetworkerror);
+    EXPECT_EQ(_server.RequestCount(Path), 1);
+}
+
+TEST_F(SignedRequestTest, FollowsVersionHeadersOfSuccessfulAnswers) {
+    LogOn();
+    std::vector<std::string> versions;
+    Orvane::Debug_SetOverridePoint_OnNewAppRequested([&](const std::string& version) { versions.push_back(version); });
+    _server.Arm(Path, "header:appversion=2.0", 2);
+    Get(Path);
+    Orvane::Switches().forceFailHttp = true;
+    EXPECT_EQ(Get(Path).text, "intentional http failure.");
+    EXPECT_THAT(versions, ElementsAre("2.0"));
+    EXPECT_THAT(Orvane::GetListIdentityAndNewVersionDescriptions("a:1,broken,,b:2:3"),
+                ElementsAre(Pair("a", "1"), Pair("b", "2")));
+}
+
+TEST_F(SignedRequestTest, DownloadsToAFileWithoutALogon) {
+    _application->hasScene = false;
+    StartFramework();
+    const std::filesystem::path file = _folder.Path() / "downloads/gate";
+    const auto download = [&](const char* fault) {
+        _server.Arm("fqdn.json", fault);
+        std::string outcome;
+        Orvane::Http_GetReturnFile(
+            _server.GateUrl(), file, [&](auto&&...) { outcome = "done"; },
+            [&](auto&, int, const std::string& reason, const HttpHeaders& headers) {
+                outcome = reason;
+                EXPECT_FALSE(headers.contains("X-NET-ERROR"));
+            });
+        StepUntil([&] { return !outcome.empty(); });
+        return outcome;
+    };
+    EXPECT_THAT(download("404"), HasSubstr("404"));
+    EXPECT_EQ(download("302"), "httpResponseCodeError:");
+    EXPECT_THAT(download("cut"), HasSubstr("lost"));
+    EXPECT_THAT(Platform::Files::List(file.parent_path()), IsEmpty());
+    EXPECT_EQ(download("none"), "done");
+    EXPECT_THAT(*Platform::Files::Read(file), StartsWith(R"({"fqdn":"{\"api\":)"));
+}
+
+} // namespace
+} // namespace KestroFW

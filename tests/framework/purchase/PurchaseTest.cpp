@@ -1,0 +1,154 @@
+#include "devserver/core/Call.h"
+#include "devserver/state/Inventory.h"
+#include "engine/core/Time.h"
+#include "platform/net/Reachability.h"
+#include "platform/store/Store.h"
+#include "support/ServerTest.h"
+
+namespace KestroFW {
+namespace {
+
+using namespace testing;
+using Platform::Store::Circumstances;
+
+struct ReadyListener : Trackable, IPurchaseReadyListener {
+    void OnPurchaseReady() override { heard.emplace_back("ready"); }
+    void OnPurchaseReadyFailed(PurchaseError error, const std::string&, OrvaneStatus) override {
+        heard.push_back(EnumToString(error));
+    }
+
+    std::vector<std::string> heard;
+};
+
+class FrameworkPurchaseTest : public Testing::ServerTest {
+protected:
+    FrameworkPurchaseTest() {
+        _server.OverrideTable("StoreProductMaster", R"([
+            {"productId":1,"platformProductId":"gems.small.99"},
+            {"productId":2,"platformProductId":"gems.daily.250"},
+            {"productId":3,"platformProductId":""}])");
+        _server.OverrideTable("StoreItemMaster", R"([
+            {"productId":1,"compensationNum":10},
+            {"productId":2,"compensationNum":100,"limitType":"Daily","limitNum":1},
+            {"productId":3}])");
+        LogOn();
+    }
+
+    std::string GetReady() {
+        ReadyListener listener;
+        Orvane::PurchaseReadyListener() = listener;
+        Orvane::Purchase_AttemptReady();
+        StepUntil([&] { return !listener.heard.empty(); });
+        Settle();
+        EXPECT_EQ(listener.heard.size(), 1U);
+        return listener.heard[0];
+    }
+
+    /// "done" or the error, and then the purchase requests that it made.
+    std::string Buy(std::string productId) {
+        _server.ForgetRequests();
+        std::string story;
+        Orvane::Purchase(
+            "p", productId, [&](auto&) { story += "done"; },
+            [&](auto&, PurchaseError error, auto&, auto) { story += EnumToString(error); });
+        StepUntil([&] { return !story.empty(); });
+        Settle();
+        for (const std::string& path : RequestedPaths("purchase")) {
+            story += " " + path.substr(path.rfind('/') + 1);
+        }
+        return story;
+    }
+
+    int Gems() {
+        using namespace Tamsel;
+        int gems = 0;
+        _server.AsPlayer([&](Server::Call& call) {
+            gems = call.Mine<Server::Inventory>().Count(ItemID::Gem(GemCategory::Compensation));
+        });
+        return gems;
+    }
+};
+
+TEST_F(FrameworkPurchaseTest, APurchaseIsTicketedFinishedAndCreditedOnce) {
+    EXPECT_EQ(Buy("1"), "UnknownError");
+    ASSERT_EQ(GetReady(), "ready");
+    EXPECT_EQ(Orvane::GetProductInfo("1")->localizedPriceString, "$0.99");
+    EXPECT_EQ(Orvane::GetProductInfo("3"), nullptr);
+
+    EXPECT_EQ(Buy("1"), "done open finish");
+    EXPECT_EQ(_server.Requests("open").at(0).body, "1");
+    EXPECT_THAT(_server.Requests("finish").at(0).body,
+                EndsWith(R"("meta":{"price":"0.99","currencyCode":"USD","raw":"$0.99"}})"));
+    EXPECT_EQ(Buy("1"), "done open finish");
+
+    GetReady();
+    EXPECT_EQ(_server.RequestCount("paid"), 0);
+    EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(FrameworkPurchaseTest, AFailedFinishIsMadeGoodAfterARestartWhetherOrNotItArrived) {
+    int expected = 0;
+    for (const char* fault : {"500", "drop"}) {
+        SCOPED_TRACE(fault);
+        GetReady();
+        _server.Arm("finish", fault);
+        EXPECT_EQ(Buy("1"), "PurchasingError open finish");
+        EXPECT_EQ(Buy("1"), "AlreadyPurchasing");
+
+        Restart();
+        LogOn();
+        _server.Arm("paid", "400:41");
+        GetReady();
+        EXPECT_THAT(_application->reports, IsEmpty());
+        GetReady();
+        GetReady();
+        EXPECT_EQ(_server.RequestCount("paid"), 2);
+        EXPECT_THAT(_application->reports, ElementsAre(Tamsel::NetWorkErrorType::UpdateUser));
+        EXPECT_EQ(Gems(), expected += 10);
+    }
+}
+
+TEST_F(FrameworkPurchaseTest, EveryRefusalLeavesTheRouterReady) {
+    GetReady();
+    Circumstances::Current().nextPurchaseFailure = Platform::Store::PurchaseFailure::UserCancelled;
+    EXPECT_EQ(Buy("1"), "Store_Purchase_UserCancelled open cancel");
+    EXPECT_EQ(Buy("9"), "UnavailableProduct");
+    EXPECT_EQ(Buy("3"), "UnavailableProduct open");
+    Platform::Reachability::SimulateOffline(true);
+    EXPECT_EQ(Buy("1"), "Offline");
+    Platform::Reachability::SimulateOffline(false);
+
+    EXPECT_EQ(Buy("2"), "done open finish");
+    EXPECT_EQ(Buy("2"), "TicketGetError open");
+    _server.SetClock(StartTime().AddDays(1));
+    EXPECT_EQ(Buy("2"), "done open finish");
+    EXPECT_EQ(Gems(), 200);
+}
+
+TEST_F(FrameworkPurchaseTest, OfTwoPurchasesAtOnceTheSecondIsRefused) {
+    GetReady();
+    const Flag firstDone;
+    Orvane::Purchase("first", "1", firstDone.Setter(), nullptr);
+    EXPECT_EQ(Buy("1"), "AlreadyPurchasing open finish");
+    EXPECT_TRUE(firstDone);
+}
+
+TEST_F(FrameworkPurchaseTest, ReadinessIsTriedThreeTimesAndReportsTheLastFailure) {
+    _server.Arm("ready", "500");
+    _server.Arm("ready", "nonsense");
+    Circumstances::Current().initializationFailure = Platform::Store::InitializationFailure::AppNotKnown;
+    const double start = Time::Now();
+    EXPECT_EQ(GetReady(), "Store_Initialize_AppNowKnown");
+    EXPECT_GE(Time::Now() - start, 2 + 4 + 8);
+    EXPECT_EQ(_server.RequestCount("ready"), 3);
+    EXPECT_EQ(Orvane::Purchase_State(), PurchaseFeatureState::Reloading);
+
+    Circumstances::Current() = {};
+    _server.Arm("ready", "refuse");
+    EXPECT_EQ(GetReady(), "ready");
+    Orvane::Purchase_Shutdown();
+    EXPECT_FALSE(Orvane::Purchase_IsReady());
+}
+
+} // namespace
+} // namespace KestroFW

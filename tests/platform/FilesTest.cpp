@@ -1,0 +1,70 @@
+#include "platform/files/Files.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/Directories.h"
+#include "platform/files/SmallFile.h"
+#include "platform/files/StoredSettings.h"
+#include "platform/files/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+TEST(PlatformFiles, AWriteIsWholeOrLeavesNoTrace) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "a/b/file";
+    Files::Write(file, "old");
+    AtomicFile(file).Append("abandoned");
+    EXPECT_EQ(Files::Read(file), "old");
+
+    EXPECT_THROW(Files::Write(file / "below", "x"), std::system_error);
+    EXPECT_FALSE(Files::TryWrite(folder.Path() / "a/b", "a folder is in the way"));
+    EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+    EXPECT_THAT(Files::List(folder.Path() / "a"), testing::IsEmpty());
+    EXPECT_EQ(Files::Read(folder.Path()), std::nullopt);
+}
+
+TEST(PlatformFiles, NamesFromOutsideCannotLeaveTheirFolder) {
+    for (const char* path : {"a", "a/b.c", "..a/b..", ".hidden"}) {
+        EXPECT_TRUE(Files::IsSafeRelativePath(path)) << path;
+    }
+    for (const char* path : {"", ".", "..", "/a", "a/", "a//b", "a/../b", "../a", "a\\b", "a\nb"}) {
+        EXPECT_FALSE(Files::IsSafeRelativePath(path)) << path;
+    }
+    EXPECT_FALSE(Files::IsPlainName("a/b"));
+    EXPECT_FALSE(Files::IsPlainName(std::string_view("..\0x", 4)));
+}
+
+struct SortChoice {
+    int order = 3;
+    std::optional<std::vector<int>> filters;
+    RECORD(SortChoice, order, filters);
+};
+
+TEST(PlatformFiles, ASmallFileGivesBackOnlyItsOwnKeyAndType) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "value";
+    SmallFile::Save(file, "key", INT64_MAX);
+    EXPECT_EQ(SmallFile::Load<int64_t>(file, "key"), INT64_MAX);
+    EXPECT_EQ(SmallFile::Load<int64_t>(file, "other"), std::nullopt);
+    EXPECT_EQ(SmallFile::Load<float>(file, "key"), std::nullopt);
+
+    SmallFile::SaveText(file, "key", "SortChoice", R"({"filters":[]})");
+    EXPECT_EQ(SmallFile::Load<SortChoice>(file, "key")->order, 3);
+    EXPECT_EQ(SmallFile::Load<SortChoice>(file, "key")->filters, std::vector<int>());
+    SmallFile::SaveText(file, "key", "SortChoice", R"({"filters":[)");
+    EXPECT_FALSE(SmallFile::Load<SortChoice>(file, "key"));
+}
+
+TEST(PlatformFiles, StoredSettingsSurviveAnEmptiedDataDirectory) {
+    StoredSettings::SetFloat("BGM_VOLUME", 0.1f);
+    std::filesystem::remove_all(Directories::Data());
+    EXPECT_EQ(StoredSettings::GetFloat("BGM_VOLUME", 1), 0.1f);
+    EXPECT_EQ(StoredSettings::GetString("BGM_VOLUME", "none"), "none");
+    StoredSettings::Delete("BGM_VOLUME");
+    EXPECT_FALSE(StoredSettings::Has("BGM_VOLUME"));
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,110 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/files/Files.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/net/HttpReader.h"
+#include "platform/net/Url.h"
+
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+/// Accepts one connection without TLS, answers each request on it with the next of these bytes, and closes it.
+class ScriptedPeer {
+public:
+    explicit ScriptedPeer(std::vector<std::string> answers)
+        : _thread([this, answers](std::stop_token stop) { Serve(answers, stop); }) {}
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_listener.Port()) + "/"; }
+
+private:
+    void Serve(const std::vector<std::string>& answers, const std::stop_token& stop) try {
+        if (const auto socket = _listener.Accept(stop)) {
+            HttpReader reader(*socket);
+            for (const std::string& answer : answers) {
+                reader.ReadRequestHead();
+                socket->Write(answer);
+            }
+        }
+    } catch (const NetworkError&) {
+        // The client may hang up on a bad answer.
+    }
+
+    LoopbackListener _listener{0};
+    std::jthread _thread;
+};
+
+TEST(HttpClientTest, ReadsEveryFormOfAnswer) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"HTTP/1.1 9001 Maintenance\r\nContent-Length: 4\r\n\r\nsoon", 9001, "soon"},
+        {"HTTP/1.1 299\r\nContent-Length: 0\r\n\r\n", 299, ""},
+        {"HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200, "ok"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1;x=y\r\nc\r\n0\r\n\r\n", 200, "abc"},
+        {"HTTP/1.0 200 OK\r\n\r\nuntil the end", 200, "until the end"},
+    };
+    for (const auto& [answer, status, body] : cases) {
+        const ScriptedPeer peer({answer});
+        const HttpResponse response = HttpClient().Send({.url = peer.Url()});
+        EXPECT_EQ(response.networkError, "") << answer;
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, body);
+    }
+}
+
+TEST(HttpClientTest, AMalformedOrUnfinishedAnswerIsANetworkError) {
+    const std::string cases[] = {
+        "",
+        "\r\n\r\n",
+        "SSH-2.0-server\r\n",
+        "HTTP/1.1 90011 Long\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Le",
+        "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999\r\n\r\nx",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+        "HTTP/1.1 200 OK\r\nX: " + std::string(300'000, 'x'),
+        std::string(300'000, 'H'),
+    };
+    for (const std::string& answer : cases) {
+        const ScriptedPeer peer({answer});
+        EXPECT_TRUE(HttpClient().Send({.url = peer.Url()}).IsNetworkError()) << answer.substr(0, 80);
+    }
+}
+
+TEST(HttpClientTest, KeepsItsConnectionAndStoresOnlyWholeSuccessfulFiles) {
+    const TemporaryFolder folder;
+    const ScriptedPeer peer({"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nx-sign: s\r\n\r\nfirst",
+                             "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone",
+                             "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nsec"});
+    HttpClient client;
+    const HttpRequest request{.url = peer.Url(), .file = folder.Path() / "file"};
+    EXPECT_EQ(client.Send(request).headers.at("X-SIGN"), "s");
+    EXPECT_EQ(client.Send(request).ErrorText(), "HTTP/1.1 404 Not Found");
+    EXPECT_TRUE(client.Send(request).IsNetworkError());
+    EXPECT_EQ(Files::Read(request.file), "first");
+    EXPECT_EQ(Files::List(folder.Path()).size(), 1U);
+}
+
+TEST(HttpClientTest, SendsNothingUnsafe) {
+    const ScriptedPeer peer({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    HttpClient client;
+    EXPECT_TRUE(client.Send({.url = peer.Url(), .headers = {{"A", "b\r\nC: d"}}}).IsNetworkError());
+    EXPECT_TRUE(client.Send({.url = peer.Url(), .certificateCheck = [](auto) { return true; }}).IsNetworkError());
+    EXPECT_EQ(client.Send({.url = peer.Url()}).status, 200);
+}
+
+TEST(HttpClientTest, ParsesAddresses) {
+    const Url url = Url::Parse("HTTPS://Example.com:8443?q=a b\r\n%41#part").value();
+    EXPECT_EQ(url.Authority() + url.pathAndQuery, "example.com:8443/?q=a%20b%0D%0A%41");
+    EXPECT_EQ(Url::Parse("wss://[::1]/x")->Authority(), "[::1]");
+    for (const char* text :
+         {"", "https", "https://", "file:///a", "https://a@b/", "https://a:99999/", "https://a b/"}) {
+        EXPECT_FALSE(Url::Parse(text)) << text;
+    }
+}
+
+} // namespace
+} // namespace Platform
