@@ -22,6 +22,7 @@ MainSceneTest::MainSceneTest() {
     InstallShippedSounds();
     Main().SetNetworkManager(network);
     Main().Init(true, false);
+    Main().SetAssetBundleFacade(bundles);
     Main().IsInitializedFirst = true;
 
     // There are no sounds to download, and screens do not wait for any.

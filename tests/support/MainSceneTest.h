@@ -2,6 +2,7 @@
 
 #include "app/scene/SceneID.h"
 #include "support/ContentTest.h"
+#include "support/PackedBundles.h"
 #include "support/ScriptedNetwork.h"
 
 namespace Tamsel {
@@ -10,7 +11,8 @@ class GameMainManager;
 
 namespace Testing {
 
-/// The packed content with the persistent scene loaded, and a scripted API client in place of a server.
+/// The packed content with the persistent scene loaded, and in place of a server a scripted API client and the
+/// packed bundles.
 class MainSceneTest : public ContentTest {
 protected:
     MainSceneTest();
@@ -24,6 +26,7 @@ protected:
     static void StartAt(Tamsel::SceneID id);
 
     std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
+    std::shared_ptr<PackedBundles> bundles = std::make_shared<PackedBundles>();
 
 private:
     std::map<std::string, std::shared_ptr<const Engine::Template>> _replaced;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/ScreenFade.h"
+#include "framework/assets/AssetBundleFacade.h"
 #include "framework/media/MediaManager.h"
 #include "framework/media/MovieManager.h"
 #include "framework/storage/StreamingAssetsExtracter.h"
@@ -83,7 +84,7 @@ void GameMainManager::Init(bool isFirst, bool needsExtractStreamingAssets) {
     if (isFirst && !_networkManager) {
         // TODO(api): create the NetworkManager, reporting AuthFailed, Maintenance and BadRequest to the current scene.
     }
-    // TODO(framework): create a new AssetBundleFacade.
+    _assetBundleFacade = std::make_shared<Tamsel::AssetBundleFacade>();
     MasterManager::Instance()->SetSource(std::make_shared<ApplicationServices>());
     Owner().GetOrAddComponent<BackButtonCtrl>();
     if (needsExtractStreamingAssets) {
@@ -112,7 +113,9 @@ void GameMainManager::SetUpMedia() {
 
 void GameMainManager::Clear() {
     _userData = nullptr;
-    // TODO(framework): unload every asset bundle.
+    if (_assetBundleFacade) {
+        _assetBundleFacade->AssetBundle_UnloadAll();
+    }
     if (_mediaManager) {
         _mediaManager->Dispose();
     }

@@ -21,6 +21,7 @@ class CommonDialog;
 class CommonInfoWindow;
 class CommonItemIconFactory;
 class DlgCtrl;
+class IAssetBundleFacade;
 class INetworkManager;
 class IncreaseDispFactory;
 class MissionInfoDisp;
@@ -85,6 +86,9 @@ public:
     const std::shared_ptr<IApplicationSettingManager>& ApplicationSettingManager() const {
         return _applicationSettingManager;
     }
+
+    const std::shared_ptr<IAssetBundleFacade>& AssetBundleFacade() const { return _assetBundleFacade; }
+    void SetAssetBundleFacade(std::shared_ptr<IAssetBundleFacade> facade) { _assetBundleFacade = std::move(facade); }
 
     void CheckVersion(Action<> result);
 
@@ -280,6 +284,7 @@ private:
     std::shared_ptr<Tamsel::UserData> _userData;
     std::shared_ptr<INetworkManager> _networkManager;
     std::shared_ptr<IApplicationSettingManager> _applicationSettingManager;
+    std::shared_ptr<IAssetBundleFacade> _assetBundleFacade;
     Ref<MediaManager> _mediaManager;
     bool _overlapLoading = false;
     bool _nowLoading = false;

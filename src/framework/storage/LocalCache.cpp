@@ -1,5 +1,7 @@
 #include "framework/storage/LocalCache.h"
 
+#include "app/main/GameMainManager.h"
+#include "framework/assets/IAssetBundleFacade.h"
 #include "platform/files/Directories.h"
 
 #include <algorithm>
@@ -10,7 +12,9 @@ namespace Tamsel::LocalCache {
 void DeleteAllCaches() {
     namespace fs = std::filesystem;
 
-    // TODO(framework/bundles): first call DeleteAllAssetBundles on GameMainManager's AssetBundleFacade.
+    if (const auto main = GameMainManager::Instance()) {
+        main->AssetBundleFacade()->DeleteAllAssetBundles();
+    }
     const fs::path data = Platform::Directories::Data();
     if (!fs::exists(data)) {
         return;

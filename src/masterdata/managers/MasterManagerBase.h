@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/assets/AssetBundleResourceMgr.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,16 @@ public:
     /// A format that makes an asset's name its full path.
     const std::string& BaseFolderPath() const { return _baseFolderPath; }
 
-    // TODO(framework): LoadAssetBundle<T> and UnloadAssetBundle of a name, through AssetBundleResourceMgr.
+    /// Every load wants its UnloadAssetBundle.
+    template <class T> void LoadAssetBundle(const std::string& name, Action<AssetHandle<T>> result) const {
+        AssetBundleResourceMgr::Load<T>(FullPath(name), std::move(result));
+    }
+
+    void UnloadAssetBundle(const std::string& name) const { AssetBundleResourceMgr::UnLoad(FullPath(name)); }
 
 private:
+    std::string FullPath(const std::string& name) const;
+
     std::string _baseFolderPath;
 };
 

@@ -1,6 +1,9 @@
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
+#include "engine/animation/skeleton/Skeleton.h"
 #include "engine/format/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 
@@ -79,6 +82,43 @@ std::optional<std::string> PlayerCharacterMasterManager::GetAtkEffectPath(const 
         return std::nullopt;
     }
     return Format(AtkEffectPathFormat, critical ? effect->Critical : effect->File);
+}
+
+void PlayerCharacterMasterManager::LoadIcon(int id, uint8_t dress, SpriteLoaded result) const {
+    LoadFor<Sprite>(id, GetIconAssetPath(id, dress), std::move(result));
+}
+
+void PlayerCharacterMasterManager::LoadSymbolIcon(int id, uint8_t dress, SpriteLoaded result) const {
+    LoadFor<Sprite>(id, Format(SymbolIconAssetNameFormat, id, GetDress(id, dress)->Icon), std::move(result));
+}
+
+void PlayerCharacterMasterManager::LoadBustUpIcon(int id, uint8_t dress,
+                                                  Action<std::shared_ptr<Texture>> result) const {
+    LoadFor<Texture>(id, GetBustUpImagePath(id, dress), std::move(result));
+}
+
+void PlayerCharacterMasterManager::LoadSpine(int id, uint8_t dress, Action<Ref<Skeleton>> result) const {
+    LoadFor<Skeleton>(id, GetSpinePath(id, dress), std::move(result));
+}
+
+void PlayerCharacterMasterManager::LoadIllustrationThumbnail(const PlayerCharacterDressMaster& dress,
+                                                             SpriteLoaded result) const {
+    LoadFor<Sprite>(dress.Id, Format(IllustThumbnailAssetNameFormat, dress.Id, dress.DressId), std::move(result));
+}
+
+void PlayerCharacterMasterManager::LoadIllustration(const PlayerCharacterDressMaster& dress,
+                                                    SpriteLoaded result) const {
+    LoadFor<Sprite>(dress.Id, Format(IllustAssetNameFormat, dress.Id, dress.DressId), std::move(result));
+}
+
+void PlayerCharacterMasterManager::UnloadSpine(int id, uint8_t dress) const {
+    if (id > 0) {
+        UnloadAssetBundle(GetSpinePath(id, dress));
+    }
+}
+
+void PlayerCharacterMasterManager::UnloadAssetBundle(int id, uint8_t dress, const char* format) const {
+    UnloadAssetBundle(Format(format, id, dress));
 }
 
 uint32_t PlayerCharacterMasterManager::ConvertKey(int id, uint8_t dress) {

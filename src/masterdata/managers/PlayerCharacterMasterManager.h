@@ -6,6 +6,12 @@
 
 #include <optional>
 
+namespace Engine {
+class Skeleton;
+class Sprite;
+class Texture;
+} // namespace Engine
+
 namespace Tamsel {
 
 /// Finds a character's rows, and the pictures and skeleton of each of its dresses.
@@ -52,10 +58,35 @@ public:
     static std::string GetBattleIconPath(int id, uint8_t dress, bool danger);
     static std::optional<std::string> GetAtkEffectPath(const PlayerCharacterMaster& character, bool critical);
 
-    // TODO(framework): the loads and releases of icon, symbol, bust-up, skeleton and illustrations.
+    // For an id below 1 nothing is loaded and nothing calls back. A failed load answers null.
+
+    using SpriteLoaded = Action<std::shared_ptr<Sprite>>;
+
+    void LoadIcon(int id, uint8_t dress, SpriteLoaded result) const;
+    void LoadSymbolIcon(int id, uint8_t dress, SpriteLoaded result) const;
+    void LoadBustUpIcon(int id, uint8_t dress, Action<std::shared_ptr<Texture>> result) const;
+
+    /// The skeleton is a template's, there to be instantiated.
+    void LoadSpine(int id, uint8_t dress, Action<Ref<Skeleton>> result) const;
+    void LoadIllustrationThumbnail(const PlayerCharacterDressMaster& dress, SpriteLoaded result) const;
+    void LoadIllustration(const PlayerCharacterDressMaster& dress, SpriteLoaded result) const;
+
+    void UnloadIcon(int id, uint8_t dress) const { UnloadAssetBundle(GetIconAssetPath(id, dress)); }
+    void UnloadBustUpIcon(int id, uint8_t dress) const { UnloadAssetBundle(GetBustUpImagePath(id, dress)); }
+    void UnloadSpine(int id, uint8_t dress) const;
+
+    using MasterManagerBase::UnloadAssetBundle;
+    void UnloadAssetBundle(int id, uint8_t dress, const char* format) const;
 
     /// One number for a character in a dress.
     static uint32_t ConvertKey(int id, uint8_t dress);
+
+private:
+    template <class T> void LoadFor(int id, const std::string& name, Action<AssetHandle<T>> result) const {
+        if (id > 0) {
+            LoadAssetBundle<T>(name, std::move(result));
+        }
+    }
 };
 
 } // namespace Tamsel

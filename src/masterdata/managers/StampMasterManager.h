@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
+#include "framework/assets/AssetBundleResourceCtrl.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,7 +15,12 @@ public:
 
     static std::string GetIconPath(int64_t stampPackId, int64_t stampId);
 
-    // TODO(framework): LoadIcon, which loads that path into an AssetBundleResourceCtrl.
+    /// Takes anything that has a StampPackId and a StampId.
+    template <class Stamp>
+    static void LoadIcon(AssetBundleResourceCtrl<Sprite>& holder, const Stamp& stamp,
+                         Action<std::shared_ptr<Sprite>> result) {
+        holder.Load(GetIconPath(stamp.StampPackId, stamp.StampId), std::move(result));
+    }
 };
 
 } // namespace Tamsel

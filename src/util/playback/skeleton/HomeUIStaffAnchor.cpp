@@ -18,7 +18,7 @@ void HomeUIStaffAnchor::Load() {
     }
     Dispose();
     if (const std::string path = masters->GetStaffPath(StaffID).value_or(""); !path.empty()) {
-        // TODO(framework): load `path` through `_spineRes`, an AssetBundleResourceCtrl of templates, into OnLoaded.
+        _spineRes.Load(path, Bind(this, &HomeUIStaffAnchor::OnLoaded));
     }
 }
 
@@ -36,7 +36,7 @@ void HomeUIStaffAnchor::OnLoaded(const Ref<Node>& prefab) {
 
 void HomeUIStaffAnchor::Dispose() {
     DestroyCopy();
-    // TODO(framework): unload `_spineRes`.
+    _spineRes.Unload();
     StopVoice();
     if (!_voiceSheetName.empty() && VoiceManager::Instance()) {
         VoiceManager::Instance()->UnloadCueSheet(_voiceSheetName);

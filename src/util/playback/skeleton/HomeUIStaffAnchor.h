@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/assets/AssetBundleResourceCtrl.h"
 #include "util/playback/skeleton/SpineAnchorBase.h"
 
 namespace Tamsel {
@@ -26,6 +27,7 @@ private:
 
     void Load();
 
+    AssetBundleResourceCtrl<Node> _spineRes;
     std::string _voiceSheetName;
 };
 

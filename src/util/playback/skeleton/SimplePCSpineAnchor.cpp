@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/managers/MasterDataManager.h"
 
 namespace Tamsel {
 namespace {
@@ -16,16 +17,12 @@ DESCRIBE(SimplePCSpineAnchor) {
 }
 
 void SimplePCSpineAnchor::Load() {
-    if (CharaID > 0) {
-        // TODO(framework): PlayerCharacterMasterManager::LoadSpine(CharaID, DressID), bound to OnLoaded.
-    }
+    MasterDataManager::Instance().PCMaster().LoadSpine(CharaID, DressID, Bind(this, &SimplePCSpineAnchor::OnLoaded));
 }
 
 void SimplePCSpineAnchor::Dispose() {
     DestroyCopy();
-    if (CharaID > 0) {
-        // TODO(framework): PlayerCharacterMasterManager::UnloadSpine(CharaID, DressID).
-    }
+    MasterDataManager::Instance().PCMaster().UnloadSpine(CharaID, DressID);
 }
 
 void SimplePCSpineAnchor::OnLoaded(const Ref<Engine::Skeleton>& prefab) {

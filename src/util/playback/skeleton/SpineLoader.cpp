@@ -1,6 +1,7 @@
 #include "util/playback/skeleton/SpineLoader.h"
 
 #include "engine/animation/skeleton/Skeleton.h"
+#include "masterdata/managers/MasterDataManager.h"
 
 namespace Tamsel {
 
@@ -12,7 +13,7 @@ void SpineLoader::Load(Action<Ref<Skeleton>> onComplete) const {
             Log::Warning("character {} has no skeleton for dress {}", id, dress);
         }
     };
-    // TODO(framework): PlayerCharacterMasterManager::LoadSpine(_characterId, _dressId, handOver).
+    MasterDataManager::Instance().PCMaster().LoadSpine(_characterId, _dressId, handOver);
 }
 
 } // namespace Tamsel
