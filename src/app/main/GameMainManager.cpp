@@ -22,6 +22,8 @@
 #include "ui/factories/IncreaseDispFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"
+#include "ui/windows/CommonInfoWindow.h"
+#include "ui/windows/RewardWindow.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
 
@@ -41,6 +43,7 @@ DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
     FIELDS(_mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
+    FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd);
     OPTIONAL_FIELDS(_debugMask, _iconDispSetting);
 }
 

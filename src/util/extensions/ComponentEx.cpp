@@ -45,6 +45,11 @@ void ComponentEx::DestroyNode(const Ref<Component>& component) {
     }
 }
 
+void ComponentEx::Discard(const Ref<Node>& node) {
+    SetActiveSafe(node, false);
+    Destroy(node);
+}
+
 void ComponentEx::SetText(const Ref<Text>& label, std::string_view text) {
     if (label) {
         label->SetText(text);

@@ -20,6 +20,9 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active);
 /// Destroys the component's whole node.
 void DestroyNode(const Ref<Component>& component);
 
+/// Destroys the node and hides it meanwhile, so that it takes no room beside what replaces it in this frame.
+void Discard(const Ref<Node>& node);
+
 void SetText(const Ref<Text>& label, std::string_view text);
 void SetText(const Ref<Text>& label, int number);
 

@@ -1,0 +1,123 @@
+#include "app/scene/GameSceneUtil.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/format/Strings.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/shop/ShopMasterItem.h"
+#include "util/extensions/StringEx.h"
+
+namespace Tamsel::GameSceneUtil {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+constexpr bool Fade = true;
+constexpr bool Reload = true;
+
+Fields Split(std::string_view path) {
+    Fields fields = Strings::Split(Strings::Trim(path), "/");
+    fields.resize(std::max<size_t>(fields.size(), 1));
+    return fields;
+}
+
+void JumpToGacha(const Fields& fields) {
+    const ParamArgumentsPtr args = ParamArguments::Of();
+    if (fields.size() > 1) {
+        const auto type = ParseEnum<GachaDisplayType>(fields[1]);
+        if (!type) {
+            Log::Error("a link names the unknown gacha type \"{}\"", fields[1]);
+            return;
+        }
+        args->Add(TamselDefine::GachaType, *type);
+    }
+    args->Add(TamselDefine::GachaId, ConvertInt(fields, 2));
+    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Gacha, args);
+}
+
+void JumpToCharacter(const Fields& fields) {
+    const ParamArgumentsPtr args = ParamArguments::Of();
+    // TODO(userdata): add the first owned character whose id is field 1, or null, under TamselDefine::Character.
+    args->Add(TamselDefine::JumpParam, fields.size() > 2 ? UIParamArgument(fields[2]) : UIParamArgument());
+    GameSceneManager::Instance()->MoveOverlapScene(SceneID::CharacterDetail, args);
+}
+
+void JumpToMap(SceneID scene, const Fields& fields) {
+    const int mapId = ConvertInt(fields, 1);
+    const int stageId = ConvertInt(fields, 2);
+    const ParamArgumentsPtr args = ParamArguments::Of();
+    if (stageId < 1) {
+        args->Add(TamselDefine::MapId, mapId);
+    } else {
+        const auto quests = MasterManager::Current().QuestMasterItems;
+        args->Add(TamselDefine::Quest,
+                  quests ? quests->GetFirstHitQuest(mapId, stageId, ConvertInt(fields, 3)) : nullptr);
+    }
+    GameSceneManager::Instance()->MoveOverlapScene(scene, args, Fade, Reload);
+}
+
+std::string ShopName(int shopId) {
+    const auto shops = MasterManager::Current().ShopItems;
+    const auto shop = shops ? shops->FindShop(shopId) : nullptr;
+    return shop ? shop->Name : std::string();
+}
+
+std::string PlaceName(int mapId, int stageId, int questId) {
+    if (const auto quest = questId > 0 ? QuestMasterItemEx::Find(mapId, stageId, questId) : nullptr) {
+        return quest->Name;
+    }
+    if (const auto stage = stageId > 0 ? QuestMasterItemEx::Find(mapId, stageId) : nullptr) {
+        return stage->Name;
+    }
+    const auto map = mapId > 0 ? QuestMasterItemEx::Find(mapId) : nullptr;
+    return map ? map->Name : std::string();
+}
+
+} // namespace
+
+void JumpPath(std::string_view path) {
+    const Fields fields = Split(path);
+    const std::string& kind = fields[0];
+    if (kind == "Shop") {
+        const ParamArgumentsPtr args = ParamArguments::Of({{TamselDefine::Shop, ConvertInt(fields, 1)}});
+        GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Shop, args, Fade, Reload);
+    } else if (kind == "Gacha") {
+        JumpToGacha(fields);
+    } else if (kind == "Formation") {
+        GameSceneManager::Instance()->MoveOverlapScene(SceneID::Party);
+    } else if (kind == "CharaDetail") {
+        JumpToCharacter(fields);
+    } else if (kind == "Event" || kind == "Story") {
+        JumpToMap(kind == "Event" ? SceneID::EventMap : SceneID::Map, fields);
+    }
+}
+
+std::string GetPathName(std::string_view path) {
+    const Fields fields = Split(path);
+    const std::string& kind = fields[0];
+    if (kind == "Shop") {
+        return ShopName(ConvertInt(fields, 1));
+    }
+    if (kind == "Gacha" || kind == "Formation") {
+        return GameMainManager::GetCommonTxt(kind);
+    }
+    if (kind == "Event" || kind == "Story") {
+        return PlaceName(ConvertInt(fields, 1), ConvertInt(fields, 2), ConvertInt(fields, 3));
+    }
+    return {};
+}
+
+int ConvertInt(const Fields& fields, size_t index) {
+    return index < fields.size() ? StringEx::ToInt(fields[index]) : 0;
+}
+
+bool IsLockedEventMap() {
+    const auto main = GameMainManager::Instance();
+    // TODO(userdata): only while UserData's NextQuestData is missing, or its group is below 11.
+    return main && main->UserData();
+}
+
+} // namespace Tamsel::GameSceneUtil

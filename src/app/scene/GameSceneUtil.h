@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Link paths, by which master data names a place in the game: "Shop/12", "Gacha/Crew/3", "Formation",
+/// "CharaDetail/10001", "Story/map/stage/quest" and "Event/map/stage/quest".
+namespace Tamsel::GameSceneUtil {
+
+/// Does nothing for a path of an unknown kind.
+void JumpPath(std::string_view path);
+
+/// The caption of a link; empty when it has none.
+std::string GetPathName(std::string_view path);
+
+/// 0 for a field that is missing or is no number.
+int ConvertInt(const std::vector<std::string>& fields, size_t index);
+
+/// The player has not come far enough in the story for events.
+bool IsLockedEventMap();
+
+} // namespace Tamsel::GameSceneUtil

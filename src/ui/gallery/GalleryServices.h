@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Tamsel {
+
+/// Brings up the persistent scene and the shipped tables for a gallery page whose widgets need them, and then shows
+/// the page's content.
+class GalleryServices : public Component {
+    DESCRIBED(GalleryServices, Component);
+
+    void WhenStarted() override { StartRoutine(StartUp()); }
+    void EachLateFrame() override;
+
+    Routine StartUp();
+
+    /// Inactive until then.
+    Ref<Node> _content;
+};
+
+} // namespace Tamsel

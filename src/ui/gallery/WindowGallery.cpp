@@ -1,0 +1,121 @@
+#include "ui/gallery/WindowGallery.h"
+
+#include "api/records/SharedRecords.h"
+#include "app/main/GameMainManager.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/home/MissionMasterItem.h"
+#include "ui/text/UIInputFieldCtrl.h"
+#include "ui/windows/CommonInfoWindow.h"
+#include "ui/windows/RewardWindow.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr int NameLength = 8;
+constexpr int LanternCount = 12;
+
+GameMainManager& Main() {
+    return *GameMainManager::Instance();
+}
+
+} // namespace
+
+DESCRIBE(WindowGallery) {
+    FIELDS(_status, _playerName, _prompt, _quantity, _buttons);
+    METHODS(ShowConfirm, ShowNotice, ShowDetailed, ShowInput, ShowMessage, ShowMissions, ShowInfo, ShowRewardMessage,
+            ShowRewards, ShowFirstClear);
+}
+
+Action<bool> WindowGallery::Reporter() {
+    return Bind(this, [this](bool accepted) { _status->SetText(accepted ? "Accepted" : "Declined"); });
+}
+
+void WindowGallery::ShowConfirm() {
+    Main().OpenDialogYN("Set out?", "The orchard gate stands open.\nWill you go on?", false, Reporter());
+}
+
+void WindowGallery::ShowNotice() {
+    Main().OpenDialogOK({}, "The ferry does not run in a storm.", Reporter());
+}
+
+void WindowGallery::ShowDetailed() {
+    Main().ShowDialogOKBySelf("Your pack is full", "100 / 100", "Sell some equipment to make room.",
+                              "New finds wait in the gift box for 90 days.", nullptr, true, Reporter());
+}
+
+void WindowGallery::ShowInput() {
+    const auto input = std::make_shared<InputFieldStatus>(
+        InputFieldStatus{._textComponent = _playerName, ._textType = InputTextType::Anything, ._strCount = NameLength});
+    const auto rename = Bind(this, [this, input](bool accepted) {
+        if (accepted) {
+            _playerName->SetText(input->_inputString);
+        }
+    });
+    StartRoutine(Main().InputWindow("Your name", {}, "What shall the isles call you?", "Up to 8 characters", nullptr,
+                                    false, input, rename));
+}
+
+void WindowGallery::ShowMessage() {
+    Main().ShowMessage("Your party has been saved.");
+}
+
+void WindowGallery::ShowMissions() {
+    constexpr int Goal = 3;
+    const auto missions = std::make_shared<MissionMasterItem>();
+    for (const char* goal : {"Clear three quests ", "Light three lanterns "}) {
+        const int id = static_cast<int>(missions->RegularMissionInfo.size()) + 1;
+        missions->RegularMissionInfo.push_back(
+            std::make_shared<RegularMissionInfoMaster>(RegularMissionInfoMaster{.MissionId = id, .Body = goal}));
+        Main().NotifyMission(std::make_shared<MissionResponse>(
+            MissionResponse{.MissionId = id, .BaseCount = Goal, .UserCount = id + 1}));
+    }
+    MasterGroup tables = MasterManager::Current();
+    tables.MissionMasterItems = missions;
+    MasterManager::Instance()->Install(tables);
+}
+
+void WindowGallery::ShowInfo() {
+    Main().InfoWnd()->OpenStandaloneCmnWindow(this);
+}
+
+void WindowGallery::Make(const Ref<Component>&, const Ref<Node>& anchor) {
+    _isPlaying = true;
+    _prompt.Make(anchor);
+    _prompt.Entity->Set("How many lanterns will you light?");
+    _quantity.Make(anchor);
+    _quantity.Entity->Init(1, LanternCount);
+    _buttons.Make(anchor);
+    _buttons.Entity->OnSelected = Bind(this, [this](const std::string& key) {
+        if (key == "Ask") {
+            ShowConfirm();
+        } else {
+            _isPlaying = false;
+        }
+    });
+}
+
+void WindowGallery::Dispose() {
+    _prompt.Dispose();
+    _quantity.Dispose();
+    _buttons.Dispose();
+}
+
+void WindowGallery::ShowRewardMessage() {
+    Main().RewardWnd()->OpenRewardMessage("Ability raised", "Ember Heart has reached level 3.");
+}
+
+void WindowGallery::ShowRewards() {
+    const std::vector<UserItemDataResponse> gifts = {{{ItemCategory::Gem, 1002}, 50},
+                                                     {{ItemCategory::Coin, 2001}, 12000},
+                                                     {{ItemCategory::Coin, 2002}, 300},
+                                                     {{ItemCategory::Coin, 2003}, 10}};
+    StartRoutine(Main().RewardWnd()->OpenRewardList("Gifts received", gifts, true, RewardWindow::Size::L));
+}
+
+void WindowGallery::ShowFirstClear() {
+    StartRoutine(Main().GorgeousRewardWnd()->RewardQuest(
+        "First clear", {{{ItemCategory::Gem, 1002}, 10}, {{ItemCategory::Coin, 2001}, 500}}));
+}
+
+} // namespace Tamsel

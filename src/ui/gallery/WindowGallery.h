@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/windows/ICmnWndSetter.h"
+#include "ui/windows/units/CmnButtons.h"
+#include "ui/windows/units/CmnLevelSelecter.h"
+#include "ui/windows/units/CmnText.h"
+
+namespace Tamsel {
+
+/// Opens the dialogs, common windows and notices for the gallery, and shows how they were answered.
+class WindowGallery : public Component, public ICmnWndSetter {
+    DESCRIBED(WindowGallery, Component);
+
+public:
+    std::string Title() const override { return "Light the lanterns"; }
+    bool Closable() const override { return true; }
+    void Make(const Ref<Component>& owner, const Ref<Node>& anchor) override;
+    bool Playing() const override { return _isPlaying; }
+    void Dispose() override;
+
+private:
+    void ShowConfirm();
+    void ShowNotice();
+    void ShowDetailed();
+    void ShowInput();
+    void ShowMessage();
+    void ShowMissions();
+    void ShowInfo();
+    void ShowRewardMessage();
+    void ShowRewards();
+    void ShowFirstClear();
+
+    Action<bool> Reporter();
+
+    Ref<Text> _status;
+    Ref<Text> _playerName;
+    CmnTextCtrl _prompt;
+    CmnLevelSelecterCtrl _quantity;
+    CmnButtonsCtrl _buttons;
+    bool _isPlaying = false;
+};
+
+} // namespace Tamsel

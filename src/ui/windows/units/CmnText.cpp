@@ -1,0 +1,27 @@
+#include "ui/windows/units/CmnText.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/text/LangTextManager.h"
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel {
+
+DESCRIBE(CmnText) {
+    FIELDS(_text);
+    OPTIONAL_FIELDS(_flame, _line);
+}
+
+void CmnText::Set(const std::string& category, const std::string& key) {
+    if (const auto tables = LangTextManager::Instance()) {
+        Set(tables->GetText(category, key));
+    }
+}
+
+void CmnTextCtrl::Make(const Ref<Node>& folder) {
+    Super::Make(folder);
+    Entity->Set(TamselDefine::Home, _textKey);
+    Entity->SetColor(_color);
+    Entity->SetLineVisible(_lineDisp);
+}
+
+} // namespace Tamsel
