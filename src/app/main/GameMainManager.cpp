@@ -44,7 +44,8 @@ DESCRIBE(GameMainManager) {
     FIELDS(_mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
     FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd);
-    OPTIONAL_FIELDS(_debugMask, _iconDispSetting);
+    FIELDS(_iconDispSetting);
+    OPTIONAL_FIELDS(_debugMask);
 }
 
 std::vector<TimeZoneData> GameMainManager::DefaultTimeZones() {

@@ -6,11 +6,10 @@
 #include "engine/render/Texture.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/icons/ItemIconDistributor.h"
 
 namespace Tamsel {
 namespace {
-
-constexpr const char* CardIconPathFormat = "Items/SpecialIllust/Icon/sp_icon_{0}.png";
 
 /// The character tables in use, or empty ones.
 std::shared_ptr<const PCMasterItem> Characters() {
@@ -60,7 +59,8 @@ Row<PCReachLevelMaster> PlayerCharacterMasterManager::GetReachLevel(int id, int 
 
 std::string PlayerCharacterMasterManager::GetIconAssetPath(int id, uint8_t dress) {
     const auto row = GetDress(id, dress);
-    return row->CardId < 1 ? Format(IconPathFormat, id, row->Icon) : Format(CardIconPathFormat, row->CardId);
+    return row->CardId < 1 ? Format(IconPathFormat, id, row->Icon)
+                           : ItemIconDistributor::GetItemIconPath({ItemCategory::CharacterIllust, row->CardId});
 }
 
 std::string PlayerCharacterMasterManager::GetBustUpImagePath(int id, uint8_t dress) {

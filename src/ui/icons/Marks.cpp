@@ -1,0 +1,77 @@
+#include "ui/icons/Marks.h"
+
+#include "app/main/GameMainManager.h"
+#include "app/settings/UIUtilIconSetting.h"
+#include "engine/ui/graphics/Image.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel {
+namespace {
+
+void ShowMark(const Ref<Image>& image, bool shown, std::shared_ptr<const Sprite> sprite, bool nativeSize) {
+    ComponentEx::SetActive(image, shown);
+    if (image && shown) {
+        image->SetSprite(std::move(sprite));
+        if (nativeSize) {
+            image->SetNativeSize();
+        }
+    }
+}
+
+} // namespace
+
+const UIUtilIconSetting& IconSettings() {
+    static const UIUtilIconSetting blank;
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    return main ? *main->IconDisp() : blank;
+}
+
+void ShowSprite(const Ref<Image>& image, std::shared_ptr<const Sprite> sprite) {
+    if (image) {
+        image->Owner().SetActive(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
+}
+
+void UIRarityCtrl::SetRarity(Rarity rarity) {
+    ShowMark(_rarity, rarity != Rarity::None, IconSettings().GetRareSprite(rarity), isNativeSize);
+}
+
+void UIRoleCtrl::SetRole(CharacterRole role) {
+    ShowMark(_role, role != CharacterRole::None, IconSettings().GetRoleIcon(role), isNativeSize);
+}
+
+void UIElementCtrl::SetElement(Element element) {
+    ShowMark(_element, element != Element::None, IconSettings().GetElementSprite(element), _isNativeSize);
+}
+
+void UIElementColorCtrl::SetElement(Element elm) {
+    for (const Ref<Graphic>& target : _targets) {
+        if (target) {
+            target->SetColor(IconSettings().GetElementColor(elm));
+        }
+    }
+}
+
+void UIAttributeCtrl::SetAttribute(int value) {
+    const auto has = [value](Element element) { return (value >> static_cast<int>(element)) % 2 == 1; };
+    SetAttribute(has(Element::Red), has(Element::Blue), has(Element::Green), has(Element::Yerrow));
+}
+
+void UIAttributeCtrl::SetAttribute(bool red, bool blue, bool green, bool yellow) {
+    ComponentEx::SetActive(_red, red);
+    ComponentEx::SetActive(_blue, blue);
+    ComponentEx::SetActive(_green, green);
+    ComponentEx::SetActive(_yellow, yellow);
+}
+
+void UIAttributeCtrl::SetAttribute(int mapId, int stageId, int questId) {
+    const auto& quests = MasterManager::Current().QuestMasterItems;
+    if (const auto quest = quests ? quests->Find(mapId, stageId, questId) : nullptr) {
+        SetAttribute(quest->Element);
+    }
+}
+
+} // namespace Tamsel

@@ -1,0 +1,21 @@
+#include "ui/icons/items/UIItemIconBase.h"
+
+#include "app/settings/UIUtilIconSetting.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/item/ItemsMasterItem.h"
+#include "ui/icons/Marks.h"
+
+namespace Tamsel {
+
+DESCRIBE(UIItemIconBase) {}
+
+bool UIItemIconBase::ShowEmblemBase(const Ref<Image>& foundation, const std::optional<Tamsel::ItemID>& item) {
+    const auto& items = MasterManager::Current().ItemsItem;
+    const bool isEmblem = items && item && item->Category() == ItemCategory::Emblem;
+    const Row<EmblemItemMaster> emblem = isEmblem ? RowAt(items->Emblems, item->ID()) : nullptr;
+    ShowSprite(foundation, emblem ? IconSettings().GetEmblemIcon(emblem->Rarity, emblem->Rank) : nullptr);
+    return emblem != nullptr;
+}
+
+} // namespace Tamsel
