@@ -1,0 +1,47 @@
+#include "ui/dialog/Review.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "engine/host/Device.h"
+#include "framework/assets/IAssetBundleFacade.h"
+#include "story/tutorial/TutorialManager.h"
+#include "ui/dialog/CommonDialog.h"
+
+namespace Tamsel {
+
+Routine Review::Induce(Ref<Node> anchor) {
+    // TODO(userdata): only when UserData's NextQuest is TamselDefine::ReviewInduceQuestId.
+    if (!TutorialManager::Instance()->IsEnd(TutorialId::Review)) {
+        co_await OpenConfirm(anchor);
+    }
+}
+
+Routine Review::OpenConfirm(Ref<Node> anchor) {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const Flag answered;
+    const Cell<Ref<CommonDialog>> dialog;
+    const auto loaded = [dialog, answered](const std::string&, const Ref<CommonDialog>& prefab) {
+        dialog.Set(prefab);
+        answered.Set();
+    };
+    main->AssetBundleFacade()->AssetBundle_LoadAsset<CommonDialog>(PrefabPath, loaded, answered.Setter());
+    co_await Until(answered);
+    if (!*dialog) {
+        co_return;
+    }
+
+    TutorialManager::Instance()->Clear(TutorialId::Review);
+    const auto openStore = [main](int id) {
+        if (id == CommonDialog::Accepted) {
+            Device::OpenUrl(main->ApplicationSettingManager()->GetStoreURL());
+        }
+    };
+    co_await CommonDialog::ShowDialog(*dialog, anchor, openStore,
+                                      {.title = "応援メッセージ",
+                                       .message = "運営チームに向けた\n応援メッセージを送ってください！",
+                                       .subMessage = "「はい」を押すとストアのレビューページが表示されます。",
+                                       .closeAreaEnabled = false,
+                                       .btnParams = CommonDialog::YesNoButtons()});
+}
+
+} // namespace Tamsel
