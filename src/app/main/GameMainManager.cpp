@@ -19,6 +19,7 @@
 #include "sound/voices/VoiceManager.h"
 #include "ui/buttons/CommonButtonFactory.h"
 #include "ui/dialog/CommonDialog.h"
+#include "ui/factories/CommonItemIconFactory.h"
 #include "ui/factories/IncreaseDispFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"
@@ -43,7 +44,7 @@ DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
     FIELDS(_mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
-    FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd);
+    FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd, _cmnIconFactory);
     FIELDS(_iconDispSetting);
     OPTIONAL_FIELDS(_debugMask);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "masterdata/item/ItemID.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -15,6 +16,12 @@ public:
 
 protected:
     void WhenDestroyed() override { Dispose(); }
+
+    /// 0 without a player.
+    static int OwnedCount(const ItemID& item);
+
+    /// What kind of equipment that is; none unless the player owns it.
+    static std::optional<ItemID> OwnedEquipment(int64_t uniqueId);
 };
 
 /// How a window's setter holds a unit: by its template, from which it makes one for each opening.

@@ -1,0 +1,31 @@
+#include "ui/windows/units/CmnConsumptionItemLine.h"
+
+#include "app/main/GameMainManager.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+
+namespace Tamsel {
+
+DESCRIBE(CmnConsumptionItemLine) {
+    FIELDS(_icon, _num, _format);
+}
+
+void CmnConsumptionItemLine::Set(const ItemID& item, int use) {
+    const auto main = GameMainManager::Instance();
+    if (!main || !main->UserData()) {
+        return;
+    }
+    _icon.Show(item);
+    ItemIconDistributor::Apply();
+    _num->SetText(Format(_format, use, OwnedCount(item)));
+}
+
+void CmnConsumptionItemLine::Dispose() {
+    ItemIconDistributor::Unuse(_icon);
+    ItemIconDistributor::Apply();
+}
+
+} // namespace Tamsel
