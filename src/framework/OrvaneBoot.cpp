@@ -1,10 +1,10 @@
 // The steps that the authentication router runs: gate lookup, identification and token refresh.
 
+#include "api/account/AccountWrapper.h"
 #include "engine/codec/Json.h"
 #include "engine/format/Guid.h"
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRecords.h"
-#include "framework/auth/DefaultVhListener.h"
 #include "framework/bundles/OrvaneContent.h"
 #include "framework/encryption/ConvertUtil.h"
 #include "framework/encryption/Protection.h"
@@ -26,8 +26,7 @@ namespace {
 constexpr int UnusableAnswerCode = -1;
 
 struct LoginSource {
-    // TODO(api): give the account wrapper's instance instead.
-    Function<std::shared_ptr<LoginStateProvider>()> factory = [] { return std::make_shared<DefaultVhListener>(); };
+    Function<std::shared_ptr<LoginStateProvider>()> factory = [] { return Tamsel::AccountWrapper::Instance(); };
 };
 
 PerRun<LoginSource> loginSource;

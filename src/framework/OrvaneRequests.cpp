@@ -1,5 +1,6 @@
 // The road of a signed request: refusal, headers, transfer and resends.
 
+#include "api/client/TamselDefaultHeader.h"
 #include "framework/Orvane.h"
 #include "framework/http/CertificatePinning.h"
 #include "framework/http/HTTPConnection.h"
@@ -113,9 +114,8 @@ HttpHeaders Orvane::OnHttpRequest(HttpMethod method, const std::string& url, Htt
     if (!signsBody && method != HttpMethod::Get && method != HttpMethod::Delete) {
         return requestHeader;
     }
-    // TODO(api): pass TamselDefaultHeader::GetInstance() to SetHeader.
     return RequestHeaderBuilder()
-        .SetHeader()
+        .SetHeader(Tamsel::TamselDefaultHeader::GetInstance())
         .SetAccessToken()
         .SetSignatureForAuthenticatedHTTP(UserSecret(), signsBody ? data : UriExtensions::ToSignature(url))
         .Build(std::move(requestHeader));

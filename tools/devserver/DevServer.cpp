@@ -9,6 +9,7 @@
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
 #include "framework/settings/Deployment.h"
+#include "masterdata/enums/SystemEnums.h"
 
 #include <condition_variable>
 
@@ -16,6 +17,17 @@ namespace Tamsel::Server {
 namespace {
 
 constexpr size_t RememberedRequests = 4096;
+
+// The stand-ins for the tracking services take any key of the right form.
+constexpr size_t OfferwallKeyLength = 60;
+
+std::vector<std::string> SampleEventTokens() {
+    std::vector<std::string> tokens;
+    for (const AdjustStatus status : EnumValues<AdjustStatus>()) {
+        tokens.push_back(fmt::format("test{:02}", static_cast<int>(status)));
+    }
+    return tokens;
+}
 
 struct ArmedFault {
     std::string path;
@@ -98,6 +110,10 @@ DevServer::DevServer(const ServerOptions& options) : _state(std::make_unique<Sta
         .issuer = Issuer,
         .trustedThumbprints = {credentials.thumbprint},
         .contentAccess = credentials.contentAccess,
+        .inquiryUrl = fmt::format("https://{}/", Issuer),
+        .offerwallKey = std::string(OfferwallKeyLength, '0'),
+        .attributionToken = "development0",
+        .attributionEventTokens = SampleEventTokens(),
     };
     deployment.Save(DeploymentFile());
     _state->https.Start(std::bind_front(&State::Answer, _state.get()));

@@ -3,6 +3,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/input/Input.h"
+#include "platform/publisher/PageWindow.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
@@ -21,7 +22,7 @@ bool DeliverBackKey() {
 
 void BackButtonCtrl::EachFrame() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (!Input::BackPressed() || !main) {
+    if (!Input::BackPressed() || !main || VHA::PageWindow::DismissTopmost()) {
         return;
     }
     if (main->NowLoading()) {

@@ -1,8 +1,10 @@
 #include "app/main/GameMainManager.h"
 
-#include "api/client/INetworkManager.h"
+#include "api/account/AccountWindow.h"
+#include "api/client/NetworkManager.h"
 #include "app/main/ApplicationServices.h"
 #include "app/main/BackButtonCtrl.h"
+#include "app/scene/GameSceneManager.h"
 #include "app/settings/ClientApplicationSettingManager.h"
 #include "app/settings/UIUtilIconSetting.h"
 #include "engine/core/Time.h"
@@ -33,6 +35,10 @@ namespace {
 
 constexpr float FadeSeconds = 0.3f;
 
+auto Reporting(NetWorkErrorType error) {
+    return [error](auto...) { GameSceneManager::ReportError(error); };
+}
+
 } // namespace
 
 Color Colors::operator[](std::string_view name) const {
@@ -42,7 +48,7 @@ Color Colors::operator[](std::string_view name) const {
 
 DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
-    FIELDS(_mediaManagerPrefab);
+    FIELDS(_startWindowPrefab, _mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
     FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd, _cmnIconFactory);
     FIELDS(_iconDispSetting);
@@ -87,7 +93,9 @@ void GameMainManager::WhenQuitting() {
 void GameMainManager::Init(bool isFirst, bool needsExtractStreamingAssets) {
     _applicationSettingManager = std::make_shared<ClientApplicationSettingManager>();
     if (isFirst && !_networkManager) {
-        // TODO(api): create the NetworkManager, reporting AuthFailed, Maintenance and BadRequest to the current scene.
+        _networkManager = std::make_shared<Tamsel::NetworkManager>(Reporting(NetWorkErrorType::AuthFailed),
+                                                                   Reporting(NetWorkErrorType::Maintenance),
+                                                                   Reporting(NetWorkErrorType::BadRequest));
     }
     _assetBundleFacade = std::make_shared<Tamsel::AssetBundleFacade>();
     MasterManager::Instance()->SetSource(std::make_shared<ApplicationServices>());

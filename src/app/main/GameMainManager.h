@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/account/LoginType.h"
 #include "api/client/AnswerReader.h"
 #include "app/main/LoadingCtrl.h"
 #include "app/settings/IApplicationSettingManager.h"
@@ -16,6 +17,7 @@ class ScreenFade;
 
 namespace Tamsel {
 
+class AccountWindow;
 class CommonButtonFactory;
 class CommonDialog;
 class CommonInfoWindow;
@@ -226,6 +228,15 @@ public:
     /// Locking hides the mission notices and drops those that wait.
     void LockMissionNotify(bool enable);
 
+    // The account
+
+    /// The window stays open until it is closed.
+    void ShowLoginWindow(Action<LoginType> onClicked);
+    void CloseLoginWindow();
+
+    /// Forgets the player, in memory and on the device.
+    void DeleteUserDataCache();
+
     // Borrowed pieces
 
     Ref<UIButtonObj> GenerateCommonButton(CommonButtonKind kind, const std::string& text, const Ref<Node>& parent,
@@ -277,6 +288,7 @@ private:
     Ref<CommonButtonFactory> _cmnBtnFactory;
     Ref<CommonItemIconFactory> _cmnIconFactory;
     Ref<Tamsel::IncreaseDispFactory> _increaseDispFactory;
+    Ref<AccountWindow> _startWindowPrefab;
     Ref<MediaManager> _mediaManagerPrefab;
     std::vector<TimeZoneData> _timeZoneDatas = DefaultTimeZones();
     std::vector<SoundData> _homeTimeZoneSounds = DefaultHomeSounds();
@@ -286,6 +298,7 @@ private:
     std::shared_ptr<IApplicationSettingManager> _applicationSettingManager;
     std::shared_ptr<IAssetBundleFacade> _assetBundleFacade;
     Ref<MediaManager> _mediaManager;
+    Ref<AccountWindow> _loginWindow;
     bool _overlapLoading = false;
     bool _nowLoading = false;
     bool _nowSceneLoading = false;

@@ -72,8 +72,12 @@ void GameSceneCommon::SetSceneTips() {
     GameSceneManager::Instance()->ResetTips(GetSceneID());
 }
 
-void GameSceneCommon::OnErrorRecever(NetWorkErrorType error) {
+void GameSceneCommon::LogError(NetWorkErrorType error) const {
     Log::Warning("Receved NetWorkError[ {} ] : Scene = {}", EnumToString(error), EnumToString(GetSceneID()));
+}
+
+void GameSceneCommon::OnErrorRecever(NetWorkErrorType error) {
+    LogError(error);
     ReturnTitleCommon(TextKeyOf(error));
 }
 

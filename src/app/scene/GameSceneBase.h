@@ -38,6 +38,7 @@ protected:
     virtual bool NeedsWaitSoundPreload() const { return true; }
     virtual bool NeedsReloadResidentSounds() const { return true; }
     virtual void SetSceneTips();
+    void LogError(NetWorkErrorType error) const;
 
     void AwakeObject() override;
 

@@ -9,20 +9,28 @@ namespace KestroFW {
 
 using namespace AuthSettings;
 
-DefaultVhListener::DefaultVhListener() {
+DeviceIds DeviceIds::LoadOrMake() {
     const bool isStored = !Orvane::Persist_FileNamesInDomain(AUTH_STORED_FRAMEWORK_DOMAIN).empty();
     const auto idFrom = [isStored](const char* fileName) {
-        constexpr size_t IdLength = 17;
-        std::string source = std::to_string(WallClock::UtcTicks());
         if (isStored) {
-            source = Orvane::Persist_Load(AUTH_STORED_FRAMEWORK_DOMAIN, fileName);
-        } else {
-            Orvane::Persist_Update(AUTH_STORED_FRAMEWORK_DOMAIN, fileName, source);
+            return Orvane::Persist_Load(AUTH_STORED_FRAMEWORK_DOMAIN, fileName);
         }
-        return SHA_2::Sha256Hex(source, AUTH_APP_SECRET()).substr(0, IdLength);
+        const std::string id = std::to_string(WallClock::UtcTicks());
+        Orvane::Persist_Update(AUTH_STORED_FRAMEWORK_DOMAIN, fileName, id);
+        return id;
     };
-    _vhSn = idFrom(AUTH_STORED_ID_FILENAME);
-    _vhToken = idFrom(AUTH_STORED_TOKEN_FILENAME);
+    return {idFrom(AUTH_STORED_ID_FILENAME), idFrom(AUTH_STORED_TOKEN_FILENAME), isStored};
+}
+
+std::string DeviceIds::Digest(const std::string& id) {
+    constexpr size_t Length = 17;
+    return SHA_2::Sha256Hex(id, AUTH_APP_SECRET()).substr(0, Length);
+}
+
+DefaultVhListener::DefaultVhListener() {
+    const DeviceIds ids = DeviceIds::LoadOrMake();
+    _vhSn = DeviceIds::Digest(ids.serial);
+    _vhToken = DeviceIds::Digest(ids.token);
 }
 
 Routine DefaultVhListener::GetState(Action<const IVhListenerState&> callback) {

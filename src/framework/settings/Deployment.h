@@ -32,7 +32,20 @@ struct Deployment {
     /// What the content server wants to see in "x-app-domain".
     std::string contentAccess;
 
-    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess);
+    /// The base address of the publisher's web service, ending in a slash.
+    std::string inquiryUrl;
+
+    // What the two tracking services have issued. The event tokens are in the order of AdjustStatus.
+    std::string offerwallKey;
+    std::string attributionToken;
+    std::vector<std::string> attributionEventTokens;
+
+    /// Logs in without the publisher's SDK, under the account code that follows.
+    bool offlineAccount = false;
+    std::string offlineAccountCode = "VqjnhvWufVeou";
+
+    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess, inquiryUrl,
+           offerwallKey, attributionToken, attributionEventTokens, offlineAccount, offlineAccountCode);
 };
 
 inline constexpr const char* ContentAccessHeader = "x-app-domain";

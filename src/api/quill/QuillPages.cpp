@@ -1,0 +1,48 @@
+#include "api/quill/QuillPages.h"
+
+#include "app/main/GameMainManager.h"
+#include "platform/publisher/VHAccount.h"
+#include "util/extensions/EnumEx.h"
+
+namespace Tamsel {
+
+using VHA::VHAccount;
+
+void QuillWebView::Show(const std::string& title, const std::string& url) {
+    VHAccount::Instance()->ShowWeb(title, url);
+}
+
+void QuillFAQ::Show() {
+    VHAccount::Instance()->ShowFAQ();
+}
+
+EnumAnnotations QuillPurchasePolicy::AnnotationsOf(PolicyType) {
+    static constexpr EnumValueAttribute table[] = {{PolicyType::特定商取引法, "title", "特定商取引に基づく表記"},
+                                                   {PolicyType::資金決済法, "title", "資金決済法に基づく情報提供"}};
+    return table;
+}
+
+void QuillPurchasePolicy::Show(PolicyType type) {
+    IApplicationSettingManager& settings = *GameMainManager::Instance()->ApplicationSettingManager();
+    QuillWebView::Show(EnumEx::GetValue<std::string>(type, "title"), type == PolicyType::特定商取引法
+                                                                         ? settings.GetSpecifiedCommerceURL()
+                                                                         : settings.GetMoneySettlementURL());
+}
+
+void QuillNotice::ShowNotice() {
+    VHAccount::Instance()->ShowNotice(nullptr);
+}
+
+void QuillPlate::ShowPlate(int id) {
+    VHAccount::Instance()->ShowPlate(id);
+}
+
+void QuillShare::Shared(const std::string& title, const std::string& content, const std::string& url) {
+    VHAccount::Instance()->Share(title, content, url);
+}
+
+void QuillAccountMenu::ShowAccountMenu() {
+    VHAccount::Instance()->ShowAccountMenu(nullptr);
+}
+
+} // namespace Tamsel

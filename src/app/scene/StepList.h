@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Tamsel {
+
+/// The steps of a start-up screen, one try a frame. A step returns true when it is done; one that jumps elsewhere or
+/// replaces the list returns false.
+class StepList {
+public:
+    using Step = Function<bool()>;
+
+    /// Replaces the steps and stops.
+    void Set(std::vector<Step> steps) {
+        _proc = std::move(steps);
+        Stop();
+    }
+
+    void Start() { GoTo(0); }
+    void GoTo(int index) { _procID = index; }
+    void Stop() { _procID = -1; }
+    bool IsStopped() const { return _procID < 0; }
+
+    /// Tries the current step.
+    void Update() {
+        if (_procID >= 0 && _procID < std::ssize(_proc) && _proc[_procID]()) {
+            ++_procID;
+        }
+    }
+
+    /// Makes a step of a member function. One that returns nothing is done at once.
+    template <class Screen, class Method> static Step Of(Screen* screen, Method method) {
+        return [screen, method] {
+            if constexpr (std::is_void_v<std::invoke_result_t<Method, Screen*>>) {
+                std::invoke(method, screen);
+                return true;
+            } else {
+                return std::invoke(method, screen);
+            }
+        };
+    }
+
+    /// Set, with member functions of the screen that owns this list.
+    template <class Screen, class... Methods> void SetMethods(Screen* screen, Methods... methods) {
+        Set({Of(screen, methods)...});
+    }
+
+private:
+    std::vector<Step> _proc;
+    int _procID = -1;
+};
+
+} // namespace Tamsel

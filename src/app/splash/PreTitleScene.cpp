@@ -1,0 +1,111 @@
+#include "app/splash/PreTitleScene.h"
+
+#include "api/account/AccountWrapper.h"
+#include "api/client/INetworkManager.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/format/Format.h"
+#include "engine/routine/Timers.h"
+#include "framework/Orvane.h"
+#include "masterdata/MasterManager.h"
+#include "story/tutorial/TutorialManager.h"
+
+namespace Tamsel {
+
+using KestroFW::Orvane;
+
+DESCRIBE(PreTitleScene) {}
+
+void PreTitleScene::AwakeIntroduction() {
+    _steps.SetMethods(this, &Self::InitMain, &Self::Disconnect, &Self::WaitForDisconnection, &Self::Authenticate,
+                      &Self::WaitForAuthentication, &Self::LoadTutorial, &Self::WaitForTutorial, &Self::Finish);
+}
+
+Routine PreTitleScene::ReadyScene(ParamArgumentsPtr args) {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    _authed = false;
+    main->SetOverlapLoading(false);
+    _args = args;
+    co_await GameSceneBase::ReadyScene(args);
+
+    AwakeIntroduction();
+    main->Clear();
+    main->SetNowLoading(true);
+    MasterManager::Instance()->Dispose();
+    Orvane::ReloadRuntimeManifest();
+}
+
+void PreTitleScene::OnErrorRecever(NetWorkErrorType error) {
+    if (_steps.IsStopped()) {
+        return;
+    }
+    LogError(error);
+    _steps.Stop();
+
+    using enum NetWorkErrorType;
+    if (error == Maintenance || error == UpdateResource || error == UpdateApp) {
+        if (!_args) {
+            _args = ParamArguments::Of();
+        }
+        _args->Add(TamselDefine::TitleError, error);
+        GoToTitle();
+    } else {
+        DispErrorConfirm("ErrorAuthFailed", Bind(this, &Self::RetrySoon));
+    }
+}
+
+void PreTitleScene::RetrySoon() {
+    constexpr float PauseSeconds = 0.5f;
+    UntilDestroyed(AfterSeconds(PauseSeconds, [this] {
+        Log::Debug("Return Top( {} )!", ToString(_authed));
+        _steps.GoTo(DisconnectStep);
+    }));
+}
+
+void PreTitleScene::InitMain() {
+    Log::Debug("GameMain Init()!");
+    GameMainManager::Instance()->Init(false, true);
+}
+
+void PreTitleScene::Disconnect() {
+    DissConnected = _authed = false;
+    GameMainManager::Instance()->NetworkManager()->DisConnect(Bind(this, [this] {
+        DissConnected = true;
+        Log::Debug("Complete Disconnect!");
+    }));
+}
+
+void PreTitleScene::Authenticate() {
+    Log::Debug("Orvane.EntryPoint()!");
+
+    // A login that met maintenance has dropped the account, and the boot would wait for one for ever.
+    AccountWrapper::Instance()->Init();
+    Orvane::Auth_AttemptAuthentication();
+}
+
+bool PreTitleScene::WaitForAuthentication() {
+    return Orvane::Auth_IsAuthenticated();
+}
+
+void PreTitleScene::LoadTutorial() {
+    _authed = true;
+    Log::Debug("TutorialManager.Instance.Load()!");
+    TutorialManager::Instance()->Load();
+}
+
+bool PreTitleScene::WaitForTutorial() {
+    return !TutorialManager::Instance()->IsLoading();
+}
+
+void PreTitleScene::Finish() {
+    Log::Debug("Goto Title!");
+    GoToTitle();
+}
+
+void PreTitleScene::GoToTitle() {
+    GameMainManager::Instance()->SetNowLoading(false);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Title, _args);
+}
+
+} // namespace Tamsel

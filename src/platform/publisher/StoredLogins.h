@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/reflect/Record.h"
+#include "platform/publisher/VHTypes.h"
+
+namespace VHA {
+
+/// One player of the publisher's service.
+struct StoredLogin {
+    VHLoginType Type() const { return static_cast<VHLoginType>(type); }
+
+    int type = 0;
+    std::string serial;
+    std::string code;
+
+    RECORD(StoredLogin, type, serial, code);
+};
+
+/// The logins that this device knows, at most one of each type. The game's cache reset spares them.
+namespace StoredLogins {
+
+std::optional<StoredLogin> Current();
+
+/// Makes the login of that type the current one. Without one, a current guest becomes it, or else a new player.
+void SignIn(VHLoginType type);
+
+} // namespace StoredLogins
+} // namespace VHA

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "devserver/core/Call.h"
+#include "masterdata/dto/UserDtos.h"
+
+namespace Tamsel::Server {
+
+/// The tutorial steps that a player has still to take.
+struct TutorialProgress {
+    void Begin(Call& call) {
+        if (!call.GetSwitches().finishedAccounts) {
+            open = {true, true, true, true, true, true, true, true, true, true};
+        }
+    }
+
+    UserTutorialStatusDto open;
+
+    RECORD(TutorialProgress, open);
+};
+
+} // namespace Tamsel::Server
