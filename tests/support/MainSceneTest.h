@@ -2,8 +2,8 @@
 
 #include "app/scene/SceneID.h"
 #include "support/ContentTest.h"
-#include "support/PackedBundles.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 class GameMainManager;
@@ -26,7 +26,7 @@ protected:
     static void StartAt(Tamsel::SceneID id);
 
     std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
-    std::shared_ptr<PackedBundles> bundles = std::make_shared<PackedBundles>();
+    std::shared_ptr<Tamsel::PackedBundles> bundles = std::make_shared<Tamsel::PackedBundles>();
 
 private:
     std::map<std::string, std::shared_ptr<const Engine::Template>> _replaced;

@@ -11,6 +11,7 @@
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/text/LanguageMasterItem.h"
+#include "ui/gallery/PackedBundles.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
@@ -35,6 +36,7 @@ Routine GalleryServices::StartUp() {
     co_await Until([] { return GameMainManager::Instance() != nullptr; });
     if (!GameMainManager::Instance()->ApplicationSettingManager()) {
         GameMainManager::Instance()->Init(true, true);
+        GameMainManager::Instance()->SetAssetBundleFacade(std::make_shared<PackedBundles>());
         InstallShippedTables();
     }
     co_await Until([] { return GameMainManager::Instance()->IsInitializedFirst; });

@@ -4,8 +4,8 @@
 
 namespace Tamsel {
 
-/// Brings up the persistent scene and the shipped tables for a gallery page whose widgets need them, and then shows
-/// the page's content.
+/// Brings up the persistent scene, the shipped tables and the packed bundles for a gallery page whose widgets need
+/// them, and then shows the page's content.
 class GalleryServices : public Component {
     DESCRIBED(GalleryServices, Component);
 

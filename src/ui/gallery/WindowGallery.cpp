@@ -3,8 +3,11 @@
 #include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/home/MissionMasterItem.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "ui/dialog/Review.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/RewardWindow.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int NameLength = 8;
 constexpr int LanternCount = 12;
+constexpr ItemID Gold{ItemCategory::Coin, 2001};
 
 GameMainManager& Main() {
     return *GameMainManager::Instance();
@@ -22,9 +26,9 @@ GameMainManager& Main() {
 } // namespace
 
 DESCRIBE(WindowGallery) {
-    FIELDS(_status, _playerName, _prompt, _quantity, _buttons);
+    FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons);
     METHODS(ShowConfirm, ShowNotice, ShowDetailed, ShowInput, ShowMessage, ShowMissions, ShowInfo, ShowRewardMessage,
-            ShowRewards, ShowFirstClear);
+            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview);
 }
 
 Action<bool> WindowGallery::Reporter() {
@@ -81,10 +85,15 @@ void WindowGallery::ShowInfo() {
 
 void WindowGallery::Make(const Ref<Component>&, const Ref<Node>& anchor) {
     _isPlaying = true;
+    _item.Make(anchor);
+    _item.Entity->SetItemID(Gold);
+    ItemIconDistributor::Apply();
     _prompt.Make(anchor);
     _prompt.Entity->Set("How many lanterns will you light?");
     _quantity.Make(anchor);
     _quantity.Entity->Init(1, LanternCount);
+    _cost.Make(anchor);
+    _cost.Entity->Set(Gold, 0);
     _buttons.Make(anchor);
     _buttons.Entity->OnSelected = Bind(this, [this](const std::string& key) {
         if (key == "Ask") {
@@ -96,6 +105,8 @@ void WindowGallery::Make(const Ref<Component>&, const Ref<Node>& anchor) {
 }
 
 void WindowGallery::Dispose() {
+    _item.Dispose();
+    _cost.Dispose();
     _prompt.Dispose();
     _quantity.Dispose();
     _buttons.Dispose();
@@ -116,6 +127,14 @@ void WindowGallery::ShowRewards() {
 void WindowGallery::ShowFirstClear() {
     StartRoutine(Main().GorgeousRewardWnd()->RewardQuest(
         "First clear", {{{ItemCategory::Gem, 1002}, 10}, {{ItemCategory::Coin, 2001}, 500}}));
+}
+
+void WindowGallery::ShowIllustration() {
+    Main().PlaySpecialIllustGet({ItemCategory::CharacterIllust, 1});
+}
+
+void WindowGallery::ShowReview() {
+    StartRoutine(Review::OpenConfirm(Main().WndAnchor()));
 }
 
 } // namespace Tamsel

@@ -2,8 +2,10 @@
 
 #include "ui/windows/ICmnWndSetter.h"
 #include "ui/windows/units/CmnButtons.h"
+#include "ui/windows/units/CmnItemDetail.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "ui/windows/units/CmnText.h"
+#include "ui/windows/units/CmnUseCoineDisp.h"
 
 namespace Tamsel {
 
@@ -29,12 +31,16 @@ private:
     void ShowRewardMessage();
     void ShowRewards();
     void ShowFirstClear();
+    void ShowIllustration();
+    void ShowReview();
 
     Action<bool> Reporter();
 
     Ref<Text> _status;
     Ref<Text> _playerName;
+    CmnItemDetailCtrl _item;
     CmnTextCtrl _prompt;
+    CmnUseCoineDispCtrl _cost;
     CmnLevelSelecterCtrl _quantity;
     CmnButtonsCtrl _buttons;
     bool _isPlaying = false;

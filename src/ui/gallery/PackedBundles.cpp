@@ -1,4 +1,4 @@
-#include "support/PackedBundles.h"
+#include "ui/gallery/PackedBundles.h"
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/Resources.h"
@@ -6,7 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "platform/files/Files.h"
 
-namespace Testing {
+namespace Tamsel {
 
 using namespace KestroFW;
 
@@ -91,4 +91,4 @@ void PackedBundles::AssetBundle_Unload(const std::string& bundleName) {
     std::erase_if(_open, [&](const auto& bundle) { return bundleName.empty() || bundle.first == bundleName; });
 }
 
-} // namespace Testing
+} // namespace Tamsel
