@@ -1,5 +1,7 @@
 #include "ui/notices/MissionInfoDisp.h"
 
+#include "ui/gauges/UIGaugeCtrlBase.h"
+
 #include "api/records/SharedRecords.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
@@ -18,7 +20,7 @@ bool IsComplete(const MissionInfoDisp::Mission& mission) {
 } // namespace
 
 DESCRIBE(MissionInfoDisp) {
-    FIELDS(_text, _clearDisp, _stackAccel, _animator, _firstDelay);
+    FIELDS(_text, _gauge, _clearDisp, _stackAccel, _animator, _firstDelay);
 }
 
 void MissionInfoDisp::WhenCreated() {
@@ -78,7 +80,7 @@ bool MissionInfoDisp::SetMission(const Mission& mission) {
         return false;
     }
     ComponentEx::SetText(_text, text);
-    // TODO(ui/gauges): set _gauge to the progress ratio.
+    _gauge->SetGaugeRatio(MisisonEx::GetProgressRatio(mission.get()));
     _clearDisp->SetActive(IsComplete(mission));
     return true;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Engine {
+class Text;
+} // namespace Engine
+
+namespace Tamsel {
+
+/// A text that shows a count and its limit.
+struct UICountDisplayCtrl {
+    void Set(int num, int limit) const;
+
+    Ref<Text> Counter;
+    std::string Format = "{0} / {1}";
+
+    RECORD(UICountDisplayCtrl, Counter, Format);
+};
+
+} // namespace Tamsel
