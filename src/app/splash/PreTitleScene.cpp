@@ -85,6 +85,12 @@ void PreTitleScene::Authenticate() {
 }
 
 bool PreTitleScene::WaitForAuthentication() {
+    // Only the splash screen can ask a player whose login has lapsed for a new one.
+    if (AccountWrapper::Instance()->NeedsLogin()) {
+        _steps.Stop();
+        GameMainManager::Instance()->SetNowLoading(false);
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Splash);
+    }
     return Orvane::Auth_IsAuthenticated();
 }
 

@@ -19,7 +19,10 @@ DESCRIBE(MediaManager) {}
 
 Routine MediaManager::InitAndFetchManifest() {
     _audioRuntime = Owner().GetOrAddComponent<Engine::AudioRuntime>();
-    co_await Until(&IsLoggedIn);
+
+    // On the way back to the title the old login outlasts the old addresses by a frame or two.
+    co_await Until(
+        [] { return IsLoggedIn() && !GameMainManager::Instance()->NetworkManager()->ConstructUrl().empty(); });
     GameMainManager::Instance()->NetworkManager()->GetExternalResources(
         Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
             // An empty answer counts as one without lists, so that nobody waits for them in vain.

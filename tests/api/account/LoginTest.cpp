@@ -1,0 +1,185 @@
+#include "api/account/AccountChanger.h"
+#include "api/account/AccountWrapper.h"
+#include "api/account/UserDeleteStateMachine.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "framework/settings/Deployment.h"
+#include "masterdata/EndPoint.h"
+#include "platform/publisher/VHAccount.h"
+#include "support/OnlineGameTest.h"
+#include "ui/dialog/CommonDialog.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr char Identification[] = "api/v1/identification";
+
+/// Fails without an error code, as a result of the wrong kind does.
+struct CodelessAccount : IAccount {
+    std::string VhSn() const override { return "1"; }
+    std::string VhToken() const override { return "2"; }
+    std::string VhaCode() const override { return "3"; }
+    Tamsel::LoginType LoginType() const override { return Tamsel::LoginType::Guest; }
+    bool NeedsLogin(int) const override { return false; }
+    Routine LoginState(Tamsel::LoginType, Action<>, OnAccountFailed) override { return {}; }
+    Routine GetUserInfoState(Action<>, OnAccountFailed) override { return {}; }
+    Routine ChangeAccount(Tamsel::LoginType, Action<>, OnAccountFailed) override { return {}; }
+
+    Routine EnterState(Action<>, OnAccountFailed onFailed) override {
+        onFailed(0, "wrong kind");
+        return {};
+    }
+};
+
+class LoginTest : public Testing::OnlineGameTest {
+protected:
+    static AccountWrapper& Account() { return *AccountWrapper::Instance(); }
+
+    static NetWorkErrorType TitleError() {
+        return ParamArgumentsEx::Get<NetWorkErrorType>(Title().arguments, TamselDefine::TitleError);
+    }
+
+    template <class Flow> static RoutineHandle Begin() {
+        const auto flow = std::make_shared<Flow>();
+        return StartDetached(Holding(flow, flow->Run()));
+    }
+
+    void WaitForNextTitle() {
+        StepUntil([old = Ref(&Title())] { return !old; });
+        WaitForTitle();
+    }
+};
+
+TEST_F(LoginTest, ACanceledLoginAsksAgainAndTheNextStartDoesNot) {
+    StartGame();
+    Click("Google");
+    Click("Cancel");
+    Click("Start as a guest");
+    WaitForTitle();
+    const std::string serial = Account().VhSn();
+    EXPECT_EQ(Account().LoginType(), LoginType::Guest);
+    EXPECT_FALSE(Main().NowLoading());
+
+    Restart();
+    StartGame();
+    WaitForTitle();
+    EXPECT_EQ(Account().VhSn(), serial);
+
+    // Only the choice of Guest has reset the player, whose introduction was over.
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetUserReset), 1);
+}
+
+TEST_F(LoginTest, AGuestBeforeTheIntroductionIsNotReset) {
+    _server.SetSwitch("finished-accounts", "off");
+    StartAsGuest();
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetUserReset), 0);
+    EXPECT_EQ(_server.RequestCount(Identification), 1);
+}
+
+TEST_F(LoginTest, TheLoginAfterAResetSurvivesALostSdkLogin) {
+    StartGame();
+    Click("Start as a guest");
+    StepUntil([&] { return _server.RequestCount(EndPoint::GetUserReset) > 0; });
+    VHA::VHAccount::Instance()->FailNextRequest(VHA::CODE_NOT_LOGGED_IN);
+    WaitForTitle();
+    EXPECT_EQ(_server.RequestCount(Identification), 2);
+}
+
+TEST_F(LoginTest, EachFailureShowsOneDialogAndLogsInAgain) {
+    VHA::VHAccount::Instance()->FailNextRequest(KestroFW::IVhListenerState::NoNetwork);
+    StartGame();
+    WaitForDialog();
+    EXPECT_EQ(_server.RequestCount(Identification), 0);
+
+    _server.Arm(EndPoint::GetTutorialStatus, "500");
+    AnswerDialog(CommonDialog::Dismissed);
+    Click("Start as a guest");
+    AnswerDialog(CommonDialog::Dismissed);
+    WaitForTitle();
+    EXPECT_TRUE(Account().IsLogined());
+}
+
+TEST_F(LoginTest, AFailureWithoutACodeIsNoLogin) {
+    Account().Init(std::make_shared<CodelessAccount>());
+    StartGame();
+    WaitForDialog();
+    EXPECT_EQ(Account().VhErrorCode(), -1);
+    EXPECT_EQ(_server.RequestCount(Identification), 0);
+}
+
+TEST_F(LoginTest, MaintenanceIsHandedToTheTitleAndCanEnd) {
+    VHA::VHAccount::Instance()->FailNextRequest(KestroFW::IVhListenerState::UnderMaintenance);
+    StartGame();
+    WaitForTitle();
+    EXPECT_EQ(TitleError(), NetWorkErrorType::Maintenance);
+
+    // Nobody has logged in yet, so the way back must end at the login window.
+    GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle);
+    Click("Start as a guest");
+    WaitForTitle();
+    EXPECT_TRUE(Account().IsLogined());
+}
+
+TEST_F(LoginTest, ThePreTitleRetriesAndPassesOnWhatTheTitleMustKnow) {
+    StartAsGuest();
+    _server.Arm(EndPoint::GetTutorialStatus, "500");
+    _server.Arm(EndPoint::GetTutorialStatus, "599");
+    _server.ForgetRequests();
+    GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle, ParamArguments::Of({{"Kept", 7}}));
+    AnswerDialog(CommonDialog::Dismissed);
+    WaitForTitle();
+    EXPECT_EQ(_server.RequestCount(Identification), 2);
+    EXPECT_EQ(TitleError(), NetWorkErrorType::UpdateApp);
+    EXPECT_EQ(ParamArgumentsEx::Get<int>(Title().arguments, "Kept"), 7);
+}
+
+TEST_F(LoginTest, DeletionNeedsTwoConfirmationsAndLogsInAfresh) {
+    StartAsGuest();
+    _server.ForgetRequests();
+    const RoutineHandle declined = Begin<UserDeleteStateMachine>();
+    AnswerDialog(CommonDialog::Accepted);
+    AnswerDialog(CommonDialog::Declined);
+    Settle();
+    EXPECT_FALSE(declined.IsRunning());
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetUserReset), 0);
+
+    Begin<UserDeleteStateMachine>();
+    AnswerDialog(CommonDialog::Accepted);
+    AnswerDialog(CommonDialog::Accepted);
+    WaitForNextTitle();
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetUserReset), 1);
+    EXPECT_EQ(_server.RequestCount(Identification), 1);
+}
+
+TEST_F(LoginTest, ALinkedAccountKeepsItsPlayerAndIsRefusedBothFlows) {
+    StartAsGuest();
+    const std::string serial = Account().VhSn();
+    Begin<AccountChanger>();
+    AnswerDialog(CommonDialog::Accepted);
+    Click("Twitter");
+    WaitForNextTitle();
+    EXPECT_EQ(Account().LoginType(), LoginType::Twitter);
+    EXPECT_EQ(Account().VhSn(), serial);
+
+    _server.ForgetRequests();
+    const RoutineHandle linking = Begin<AccountChanger>();
+    StepUntil([&] { return !linking.IsRunning(); });
+    Begin<UserDeleteStateMachine>();
+    EXPECT_EQ(WaitForDialog().Title(), "Cannot delete");
+    AnswerDialog(CommonDialog::Accepted);
+    Settle();
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+    EXPECT_THAT(RequestedPaths(), testing::IsEmpty());
+}
+
+TEST_F(LoginTest, TheOfflineAccountLogsInWithoutTheSdk) {
+    KestroFW::Deployment::Current().offlineAccount = true;
+    StartAsGuest();
+    EXPECT_EQ(Account().VhSn().size(), 17);
+    EXPECT_EQ(Account().VhaCode(), "VqjnhvWufVeou");
+    EXPECT_EQ(VHA::VHAccount::Instance()->GetLoginType(), VHA::VHLoginType::NotLogined);
+}
+
+} // namespace
+} // namespace Tamsel
