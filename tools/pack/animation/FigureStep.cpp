@@ -96,11 +96,15 @@ private:
         return parts;
     }
 
-    SvgElement Draw(const std::vector<Doc>& ids) {
-        SvgElement picture{.name = "svg", .place = _fields.Where()};
-        for (const Doc& id : ids) {
-            picture.children.push_back({.name = "use", .attributes = {{"href", "#" + id.Text()}}, .place = id.Where()});
+    SvgElement Draw(const std::vector<Doc>& ids, const std::string& clip = {}) {
+        SvgElement parts{.name = "g", .place = _fields.Where()};
+        if (!clip.empty()) {
+            parts.Set("clip-path", fmt::format("url(#{})", clip));
         }
+        for (const Doc& id : ids) {
+            parts.children.push_back({.name = "use", .attributes = {{"href", "#" + id.Text()}}, .place = id.Where()});
+        }
+        const SvgElement picture{.name = "svg", .children = {parts}, .place = _fields.Where()};
         return _art.ExpandPicture(picture, _values);
     }
 
@@ -153,7 +157,7 @@ private:
 
     /// A view of the standing figure, such as an icon.
     void EmitStill(const std::string& path, const Doc& still) {
-        still.AllowOnly({"view", "size", "show", "behind", "before"});
+        still.AllowOnly({"view", "size", "show", "behind", "before", "clip"});
         std::vector<Doc> ids = still["behind"] ? still["behind"].Words() : std::vector<Doc>();
         for (const auto& [slot, written] : _fields["slots"].Entries()) {
             const std::string wanted = still["show"][slot].TextOr("");
@@ -167,7 +171,8 @@ private:
             std::ranges::copy(still["before"].Words(), std::back_inserter(ids));
         }
         const auto view = _job.Read<Rect>(still.Required("view"));
-        EmitView(path, Draw(ids), view, still["size"] ? still["size"].Vector() : view.Size() * _zoom);
+        EmitView(path, Draw(ids, still["clip"].TextOr("")), view,
+                 still["size"] ? still["size"].Vector() : view.Size() * _zoom);
     }
 
     Job& _job;
