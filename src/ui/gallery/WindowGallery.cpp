@@ -11,6 +11,8 @@
 #include "ui/text/UIInputFieldCtrl.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/RewardWindow.h"
+#include "ui/windows/units/CmnAcquisitionLinks.h"
+#include "ui/windows/units/CmnItemPriceDisp.h"
 
 namespace Tamsel {
 namespace {
@@ -26,9 +28,9 @@ GameMainManager& Main() {
 } // namespace
 
 DESCRIBE(WindowGallery) {
-    FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons);
+    FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons, _itemUnits);
     METHODS(ShowConfirm, ShowNotice, ShowDetailed, ShowInput, ShowMessage, ShowMissions, ShowInfo, ShowRewardMessage,
-            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview);
+            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview, ShowItemUnits);
 }
 
 Action<bool> WindowGallery::Reporter() {
@@ -120,7 +122,8 @@ void WindowGallery::ShowRewards() {
     const std::vector<UserItemDataResponse> gifts = {{{ItemCategory::Gem, 1002}, 50},
                                                      {{ItemCategory::Coin, 2001}, 12000},
                                                      {{ItemCategory::Coin, 2002}, 300},
-                                                     {{ItemCategory::Coin, 2003}, 10}};
+                                                     {{ItemCategory::Coin, 2003}, 10},
+                                                     {{ItemCategory::Character, 10005}, 1}};
     StartRoutine(Main().RewardWnd()->OpenRewardList("Gifts received", gifts, true, RewardWindow::Size::L));
 }
 
@@ -131,6 +134,23 @@ void WindowGallery::ShowFirstClear() {
 
 void WindowGallery::ShowIllustration() {
     Main().PlaySpecialIllustGet({ItemCategory::CharacterIllust, 1});
+}
+
+void WindowGallery::ShowItemUnits() {
+    const Ref<CmnItemIconsDisp> icons = Main().InfoWnd()->OpenCloneContents("Items", _itemUnits);
+    const std::vector<ItemID> items = {Gold, {ItemCategory::GrowthItem, 1}, {ItemCategory::Equipment, 1}};
+    icons->SetItemIcons(items);
+
+    const auto price = icons->Owner().GetComponentInChildren<CmnItemPriceDisp>();
+    price->SetPrices(items, false);
+    price->Apply();
+
+    const auto links = icons->Owner().GetComponentInChildren<CmnAcquisitionLinks>();
+    links->SetTitle("Where to find them");
+    for (const char* path : {"Story/10", "Gacha", "Formation"}) {
+        links->Add(std::make_shared<ItemLinkMaster>(
+            ItemLinkMaster{.Path = path, .Kind = static_cast<uint8_t>(ItemLinkType::Get)}));
+    }
 }
 
 void WindowGallery::ShowReview() {

@@ -3,6 +3,7 @@
 #include "ui/windows/ICmnWndSetter.h"
 #include "ui/windows/units/CmnButtons.h"
 #include "ui/windows/units/CmnItemDetail.h"
+#include "ui/windows/units/CmnItemIconsDisp.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "ui/windows/units/CmnText.h"
 #include "ui/windows/units/CmnUseCoineDisp.h"
@@ -33,6 +34,7 @@ private:
     void ShowFirstClear();
     void ShowIllustration();
     void ShowReview();
+    void ShowItemUnits();
 
     Action<bool> Reporter();
 
@@ -43,6 +45,7 @@ private:
     CmnUseCoineDispCtrl _cost;
     CmnLevelSelecterCtrl _quantity;
     CmnButtonsCtrl _buttons;
+    Ref<CmnItemIconsDisp> _itemUnits;
     bool _isPlaying = false;
 };
 

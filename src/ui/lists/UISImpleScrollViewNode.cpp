@@ -17,7 +17,8 @@ DESCRIBE(UISImpleScrollViewNode) {
 }
 
 DESCRIBE(UISImpleScrollViewNodeBtn) {
-    FIELDS(_select, _detail);
+    FIELDS(_select);
+    OPTIONAL_FIELDS(_detail);
 }
 
 void UISImpleScrollViewNode::SetText(std::string_view name, std::string_view text) {
@@ -51,7 +52,9 @@ void UISImpleScrollViewNode::WhenCreated() {
     }
     if (const auto pair = GetComponent<UISImpleScrollViewNodeBtn>()) {
         pair->_select->SetListener(tap);
-        pair->_detail->SetListener(longTap);
+        if (pair->_detail) {
+            pair->_detail->SetListener(longTap);
+        }
     }
     if (const auto own = GetComponent<UIButtonObj>()) {
         own->SetListener(tap);

@@ -3,7 +3,13 @@
 #include "api/records/MissionRecords.h"
 #include "engine/core/MainThread.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemIDEx.h"
+#include "ui/icons/items/UIItemListSimple.h"
+#include "ui/icons/items/UINecessaryItemIcon.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
@@ -15,6 +21,21 @@ constexpr const char* SmallIn = "RewardWindowSIn";
 constexpr const char* LargeIn = "RewardWindowLIn";
 constexpr const char* SmallOut = "RewardWindowSOut";
 constexpr const char* LargeOut = "RewardWindowLOut";
+
+/// Lays a list out at once, shrinks it to a shorter content and rests it at the top.
+void ShowFromTop(const Ref<ScrollView>& list) {
+    if (list) {
+        Node& view = list->Owner();
+        if (const auto grid = list->Content()->GetComponent<GridLayout>()) {
+            // Less than a row of rewards stands in the middle.
+            grid->SetColumns(std::min(grid->Columns(), list->Content()->ChildCount()));
+        }
+        Layout::RebuildNow(view);
+        Layout::SetExtent(view, AxisY, std::min(view.Size().y, list->Content()->Size().y));
+        list->SetVerticalNormalizedPosition(1);
+        list->StopMovement();
+    }
+}
 
 } // namespace
 
@@ -100,11 +121,21 @@ Routine RewardWindow::RewardGift(std::string title, const EventMissionRewardResp
     return OpenRewardList(std::move(title), response.RewardItems, openFailed, size);
 }
 
-Routine RewardWindow::ShowItems(std::string title, std::vector<RewardItemSet>, bool openFailed, Size size) {
-    // TODO(ui/items): open with the "Reward" UIItemListSimple, add a UINecessaryItemIcon for each reward, scroll to the
-    // top.
-    OpenWith(title, nullptr, size);
+Routine RewardWindow::ShowItems(std::string title, std::vector<RewardItemSet> rewards, bool openFailed, Size size) {
+    const Ref<UIItemListSimple> prefab = FindContent<UIItemListSimple>("Reward");
+    if (!prefab) {
+        co_return;
+    }
+    const Ref<UIItemListSimple> list = OpenRewardContents(title, prefab, size);
     ComponentEx::SetActive(_errorMessage, openFailed);
+    for (const RewardItemSet& reward : rewards) {
+        if (const auto icon = list->Add<UINecessaryItemIcon>(reward.itemId)) {
+            icon->SetItemName(ItemIDEx::GetName(reward.itemId));
+            icon->SetNum(reward.count);
+        }
+    }
+    ShowFromTop(list->GetComponent<ScrollView>());
+    ItemIconDistributor::Apply();
     co_await WhileShown();
 }
 
