@@ -138,7 +138,7 @@ void WindowGallery::ShowIllustration() {
 
 void WindowGallery::ShowItemUnits() {
     const Ref<CmnItemIconsDisp> icons = Main().InfoWnd()->OpenCloneContents("Items", _itemUnits);
-    const std::vector<ItemID> items = {Gold, {ItemCategory::GrowthItem, 1}, {ItemCategory::Equipment, 1}};
+    const std::vector<ItemID> items = {Gold, {ItemCategory::Gem, 1002}, {ItemCategory::CharacterIllust, 1}};
     icons->SetItemIcons(items);
 
     const auto price = icons->Owner().GetComponentInChildren<CmnItemPriceDisp>();
