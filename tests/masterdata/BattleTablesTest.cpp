@@ -145,7 +145,7 @@ TEST_F(BattleTablesTest, CombatPowerRoundsUpAndAMissingRateCountsForNothing) {
     EXPECT_EQ(power.CalcTotalCombat({.Atk = 1001}), 101);
 
     const TotalCombat::Ability abilities[] = {{100, 3}, {1000, 10}, {10000, 20}, {500, 4}};
-    EXPECT_EQ(power.CalcTotalCombat({}, abilities), 773);
+    EXPECT_EQ(power.CalcTotalCombat(TotalCombat::Stats{}, abilities), 773);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ Color Colors::operator[](std::string_view name) const {
 }
 
 DESCRIBE(GameMainManager) {
-    FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _wndAnchor, _timeZoneDatas, _homeTimeZoneSounds);
+    FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _stamp, _wndAnchor, _timeZoneDatas,
+           _homeTimeZoneSounds);
     FIELDS(_startWindowPrefab, _mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
     FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd, _cmnIconFactory);
@@ -135,15 +136,11 @@ void GameMainManager::Clear() {
     SoundManager::Instance()->Dispose();
     MovieManager::Instance()->Dispose();
     VoiceManager::Instance()->Dispose();
-    // TODO(userdata): dispose PossessorCharacter and PossessorEquipment.
+    DisposeOwnedModels();
 }
 
 void GameMainManager::CheckVersion(Action<> result) {
     _networkManager->GetVersionCheck(std::move(result));
-}
-
-void GameMainManager::SaveUserData() {
-    // TODO(userdata): write the player's cache; add LoadUserData, LoadUserStatus, DeleteUserDataCache and _stamp.
 }
 
 Routine GameMainManager::RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> send, Action<> deliver) {

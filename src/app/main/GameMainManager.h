@@ -9,6 +9,7 @@
 #include "engine/format/DateTime.h"
 #include "masterdata/enums/ResultCode.h"
 #include "ui/buttons/CommonButtonKind.h"
+#include "userdata/records/UserStampPackList.h"
 #include "util/text/UtilStringCtrl.h"
 
 namespace Engine {
@@ -101,6 +102,14 @@ public:
 
     /// Null before LoadUserData and after Clear.
     const std::shared_ptr<Tamsel::UserData>& UserData() const { return _userData; }
+
+    /// Replaces the player's data with the server's, and ends when all of it has arrived.
+    Routine LoadUserData();
+
+    /// The same with the profile alone, which is enough to show the friend code.
+    Routine LoadUserStatus();
+
+    /// Writes what the player's data keeps on the device.
     void SaveUserData();
 
     // Requests
@@ -264,6 +273,8 @@ private:
 
     Routine InitializeFirst();
     void SetUpMedia();
+    void HoldUserData(std::shared_ptr<Tamsel::UserData> data);
+    static void DisposeOwnedModels();
     Routine RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> send, Action<> deliver);
 
     static std::vector<TimeZoneData> DefaultTimeZones();
@@ -278,6 +289,7 @@ private:
     Ref<Node> _debugMask;
     Color _colorLacking = Color::Red;
     Colors _statusColors;
+    UserStampPackList _stamp;
     Ref<Node> _wndAnchor;
     Ref<SystemMessageWindow> _sysWnd;
     Ref<Tamsel::CommonDialog> _commonDialog;

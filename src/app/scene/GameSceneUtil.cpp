@@ -8,6 +8,8 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "userdata/UserData.h"
+#include "userdata/models/PossessorCharacter.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::GameSceneUtil {
@@ -40,7 +42,7 @@ void JumpToGacha(const Fields& fields) {
 
 void JumpToCharacter(const Fields& fields) {
     const ParamArgumentsPtr args = ParamArguments::Of();
-    // TODO(userdata): add the first owned character whose id is field 1, or null, under TamselDefine::Character.
+    args->Add(TamselDefine::Character, PossessorCharacter::Instance().Find(ConvertInt(fields, 1)));
     args->Add(TamselDefine::JumpParam, fields.size() > 2 ? UIParamArgument(fields[2]) : UIParamArgument());
     GameSceneManager::Instance()->MoveOverlapScene(SceneID::CharacterDetail, args);
 }
@@ -115,9 +117,9 @@ int ConvertInt(const Fields& fields, size_t index) {
 }
 
 bool IsLockedEventMap() {
-    const auto main = GameMainManager::Instance();
-    // TODO(userdata): only while UserData's NextQuestData is missing, or its group is below 11.
-    return main && main->UserData();
+    constexpr int FirstGroupWithEvents = 11;
+    const std::shared_ptr<UserData> player = UserData::Current();
+    return player && (!player->NextQuestData() || player->NextQuestData()->GroupId < FirstGroupWithEvents);
 }
 
 } // namespace Tamsel::GameSceneUtil

@@ -2,6 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 
@@ -41,7 +42,7 @@ void TutorialTipsCtrl::TryFirstTime() {
     if (_stack.empty() || !_stack.back().FirstTimeTutorial || !NotYetTutorial(_stack.back().SaveKey())) {
         return;
     }
-    // TODO(userdata): add the tip's SaveKey to the player's shown tips with AddDispTutorial.
+    UserData::Current()->AddDispTutorial(_stack.back().SaveKey());
     Open();
 }
 
@@ -51,10 +52,10 @@ void TutorialTipsCtrl::Open() {
     }
 }
 
-bool TutorialTipsCtrl::NotYetTutorial([[maybe_unused]] const std::string& saveKey) {
+bool TutorialTipsCtrl::NotYetTutorial(const std::string& saveKey) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    // TODO(userdata): and DispTutorialYet(saveKey) is false.
-    return main->ApplicationSettingManager()->IsTutorialOn() && main->UserData();
+    return main->ApplicationSettingManager()->IsTutorialOn() && main->UserData() &&
+           !main->UserData()->DispTutorialYet(saveKey);
 }
 
 } // namespace Tamsel

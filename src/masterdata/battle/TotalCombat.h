@@ -8,6 +8,10 @@
 
 namespace Tamsel {
 
+class AbilityModel;
+class IStatusUIParamPack;
+struct StatusModel;
+
 /// Works out combat power: one number for how strong a character or a piece of equipment is.
 class TotalCombat {
 public:
@@ -35,8 +39,16 @@ public:
 
     int CalcTotalCombat(const Stats& stats, std::span<const Ability> abilities = {}) const;
 
-    // TODO(userdata): CalcTotalCombat of a StatusModel and its abilities, in terms of the one above.
-    // TODO(outgame/characters): CalcTotalCombat of one IStatusUIParamPack and of a list of them.
+    /// Abilities that are null or have no level count for nothing.
+    int CalcTotalCombat(const StatusModel& status,
+                        const std::vector<std::shared_ptr<const AbilityModel>>& abilities) const;
+
+    /// The player's own characters and equipment count in full, and 0 once they are no longer owned. Of any other pack,
+    /// `own` leaves out the abilities of equipment.
+    int CalcTotalCombat(const IStatusUIParamPack& pack, bool own) const;
+
+    /// The sum; an empty slot adds nothing.
+    int CalcTotalCombat(const std::vector<std::shared_ptr<const IStatusUIParamPack>>& packs, bool own) const;
 
 private:
     /// A status without a rate counts for nothing.

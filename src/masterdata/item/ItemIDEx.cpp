@@ -5,6 +5,7 @@
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "userdata/UserData.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::ItemIDEx {
@@ -133,7 +134,14 @@ Rows<ItemLinkMaster> GetLinks(const ItemID& item) {
         links = RowsWhere(items->ItemLinkMaster,
                           [&](const auto& link) { return ItemID(link.CategoryId, link.ItemId) == item; });
     }
-    // TODO(userdata): for the LimitBreakItem of an owned character, append a Use link to "CharaDetail/<id>/Stance".
+    const std::shared_ptr<UserData> player = UserData::Current();
+    if (item.Category() == ItemCategory::LimitBreakItem && player && player->HasCharacters()[item.ID()]) {
+        links.push_back(
+            std::make_shared<ItemLinkMaster>(ItemLinkMaster{.CategoryId = item.Category(),
+                                                            .ItemId = item.ID(),
+                                                            .Path = fmt::format("CharaDetail/{}/Stance", item.ID()),
+                                                            .Kind = static_cast<uint8_t>(ItemLinkType::Use)}));
+    }
     return links;
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/managers/SkillTreeNodeData.h"
 
 #include "masterdata/managers/SkillTreeMasterData.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 namespace {
@@ -15,7 +16,9 @@ SkillTreeNodeData::NeedItemInfo& EntryFor(SkillTreeNodeData::Summary& summary, c
 
 void SkillTreeNodeData::NeedItemInfo::Reset() {
     Need = 0;
-    // TODO(userdata): set Have to the player's paid and free gems for a Gem, else to the count in HasItems.
+    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+        Have = Id.Category() == ItemCategory::Gem ? player->Gem() : player->HasItems()[Id];
+    }
 }
 
 bool SkillTreeNodeData::NeedItemInfo::AddNeed(int amount, bool trial) {

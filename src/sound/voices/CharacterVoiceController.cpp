@@ -1,9 +1,13 @@
 #include "sound/voices/CharacterVoiceController.h"
 
 #include "engine/routine/Timers.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/home/VoiceMasterItem.h"
 #include "sound/Sound.h"
 #include "sound/sheets/CueSheetManager.h"
+#include "sound/voices/HomeVoiceLottery.h"
 #include "sound/voices/VoiceManager.h"
+#include "userdata/models/PossessorCharacter.h"
 
 namespace Tamsel {
 namespace {
@@ -81,9 +85,13 @@ std::shared_ptr<VoicePlayer> CharacterVoiceController::PlayPartyVoice(int charac
 }
 
 std::shared_ptr<VoicePlayer> CharacterVoiceController::PlayHomeVoice(int characterId) {
-    // TODO(userdata): draw with HomeVoiceLottery::Draw from the owned character's UnlockedHomeVoices.
-    const std::optional<std::string> cueName;
-    return cueName ? Play(characterId, *cueName) : nullptr;
+    const auto character = PossessorCharacter::Instance().Find(characterId);
+    if (!character) {
+        return nullptr;
+    }
+    const Row<HomeVoiceMaster> line = HomeVoiceLottery::Draw(
+        character->UnlockedHomeVoices(), MasterManager::Current().VoiceMasterItems->HomeVoiceRatioMaster);
+    return line ? Play(characterId, line->CueName) : nullptr;
 }
 
 void CharacterVoiceController::Stop(int characterId) {

@@ -4,14 +4,18 @@
 #include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
 #include "framework/assets/IAssetBundleFacade.h"
+#include "masterdata/quest/QuestRows.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/dialog/CommonDialog.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 
 Routine Review::Induce(Ref<Node> anchor) {
-    // TODO(userdata): only when UserData's NextQuest is TamselDefine::ReviewInduceQuestId.
-    if (!TutorialManager::Instance()->IsEnd(TutorialId::Review)) {
+    const std::shared_ptr<UserData> player = UserData::Current();
+    const Row<RefQuestMaster> quest = player ? player->NextQuest() : nullptr;
+    if (quest && quest->QuestId == TamselDefine::ReviewInduceQuestId &&
+        !TutorialManager::Instance()->IsEnd(TutorialId::Review)) {
         co_await OpenConfirm(anchor);
     }
 }

@@ -8,6 +8,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/buttons/UIButtonObjEx.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -37,9 +38,13 @@ void UIItemIcon::SetItemID(const std::optional<Tamsel::ItemID>& item) {
     SetEdge(!ShowEmblemBase(_foundationImage, item));
 }
 
-void UIItemIcon::SetUniqueEquipId([[maybe_unused]] int64_t uniqueId) {
+void UIItemIcon::SetUniqueEquipId(int64_t uniqueId) {
     Dispose();
-    // TODO(userdata): show the owned equipment and its level.
+    const std::shared_ptr<UserData> player = UserData::Current();
+    if (const auto equipment = player ? player->HasEquips()[uniqueId] : nullptr) {
+        SetItemID(ItemID::Equipment(equipment->EquipID));
+        SetLevel(equipment->Level);
+    }
 }
 
 void UIItemIcon::ShowNum(int num, bool shown) {

@@ -1,19 +1,21 @@
 #include "ui/windows/units/CmnUIUnit.h"
 
 #include "engine/reflect/Describe.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 
 DESCRIBE(CmnUIUnit) {}
 
-int CmnUIUnit::OwnedCount(const ItemID&) {
-    // TODO(userdata): the player's GetHaveItemFacade of the item.
-    return 0;
+int CmnUIUnit::OwnedCount(const ItemID& item) {
+    const std::shared_ptr<UserData> player = UserData::Current();
+    return player ? player->GetHaveItemFacade(item) : 0;
 }
 
-std::optional<ItemID> CmnUIUnit::OwnedEquipment(int64_t) {
-    // TODO(userdata): the EquipID of the player's HasEquips entry.
-    return std::nullopt;
+std::optional<ItemID> CmnUIUnit::OwnedEquipment(int64_t uniqueId) {
+    const std::shared_ptr<UserData> player = UserData::Current();
+    const auto equipment = player ? player->HasEquips()[uniqueId] : nullptr;
+    return equipment ? std::optional(ItemID::Equipment(equipment->EquipID)) : std::nullopt;
 }
 
 } // namespace Tamsel

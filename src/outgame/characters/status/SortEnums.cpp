@@ -1,0 +1,15 @@
+#include "outgame/characters/status/SortEnums.h"
+
+namespace Tamsel {
+
+EnumAnnotations AnnotationsOf(SortOrder) {
+    using enum SortOrder;
+    static constexpr EnumValueAttribute table[] = {
+        {Acquisition, "入手"}, {Rarity, "レアリティ"},  {Level, "レベル"},   {Combat, "戦闘力"},
+        {Hp, "体力"},          {Attack, "攻撃力"},      {Defence, "防御力"}, {Heal, "回復力"},
+        {CriticalRatio, "運"}, {CriticalScale, "会心"},
+    };
+    return table;
+}
+
+} // namespace Tamsel

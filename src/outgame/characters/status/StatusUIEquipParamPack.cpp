@@ -1,0 +1,45 @@
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+
+#include "masterdata/MasterManager.h"
+#include "masterdata/battle/DefineMasterItem.h"
+#include "masterdata/item/ItemsMasterItem.h"
+#include "masterdata/managers/MasterDataManager.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel {
+
+std::shared_ptr<StatusUIEquipParamPack> StatusUIEquipParamPack::Create(std::shared_ptr<UserEquipItem> equip) {
+    const auto pack = std::make_shared<StatusUIEquipParamPack>();
+    pack->Set(std::move(equip));
+    return pack;
+}
+
+void StatusUIEquipParamPack::Set(std::shared_ptr<UserEquipItem> equip) {
+    UserInfo = std::move(equip);
+    const ItemMasterManager& items = MasterDataManager::Instance().ItemMaster();
+    ItemMaster = UserInfo ? items[ItemID::Equipment(UserInfo->EquipID)] : nullptr;
+    EquipMaster = UserInfo ? ItemMasterManager::GetEquipItem(UserInfo->EquipID) : nullptr;
+}
+
+void StatusUIEquipParamPack::Reload() {
+    if (UserInfo) {
+        const std::shared_ptr<UserData> player = UserData::Current();
+        Set(player ? player->HasEquips()[HaveID()] : nullptr);
+    }
+}
+
+void StatusUIEquipParamPack::DoAbilityID(const AbilityVisitor& func) const {
+    if (HasAbility()) {
+        func(UserInfo->Ability->AbilityId, UserInfo->Ability->Level, /*isCharacterAbility=*/false);
+    }
+}
+
+int StatusUIEquipParamPack::LimitLevel() const {
+    return MasterManager::Current().ItemsItem->GetLimitLevel(LimitBreak());
+}
+
+int StatusUIEquipParamPack::Combat() const {
+    return MasterManager::Current().DefineMasterItems->TotalCombatCalculator.CalcTotalCombat(*this, /*own=*/false);
+}
+
+} // namespace Tamsel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Prelude.h"
+#include "app/scene/SceneID.h"
+#include "masterdata/enums/StoryEnums.h"
+
+namespace Tamsel {
+
+/// Which guide may run in which scene, and when.
+struct TutorialMaster {
+    int Id = 0;
+    SceneID Scene{};
+    int Priority = 0; ///< The lowest runs first.
+    int GuideId = 0;
+    TutorialConditionType ConditionType{};
+    std::string ConditionValue;
+
+    RECORD(TutorialMaster, Id, Scene, Priority, GuideId, ConditionType, ConditionValue);
+};
+
+/// All guides.
+class TutorialMasterTable : public Asset {
+    DESCRIBED(TutorialMasterTable, Asset);
+
+public:
+    std::vector<TutorialMaster> Masters;
+};
+
+namespace TutorialMasterManager {
+
+/// Loaded on first use.
+const TutorialMasterTable& Table();
+
+} // namespace TutorialMasterManager
+
+} // namespace Tamsel

@@ -1,0 +1,79 @@
+#include "userdata/UserData.h"
+
+#include "app/main/GameMainManager.h"
+#include "engine/codec/Json.h"
+#include "masterdata/item/ItemIDEx.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+
+#include <algorithm>
+
+namespace Tamsel {
+
+std::shared_ptr<UserData> UserData::Current() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    return main ? main->UserData() : nullptr;
+}
+
+Row<RefQuestMaster> UserData::NextQuest() const {
+    return _currentQuest ? QuestMasterItemEx::MakeQuest(*_currentQuest) : nullptr;
+}
+
+void UserData::SetChargesGem(int count) {
+    _itemHaves.Set(ItemCategory::Gem, static_cast<int>(GemCategory::Compensation), count);
+}
+
+void UserData::SetFreeGem(int count) {
+    _itemHaves.Set(ItemCategory::Gem, static_cast<int>(GemCategory::Free), count);
+}
+
+int UserData::GetHaveItemFacade(const ItemID& id) const {
+    if (ItemIDEx::IsAllGem(id)) {
+        return Gem();
+    }
+    return id.Category() == ItemCategory::Extension ? EquipItemLimit : _itemHaves[id];
+}
+
+std::string UserData::Cache() const {
+    return Json::Write(_keeps, Json::Dialect::Plain);
+}
+
+void UserData::SetCache(std::string_view json) {
+    try {
+        Json::Overwrite(json, _keeps, Json::Dialect::Plain);
+    } catch (const CodecError& error) {
+        Log::Warning("The player's local settings are damaged and were ignored: {}", error.what());
+    }
+}
+
+void UserData::SetSelectedParty(int index) {
+    if (index >= 0 && index < _partyList.Count()) {
+        _keeps.SelectedParty = index;
+    }
+}
+
+bool UserData::DispTutorialYet(const std::string& key) const {
+    return !key.empty() && std::ranges::find(_keeps.DispTutorials, key) != _keeps.DispTutorials.end();
+}
+
+void UserData::AddDispTutorial(const std::string& key) {
+    if (!DispTutorialYet(key)) {
+        _keeps.DispTutorials.push_back(key);
+    }
+}
+
+void UserData::OnNetWorkFaild() {
+    if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
+        main->ShowNetWorkError();
+    }
+}
+
+void UserData::StoreItemsAndEmblems(const std::vector<UserItemDataResponse>& items) {
+    _itemHaves.SetAll(items);
+    for (const UserItemDataResponse& item : items) {
+        if (item.ItemID.Category() == ItemCategory::Emblem) {
+            _emblemHaves.Set(item.ItemID);
+        }
+    }
+}
+
+} // namespace Tamsel

@@ -1,0 +1,52 @@
+#include "userdata/models/AbilityModel.h"
+
+#include "engine/format/Format.h"
+#include "engine/format/Strings.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/ability/AbilityMasterItem.h"
+#include "userdata/models/RequiredRow.h"
+
+namespace Tamsel {
+
+namespace {
+
+std::shared_ptr<const AbilityMasterItem> Tables() {
+    return MasterManager::Current().AbilityItem;
+}
+
+} // namespace
+
+AbilityActModel::AbilityActModel(int actionId) : _master(RequiredRow(Tables()->Action[actionId], actionId)) {}
+
+AbilityWorkModel::AbilityWorkModel(int abilityId, Element element) {
+    const auto work = RequiredRow(Tables()->AbilityWorkMaster, &RefAbilityWorkMaster::AbilityId, abilityId);
+    _actionIds = {work->ActionId1, work->ActionId2, work->ActionId3, work->ActionId4};
+    std::vector<std::string> lines;
+    for (const int actionId : _actionIds) {
+        if (actionId != 0) {
+            lines.push_back(Format(_actions.emplace_back(actionId).Caption(), element));
+        }
+    }
+    _caption = Strings::Join(lines, "\n");
+}
+
+AbilityCondTotalElmModel::AbilityCondTotalElmModel(int abilityId)
+    : _master(RequiredRow(Tables()->AbilityCondTotalElmMaster, &RefAbilityCondTotalElmMaster::AbilityId, abilityId)) {}
+
+AbilityModel::AbilityModel(int abilityId)
+    : _master(RequiredRow(Tables()->Ability[abilityId], abilityId)), _work(abilityId, _master->Element) {
+    if (Kind() == AbbilityCondKind::ElementTotal) {
+        _condTotal.emplace(abilityId);
+    }
+}
+
+HasLevelAbilityModel::HasLevelAbilityModel(int abilityId) : AbilityModel(abilityId) {
+    const auto tables = Tables();
+    for (const auto& cost : tables->AbilityEnhanceItemMaster) {
+        if (cost->EnhanceId == EnhanceId()) {
+            _maxLevel = std::max<int>(_maxLevel, cost->Level);
+        }
+    }
+}
+
+} // namespace Tamsel

@@ -1,0 +1,37 @@
+#include "userdata/models/PossessorCharacter.h"
+
+#include "userdata/UserData.h"
+
+#include <algorithm>
+
+namespace Tamsel {
+
+namespace {
+
+PerRun<std::optional<PossessorCharacter>> instance;
+
+} // namespace
+
+PossessorCharacter& PossessorCharacter::Instance() {
+    return *instance ? **instance : instance->emplace();
+}
+
+void PossessorCharacter::Dispose() {
+    instance->reset();
+}
+
+void PossessorCharacter::Reset() {
+    _characters.clear();
+    _byId.clear();
+    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+        for (const int characterId : player->HasCharacters().GetKeys()) {
+            _byId[characterId] = _characters.emplace_back(std::make_shared<PossessionCharacter>(characterId));
+        }
+    }
+}
+
+void PossessorCharacter::Refresh() {
+    std::ranges::for_each(_characters, &PossessionCharacter::RefreshData);
+}
+
+} // namespace Tamsel
