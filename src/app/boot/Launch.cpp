@@ -8,6 +8,7 @@
 #include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
+#include "app/debug/DebugConsole.h"
 
 namespace Tamsel {
 namespace {
@@ -40,6 +41,7 @@ void Launch::Start(const LaunchOptions& options) {
         {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
     UseServers(options);
     KestroFW::Orvane::EntryPoint(std::make_shared<ApplicationServices>());
+    DebugConsole::Install();
 
     const std::string scene = options.scene.empty() ? FirstScene : options.scene;
     if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {

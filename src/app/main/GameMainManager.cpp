@@ -29,6 +29,7 @@
 #include "ui/windows/RewardWindow.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
+#include "app/tips/TutorialTipsWindow.h"
 
 namespace Tamsel {
 namespace {
@@ -49,7 +50,7 @@ Color Colors::operator[](std::string_view name) const {
 DESCRIBE(GameMainManager) {
     FIELDS(_fps, _fade, _loading, _colorLacking, _statusColors, _stamp, _wndAnchor, _timeZoneDatas,
            _homeTimeZoneSounds);
-    FIELDS(_startWindowPrefab, _mediaManagerPrefab);
+    FIELDS(_startWindowPrefab, _tutorialTipsWindowPrefab, _mediaManagerPrefab);
     FIELDS(_sysWnd, _commonDialog, _missionDisp, _cmnBtnFactory, _increaseDispFactory);
     FIELDS(_infoWnd, _rewardWnd, _gorgeousRewardWnd, _cmnIconFactory);
     FIELDS(_iconDispSetting);

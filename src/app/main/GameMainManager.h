@@ -30,6 +30,7 @@ class IncreaseDispFactory;
 class MissionInfoDisp;
 class RewardWindow;
 class SystemMessageWindow;
+class TutorialTipsWindow;
 class UIButtonObj;
 class ItemID;
 class MediaManager;
@@ -267,6 +268,10 @@ public:
     void OpenTipsWindow(const std::string& key);
     bool IsDispTipsWindow() const;
 
+    /// Opens the window and ends once it is gone.
+    Routine TutorialTips(std::string key);
+    void DisposeTipsWindow();
+
 private:
     void WhenCreated() override;
     void WhenQuitting() override;
@@ -301,6 +306,7 @@ private:
     Ref<CommonItemIconFactory> _cmnIconFactory;
     Ref<Tamsel::IncreaseDispFactory> _increaseDispFactory;
     Ref<AccountWindow> _startWindowPrefab;
+    Ref<TutorialTipsWindow> _tutorialTipsWindowPrefab;
     Ref<MediaManager> _mediaManagerPrefab;
     std::vector<TimeZoneData> _timeZoneDatas = DefaultTimeZones();
     std::vector<SoundData> _homeTimeZoneSounds = DefaultHomeSounds();
@@ -311,6 +317,7 @@ private:
     std::shared_ptr<IAssetBundleFacade> _assetBundleFacade;
     Ref<MediaManager> _mediaManager;
     Ref<AccountWindow> _loginWindow;
+    Ref<TutorialTipsWindow> _tutorialTipsWindow;
     bool _overlapLoading = false;
     bool _nowLoading = false;
     bool _nowSceneLoading = false;

@@ -5,6 +5,7 @@
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"
 #include "util/extensions/StringEx.h"
+#include "app/tips/TutorialTipsWindow.h"
 
 namespace Tamsel {
 
@@ -88,13 +89,27 @@ void GameMainManager::ReleseButton(const Ref<UIButtonObj>& button) {
     }
 }
 
-void GameMainManager::OpenTipsWindow(const std::string&) {
-    // TODO(app): open the tips window.
+void GameMainManager::OpenTipsWindow(const std::string& key) {
+    if (!_tutorialTipsWindow) {
+        _tutorialTipsWindow = Instantiate(_tutorialTipsWindowPrefab, _wndAnchor);
+    }
+    _tutorialTipsWindow->Tutorial(key, Bind(this, &GameMainManager::DisposeTipsWindow));
+}
+
+Routine GameMainManager::TutorialTips(std::string key) {
+    OpenTipsWindow(key);
+    co_await While([this] { return IsDispTipsWindow(); });
+}
+
+void GameMainManager::DisposeTipsWindow() {
+    if (const Ref<TutorialTipsWindow> window = std::exchange(_tutorialTipsWindow, nullptr)) {
+        window->Destory();
+        Destroy(window->Owner());
+    }
 }
 
 bool GameMainManager::IsDispTipsWindow() const {
-    // TODO(app): whether the tips window exists.
-    return false;
+    return _tutorialTipsWindow != nullptr;
 }
 
 } // namespace Tamsel

@@ -44,7 +44,10 @@ struct Deployment {
     bool offlineAccount = false;
     std::string offlineAccountCode = "VqjnhvWufVeou";
 
-    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess, inquiryUrl,
+    /// The team chat's webhook, for the problem reporter of debug builds.
+    std::string problemReportUrl;
+
+    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess, problemReportUrl, inquiryUrl,
            offerwallKey, attributionToken, attributionEventTokens, offlineAccount, offlineAccountCode);
 };
 

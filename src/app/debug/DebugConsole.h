@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Prelude.h"
+
+#include <deque>
+#include <mutex>
+
+namespace Tamsel {
+
+/// One line of the log, and how often in a row it was written.
+struct ConsoleEntry {
+    Log::Level level{};
+    std::string message;
+    int count = 1;
+};
+
+/// The panel of the development tools, which three quick taps on the upper left corner open and close. It also keeps
+/// the latest lines of the log for the problem reporter.
+class DebugConsole final : public Component {
+    DESCRIBED(DebugConsole, Component);
+
+public:
+    static constexpr size_t MostEntries = 1000;
+
+    /// Does nothing in a release build, or without the development content.
+    static void Install();
+
+    /// Oldest first.
+    std::vector<ConsoleEntry> Entries() const;
+    void TogglePanel() { _panel->SetActive(!_panel->ActiveSelf()); }
+
+private:
+    void WhenCreated() override;
+    void EachFrame() override;
+    void Hear(const Log::Entry& entry);
+
+    Ref<Node> _panel;
+
+    int _taps = 0;
+    float _secondsSinceTap = 0;
+    mutable std::mutex _lock;
+    std::deque<ConsoleEntry> _entries;
+    std::optional<Log::Listener> _listener;
+};
+
+} // namespace Tamsel

@@ -1,0 +1,84 @@
+#include "app/junction/JunctionScene.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/junction/SceneTransitionMaster.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "userdata/UserData.h"
+#include "userdata/models/PossessionCharacter.h"
+#include "userdata/models/PossessorCharacter.h"
+
+namespace Tamsel {
+
+DESCRIBE(JunctionScene) {}
+
+Routine JunctionScene::ReadyScene(ParamArgumentsPtr args) {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    _unnecessaryReturnToTitle = false;
+    if (!main->UserData()) {
+        co_await main->LoadUserData();
+    }
+    if (!main->UserData()) {
+        co_return;
+    }
+    Next = SceneID::Home;
+    main->LockMissionNotify(false);
+    Args = args ? args : ParamArguments::Of();
+
+    if (const SceneTransitionMaster* row = SceneTransitionMasterManager::Table()->FirstEnabled()) {
+        FollowRow(*row);
+    } else if (Args->IsExist(TamselDefine::Quest)) {
+        ReturnFromQuest();
+    }
+}
+
+void JunctionScene::FollowRow(const SceneTransitionMaster& row) {
+    Next = row.Scene;
+    _unnecessaryReturnToTitle = true;
+
+    const auto quest = GameMainManager::Instance()->UserData()->NextQuest();
+    if (Next == SceneID::LineScenario) {
+        // TODO(story): add the quest's ToLineScenarioParamArguments to Args as TamselDefine::Scenario.
+    } else if (Next == SceneID::Puzzle) {
+        Next = SceneID::None;
+        // TODO(battle/core): BattleJumper::Jump to the quest, owned by this node, without support or failure handler.
+    } else if (Next == SceneID::Map && row.ConditionType == SceneTransitionConditionType::CurrentQuestId) {
+        Args->Add(TamselDefine::Quest, quest);
+    }
+}
+
+void JunctionScene::ReturnFromQuest() {
+    const auto quest = ParamArgumentsEx::Get<Row<RefQuestMaster>>(Args, TamselDefine::Quest);
+    const auto map = QuestMasterItemEx::GetMap(quest);
+    switch (map ? QuestMasterItemEx::RoundMapType(*map) : MapType::Normal) {
+    case MapType::Event:
+        Next = SceneID::EventMap;
+        break;
+    case MapType::TowerEvent:
+        Next = SceneID::EventTowerMap;
+        break;
+    case MapType::Character:
+        Next = SceneID::Party;
+        if (const auto character = PossessorCharacter::Instance().Find(quest->StageId)) {
+            Next = SceneID::CharacterDetail;
+            Args->Add(TamselDefine::Character, character);
+        }
+        break;
+    default:
+        Next = SceneID::Map;
+    }
+}
+
+void JunctionScene::StartScene() {
+    if (!GameMainManager::Instance()->UserData() || Next == SceneID::None) {
+        return;
+    }
+    if (_unnecessaryReturnToTitle) {
+        Args->Add(TamselDefine::SceneArgUnnecessaryReturnToTitle, true);
+    }
+    GameSceneManager::Instance()->MoveNextScene(Next, Args);
+}
+
+} // namespace Tamsel

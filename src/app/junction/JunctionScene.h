@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/scene/GameSceneBase.h"
+
+namespace Tamsel {
+
+struct SceneTransitionMaster;
+
+/// The unseen screen that decides where the player goes after the title, a battle or a story: on through the
+/// tutorial, back to the quest's map, or home.
+class JunctionScene final : public GameSceneBase<JunctionScene> {
+    DESCRIBED(JunctionScene, Component);
+
+public:
+    bool EnableFade() const override { return false; }
+    Routine ReadyScene(ParamArgumentsPtr args) override;
+    void StartScene() override;
+    void DisposeScene() override {}
+
+private:
+    void AwakeScene() override {}
+    void FollowRow(const SceneTransitionMaster& row);
+    void ReturnFromQuest();
+
+    /// None when the battle entry makes the move.
+    SceneID Next = SceneID::Home;
+    ParamArgumentsPtr Args;
+    bool _unnecessaryReturnToTitle = false;
+};
+
+} // namespace Tamsel

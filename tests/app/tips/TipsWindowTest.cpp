@@ -1,0 +1,38 @@
+#include "support/WindowTest.h"
+
+namespace Tamsel {
+namespace {
+
+using TipsWindowTest = Testing::WindowTest;
+
+TEST_F(TipsWindowTest, PagesTurnOnlyAtRestAndTheLastOneCloses) {
+    const RoutineHandle waiting = StartDetached(Main().TutorialTips("PartyTips"));
+    Step(3);
+    Click("Next");
+    Settle();
+    const auto previous = Scenes::Find("Previous")->GetComponent<Button>();
+    EXPECT_FALSE(previous->IsInteractable());
+
+    for (int page = 1; page <= 2; ++page) {
+        Click("Next");
+        Click("Next");
+        Settle();
+        EXPECT_TRUE(previous->IsInteractable());
+    }
+    Click("Next");
+    Settle();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(previous, nullptr);
+}
+
+TEST_F(TipsWindowTest, WithoutAPackNobodyIsLeftWaiting) {
+    bundles->Provide("Tutorial/Other.asset", MakeTemplate("Other: {}"));
+    for (const char* name : {"", "Missing", "Other"}) {
+        Main().OpenTipsWindow(name);
+        Step(4);
+        EXPECT_FALSE(Main().IsDispTipsWindow()) << name;
+    }
+}
+
+} // namespace
+} // namespace Tamsel

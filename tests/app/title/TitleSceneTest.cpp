@@ -1,0 +1,88 @@
+#include "app/scene/GameSceneManager.h"
+#include "app/title/DownloadConfirmWindow.h"
+#include "app/title/DownloadProgressDescriptor.h"
+#include "app/title/MaintenanceUI.h"
+#include "engine/host/Device.h"
+#include "support/WindowTest.h"
+
+namespace Tamsel {
+namespace {
+
+using Error = NetWorkErrorType;
+using testing::Contains;
+
+class TitleSceneTest : public Testing::WindowTest {
+protected:
+    /// The version check is never answered, so the failures decide the title's state.
+    void OpenWith(std::initializer_list<Error> failures) {
+        StartAt(SceneID::Title);
+        Settle();
+        for (const Error failure : failures) {
+            GameSceneManager::ReportError(failure);
+        }
+        Settle();
+    }
+};
+
+TEST_F(TitleSceneTest, TheMostImportantFailureIsTheOneThatIsHandled) {
+    OpenWith({Error::UpdateUser, Error::TimeOut, Error::AuthFailed, Error::None, Error::NetWorkError});
+    EXPECT_THAT(network->sent, Contains("RETURN " + Main().GetCommonTxt("ErrorAuthFailed")).Times(1));
+}
+
+TEST_F(TitleSceneTest, TheUpdateDialogReturnsAfterEveryVisitToTheStore) {
+    int visits = 0;
+    Device::UrlOpened().Add([&](auto&) { ++visits; });
+    OpenWith({Error::UpdateApp});
+    for (int expected = 1; expected <= 2; ++expected) {
+        Settle();
+        PressBack();
+        Settle();
+        EXPECT_EQ(visits, expected);
+    }
+}
+
+TEST_F(TitleSceneTest, WithoutItsPictureTheTitleShowsItsOwnButton) {
+    bundles->Provide("Title/TitleUIStainedGlass_Chapter.prefab", nullptr);
+    OpenWith({Error::UpdateApp});
+    EXPECT_NE(Scenes::Find("PlainBackground"), nullptr);
+}
+
+TEST_F(TitleSceneTest, AnUnusableMaintenanceFileGivesTheFixedMessage) {
+    for (const char* body : {"", "null", "<html>", "[1]"}) {
+        EXPECT_THAT(MaintenanceInfomation::From(body).Message, testing::StartsWith("メンテナンス中です")) << body;
+    }
+    Make<MaintenanceUI>("Notice: Title/Maintenance")
+        ->Show(MaintenanceInfomation::From(R"({"message":"Soon","twitter":"https://example.com/","info":null})"));
+    EXPECT_TRUE(Shows("Soon"));
+    EXPECT_TRUE(Scenes::Find("Social")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Scenes::Find("Notices")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(TitleSceneTest, EachOpeningShowsItsOwnSizeAndAnswersOnce) {
+    const auto window = Make<DownloadConfirmWindow>("Window: Title/_DownloadConfirm");
+    std::vector<bool> answers;
+    const auto note = [&](bool voices) { answers.push_back(voices); };
+    for (const int size : {12, 7}) {
+        window->OpenNotIncludesVoices(size, note);
+        EXPECT_TRUE(Shows(fmt::format("{} MB", size)));
+        Click("Ok");
+        Click("Ok");
+        Settle();
+        EXPECT_FALSE(window->Owner().ActiveSelf());
+    }
+    window->OpenIncludesVoices(9, 4, note);
+    Step();
+    Click("Ok");
+    EXPECT_EQ(answers, std::vector({false, false, true}));
+}
+
+TEST_F(TitleSceneTest, ProgressStaysWithinItsBounds) {
+    const auto view = Make<DownloadProgressDescriptor>("View: Title/DownloadProgress");
+    for (const auto& [value, percent] : {std::pair(1.004f, "100"), {-0.2f, "0"}, {0.579f, "57"}}) {
+        view->SetProgress(value, 2, 3);
+        EXPECT_TRUE(Shows(percent) && Shows("(2/3)")) << value;
+    }
+}
+
+} // namespace
+} // namespace Tamsel
