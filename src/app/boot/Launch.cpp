@@ -1,6 +1,7 @@
 #include "app/boot/Launch.h"
 
 #include "Prelude.h"
+#include "app/debug/DebugConsole.h"
 #include "app/main/ApplicationServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -8,7 +9,6 @@
 #include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
-#include "app/debug/DebugConsole.h"
 
 namespace Tamsel {
 namespace {

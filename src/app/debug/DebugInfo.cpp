@@ -60,10 +60,9 @@ ReportBlock IOSInfo::ToHashtable() const {
 }
 
 ReportBlock CloudBuildInfo::ToHashtable() const {
-    return Block("CloudBuild", {{"build target", BuildTarget},
-                                {"build number", BuildNumber},
-                                {"branch", BranchName},
-                                {"commit", Commit}});
+    return Block(
+        "CloudBuild",
+        {{"build target", BuildTarget}, {"build number", BuildNumber}, {"branch", BranchName}, {"commit", Commit}});
 }
 
 } // namespace Tamsel

@@ -104,7 +104,8 @@ void LoadingScene::ShowCurrentLine() {
     const auto* line = _anecdoteControllerManager->GetCurrentLineSet();
     if (line && _balloonController) {
         _balloonController->Clear();
-        _balloonController->SetBalloon(_anecdoteControllerManager->CharacterName(), CharacterPosition::None, line->Text);
+        _balloonController->SetBalloon(_anecdoteControllerManager->CharacterName(), CharacterPosition::None,
+                                       line->Text);
         _balloonController->Init();
     }
 }

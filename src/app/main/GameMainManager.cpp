@@ -7,6 +7,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/settings/ClientApplicationSettingManager.h"
 #include "app/settings/UIUtilIconSetting.h"
+#include "app/tips/TutorialTipsWindow.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/ScreenFade.h"
@@ -29,7 +30,6 @@
 #include "ui/windows/RewardWindow.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
-#include "app/tips/TutorialTipsWindow.h"
 
 namespace Tamsel {
 namespace {

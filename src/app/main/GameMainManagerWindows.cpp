@@ -1,11 +1,11 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
+#include "app/tips/TutorialTipsWindow.h"
 #include "ui/buttons/CommonButtonFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"
 #include "util/extensions/StringEx.h"
-#include "app/tips/TutorialTipsWindow.h"
 
 namespace Tamsel {
 

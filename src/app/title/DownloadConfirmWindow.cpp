@@ -1,10 +1,10 @@
 #include "app/title/DownloadConfirmWindow.h"
 
+#include "app/title/VoiceDLCheckToggle.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "app/title/VoiceDLCheckToggle.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
@@ -39,9 +39,9 @@ void DownloadConfirmWindow::Open(bool offersVoices, Action<bool> onClose) {
 
     _confirmation.Dispose();
     _confirmation = ButtonEx::SetOnClick(_okButton, Bind(this, [this, offersVoices, onClose] {
-        onClose(offersVoices && _checkToggleGroup->Value());
-        Close();
-    }));
+                                             onClose(offersVoices && _checkToggleGroup->Value());
+                                             Close();
+                                         }));
 }
 
 void DownloadConfirmWindow::Close() {

@@ -102,7 +102,8 @@ void TitleScene::ShowIntroductionTitle() {
     if (const Ref<Node> prefab = Resources::Load<Node>(IntroductionTitlePath)) {
         Instantiate(prefab)->SetActive(true);
     }
-    // TODO(story): when that copy is an IEffectHitNotifier, hide _defaultBtn and add OnPointerDown to its OnHit instead.
+    // TODO(story): when that copy is an IEffectHitNotifier, hide _defaultBtn and add OnPointerDown to its OnHit
+    // instead.
     BindStartButton(nullptr);
 
     if (!TutorialManager::Instance()->IsEnd(TutorialId::IntroBattle) && AllowsPlay(NetWorkError)) {
@@ -207,9 +208,9 @@ bool TitleScene::CheckErrorAndJump() {
 void TitleScene::AskForUpdate() {
     _clicked = false;
     DispErrorConfirm("AppUpdateConfirm", Bind(this, [this] {
-        Device::OpenUrl(GameMainManager::Instance()->ApplicationSettingManager()->GetStoreURL());
-        _clicked = true;
-    }));
+                         Device::OpenUrl(GameMainManager::Instance()->ApplicationSettingManager()->GetStoreURL());
+                         _clicked = true;
+                     }));
 }
 
 bool TitleScene::AwaitReturnFromStore() {

@@ -1,5 +1,8 @@
 #include "app/title/TitleSupportUI.h"
 
+#include "api/account/AccountChanger.h"
+#include "api/account/HelpCenter.h"
+#include "api/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/core/Version.h"
@@ -8,9 +11,6 @@
 #include "framework/manifest/ManifestObjects.h"
 #include "framework/storage/LocalCache.h"
 #include "masterdata/MasterManager.h"
-#include "api/account/AccountChanger.h"
-#include "api/account/HelpCenter.h"
-#include "api/account/UserDeleteStateMachine.h"
 
 namespace Tamsel {
 

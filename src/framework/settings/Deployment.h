@@ -47,8 +47,9 @@ struct Deployment {
     /// The team chat's webhook, for the problem reporter of debug builds.
     std::string problemReportUrl;
 
-    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess, problemReportUrl, inquiryUrl,
-           offerwallKey, attributionToken, attributionEventTokens, offlineAccount, offlineAccountCode);
+    RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess,
+           problemReportUrl, inquiryUrl, offerwallKey, attributionToken, attributionEventTokens, offlineAccount,
+           offlineAccountCode);
 };
 
 inline constexpr const char* ContentAccessHeader = "x-app-domain";

@@ -87,7 +87,8 @@ TEST_F(ResourceHoldersTest, TheManagerTakesItsBundlesWithItNewestFirst) {
 }
 
 TEST_F(ResourceHoldersTest, ATemplateIsCopiedOnceWhenItIsFirstNeeded) {
-    const auto owner = Make<PrefabOwner>("A: {PrefabOwner: {Holder: {prefab: Common/Card, parent: ., isDefaultActive: false}}}");
+    const auto owner =
+        Make<PrefabOwner>("A: {PrefabOwner: {Holder: {prefab: Common/Card, parent: ., isDefaultActive: false}}}");
     owner->Holder.InstantiateOrSetActive();
     const Ref<Node> copy = owner->Owner().Find("Card");
     EXPECT_FALSE(copy->ActiveSelf());
