@@ -10,9 +10,9 @@
 namespace Tamsel {
 
 DESCRIBE(ItemSelector) {
-    FIELDS(displayInfos, DisplayInfoCenterIndex, _cellTemplate, cellsRoot, swipeHandler, _frameIn, _frameOut,
-           _allowInertia, _inertia, _allowAdsorb, _adsorb, _allowScrollToTarget, _scrollToTarget);
-    OPTIONAL_FIELDS(_emptyUI);
+    FIELDS(displayInfos, DisplayInfoCenterIndex, cellsRoot, swipeHandler, _frameIn, _frameOut, _allowInertia, _inertia,
+           _allowAdsorb, _adsorb, _allowScrollToTarget, _scrollToTarget);
+    OPTIONAL_FIELDS(_cellTemplate, _emptyUI);
 }
 
 void ItemSelector::Init(std::shared_ptr<ItemSelectorAdapter> adapter) {

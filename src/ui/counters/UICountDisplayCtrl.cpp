@@ -1,7 +1,6 @@
 #include "ui/counters/UICountDisplayCtrl.h"
 
 #include "engine/format/Format.h"
-#include "engine/ui/graphics/Text.h"
 
 namespace Tamsel {
 

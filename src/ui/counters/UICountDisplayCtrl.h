@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-
-namespace Engine {
-class Text;
-} // namespace Engine
+#include "engine/ui/graphics/Text.h"
 
 namespace Tamsel {
 

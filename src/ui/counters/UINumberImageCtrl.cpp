@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/graphics/Image.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

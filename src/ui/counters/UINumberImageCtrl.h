@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <vector>
 
 namespace Engine {
-class Image;
 class Sprite;
 } // namespace Engine
 

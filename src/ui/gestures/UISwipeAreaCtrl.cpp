@@ -2,7 +2,6 @@
 
 #include "engine/input/EventTrigger.h"
 #include "engine/input/Input.h"
-#include "engine/ui/graphics/Graphic.h"
 
 namespace Tamsel {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "util/input/EventTriggerCtrl.h"
 
 #include <optional>
-
-namespace Engine {
-class Graphic;
-} // namespace Engine
 
 namespace Tamsel {
 

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "util/extensions/ComponentEx.h"
-#include "util/pooling/PrefabPooler.h"
 
 namespace Tamsel {
 

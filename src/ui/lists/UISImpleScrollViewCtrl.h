@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "ui/lists/UISImpleScrollViewNode.h"
+#include "util/pooling/PrefabPooler.h"
 
 #include <any>
 #include <vector>
 
 namespace Tamsel {
-
-class PrefabPooler;
 
 /// The part of UISImpleScrollViewCtrl that does not depend on its values.
 class UISImpleScrollViewCtrlBase : public Trackable {

@@ -1,7 +1,5 @@
 #include "ui/lists/UIScrollViewCtrl.h"
 
-#include "engine/ui/controls/ScrollView.h"
-
 namespace Tamsel {
 
 namespace {

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/controls/ScrollView.h"
 #include "ui/lists/ScrollDirection.h"
 
 #include <map>
-
-namespace Engine {
-class ScrollView;
-} // namespace Engine
 
 namespace Tamsel {
 

@@ -1,7 +1,6 @@
 #include "ui/paging/UITabsCtrl.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/ui/graphics/Graphic.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

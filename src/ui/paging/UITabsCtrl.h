@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/graphics/Graphic.h"
 #include "ui/buttons/UIButtonCtrl.h"
 
 #include <vector>
-
-namespace Engine {
-class Graphic;
-} // namespace Engine
 
 namespace Tamsel {
 
