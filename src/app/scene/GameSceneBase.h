@@ -50,9 +50,9 @@ private:
 };
 
 /// Base of the screen T. The first screen that is created starts the whole application.
-template <class T> class GameSceneBase : public GameSceneCommon {
+template <class T, std::derived_from<GameSceneCommon> Base = GameSceneCommon> class GameSceneBase : public Base {
 public:
-    static Ref<T> Instance() { return static_cast<T*>(Find(typeid(T)).Get()); }
+    static Ref<T> Instance() { return static_cast<T*>(Base::Find(typeid(T)).Get()); }
 
 private:
     const std::type_info& InstanceKey() const final { return typeid(T); }

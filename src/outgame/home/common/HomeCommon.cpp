@@ -1,0 +1,170 @@
+#include "outgame/home/common/HomeCommon.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "app/text/LangTextManager.h"
+#include "engine/core/Time.h"
+#include "engine/format/Format.h"
+#include "engine/render/Camera.h"
+#include "masterdata/item/ItemIDEx.h"
+#include "outgame/home/common/HomeButtomMenuUI.h"
+#include "outgame/home/common/HomeCommonHeader.h"
+#include "outgame/home/common/HomeHeaderMenu.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel::Home {
+
+DESCRIBE(HomeCommon) {
+    FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
+}
+
+void HomeCommon::AwakeObject() {
+    Time::SetScale(1);
+    _footerMenu->OnMenuClicked = Bind(this, &HomeCommon::OnMenuClicked);
+}
+
+Routine HomeCommon::LoadIfNecessary() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    main->SetNowLoading(true);
+    if (!main->UserData()) {
+        co_await main->LoadUserData();
+    }
+    if (!Instance() && !Scenes::IsValid(HomeCommonSceneName)) {
+        Scenes::Load(HomeCommonSceneName, Scenes::LoadMode::Additive);
+    }
+    co_await Until([] { return Instance() && LangTextManager::Instance(); });
+    main->SetNowLoading(false);
+}
+
+std::string HomeCommon::GetText(const std::string& key) {
+    return LangTextManager::Text(TamselDefine::Home, key);
+}
+
+Routine HomeCommon::SetUserData() {
+    const std::shared_ptr<UserData> player = GameMainManager::Instance()->UserData();
+    _homeCommonHeader->SetUserRank(player->UserLevel);
+    _homeCommonHeader->SetGemNum(player->Gem());
+    _homeCommonHeader->SetSoulNum(player->HasItems()[ItemID::Coin(CoinCategory::Soul)]);
+    _homeCommonHeader->SetGoldNum(player->HasItems()[ItemID::Coin(CoinCategory::Gold)]);
+    co_return;
+}
+
+void HomeCommon::SetEmblem(const ItemID& itemId) {
+    _homeCommonHeader->SetEmblemIcon(itemId);
+    GameMainManager::Instance()->UserData()->TempData().EmblemId = itemId.ID();
+}
+
+void HomeCommon::SetHomeHeader(const std::string& key) {
+    _homeCommonHeader->SetHomeHeaderTitle(GameMainManager::GetHomeHeaderTxt(key));
+}
+
+void HomeCommon::OpenProfile() {
+    _homeCommonHeader->GetProfileFromOtherScene();
+}
+
+bool HomeCommon::IsCmnMenuPlaying() const {
+    return _footerMenu->IsPlaying() || _headerMenu->IsPlaying();
+}
+
+void HomeCommon::EnableCmnMenu() {
+    _footerMenu->Shaping();
+    if (!_cmnMenuVisible) {
+        RefreshHelp();
+        ShowMenu(true);
+    }
+}
+
+void HomeCommon::DisableCmnMenu() {
+    _footerMenu->Shaping();
+    // TODO(outgame/equipment): play the equipment window out and clear its update callback.
+    if (_cmnMenuVisible) {
+        ShowMenu(false);
+    }
+}
+
+void HomeCommon::SwitchCmnMenu() {
+    ShowMenu(!_cmnMenuVisible);
+}
+
+void HomeCommon::ShowMenu(bool shown) {
+    if (shown) {
+        _footerMenu->Enable();
+        _headerMenu->FadeIn();
+    } else {
+        _footerMenu->Disable();
+        _headerMenu->Disable();
+    }
+    _cmnMenuVisible = shown;
+}
+
+void HomeCommon::EnableMenuButton() {
+    _footerMenu->EnableMenuButton();
+}
+
+void HomeCommon::DisableMenuButton() {
+    _footerMenu->DisableMenuButton();
+}
+
+void HomeCommon::FrameIn() {
+    _headerMenu->FrameIn();
+    _footerMenu->FrameIn();
+}
+
+void HomeCommon::FrameOut() {
+    _headerMenu->FrameOut();
+    _footerMenu->FrameOut();
+}
+
+void HomeCommon::OnMenuClicked(bool menuEnabled) {
+    SwitchCmnMenu();
+    _onMenuClicked(menuEnabled);
+}
+
+void HomeCommon::RefreshHelp() {
+    _homeCommonHeader->SetHelp(GameSceneManager::Instance()->IsTipsValid());
+}
+
+void HomeCommon::SetTips(const std::string& key) {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    scenes->ResetTips(scenes->CurrentSceneID(), key);
+    RefreshHelp();
+}
+
+void HomeCommon::AttachTips(const std::string& key) {
+    AttachTips(GameSceneManager::Instance()->CurrentSceneID(), key);
+}
+
+void HomeCommon::AttachTips(SceneID sceneId, const std::string& key) {
+    GameSceneManager::Instance()->AttachTips(sceneId, key, true);
+    RefreshHelp();
+}
+
+void HomeCommon::DetachTips(const std::string& key) {
+    DetachTips(GameSceneManager::Instance()->CurrentSceneID(), key);
+}
+
+void HomeCommon::DetachTips(SceneID sceneId, const std::string& key) {
+    GameSceneManager::Instance()->DetachTips(sceneId, key);
+    RefreshHelp();
+}
+
+void HomeCommon::TryFirstTips() {
+    GameSceneManager::Instance()->TryFirstTips();
+}
+
+void HomeCommon::OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need) {
+    const std::string message = Format(GameMainManager::GetCommonTxt("PurchaseWindowConfirm"),
+                                       ItemIDEx::GetName(itemId), need - have, need, have);
+    GameMainManager::Instance()->OpenDialogYN("", message, false, Bind(this, [this](bool yes) {
+                                                  if (yes) {
+                                                      OpenPurchaseUI();
+                                                  }
+                                              }));
+}
+
+void HomeCommon::OpenPurchaseUI() {
+    // TODO(outgame/gacha_shop): open a gem purchase window from _prefabPurcheseUI, and destroy it when it closes.
+}
+
+} // namespace Tamsel::Home

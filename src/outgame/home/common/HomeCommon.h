@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/instances/UniqueInstanceObject.h"
+#include "app/scene/SceneID.h"
+#include "masterdata/item/ItemID.h"
+
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+namespace Tamsel::Home {
+
+class HomeButtomMenuUI;
+class HomeHeaderMenu;
+class HomeCommonHeader;
+
+/// The layer that the out-game screens share: their camera, the header and footer, and common windows and templates.
+/// It stays loaded until the next replace of the scene stack.
+class HomeCommon : public UniqueInstanceObject<HomeCommon> {
+    DESCRIBED(HomeCommon, Component);
+
+public:
+    static constexpr char HomeCommonSceneName[] = "HomeCommon";
+
+    /// Ends once the player data and the layer exist.
+    static Routine LoadIfNecessary();
+    static std::string GetText(const std::string& key);
+
+    const Ref<Camera>& CommonCamera() const { return _camera; }
+    const Ref<HomeHeaderMenu>& HeaderMenu() const { return _headerMenu; }
+    const Ref<Home::HomeCommonHeader>& HomeCommonHeader() const { return _homeCommonHeader; }
+    const Ref<HomeButtomMenuUI>& FooterMenu() const { return _footerMenu; }
+    Color GetMoveStatusColor(bool up) const { return up ? _upStatusColor : _downStatusColor; }
+
+    // The header
+
+    /// Writes the player's rank and currencies into it.
+    Routine SetUserData();
+    void UpdateUserData() { StartRoutine(SetUserData()); }
+
+    /// Also remembers the emblem for the screens to come.
+    void SetEmblem(const ItemID& itemId);
+    void SetHomeHeader(const std::string& key);
+    void OpenProfile();
+
+    // The common menu: header and footer together
+
+    bool CmnMenuVisible() const { return _cmnMenuVisible; }
+    bool IsCmnMenuPlaying() const;
+    void EnableCmnMenu();
+    void DisableCmnMenu();
+    void SwitchCmnMenu();
+    void EnableMenuButton();
+    void DisableMenuButton();
+    void FrameIn();
+    void FrameOut();
+    void SetMenuClicked(Action<bool> onMenuClicked) { _onMenuClicked = std::move(onMenuClicked); }
+    void OnMenuClicked(bool menuEnabled);
+
+    // Tips. The help button shows while there are any.
+
+    void SetTips(const std::string& key = {});
+    void AttachTips(const std::string& key);
+    void AttachTips(SceneID sceneId, const std::string& key);
+    void DetachTips(const std::string& key);
+    void DetachTips(SceneID sceneId, const std::string& key);
+    void TryFirstTips();
+
+    // Shared windows
+
+    /// Offers to buy the gems that are lacking.
+    void OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need);
+    void OpenPurchaseUI();
+
+    // TODO(outgame/home): the three MakeCommonUI... icon factories and their templates.
+    // TODO(outgame/party): OpenGroupMachina, with _groupMachinaContents and _efficacyTagSetting.
+    // TODO(outgame/characters): the character list and the detail, stance, limit-break and skill windows.
+    // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
+
+private:
+    void AwakeObject() override;
+    void ShowMenu(bool shown);
+    void RefreshHelp();
+
+    Ref<Camera> _camera;
+    Ref<HomeHeaderMenu> _headerMenu;
+    Ref<Home::HomeCommonHeader> _homeCommonHeader;
+    Ref<HomeButtomMenuUI> _footerMenu;
+    Color _upStatusColor;
+    Color _downStatusColor;
+    Action<bool> _onMenuClicked;
+    bool _cmnMenuVisible = false;
+};
+
+} // namespace Tamsel::Home

@@ -1,0 +1,81 @@
+#include "outgame/home/common/HomeCommonHeader.h"
+
+#include "app/scene/GameSceneManager.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "ui/buttons/UIButtonObj.h"
+#include "ui/icons/items/UIItemIcon.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel::Home {
+namespace {
+
+void ShowAmount(const Ref<Text>& label, int count) {
+    ComponentEx::SetText(label, Format("{0:#,0}", count));
+}
+
+} // namespace
+
+DESCRIBE(HomeCommonHeader) {
+    FIELDS(_userRank, _gemNum, _goldNum, _soulNum, _emblemButton, _helpBtn, _purchaseButton, _homeHeaderTitleObject,
+           _homeHeaderTitleText, _homeHeaderGradation);
+    OPTIONAL_FIELDS(_userName, _emblemIcon);
+}
+
+void HomeCommonHeader::WhenCreated() {
+    _purchaseButton.SetListener(Bind(this, &HomeCommonHeader::OpenPurchase));
+    _emblemButton.SetListener(Bind(this, &HomeCommonHeader::GetProfile));
+}
+
+void HomeCommonHeader::SetUserRank(int rank) {
+    ComponentEx::SetText(_userRank, rank);
+}
+
+void HomeCommonHeader::SetUserName(const std::string& name) {
+    ComponentEx::SetText(_userName, name);
+}
+
+void HomeCommonHeader::SetGemNum(int count) {
+    ShowAmount(_gemNum, count);
+}
+
+void HomeCommonHeader::SetSoulNum(int count) {
+    ShowAmount(_soulNum, count);
+}
+
+void HomeCommonHeader::SetGoldNum(int count) {
+    ShowAmount(_goldNum, count);
+}
+
+void HomeCommonHeader::SetEmblemIcon(const ItemID& emblem) {
+    if (_emblemIcon) {
+        _emblemIcon->SetItemID(emblem);
+    }
+}
+
+std::string HomeCommonHeader::HomeHeaderTitle() const {
+    return _homeHeaderTitleText->GetText();
+}
+
+void HomeCommonHeader::SetHomeHeaderTitle(const std::string& title) {
+    _homeHeaderTitleObject->SetActive(!title.empty());
+    _homeHeaderGradation->SetActive(!title.empty());
+    _homeHeaderTitleText->SetText(title);
+}
+
+void HomeCommonHeader::SetHelp(bool shown) {
+    _helpBtn->SetActive(shown);
+    _helpBtn->SetListener(shown ? Action<>([] { GameSceneManager::Instance()->OpenTips(); }) : nullptr);
+}
+
+void HomeCommonHeader::OpenPurchase() {
+    HomeCommon::Instance()->OpenPurchaseUI();
+}
+
+void HomeCommonHeader::GetProfile() {
+    // TODO(outgame/home): request the own profile; add _homeProfile, _userProfile, OpenProfile and CloseProfile.
+}
+
+} // namespace Tamsel::Home

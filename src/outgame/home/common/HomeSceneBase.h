@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/scene/GameSceneBase.h"
+
+namespace Tamsel::Home {
+
+/// Implemented by a screen that has windows or sub-screens of its own to close.
+class HomeSceneBackButtonInteraptModule {
+public:
+    virtual ~HomeSceneBackButtonInteraptModule() = default;
+
+    /// True when the screen has used up the back key itself.
+    virtual bool InteraptBackButton() = 0;
+};
+
+/// What the screens under the common header and footer share, apart from their own Instance().
+class HomeSceneCommon : public GameSceneCommon, public HomeSceneBackButtonInteraptModule {
+public:
+    /// Loads the common layer and leaves its menu hidden. A screen awaits it first in its own ReadyScene.
+    Routine ReadyScene(ParamArgumentsPtr args) override;
+    void StartScene() override {}
+    Routine Resume(ParamArgumentsPtr args) override;
+    bool OnBackButtonRecever() override;
+    bool InteraptBackButton() override { return false; }
+
+    static bool IsAtHome();
+
+    /// Lets the current screen close something of its own, or else leaves it for the screen below or for home.
+    static void GoBack();
+
+protected:
+    /// ReadyScene sets the tips itself, once the help button exists.
+    void SetSceneTips() override {}
+
+private:
+    void BindCameras() const;
+};
+
+/// Base of the out-game screen T.
+template <class T> using HomeSceneBase = GameSceneBase<T, HomeSceneCommon>;
+
+} // namespace Tamsel::Home
