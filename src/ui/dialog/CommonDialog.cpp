@@ -119,6 +119,7 @@ Routine CommonDialog::Proc(Request request) {
     co_await PlayToEnd("In");
     co_await Seconds(SettleSeconds);
     Result.reset();
+    _hasOpened = true;
     co_await Until([this] { return Result.has_value(); });
 
     const int answer = *Result;

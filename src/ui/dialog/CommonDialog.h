@@ -74,6 +74,9 @@ public:
     void SetCloseAreaEnabled(bool enabled) { _tapArea.SetEnable(enabled); }
     bool OnBackButton();
 
+    /// It has finished opening and has no answer yet. A tap at any other time does not count.
+    bool IsWaiting() const { return _hasOpened && !Result; }
+
     /// Empty while the dialog waits.
     std::optional<int> Result;
 
@@ -108,6 +111,7 @@ private:
     UIButtonCtrl _tapArea;
 
     std::vector<Ref<UIButtonObj>> _btnBuffer;
+    bool _hasOpened = false;
 };
 
 } // namespace Tamsel

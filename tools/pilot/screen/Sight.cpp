@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Layout.h"
 #include "pilot/screen/Target.h"
+#include "ui/dialog/CommonDialog.h"
 
 namespace Tamsel::Pilot {
 namespace {
@@ -153,6 +154,9 @@ bool TakesTouches(const Ref<Node>& node) {
 }
 
 std::string ObstacleTo(const Ref<Node>& node, Vec2 point) {
+    if (const auto dialog = node->GetComponentInParent<CommonDialog>(); dialog && !dialog->IsWaiting()) {
+        return "is in a dialog that is opening or closing";
+    }
     const Ref<Node> control = ControlOf(node);
     if (!control && !HoldsControls(*node)) {
         return "";
