@@ -4,36 +4,14 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/net/HttpReader.h"
 #include "platform/net/Url.h"
+#include "support/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
 
 namespace Platform {
 namespace {
 
-/// Accepts one connection without TLS, answers each request on it with the next of these bytes, and closes it.
-class ScriptedPeer {
-public:
-    explicit ScriptedPeer(std::vector<std::string> answers)
-        : _thread([this, answers](std::stop_token stop) { Serve(answers, stop); }) {}
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_listener.Port()) + "/"; }
-
-private:
-    void Serve(const std::vector<std::string>& answers, const std::stop_token& stop) try {
-        if (const auto socket = _listener.Accept(stop)) {
-            HttpReader reader(*socket);
-            for (const std::string& answer : answers) {
-                reader.ReadRequestHead();
-                socket->Write(answer);
-            }
-        }
-    } catch (const NetworkError&) {
-        // The client may hang up on a bad answer.
-    }
-
-    LoopbackListener _listener{0};
-    std::jthread _thread;
-};
+using Testing::ScriptedPeer;
 
 TEST(HttpClientTest, ReadsEveryFormOfAnswer) {
     const std::tuple<std::string, int, std::string> cases[] = {

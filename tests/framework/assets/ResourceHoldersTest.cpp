@@ -110,9 +110,9 @@ TEST(DataSizeTest, MegabytesRoundToEvenButNeverDownToNothing) {
 using AssetFacadeTest = Testing::BundleTest;
 
 TEST_F(AssetFacadeTest, WhatWasMeasuredIsPreloadedAndThenCountsNoMore) {
+    LogOn();
     AssetBundleFacade facade;
     facade.GetAssetDownloadSize();
-    LogOn();
     StepUntil([&] { return facade.IsCheckedDownloadSize(); });
 
     int64_t announced = 0;
