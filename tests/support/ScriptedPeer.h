@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpReader.h"
+#include "platform/net/Socket.h"
 
 #include <thread>
 

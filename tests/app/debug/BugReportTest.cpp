@@ -1,8 +1,8 @@
 #include "app/debug/SlackBugReportApi.h"
 #include "engine/codec/JsonValue.h"
 #include "framework/settings/Deployment.h"
-#include "support/ServerTest.h"
 #include "support/ScriptedPeer.h"
+#include "support/ServerTest.h"
 
 namespace Tamsel {
 namespace {
