@@ -1,0 +1,62 @@
+#include "masterdata/character/CalcurateProficiency.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "support/PlayerTest.h"
+#include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/PossessorEquipment.h"
+
+using namespace Tamsel;
+
+namespace {
+
+using OwnedModelsTest = Testing::PlayerTest;
+
+TEST_F(OwnedModelsTest, StatsAddEquipmentAndTheStanceRoundedUp) {
+    const auto rowan = PossessorCharacter::Instance().Find(Rowan);
+    StatusModel base;
+    base.Hp = 100;
+    EXPECT_EQ(StatusModel(StanceStatusMaster{.Hp = 15}, base).Hp, 16);
+    EXPECT_EQ(rowan->FullStatus().Hp, 1000 + 200 + 20);
+    EXPECT_EQ(rowan->GetAllValidAbilities().size(), 3u);
+    EXPECT_TRUE(rowan->CharacterAbilities().back()->IsLocked());
+    EXPECT_FALSE(rowan->Stances().back()->IsUnlock());
+    EXPECT_GT(rowan->FullTotalStatus(), rowan->StancedTotalStatus());
+}
+
+TEST_F(OwnedModelsTest, EquippingTakesThePieceFromItsWearer) {
+    const auto rowan = PossessorCharacter::Instance().Find(Rowan);
+    const auto maren = PossessorCharacter::Instance().Find(Maren);
+    const auto sword = PossessorEquipment::Instance().Find(WornSword);
+    EXPECT_TRUE(sword->CanEquip(*rowan) && !sword->CanEquip(*maren));
+    maren->Equip(sword);
+    maren->Equip(sword);
+    EXPECT_FALSE(rowan->IsEquipped());
+    EXPECT_EQ((*rowan->Entity()->EquipSlot)[0], 0);
+    EXPECT_EQ(maren->StatusParamPack()->Atk(), 150 + 120);
+}
+
+TEST_F(OwnedModelsTest, ProficiencyFollowsItsCurve) {
+    const ProficiencyModel second(1, 120);
+    EXPECT_EQ(std::tuple(second.Level(), second.Current(), second.Max()), std::tuple(2, 20, 200));
+    EXPECT_FALSE(second.Acquired(ProficiencyCategory::CharSkillUp));
+    EXPECT_TRUE(ProficiencyModel(1, 99999).Limit() &&
+                ProficiencyModel(1, 99999).Acquired(ProficiencyCategory::CharSkillUp));
+    EXPECT_FLOAT_EQ(CalcurateProficiency::Value2Level(200), 2.5f);
+    EXPECT_EQ(CalcurateProficiency::Level2Value(2.5f), 200);
+}
+
+TEST_F(OwnedModelsTest, PacksPreviewIncreasesAndRebindCleanly) {
+    const auto pack = StatusUICharaParamPack::Create(Player().HasCharacters()[10003], false);
+    EXPECT_EQ(pack->CurrentStance(), nullptr);
+    pack->Set(Player().HasCharacters()[Rowan], false);
+    EXPECT_NE(pack->CurrentStance(), nullptr);
+
+    const auto nodes = std::make_shared<IncreaseDirectStatus>();
+    nodes->SetAtk(15);
+    pack->AddInc(nodes);
+    EXPECT_EQ(pack->Atk(), 435);
+    EXPECT_EQ(pack->Level(), 1);
+    EXPECT_GT(StatusUIEquipParamPack::Create(Player().HasEquips()[WornSword])->Combat(),
+              StatusUIEquipParamPack::Create(Player().HasEquips()[SpareSword])->Combat());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "api/records/QuestRecords.h"
+#include "app/main/GameMainManager.h"
+#include "support/PlayerTest.h"
+#include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/PossessorEquipment.h"
+#include "userdata/operations/Answers.h"
+#include "userdata/operations/QuestStart.h"
+
+using namespace Tamsel;
+
+namespace {
+
+constexpr ItemID Gold = ItemID::Coin(CoinCategory::Gold);
+
+using UserDataTest = Testing::PlayerTest;
+
+TEST_F(UserDataTest, CountsGemsAsPricesSeeThem) {
+    EXPECT_EQ(Player().GetHaveItemFacade(ItemID::Gem(GemCategory::Free)), 100);
+    EXPECT_EQ(Player().GetHaveItemFacade(ItemID::Gem(GemCategory::Compensation)), 30);
+    EXPECT_EQ(Player().GetHaveItemFacade({ItemCategory::Extension, 6001}), 100);
+    EXPECT_EQ(Player().HasCharacters().GetKeys(), (std::vector{10001, 10002, 10003, 10004}));
+    EXPECT_EQ(Player().PartyList()[2], nullptr);
+}
+
+TEST_F(UserDataTest, AnEmptyAnswerCountsAsLoadedAndAMissingOneDoesNot) {
+    network->answers["api/quest/currentquest"] = "";
+    LoadPlayer();
+    EXPECT_EQ(Player().NextQuestData(), nullptr);
+
+    network->answers.erase("api/user/followcount");
+    const RoutineHandle loading = StartDetached(Main().LoadUserData());
+    Step(10);
+    EXPECT_TRUE(Player().ReadyStatus() && !Player().Ready() && loading.IsRunning());
+}
+
+TEST_F(UserDataTest, ChoicesSurviveASaveInTheMiddleOfALoad) {
+    Player().SetSelectedParty(1);
+    Player().SetSelectedParty(2);
+    Player().SetNormalBattleAuto(true);
+    Player().TempData().EmblemId = 4;
+    Main().SaveUserData();
+    Finish(Main().LoadUserStatus());
+    Main().SaveUserData();
+    LoadPlayer();
+    EXPECT_EQ(Player().MainParty()->Members[0], Maren);
+    EXPECT_TRUE(Player().NormalBattleAuto());
+    EXPECT_EQ(Player().TempData().EmblemId, 4);
+}
+
+TEST_F(UserDataTest, ADamagedCacheChangesNothing) {
+    Player().SetCache(R"({"SelectedParty": 1, "EventDirectionProgress": ["12_3_7", "13_x", "14_1_y"]})");
+    Player().SaveEventDirectionProgress({12, 4, 1});
+    const std::string before = Player().Cache();
+    Player().SetCache(R"({"SelectedParty": 0, "Disp)");
+    EXPECT_EQ(Player().Cache(), before);
+    EXPECT_EQ(Player().GetEventDirectionProgress(12)->StageId, 4);
+    for (const int group : {1, 13, 14}) {
+        EXPECT_FALSE(Player().GetEventDirectionProgress(group)) << group;
+    }
+}
+
+TEST_F(UserDataTest, OnlyAWonQuestIsApplied) {
+    const std::string rewards = R"({"userExp": {"afterRatio": 12.97}, "pcAdd": [{"charaID": 10005}],
+        "items": [{"itemID": {"category": "Emblem", "id": 3}, "num": 1}], "currentQuest": {"groupId": 11},
+        "machinaExp": {"groupMachinaId": 1, "afterExp": 40}, "proficiency": {"party": {"10002": {"afterExp": 9}}}})";
+    Finish(Player().QuestClear({.Status = ProgressStatus::Failed}), "api/quest/end", rewards);
+    EXPECT_EQ(Player().UserLevel, 3);
+
+    Finish(Player().QuestClear({.Status = ProgressStatus::Cleared}));
+    EXPECT_EQ(Player().UserLevel, 12);
+    EXPECT_TRUE(PossessorCharacter::Instance().Find(10005) && Player().HasEmblem()[3]);
+    EXPECT_EQ(Player().HasMachinas()[1]->Exp, 40);
+    EXPECT_EQ(Player().HasProficiencys()[Maren], 9);
+    EXPECT_EQ(Player().TempData().BeforeNewQuest->GroupId, 10);
+
+    Finish(Player().QuestClear({.Status = ProgressStatus::Complete}), "api/quest/end", R"({"currentQuest": {}})");
+    EXPECT_EQ(Player().UserLevel, 12);
+    EXPECT_EQ(Player().NextQuestData()->GroupId, 11);
+}
+
+TEST_F(UserDataTest, StartingAQuestStoresItsCost) {
+    Finish(Player().QuestStart<QuestStartResponse>({}), "api/quest/start",
+           R"({"items": [{"itemID": {"category": "Coin", "id": 2001}, "num": 320}]})");
+    EXPECT_EQ(Player().HasItems()[Gold], 320);
+}
+
+TEST_F(UserDataTest, ADrawIsOwnedOnceAcceptedAndLeavesNoStaleWearer) {
+    const std::string draw = R"({"pcAdd": [{"charaID": 10008}]})";
+    const auto oldRowan = PossessorEquipment::Instance().Find(WornSword)->Owner();
+    Finish(Player().RetryGacha({}), "api/gacha/execute", draw);
+    EXPECT_FALSE(Player().HasCharacters()[10008]);
+    Finish(Player().DecideRetryGacha({}), "api/gacha/retrydecision", draw);
+    EXPECT_TRUE(PossessorCharacter::Instance().Find(10008));
+    EXPECT_NE(PossessorEquipment::Instance().Find(WornSword)->Owner(), oldRowan);
+}
+
+TEST_F(UserDataTest, APurchaseReportsWhatWasGained) {
+    std::shared_ptr<UserData::UserShopBuyResponse> bought;
+    Finish(Player().BuyShopItem({}, [&](auto answer) { bought = answer; }), "api/shop/buy",
+           R"({"items": [{"itemID": {"category": "Coin", "id": 2001}, "num": 505}], "dresses": [{"characterId": 1}],
+               "equips": [{"uniqueID": 20, "equipID": 20001}],
+               "buys": [{"itemID": {"category": "Equipment", "id": 20001}, "num": 3}]})");
+    EXPECT_EQ(bought->Items[0].Num, 5);
+    ASSERT_EQ(bought->AllItems().size(), 1u);
+    EXPECT_EQ(bought->AllItems()[0].Num, 4);
+    EXPECT_TRUE(PossessorEquipment::Instance().Find(20));
+}
+
+TEST_F(UserDataTest, ASaleRemovesWhatTheAnswerListsAndWaitsOnItsDialog) {
+    network->answers["api/equipment/sell"] =
+        R"({"uniqueIDs": [12], "gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 900}]})";
+    const RoutineHandle sale = StartDetached(Player().SellEquip({WornSword, SpareSword}));
+    Step(10);
+    EXPECT_EQ(PossessorEquipment::Instance().Equipments().size(), 1u);
+    EXPECT_EQ(Player().HasItems()[Gold], 900);
+    EXPECT_TRUE(sale.IsRunning());
+}
+
+TEST_F(UserDataTest, EmptyAnswersChangeNothing) {
+    Finish(Player().SellEquip({SpareSword}), "api/equipment/sell", "");
+    EXPECT_TRUE(Player().HasEquips()[SpareSword] && Main().IsSystemMessageBusy());
+
+    int failures = 0;
+    Finish(Player().ChangeStance(Rowan, 1, [&](bool ok) { failures += !ok; }), "api/character/stancechange", "");
+    Finish(Player().UpdateUserName("New", {}, [&] { ++failures; }), "api/user/updatename", "");
+    network->answers["api/user/itemdata"] = "{}";
+    Player().UpdateItemList([&] { ++failures; });
+    network->answers["api/quest/stageopen"] = "";
+    Main().SetNowLoading(true);
+    Player().OpenStage({}, [](auto) { ADD_FAILURE(); });
+    Step(3);
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(Player().UserName, "Tester");
+    EXPECT_EQ(Player().Gem(), 100);
+    EXPECT_FALSE(Main().NowLoading());
+}
+
+} // namespace

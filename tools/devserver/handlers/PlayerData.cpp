@@ -1,0 +1,157 @@
+#include "api/records/CharacterRecords.h"
+#include "api/records/EquipmentRecords.h"
+#include "api/records/PartyRecords.h"
+#include "devserver/core/Routes.h"
+#include "devserver/state/Inventory.h"
+#include "devserver/state/Player.h"
+#include "devserver/state/TutorialProgress.h"
+#include "masterdata/EndPoint.h"
+#include "util/extensions/FindFirst.h"
+
+namespace Tamsel::Server {
+
+namespace {
+
+// Loading the player, and the changes that cost nothing: parties, what is worn, stances and favourites.
+
+UserStatusResponse GetStatus(Call& call) {
+    const Player player(call);
+    return {.UserExp = player.Profile().exp,
+            .FreeGem = player.Count(ItemID::Gem(GemCategory::Free)),
+            .ChargesGem = player.Count(ItemID::Gem(GemCategory::Compensation)),
+            .TamselUserId = call.PlayerId(),
+            .UserLevel = static_cast<int16_t>(player.Rank()),
+            .EquipItemLimit = player.Profile().equipItemLimit,
+            .Name = player.Profile().name,
+            .Friendcode = player.Friendcode(),
+            .UserComment = player.Profile().comment};
+}
+
+UserCharacterResponse GetCharacters(Call& call) {
+    const Player player(call);
+    const Possessions& owned = player.Owned();
+    return {player.Profile().supportCharacterId,
+            player.Profile().favoriteCharacterId,
+            owned.characters,
+            owned.equipment,
+            owned.dresses,
+            owned.proficiencies};
+}
+
+UserItemDataListResponse GetItems(Call& call) {
+    const Player player(call); // A new one is given the starting items.
+    UserItemDataListResponse answer;
+    for (const ItemDetail& item : call.Mine<Inventory>().items) {
+        answer.Items.push_back({item, item.ItemNum});
+    }
+    return answer;
+}
+
+struct PartyList {
+    uint8_t PartyLimit = Possessions::PartyCount;
+    std::vector<MachinaChangePartyResponse> Partys;
+
+    RECORD(PartyList, PartyLimit, Partys);
+};
+
+/// A character who is in the party already changes places with the one in that slot. 0 empties the slot.
+MachinaChangePartyResponse ChangeMember(Call& call, const PartyMemberChangeRequest& request) {
+    const Player player(call);
+    MachinaChangePartyResponse& party = player.Party(request.PartyId);
+    Require(request.ChangeIndex < party.Members.size());
+    int& slot = party.Members[request.ChangeIndex];
+    if (request.SetMember > 0) {
+        std::ranges::replace(party.Members, player.Character(request.SetMember).CharaID, int{slot});
+    }
+    slot = std::max(0, request.SetMember);
+    Require(std::ranges::max(party.Members) > 0);
+    if (request.FirstUpdate) {
+        call.Mine<TutorialProgress>().open.ShouldGoParty = false;
+    }
+    return party;
+}
+
+PartyList ChangeMachina(Call& call, const PartyMachinaChangeRequest& request) {
+    const Player player(call);
+    MachinaChangePartyResponse& party = player.Party(request.PartyId);
+    party.MachinaId = request.MachinaId > 0 ? player.Machina(request.MachinaId).MachinaID : 0;
+    return {.Partys = {party}};
+}
+
+EquipChangeResponse ChangeEquipment(Call& call, const EquipChangeRequest& request) {
+    Player player(call);
+    Require(request.SlotId < player.Character(request.CharacterId).EquipSlotNum);
+    EquipChangeResponse answer;
+    std::vector<int> touched = {request.CharacterId};
+    if (const UserEquipItemDataResponse* old = player.WornBy(request.CharacterId)) {
+        answer.EquipDatas.push_back({old->UniqueID, 0});
+    }
+    if (request.EquipId != 0) {
+        Require(player.CanWear(request.CharacterId, request.EquipId));
+        if (const int wearer = player.Equipment(request.EquipId).EquipedCharaID; wearer != 0) {
+            touched.push_back(wearer);
+        }
+        answer.EquipDatas.push_back({request.EquipId, request.CharacterId});
+    }
+    player.Equip(request.CharacterId, request.EquipId);
+    for (const int characterId : touched) {
+        answer.PCEquips.push_back({characterId, player.Character(characterId).EquipItems});
+    }
+    return answer;
+}
+
+UserEquipItemDataResponse FlipLock(Call& call, const EquipSaleSettingRequest& request) {
+    UserEquipItemDataResponse& equipment = Player(call).Equipment(request.UniqueId);
+    equipment.Lock = !equipment.Lock;
+    return equipment;
+}
+
+/// Stance 0 is none. Equipment that only the old stance allowed comes off.
+CharacterStanceChangeResponse ChangeStance(Call& call, const PCStanceChangeRequest& request) {
+    Player player(call);
+    UserPCDataResponse& character = player.Character(request.CharaId);
+    Require(request.StanceId <= 0 || FindFirst(character.Stances, &StanceData::StanceId, request.StanceId));
+    for (StanceData& stance : character.Stances) {
+        stance.IsSet = stance.StanceId == request.StanceId;
+    }
+    CharacterStanceChangeResponse answer;
+    if (const auto* worn = player.WornBy(request.CharaId); worn && !player.CanWear(request.CharaId, worn->UniqueID)) {
+        player.Equip(request.CharaId, 0);
+        answer.EquipItem = std::make_shared<UserEquipItemDataResponse>(*worn);
+    }
+    answer.PCData = std::make_shared<UserPCDataResponse>(character);
+    return answer;
+}
+
+SelectFavoriteResponse SelectFavorite(Call& call, const SelectFavoriteRequest& request) {
+    const Player player(call);
+    player.Profile().favoriteCharacterId = player.Character(request.CharaId).CharaID;
+    return {request.CharaId};
+}
+
+SelectSupportCharacterResponse SelectSupport(Call& call, const SelectSupportCharacterRequest& request) {
+    const Player player(call);
+    player.Profile().supportCharacterId = player.Character(request.CharaId).CharaID;
+    return {{}, request.CharaId};
+}
+
+const Routes routes = {
+    Get(EndPoint::GetUserStatus, &GetStatus),
+    Get(EndPoint::GetCharaAndEquip, &GetCharacters),
+    // TODO(outgame/home): count the players that the caller follows, and the followers in GetStatus.
+    Get(EndPoint::GetFollowCount, [](Call&) { return 0; }),
+    Get(EndPoint::GetUserItemData, &GetItems),
+    Get(EndPoint::GetUserGroupMachina, [](Call& call) { return Player(call).Owned().machinas; }),
+    Get(EndPoint::GetPartyData, [](Call& call) { return PartyList{.Partys = Player(call).Owned().parties}; }),
+    Post(EndPoint::GetPartyChange, &ChangeMember),
+    Post(EndPoint::GetPartyMachinaChange, &ChangeMachina),
+    Post(EndPoint::GetEquipChange, &ChangeEquipment),
+    Post(EndPoint::EquipSaleSetting, &FlipLock),
+    Post(EndPoint::SelectStanceCharacter, &ChangeStance),
+    Post(EndPoint::SelectFavoriteCharacter, &SelectFavorite),
+    Post(EndPoint::SelectSupportCharacter, &SelectSupport),
+};
+
+} // namespace
+
+} // namespace Tamsel::Server
