@@ -11,12 +11,31 @@
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeHeaderMenu.h"
+#include "ui/factories/CommonItemIconFactory.h"
+#include "ui/icons/characters/UICharaIcon.h"
+#include "ui/icons/items/UIItemGotImage.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Home {
 
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
+    FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
+}
+
+Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {
+    const Ref<UIItemIcon> icon = GameMainManager::Instance()->CmnIconFactory()->Generate(parent);
+    icon->Owner().SetAnchoredPosition(Vec2(0));
+    return icon;
+}
+
+Ref<UICharaIcon> HomeCommon::MakeCommonUICharaIcon(const Ref<Node>& parent) const {
+    return Instantiate(_commonUICharaIcon, parent);
+}
+
+Ref<UIItemGotImage> HomeCommon::MakeCommonUIGotImage(const Ref<Node>& parent) const {
+    return Instantiate(_commonUIItemGotImage, parent);
 }
 
 void HomeCommon::AwakeObject() {

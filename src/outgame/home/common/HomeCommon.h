@@ -8,6 +8,12 @@ namespace Engine {
 class Camera;
 } // namespace Engine
 
+namespace Tamsel {
+class UICharaIcon;
+class UIItemGotImage;
+class UIItemIcon;
+} // namespace Tamsel
+
 namespace Tamsel::Home {
 
 class HomeButtomMenuUI;
@@ -72,7 +78,11 @@ public:
     void OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need);
     void OpenPurchaseUI();
 
-    // TODO(outgame/home): the three MakeCommonUI... icon factories and their templates.
+    // The common icons. The item icon is borrowed from the main manager's pool.
+    static Ref<UIItemIcon> MakeCommonUIItemIcon(const Ref<Node>& parent);
+    Ref<UICharaIcon> MakeCommonUICharaIcon(const Ref<Node>& parent) const;
+    Ref<UIItemGotImage> MakeCommonUIGotImage(const Ref<Node>& parent) const;
+
     // TODO(outgame/party): OpenGroupMachina, with _groupMachinaContents and _efficacyTagSetting.
     // TODO(outgame/characters): the character list and the detail, stance, limit-break and skill windows.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
@@ -86,6 +96,8 @@ private:
     Ref<HomeHeaderMenu> _headerMenu;
     Ref<Home::HomeCommonHeader> _homeCommonHeader;
     Ref<HomeButtomMenuUI> _footerMenu;
+    Ref<UICharaIcon> _commonUICharaIcon;
+    Ref<UIItemGotImage> _commonUIItemGotImage;
     Color _upStatusColor;
     Color _downStatusColor;
     Action<bool> _onMenuClicked;

@@ -7,7 +7,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "outgame/equipment/ItemSellWindow.h"
 #include "ui/buttons/UIButtonObjEx.h"
+#include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
@@ -16,7 +18,7 @@ namespace Tamsel {
 DESCRIBE(UIItemIcon) {
     FIELDS(_icon, _numValid, _haveTextViewable);
     OPTIONAL_FIELDS(_num, _numObj, _rarity, _role, _roleObj, _level, _levelText, _havs, _foundationImage, _edgeImage,
-                    _backGroundIcon, _longTapObj, _longTapImage, _enableDisplay, _disableDisplay);
+                    _backGroundIcon, _longTapObj, _longTapImage, _detail, _enableDisplay, _disableDisplay);
 }
 
 void UIItemIcon::SetItemID(const std::optional<Tamsel::ItemID>& item) {
@@ -95,8 +97,12 @@ void UIItemIcon::EnableLongTap(bool sell, bool link) {
     }
 }
 
-void UIItemIcon::DispItemDetail([[maybe_unused]] bool sell) {
-    // TODO(outgame/equipment): open the detail window.
+void UIItemIcon::DispItemDetail(bool sell) {
+    if (const std::optional<Tamsel::ItemID> item = ItemID(); item && _detail) {
+        _detail->EnableLink = EnableLink;
+        _detail->SetForm(*item, !sell);
+        GameMainManager::Instance()->InfoWnd()->OpenStandaloneCmnWindow(_detail.get());
+    }
 }
 
 void UIItemIcon::Dispose() {

@@ -1,0 +1,75 @@
+#include "ui/gallery/IconGallery.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/character/PCMasterItem.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemsMasterItem.h"
+#include "masterdata/managers/MasterDataManager.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "ui/icons/characters/UICharaIconManager.h"
+#include "ui/icons/items/UIItemIcon.h"
+#include "ui/icons/items/UIItemListSimple.h"
+#include "ui/status/UIPCDataPlate.h"
+#include "userdata/records/OwnedRecords.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr int SampleLevel = 12;
+
+CharacterPack SampleOf(const PlayerCharacterMaster& row) {
+    const auto record = std::make_shared<UserCharacter>();
+    record->CharaID = row.Id;
+    record->Rarity = row.Rarity;
+    record->Level = SampleLevel;
+    record->Hp = row.Hp;
+    record->Atk = row.Attack;
+    record->Def = row.Defance;
+    record->Heal = row.Heal;
+    record->CriticalRatio = row.CriticalRatio;
+    record->CriticalScale = row.CriticalScale;
+    return StatusUICharaParamPack::Create(record, true);
+}
+
+} // namespace
+
+DESCRIBE(IconGallery) {
+    FIELDS(_icons, _characters, _items, _plate);
+}
+
+void IconGallery::WhenStarted() {
+    ListCharacters();
+    ListItems();
+}
+
+void IconGallery::ListCharacters() {
+    for (const auto& row : MasterManager::Current().PCItem->PlayerCharacterMaster) {
+        const Ref<UICharaIconCtrl> holder = _icons->MakeCharaIcon(_characters);
+        holder->SetCharacter(SampleOf(*row));
+        holder->Owner().GetOrAddComponent<Button>()->OnClick.Add(this, [this, id = row->Id] { Pick(id); });
+        if (!_hasPicked) {
+            Pick(row->Id);
+        }
+    }
+}
+
+void IconGallery::ListItems() {
+    int count = 0;
+    for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
+        _items->Add<UIItemIcon>(ItemID(row->CategoryId, row->ItemId))->SetNum(++count);
+    }
+    ItemIconDistributor::Apply();
+}
+
+void IconGallery::Pick(int charaId) {
+    const CharacterPack pack = SampleOf(*MasterDataManager::Instance().PCMaster()[charaId]);
+    if (std::exchange(_hasPicked, true)) {
+        _plate->SetComparison(pack);
+    } else {
+        _plate->SetCharacter(pack);
+    }
+}
+
+} // namespace Tamsel

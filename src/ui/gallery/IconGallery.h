@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Tamsel {
+
+class UICharaIconManager;
+class UIItemListSimple;
+class UIPCDataPlate;
+
+/// Fills the gallery's page of icons with every character and item that the tables have.
+class IconGallery : public Component {
+    DESCRIBED(IconGallery, Component);
+
+    void WhenStarted() override;
+    void ListCharacters();
+    void ListItems();
+
+    /// The first character goes on the plate, and each later one is compared with it.
+    void Pick(int charaId);
+
+    Ref<UICharaIconManager> _icons;
+    Ref<Node> _characters;
+    Ref<UIItemListSimple> _items;
+    Ref<UIPCDataPlate> _plate;
+    bool _hasPicked = false;
+};
+
+} // namespace Tamsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "masterdata/enums/CharacterEnums.h"
+#include "ui/models/ModelViews.h"
+
+namespace Tamsel {
+
+class AbilityModel;
+class EquipIcon;
+class IEquipment;
+struct StanceInfoModel;
+struct StatusModel;
+
+// Each copies one model into one view, and writes all of it every time.
+
+struct AbilityInfoUIRefrector {
+    static void Refrect(AbilityInfoUI& view, const AbilityModel& ability);
+};
+
+struct StanceInfoUIRefrector {
+    static void Refrect(StanceInfoUI& view, const StanceInfoModel& stance);
+};
+
+struct StatusUIRefrector {
+    /// Null reads as no bonus at all.
+    static void Refrect(StatusUI& view, const StatusModel* status);
+};
+
+struct EquipIconRefrector {
+    /// Null hides the icon.
+    static void Refrect(IEquipment* equipment, EquipIcon& icon);
+};
+
+struct RarityUIRefrector {
+    static void Refrect(Image& image, Rarity rarity);
+};
+
+} // namespace Tamsel
