@@ -1,5 +1,7 @@
 #include "userdata/tables/UserTables.h"
 
+#include "outgame/home/common/HomeCommon.h"
+
 #include <algorithm>
 
 namespace Tamsel {
@@ -50,7 +52,10 @@ int UserItems::Set(ItemCategory category, int id, int num) {
     UserDataTabels<int, int>& counts = ItemHaves[category];
     const int before = counts[id];
     counts.Set(id, num);
-    // TODO(outgame/home): for a Gem or a Coin, call UpdateUserData of the HomeCommon, if there is one.
+    if (const auto home = Home::HomeCommon::Instance();
+        home && (category == ItemCategory::Gem || category == ItemCategory::Coin)) {
+        home->UpdateUserData();
+    }
     return num - before;
 }
 
