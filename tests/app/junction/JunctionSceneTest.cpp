@@ -1,0 +1,55 @@
+#include "app/arguments/TamselDefine.h"
+#include "app/junction/SceneTransitionMaster.h"
+#include "app/scene/GameSceneManager.h"
+#include "masterdata/quest/QuestRows.h"
+#include "support/OnlineGameTest.h"
+#include "support/PlayerTest.h"
+
+namespace Tamsel {
+namespace {
+
+using enum SceneTransitionConditionType;
+
+class JunctionSceneTest : public Testing::PlayerTest {
+protected:
+    /// Where the junction leads, and with which arguments.
+    SceneID Route(std::vector<SceneTransitionMaster> rows, ParamArgumentsPtr given = nullptr) {
+        for (const SceneID id : {SceneID::Home, SceneID::Map, SceneID::Party}) {
+            ReplaceScreen(id, "Screen: {NotingTitle: }");
+        }
+        SceneTransitionMasterManager::Table()->Masters = std::move(rows);
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Junction, given);
+        StepSeconds(2);
+        const auto screen = Testing::NotingTitle::Instance();
+        arguments = screen ? screen->arguments : nullptr;
+        return GameSceneManager::Instance()->CurrentSceneID();
+    }
+
+    static std::string CurrentQuest() { return std::to_string(Player().NextQuest()->QuestId); }
+
+    ParamArgumentsPtr arguments;
+};
+
+TEST_F(JunctionSceneTest, WithoutARowItLeadsHomeOrToTheMapOfTheGivenQuest) {
+    EXPECT_EQ(Route({{1, 0, SceneID::Party, None}, {2, 0, SceneID::Party, CurrentQuestId, "-1"}}), SceneID::Home);
+    EXPECT_FALSE(arguments->IsExist(TamselDefine::SceneArgUnnecessaryReturnToTitle));
+    EXPECT_EQ(Route({}, ParamArguments::Of({{TamselDefine::Quest, Player().NextQuest()}})), SceneID::Map);
+}
+
+TEST_F(JunctionSceneTest, TheEarliestEnabledRowOfTheLowestPriorityWins) {
+    EXPECT_EQ(Route({{1, 5, SceneID::Party, CurrentQuestId, CurrentQuest()},
+                     {2, 0, SceneID::Party, MachinaNotSetAndCurrentQuestId, CurrentQuest()},
+                     {3, 0, SceneID::Party, TutorialNotCleared, "Gacha"},
+                     {4, 2, SceneID::Map, CurrentQuestId, CurrentQuest()},
+                     {5, 2, SceneID::Home, CurrentQuestId, CurrentQuest()}}),
+              SceneID::Map);
+    EXPECT_EQ(ParamArgumentsEx::Get<Row<RefQuestMaster>>(arguments, TamselDefine::Quest), Player().NextQuest());
+    EXPECT_TRUE(ParamArgumentsEx::Get<bool>(arguments, TamselDefine::SceneArgUnnecessaryReturnToTitle));
+}
+
+TEST_F(JunctionSceneTest, ABattleIsLeftToTheBattleEntry) {
+    EXPECT_EQ(Route({{1, 0, SceneID::Puzzle, CurrentQuestId, CurrentQuest()}}), SceneID::Junction);
+}
+
+} // namespace
+} // namespace Tamsel
