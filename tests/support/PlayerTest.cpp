@@ -29,7 +29,7 @@ PlayerTest::PlayerTest() {
         {"api/user/groupmachina", R"([{"machinaID": 1}])"},
         {"api/party/data", R"({"partyLimit": 2, "partys": [{"members": [10001, 10002, 10003, 10004], "machinaId": 1},
                                                             {"partyIndex": 1, "members": [10002, 0, 0, 0]}]})"},
-        {"api/quest/currentquest", R"({"groupId": 10, "stageId": 1, "questId": 100101})"},
+        {"api/quest/currentquest", R"({"groupId": 10, "stageId": 1001, "questId": 100101})"},
     };
     LoadPlayer();
     network->sent.clear();
