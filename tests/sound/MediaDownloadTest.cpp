@@ -25,6 +25,11 @@ using testing::IsEmpty;
 namespace Files = Platform::Files;
 namespace fs = std::filesystem;
 
+/// The media manager asks for nothing until the API has an address.
+struct AddressedNetwork : Testing::ScriptedNetwork {
+    std::string ConstructUrl(std::string_view api) const override { return "scripted/" + std::string(api); }
+};
+
 class MediaDownloadTest : public Testing::ServerTest {
 protected:
     MediaDownloadTest() {
@@ -36,7 +41,7 @@ protected:
     void Start() {
         Restart();
         LogOn();
-        const auto network = std::make_shared<Testing::ScriptedNetwork>();
+        const auto network = std::make_shared<AddressedNetwork>();
         network->answers[EndPoint::GetExternalResources] = manifest.value_or(Get(EndPoint::GetExternalResources).text);
         _server.ForgetRequests();
 
