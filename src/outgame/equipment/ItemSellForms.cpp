@@ -2,6 +2,7 @@
 
 #include "app/scene/GameSceneUtil.h"
 #include "masterdata/dto/ItemDtos.h"
+#include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
@@ -37,6 +38,7 @@ void ItemSellWindow::FormMonoItem::Make(ItemSellWindow& window, const Ref<Node>&
 
     window._detail.Entity->SetDispHave(!DetailOnly);
     window._detail.Entity->SetItemID(Item);
+    ItemIconDistributor::Apply();
     if (selling) {
         window._level.Entity->Init(0, OwnedCount(Item));
         window._level.Entity->OnValueMoved = Bind(this, &FormMonoItem::Choose);

@@ -9,10 +9,13 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "ui/icons/characters/UICharaIconManager.h"
+#include "ui/icons/characters/UICharaImage.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/icons/items/UIItemListSimple.h"
+#include "ui/models/Thumbnail.h"
 #include "ui/status/UIPCDataPlate.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 namespace Tamsel {
 namespace {
@@ -36,7 +39,7 @@ CharacterPack SampleOf(const PlayerCharacterMaster& row) {
 } // namespace
 
 DESCRIBE(IconGallery) {
-    FIELDS(_icons, _characters, _items, _plate);
+    FIELDS(_icons, _characters, _items, _plate, _figure, _bustUp, _thumbnail);
 }
 
 void IconGallery::WhenStarted() {
@@ -70,6 +73,16 @@ void IconGallery::Pick(int charaId) {
     } else {
         _plate->SetCharacter(pack);
     }
+    ShowPortraits(charaId);
+}
+
+void IconGallery::ShowPortraits(int charaId) {
+    _figure->Dispose();
+    _figure->CharaID = charaId;
+    _figure->Load();
+    _bustUp->Load(charaId, 0);
+    _thumbnail->Set(
+        std::make_shared<ThumbnailModel>(ThumbnailModel{.Master = PlayerCharacterMasterManager::GetDress(charaId, 0)}));
 }
 
 } // namespace Tamsel

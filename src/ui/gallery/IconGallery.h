@@ -4,7 +4,10 @@
 
 namespace Tamsel {
 
+class SimplePCSpineAnchor;
+class Thumbnail;
 class UICharaIconManager;
+class UICharaImage;
 class UIItemListSimple;
 class UIPCDataPlate;
 
@@ -18,11 +21,15 @@ class IconGallery : public Component {
 
     /// The first character goes on the plate, and each later one is compared with it.
     void Pick(int charaId);
+    void ShowPortraits(int charaId);
 
     Ref<UICharaIconManager> _icons;
     Ref<Node> _characters;
     Ref<UIItemListSimple> _items;
     Ref<UIPCDataPlate> _plate;
+    Ref<SimplePCSpineAnchor> _figure;
+    Ref<UICharaImage> _bustUp;
+    Ref<Thumbnail> _thumbnail;
     bool _hasPicked = false;
 };
 

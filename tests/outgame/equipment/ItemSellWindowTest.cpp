@@ -1,0 +1,121 @@
+#include "outgame/equipment/ItemSellWindow.h"
+#include "api/records/EquipmentRecords.h"
+#include "app/main/GameMainManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/codec/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/equipment/EquipIcon.h"
+#include "support/PlayerTest.h"
+#include "support/ServerTest.h"
+#include "ui/windows/CommonInfoWindow.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr ItemID Crystal = ItemID::GrowthItem(3001);
+
+class ItemSellWindowTest : public Testing::PlayerTest {
+protected:
+    ItemSellWindowTest() {
+        network->answers["api/user/itemdata"] =
+            R"({"items": [{"itemID": {"category": "GrowthItem", "id": 3001}, "num": 5}]})";
+        LoadPlayer();
+        network->sent.clear();
+    }
+    void Open() {
+        Main().InfoWnd()->OpenStandaloneCmnWindow(window.get());
+        StepSeconds(1);
+    }
+    static Ref<Text> Label(std::string_view words) {
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+            if (text->PlainText() == words) {
+                return text;
+            }
+        }
+        return nullptr;
+    }
+    static void Click(std::string_view words) { Label(words)->Owner().GetComponentInParent<Button>()->Click(); }
+
+    std::shared_ptr<ItemSellWindow> window = Resources::Load<ItemSellWindow>("Inventory/SellWindow");
+};
+
+TEST_F(ItemSellWindowTest, ThePriceFollowsTheQuantityAndTheSaleSendsIt) {
+    window->SetForm(Crystal, false);
+    Open();
+    EXPECT_FALSE(Label("Sell"));
+
+    const auto chooser = Scenes::FindComponents<CmnLevelSelecter>().at(0);
+    for (const auto& [step, price] : {std::pair{1, "x50"}, {1, "x100"}, {-1, "x50"}}) {
+        chooser->Move(step);
+        Step(2);
+        EXPECT_TRUE(Label(price)) << price;
+    }
+
+    network->answers["api/item/sell"] = R"({"gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 50}]})";
+    Click("Sell");
+    EXPECT_FALSE(window->Closable());
+    StepSeconds(1);
+    ASSERT_EQ(network->sent.size(), 1u);
+    EXPECT_EQ(Player().HasItems()[ItemID::Coin(CoinCategory::Gold)], 50);
+    EXPECT_NE(network->sent[0].find(R"("num":1)"), std::string::npos) << network->sent[0];
+}
+
+TEST_F(ItemSellWindowTest, ADetailOffersNoSaleAndCloses) {
+    window->SetForm(Crystal, true);
+    Open();
+    EXPECT_TRUE(Scenes::FindComponents<CmnLevelSelecter>().empty());
+    Click("Close");
+    EXPECT_FALSE(window->Playing());
+}
+
+TEST_F(ItemSellWindowTest, EquipmentWarnsOnlyOfWhatIsDue) {
+    const auto sword = Player().HasEquips()[SpareSword];
+    sword->Level = 2;
+    sword->LimitBreak = 1;
+    window->SetForm(std::vector{SpareSword});
+    Open();
+    EXPECT_TRUE(Label(GameMainManager::GetCommonTxt("SellLevelWarning")));
+    EXPECT_FALSE(Label(GameMainManager::GetCommonTxt("SellRarityWarning")));
+    EXPECT_FALSE(Label(GameMainManager::GetCommonTxt("SellLimitBreakWarning")));
+}
+
+TEST_F(ItemSellWindowTest, AnEquipIconShowsItsPieceAndKeepsItsLookWhenUnbound) {
+    const Ref<Node> node = Make("Icon: {use: Icons/Equipment}");
+    const auto icon = node->GetComponent<EquipIcon>();
+    icon->Reset(StatusUIEquipParamPack::Create(Player().HasEquips()[WornSword]));
+    EXPECT_TRUE(icon->Comp(WornSword));
+    EXPECT_FALSE(node->FindDescendant("Lock")->ActiveSelf());
+
+    icon->Reset(nullptr);
+    EXPECT_EQ(icon->UniqueID(), -1);
+    EXPECT_TRUE(node->FindDescendant("Worn")->ActiveSelf());
+}
+
+using ItemSaleServerTest = Testing::ServerTest;
+
+TEST_F(ItemSaleServerTest, PaysForWhatIsOwnedAndRefusesTheRest) {
+    LogOn();
+    ASSERT_TRUE(Get("api/user/charaandequip").succeeded);
+    const auto countIn = [](const auto& items, const ItemID& item) {
+        return std::ranges::find(items, item, [](const auto& entry) { return ItemID(entry.ItemID); })->Num;
+    };
+    const auto sell = [this](const ItemID& item, int count) {
+        return Post("api/item/sell", Json::Write(ItemSellRequest{{{count, item}}}));
+    };
+    constexpr ItemID Gold = ItemID::Coin(CoinCategory::Gold);
+    const auto before = Json::Read<UserItemDataListResponse>(Get("api/user/itemdata").text).Items;
+
+    EXPECT_FALSE(sell(Crystal, countIn(before, Crystal) + 1).succeeded);
+    EXPECT_FALSE(sell(Crystal, -1).succeeded);
+    EXPECT_FALSE(sell(Gold, 1).succeeded);
+    const auto after = Json::Read<ItemSellResponse>(sell(Crystal, 2).text).GotItems;
+    EXPECT_EQ(countIn(after, Crystal), countIn(before, Crystal) - 2);
+    EXPECT_EQ(countIn(after, Gold), countIn(before, Gold) + 100);
+}
+
+} // namespace
+} // namespace Tamsel
