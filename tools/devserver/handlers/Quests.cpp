@@ -1,0 +1,92 @@
+#include "devserver/core/Routes.h"
+#include "devserver/quests/BattleParty.h"
+#include "devserver/quests/QuestRewards.h"
+#include "devserver/state/Player.h"
+#include "masterdata/character/GroupMachinaMasterItem.h"
+#include "masterdata/quest/QuestMasterItem.h"
+
+namespace Tamsel::Server {
+namespace {
+
+QuestStartResponse Start(Call& call, const QuestStartRequest& request) {
+    QuestProgress progress(call);
+    const Row<RefQuestMaster> quest = progress.RequirePlayable(request.GroupId, request.StageId, request.QuestId);
+    Require(quest->Type == QuestType::Quest);
+
+    Player player(call);
+    if (quest->IsOpenItem) {
+        for (const auto& key :
+             RowsWhere(call.Rules().QuestMasterItems->OpenItems, &OpenItemMaster::OpenItemId, quest->OpenItemId)) {
+            player.Charge({key->ItemCategoryId, key->ItemId}, key->ItemNum);
+        }
+    }
+    progress.ResultOf(*quest);
+
+    QuestRun& run = call.Mine<QuestRun>();
+    const int serial = run.serial + 1;
+    run = {.startId = fmt::format("{}-{}", call.PlayerId(), serial),
+           .questId = quest->QuestId,
+           .party = AssembleParty(call, *quest, request),
+           .drops = RollDrops(call, *quest),
+           .serial = serial};
+
+    QuestStartResponse response{run.startId, run.party, run.drops, progress.DescribeMissions(*quest),
+                                player.Changed().items};
+    if (const PartyMemberData& leader = run.party.front(); leader.GroupMachinaId > 0) {
+        const GroupMachinaMasterItem& machinas = *call.Rules().GroupMachinaItems;
+        const int level = machinas.GetLevel(leader.GroupMachinaId, leader.GroupMachinaExp);
+        response.TeamSkillId = machinas.GetSkillId(leader.GroupMachinaId, level);
+        response.TeamSkillNeeds = machinas.GetNeeds(leader.GroupMachinaId, level);
+    }
+    return response;
+}
+
+QuestContinuityResponse Continue(Call& call, const QuestContinuityRequest&) {
+    QuestRun& run = call.Mine<QuestRun>();
+    Require(!run.startId.empty(), ResultCode::QuestNotFound);
+    const QuestMasterItem& tables = *call.Rules().QuestMasterItems;
+    const auto quest =
+        Require(FirstRow(tables.Questes, &RefQuestMaster::QuestId, run.questId), ResultCode::QuestNotFound);
+
+    Player player(call);
+    if (const auto price = FirstRow(tables.ContinuityMaster, &ContinuityMaster::ContinuityId, quest->ContinuityId)) {
+        player.Charge({price->ItemCategoryId, price->ItemId}, price->ItemNum, ResultCode::NotHaveItem);
+    }
+    ++run.continues;
+
+    QuestContinuityResponse response;
+    for (const UserItemDataResponse& item : player.Changed().items) {
+        response.UserItems.push_back({item.Num, item.ItemID});
+    }
+    return response;
+}
+
+QuestEndResponse End(Call& call, const QuestEndRequest& request) {
+    const Row<RefQuestMaster> quest =
+        QuestProgress(call).RequirePlayable(request.GroupId, request.StageId, request.QuestId);
+    QuestRun run;
+    if (quest->Type == QuestType::Quest) {
+        // A start is good for one end.
+        QuestRun& stored = call.Mine<QuestRun>();
+        Require(!stored.startId.empty() && stored.startId == request.QuestStartId && stored.questId == quest->QuestId);
+        run = std::exchange(stored, {.serial = stored.serial});
+    }
+    if (request.Status != ProgressStatus::Cleared && request.Status != ProgressStatus::Complete) {
+        return {};
+    }
+    return SettleClear(call, *quest, run, request.BattleRecord ? *request.BattleRecord : BattleRecordDto());
+}
+
+int Verify(Call& call) {
+    return QuestProgress(call).RequirePlayable(call.Segment(0), call.Segment(1), call.Segment(2))->QuestId;
+}
+
+const Routes routes = {
+    Post(EndPoint::GetQuestStart, &Start),
+    Post(EndPoint::GetBattle, &Continue),
+    Post(EndPoint::GetQuestEnd, &End),
+    Get(EndPoint::VerifyStory, &Verify),
+};
+
+} // namespace
+} // namespace Tamsel::Server
