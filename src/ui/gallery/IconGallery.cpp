@@ -1,5 +1,6 @@
 #include "ui/gallery/IconGallery.h"
 
+#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
@@ -14,6 +15,7 @@
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/models/Thumbnail.h"
 #include "ui/status/UIPCDataPlate.h"
+#include "ui/windows/RewardWindow.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
@@ -40,6 +42,7 @@ CharacterPack SampleOf(const PlayerCharacterMaster& row) {
 
 DESCRIBE(IconGallery) {
     FIELDS(_icons, _characters, _items, _plate, _figure, _bustUp, _thumbnail);
+    METHODS(ShowSkill, ShowAbility);
 }
 
 void IconGallery::WhenStarted() {
@@ -52,7 +55,7 @@ void IconGallery::ListCharacters() {
         const Ref<UICharaIconCtrl> holder = _icons->MakeCharaIcon(_characters);
         holder->SetCharacter(SampleOf(*row));
         holder->Owner().GetOrAddComponent<Button>()->OnClick.Add(this, [this, id = row->Id] { Pick(id); });
-        if (!_hasPicked) {
+        if (_picked == 0) {
             Pick(row->Id);
         }
     }
@@ -68,12 +71,22 @@ void IconGallery::ListItems() {
 
 void IconGallery::Pick(int charaId) {
     const CharacterPack pack = SampleOf(*MasterDataManager::Instance().PCMaster()[charaId]);
-    if (std::exchange(_hasPicked, true)) {
+    if (std::exchange(_picked, charaId) != 0) {
         _plate->SetComparison(pack);
     } else {
         _plate->SetCharacter(pack);
     }
     ShowPortraits(charaId);
+}
+
+void IconGallery::ShowSkill() {
+    const int skill = MasterDataManager::Instance().PCMaster()[_picked]->SkillId;
+    StartRoutine(GameMainManager::Instance()->GorgeousRewardWnd()->RewardSkill("New skill", skill));
+}
+
+void IconGallery::ShowAbility() {
+    const int ability = MasterDataManager::Instance().PCMaster()[_picked]->AbilityId;
+    StartRoutine(GameMainManager::Instance()->RewardWnd()->RewardAbility("New ability", ability, 1));
 }
 
 void IconGallery::ShowPortraits(int charaId) {

@@ -22,6 +22,8 @@ class IconGallery : public Component {
     /// The first character goes on the plate, and each later one is compared with it.
     void Pick(int charaId);
     void ShowPortraits(int charaId);
+    void ShowSkill();
+    void ShowAbility();
 
     Ref<UICharaIconManager> _icons;
     Ref<Node> _characters;
@@ -30,7 +32,9 @@ class IconGallery : public Component {
     Ref<SimplePCSpineAnchor> _figure;
     Ref<UICharaImage> _bustUp;
     Ref<Thumbnail> _thumbnail;
-    bool _hasPicked = false;
+
+    /// 0 before the first.
+    int _picked = 0;
 };
 
 } // namespace Tamsel

@@ -8,6 +8,8 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "ui/details/UIAbilityDetail.h"
+#include "ui/details/UIMainSkillDetail.h"
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/icons/items/UINecessaryItemIcon.h"
 #include "ui/windows/OverlapWindowCtrl.h"
@@ -139,16 +141,18 @@ Routine RewardWindow::ShowItems(std::string title, std::vector<RewardItemSet> re
     co_await WhileShown();
 }
 
-Routine RewardWindow::RewardSkill(std::string title, int) {
-    // TODO(ui/details): open with the "Skill" UIMainSkillDetail, set to the skill.
-    OpenWith(title, nullptr, Size::S);
-    co_await WhileShown();
+Routine RewardWindow::RewardSkill(std::string title, int skill) {
+    if (const auto prefab = FindContent<UIMainSkillDetail>("Skill")) {
+        OpenRewardContents(title, prefab)->Set(skill);
+        co_await WhileShown();
+    }
 }
 
-Routine RewardWindow::RewardAbility(std::string title, int, uint8_t) {
-    // TODO(ui/details): open with the "Ability" UIAbilityDetail, set to the player character's ability and level.
-    OpenWith(title, nullptr, Size::S);
-    co_await WhileShown();
+Routine RewardWindow::RewardAbility(std::string title, int abilityId, uint8_t level) {
+    if (const auto prefab = FindContent<UIAbilityDetail>("Ability")) {
+        OpenRewardContents(title, prefab)->Set(abilityId, level, true);
+        co_await WhileShown();
+    }
 }
 
 Wait RewardWindow::WhileShown() const {
