@@ -17,7 +17,7 @@ bool CueSheetManager::LoadCueSheet(const ICueSheetLoadSetting& setting) {
         Log::Warning("{} is already loaded.", name);
         return false;
     }
-    Log::Info("<color=#a03030>LoadCueSheet({}).</color>", name);
+    Log::Debug("<color=#a03030>LoadCueSheet({}).</color>", name);
     auto sheet = CueSheetLoader(setting).Load();
     return sheet && _loadedCueSheets.emplace(name, std::move(sheet)).second;
 }
@@ -31,7 +31,7 @@ bool CueSheetManager::UnloadCueSheet(const std::string& name) {
         Log::Warning("{} is not loaded.", name);
         return false;
     }
-    Log::Info("<color=#a03030>UnloadCueSheet({}).</color>", name);
+    Log::Debug("<color=#a03030>UnloadCueSheet({}).</color>", name);
     Audio::RemoveCueSheet(name);
     _loadedCueSheets.erase(name);
     return true;
