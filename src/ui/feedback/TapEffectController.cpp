@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/playback/ParticleCtrl.h"
 #include "util/pooling/PrefabPooler.h"
@@ -30,8 +31,8 @@ void TapEffectSpawner::EachFrame() {
     if (!Input::PointerWentDown()) {
         return;
     }
-    // TODO(outgame/home): take HomeCommon's common camera instead, and put Windows/TapEffects on the common layer.
-    if (const Ref<Camera> camera = Camera::Main()) {
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    if (const Ref<Camera> camera = common ? common->CommonCamera() : Camera::Main()) {
         CreateEffect(PlaceOfTouch(Input::PointerPosition(), *camera));
     }
 }

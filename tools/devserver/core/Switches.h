@@ -18,11 +18,14 @@ struct Switches {
     /// New players start with the introduction and every tutorial behind them.
     bool finishedAccounts = true;
 
+    /// The day's first login pays the bonuses and passports, and so opens their windows.
+    bool loginRewards = true;
+
     /// Added to the revision of the master data, which makes clients download it again.
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           masterRevision);
+           loginRewards, masterRevision);
 };
 
 } // namespace Tamsel::Server

@@ -1,0 +1,181 @@
+#include "outgame/home/screen/HomeProcess.h"
+
+#include "api/client/INetworkManager.h"
+#include "api/quill/QuillPages.h"
+#include "api/records/EquipmentRecords.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/graphics/Image.h"
+#include "masterdata/managers/PlayerCharacterMasterManager.h"
+#include "outgame/home/banner/HomeBannerWindow.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/login/LoginBonusWindow.h"
+#include "outgame/home/login/PassportButtonUI.h"
+#include "outgame/home/login/PassportWindow.h"
+#include "outgame/home/screen/HomeScene.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel::Home {
+
+namespace {
+
+/// The special illustration of the character on the screen; 0 for none.
+int ShownCardId() {
+    const HomeScene::PlayerDressInfo shown = HomeScene::Instance()->GetCharacter();
+    return PlayerCharacterMasterManager::GetDress(shown._charaId, shown._dressId)->CardId;
+}
+
+} // namespace
+
+void HomeProcess::WhenCreated() {
+    _missionBtn.SetListener([] { GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission); });
+    _infoBtn.SetListener([] {
+        QuillWebView::Show(NoticeTitle, GameMainManager::Instance()->ApplicationSettingManager()->GetNoticeTopURL());
+    });
+
+    const Action<> toggleSideMenu = Bind(this, [this] { _viewableProfile ? ProfileOff() : ProfileOn(); });
+    _sideMenuBtn.SetListener(toggleSideMenu);
+    _profileButton.SetListener(toggleSideMenu);
+    _changeBgBtn.SetListener([] { GameMainManager::Instance()->ShowErrorCBT(); });
+    _passportButtonUI->OnPassportButton().Add(this, &HomeProcess::RequestPassports);
+    _passportWindow->OnClose().Add(this, [this] { _passportWindow->Close(); });
+    BindCharacterButtons();
+}
+
+void HomeProcess::BindCharacterButtons() {
+    _changeCharaBtn.SetListener(Bind(this, [this] { ChangeCharacter(1); }));
+    _characterChangeButtonL.SetListener(Bind(this, [this] { ChangeCharacter(-1); }));
+    _characterChangeButtonR.SetListener(Bind(this, [this] { ChangeCharacter(1); }));
+    _characterIllustButton.SetListener(Bind(this, &HomeProcess::OpenIllustration));
+    _characterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(true); }));
+    _closeCharacterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(false); }));
+}
+
+void HomeProcess::OnGiftUpdate(bool remains) {
+    if (!remains) {
+        ComponentEx::SetActive(_dispExistGift, false);
+    }
+    // A gift may have been a dress.
+    ChangeCharacter(0);
+}
+
+void HomeProcess::ChangeCharacter(int steps) {
+    HomeScene::Instance()->ChangeSpine(steps);
+    CheckIlustButtonEnable();
+}
+
+void HomeProcess::CheckIlustButtonEnable() {
+    _characterIllustButton.SetActive(ShownCardId() != 0);
+}
+
+void HomeProcess::OpenIllustration() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    if (const int cardId = ShownCardId()) {
+        main->PlaySpecialIllustGet({ItemCategory::CharacterIllust, cardId}, _specialImagePrefab);
+    } else {
+        main->ShowError(GameMainManager::GetCommonTxt("NotReleaseIllust"));
+    }
+}
+
+void HomeProcess::SetAppreciating(bool appreciating) {
+    ShowDetailMenu(!appreciating);
+    ShowBackButton(appreciating);
+    const Ref<HomeCommon> common = HomeCommon::Instance();
+    appreciating ? common->DisableMenuButton() : common->EnableMenuButton();
+}
+
+void HomeProcess::RequestPassports() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    main->SetNowLoading(true);
+    main->NetworkManager()->GetPassportInfo(Bind(this, &HomeProcess::OnPassports));
+}
+
+void HomeProcess::OnPassports(const std::shared_ptr<PassportResponse>& response) {
+    GameMainManager::Instance()->SetNowLoading(false);
+    if (response && !response->Passport.empty()) {
+        _passportWindow->Open();
+        _passportWindow->SetPassportInfo(*response);
+    } else {
+        OpenGemPurchaseCanvas();
+    }
+}
+
+void HomeProcess::OpenGemPurchaseCanvas() {
+    HomeCommon::Instance()->OpenPurchaseUI();
+}
+
+// The groups of buttons
+
+void HomeProcess::Overwritten() {
+    _viewableAllMenu = true;
+    SlideToLastFrame(_homeCloseAnimator, _viewableCloseMenu, false);
+    SlideToLastFrame(_homeSideMenuAnimator, _viewableSideMenu, false);
+    SlideToLastFrame(_passportAnimator, _viewablePassport, false);
+    SlideToLastFrame(_bannerAnimator, _viewableBanner, false);
+    SlideToLastFrame(_profileButtonAnimator, _viewableProfileButton, true);
+    SlideToLastFrame(_profileAnimator, _viewableProfile, false);
+    SlideToLastFrame(_homeDetailMenuAnimator, _viewableHomeDetailMenu, false);
+    SlideToLastFrame(_homeBackButtonAnimator, _viewableHomeBackButton, false);
+    ShowCharacterChangeArrow(false);
+    _loginBonusWindow->DisposeCueSheet();
+}
+
+void HomeProcess::PushedMenuButton() {
+    _viewableAllMenu = !_viewableAllMenu;
+    ShowMainButtons(_viewableAllMenu);
+    if (HomeSceneCommon::IsAtHome()) {
+        ShowProfileButton(_viewableAllMenu);
+        ShowDetailMenu(!_viewableAllMenu);
+        ShowCharacterChangeArrow(!_viewableAllMenu);
+    }
+}
+
+bool HomeProcess::Slide(const Ref<Animator>& animator, bool& viewable, bool shown) {
+    if (!animator || std::exchange(viewable, shown) == shown) {
+        return false;
+    }
+    animator->Play(shown ? "In" : "Out");
+    return true;
+}
+
+void HomeProcess::SlideToLastFrame(const Ref<Animator>& animator, bool& viewable, bool shown) {
+    if (animator) {
+        viewable = shown;
+        animator->Play(shown ? "In" : "Out", 0, 1);
+    }
+}
+
+void HomeProcess::ShowMainButtons(bool shown) {
+    Slide(_homeCloseAnimator, _viewableCloseMenu, shown);
+    Slide(_homeSideMenuAnimator, _viewableSideMenu, shown);
+    Slide(_passportAnimator, _viewablePassport, shown);
+    ShowBanner(shown);
+}
+
+void HomeProcess::ShowBanner(bool shown) {
+    if (Slide(_bannerAnimator, _viewableBanner, shown)) {
+        shown ? _banner->OpenBanner() : _banner->CloseBanner();
+    }
+}
+
+void HomeProcess::ShowCharacterChangeArrow(bool shown) {
+    _viewableCharacterChangeArrow = shown;
+    ComponentEx::SetActiveSafe(_characterChangeArrow, shown);
+}
+
+void HomeProcess::ProfileOn() {
+    Slide(_profileAnimator, _viewableProfile, true);
+    if (_viewableProfileButton) {
+        _profileButtonAnimator->Play("OutLoop");
+    }
+}
+
+void HomeProcess::ProfileOff() {
+    Slide(_profileAnimator, _viewableProfile, false);
+    if (_viewableProfileButton) {
+        _profileButtonAnimator->Play("Loop");
+    }
+}
+
+} // namespace Tamsel::Home
