@@ -1,6 +1,8 @@
+#include "api/records/MissionRecords.h"
 #include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "support/PlayerTest.h"
+#include "ui/windows/RewardWindow.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/operations/Answers.h"
@@ -114,6 +116,55 @@ TEST_F(UserDataTest, ASaleRemovesWhatTheAnswerListsAndWaitsOnItsDialog) {
     EXPECT_EQ(PossessorEquipment::Instance().Equipments().size(), 1u);
     EXPECT_EQ(Player().HasItems()[Gold], 900);
     EXPECT_TRUE(sale.IsRunning());
+}
+
+TEST_F(UserDataTest, WhatArrivesOutsideAQuestClearReachesTheModels) {
+    Finish(Player().OpenGift(int64_t{5}, {}), "api/gift/open", R"({"pcAdd": [{"charaID": 10005}]})");
+    EXPECT_TRUE(PossessorCharacter::Instance().Find(10005));
+    EXPECT_EQ(PossessorEquipment::Instance().Find(WornSword)->Owner(), PossessorCharacter::Instance().Find(Rowan));
+
+    Finish(Player().SkipTutorial(), "api/quest/tutorialskip",
+           R"({"pcAdd": [{"charaID": 10006}], "userExp": {"afterRatio": 9.0}})");
+    EXPECT_TRUE(PossessorCharacter::Instance().Find(10006));
+    EXPECT_EQ(Player().UserLevel, 3);
+
+    const auto shared = std::make_shared<UserMultiResultResponse>();
+    shared->UserEquipItem = {std::make_shared<UserEquipItem>(30, 20001)};
+    Finish(Player().UpdateMultiResultResponse(shared));
+    EXPECT_TRUE(PossessorEquipment::Instance().Find(30));
+}
+
+TEST_F(UserDataTest, AMissionCallsBackBeforeItsCountsAndEndsWithItsWindow) {
+    const std::string coins = R"([{"itemID": {"category": "Coin", "id": 2001}, "num": 800}])";
+    network->answers["api/mission/bulkmissionreward"] =
+        R"({"rewardItems": )" + coins + R"(, "updateUserItems": )" + coins + "}";
+    int goldAtCallback = 0;
+    const RoutineHandle mission = StartDetached(
+        Player().ClearMission(MissionBulkRequest{}, [&](auto) { goldAtCallback = Player().HasItems()[Gold]; }));
+    Step(60);
+    EXPECT_EQ(goldAtCallback, 500);
+    EXPECT_EQ(Player().HasItems()[Gold], 800);
+    EXPECT_TRUE(mission.IsRunning());
+    Main().RewardWnd()->Close();
+    Step(60);
+    EXPECT_FALSE(mission.IsRunning());
+}
+
+TEST_F(UserDataTest, GrowthShowsThroughTheModelsThatScreensHold) {
+    const auto rowan = PossessorCharacter::Instance().Find(Rowan);
+    Finish(Player().EnhanceAbility(Rowan, 10001, 2), "api/character/abilitylevelup",
+           R"({"charaId": 10001, "ability": {"abilityId": 10001, "level": 2}})");
+    EXPECT_EQ(rowan->CharacterAbilities().front()->Level(), 2);
+
+    const auto chosen = std::make_shared<std::vector<int>>(1, 4);
+    const auto tree = std::make_shared<UserSkillTree>();
+    Finish(Player().OpenSkinnTree(rowan->Entity(), chosen, /*gem=*/false, tree), "api/skill/character",
+           R"({"pcData": {"charaID": 10001, "level": 2, "atk": 330}, "opendNodeIDs": [4]})");
+    EXPECT_TRUE(tree->IsOpend(4));
+    EXPECT_EQ(rowan->FullStatus().Atk, 450);
+
+    Finish(Player().OpenSkinnTree(rowan->Entity(), chosen, /*gem=*/false, tree), "api/skill/character", "");
+    EXPECT_TRUE(chosen->empty());
 }
 
 TEST_F(UserDataTest, EmptyAnswersChangeNothing) {
