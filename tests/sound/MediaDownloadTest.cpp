@@ -163,6 +163,15 @@ TEST_F(MediaDownloadTest, WithoutAGoodListTheStoredOneOrNoneIsUsedAndNobodyWaits
     EXPECT_TRUE(Movies().IsDownloadedResources());
 }
 
+TEST_F(MediaDownloadTest, AFileWhoseHashCannotBeRecordedIsUsedAndFetchedAgainNextTime) {
+    Start();
+    Files::Write(Platform::Directories::Data() / MovieDownloaderSetting().Domain(), "a file in the folder's place");
+    RunToEnd(Movies().DownloadResources());
+    EXPECT_FALSE(Movies().NeedsDownloadResources());
+    Start();
+    EXPECT_TRUE(Movies().NeedsDownloadResources());
+}
+
 TEST_F(MediaDownloadTest, ANameThatLeavesItsFolderIsNeverFetched) {
     for (const char* list : {"SoundList.json", "VoiceList.json", "MovieList.json"}) {
         EditList(list, [](auto& files) {

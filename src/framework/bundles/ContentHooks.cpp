@@ -2,6 +2,7 @@
 
 #include "framework/http/HTTPConnection.h"
 #include "framework/http/HTTPHelper.h"
+#include "platform/net/Url.h"
 
 namespace KestroFW {
 
@@ -11,12 +12,7 @@ ContentHooks::ContentHooks(GetRequestHeaderDelegate requestHeader, HttpResponseH
 
 void ContentHooks::BasicResponseHandlingDelegate(const HttpResult& result, const HttpSucceeded& succeeded,
                                                  const HttpFailed& failed) {
-    // A connection that is cut after a good status has brought nothing.
-    if (HTTPHelper::CheckNetworkErrorFrom(result.responseHeader)) {
-        failed(result.requestId, result.httpCode, result.errorReason.value_or(""), {});
-    } else {
-        HTTPHelper::HandleByStatus(result, succeeded, failed);
-    }
+    HTTPHelper::HandleByStatus(result, succeeded, failed);
 }
 
 Routine ContentHooks::Download(std::string_view idPrefix, const std::string& url, const Transfer& transfer,
@@ -28,8 +24,11 @@ Routine ContentHooks::Download(std::string_view idPrefix, const std::string& url
                 failed(code, reason, status);
             });
     };
-    return transfer(HTTPHelper::NewRequestId(idPrefix), _requestHeader(url, {}),
-                    HTTPHelper::SuccessAsResult(url, judge), HTTPHelper::FailureAsResult(url, judge));
+    // The address is made of what servers have said. One that cannot be signed fails in the transport, like any other
+    // that leads nowhere.
+    const HttpHeaders header = Platform::Url::Parse(url) ? _requestHeader(url, {}) : HttpHeaders();
+    return transfer(HTTPHelper::NewRequestId(idPrefix), header, HTTPHelper::SuccessAsResult(url, judge),
+                    HTTPHelper::FailureAsResult(url, judge));
 }
 
 Routine DownloadText(std::string requestId, HttpHeaders header, std::string url, TransferSucceeded succeeded,

@@ -1,6 +1,7 @@
 #include "framework/media/FileDownloader.h"
 
 #include "framework/Orvane.h"
+#include "framework/manifest/StoredRecords.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Files.h"
 
@@ -70,11 +71,11 @@ HttpHeaders FileDownloader::RequestHeader() {
 }
 
 void FileDownloader::Update_HashFile(const std::string& fileName, const std::string& hash) const {
-    Orvane::Persist_Update(_domain, HashFileName(fileName), hash);
+    KestroFW::StoredRecords::Store(_domain, HashFileName(fileName), hash);
 }
 
 std::optional<std::string> FileDownloader::Load_HashFile(const std::string& fileName) const {
-    std::string hash = Orvane::Persist_Load(_domain, HashFileName(fileName));
+    std::string hash = KestroFW::StoredRecords::Load(_domain, HashFileName(fileName));
     return hash.empty() ? std::nullopt : std::optional(std::move(hash));
 }
 

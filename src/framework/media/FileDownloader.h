@@ -40,6 +40,7 @@ public:
     Routine Downloading(DownloadFileInfo fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed,
                         Action<> done);
 
+    // A record that cannot be written or read counts as missing, so its file is downloaded again.
     void Update_HashFile(const std::string& fileName, const std::string& hash) const;
     std::optional<std::string> Load_HashFile(const std::string& fileName) const;
 

@@ -111,6 +111,23 @@ TEST_F(RuntimeManifestTest, AListCannotNameAFileElsewhere) {
     EXPECT_FALSE(std::filesystem::exists(Platform::Directories::Data() / "escaped"));
 }
 
+TEST_F(RuntimeManifestTest, AContentDomainThatIsNoAddressFailsTheDownload) {
+    LogOn();
+    Change("texts/Story/One.txt", "one again");
+    Publish();
+    _application->cdnDomain.clear();
+    EXPECT_THAT(DownloadManifest(), StartsWith("FailedToDownload: error:FailedToDownload"));
+    EXPECT_EQ(Orvane::Debug_AssetBundle_FeatureState(), AssetBundlesFeatureState_v2::None);
+}
+
+TEST_F(RuntimeManifestTest, ASilentServerEndsInATimeOut) {
+    LogOn();
+    _server.Arm("whole_resources", "delay:1");
+    const Outcome outcome;
+    Orvane::Manifest_DownloadRuntimeManifest({}, [=](auto, auto& message, auto) { outcome.Set(message); }, 0.001);
+    EXPECT_THAT(Await(outcome), StartsWith("code:408 reason:timeout to download runtime manifest:"));
+}
+
 TEST_F(RuntimeManifestTest, AnAnnouncedListReplacesTheOneInUseOnlyWhenTheHookAgrees) {
     LogOn();
     Load("Story/One.bytes");
