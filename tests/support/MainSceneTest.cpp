@@ -12,6 +12,10 @@ namespace Testing {
 using namespace Tamsel;
 
 MainSceneTest::MainSceneTest() {
+    OpenMainScene();
+}
+
+void MainSceneTest::OpenMainScene() {
     Scenes::SetSource([this](const std::string& name) -> std::shared_ptr<const Template> {
         const auto replaced = _replaced.find(name);
         return replaced != _replaced.end() ? replaced->second

@@ -19,6 +19,9 @@ protected:
 
     static Tamsel::GameMainManager& Main();
 
+    /// Loads the persistent scene and sets up its manager as the constructor does; after a Restart, for instance.
+    void OpenMainScene();
+
     /// Makes a few lines of YAML the scene of a screen. Its scene setting must name the scene as the id is named.
     void ReplaceScreen(Tamsel::SceneID id, const std::string& yaml);
 
