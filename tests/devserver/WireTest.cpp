@@ -1,0 +1,134 @@
+// The server and the client share their signing and encryption code, so a mistake in it would pass every test that
+// only lets them talk to each other. Here the bytes on the wire come from elsewhere: the bodies from the openssl
+// command, the signatures from Python's hmac and base64, the thumbprint from `openssl x509 -fingerprint -sha1`.
+
+#include "devserver/DevServer.h"
+#include "devserver/core/Authorization.h"
+#include "devserver/core/Credentials.h"
+#include "devserver/state/Database.h"
+#include "engine/assets/Resources.h"
+#include "engine/codec/Json.h"
+#include "framework/auth/AuthRecords.h"
+#include "framework/encryption/Base64.h"
+#include "framework/encryption/ConvertUtil.h"
+#include "framework/encryption/Protection.h"
+#include "framework/http/CertificatePinning.h"
+#include "framework/settings/Deployment.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/files/Files.h"
+#include "platform/files/TemporaryFolder.h"
+#include "platform/net/HttpClient.h"
+
+#include <gmock/gmock.h>
+
+namespace Tamsel::Server {
+namespace {
+
+using namespace testing;
+
+constexpr const char* AppSecret = "Wire0Test1Secret2For3The4Server5";
+
+// printf '%s' '{"timestamp":1767582000,...,"vhaCode":"vha"}' |
+//     openssl enc -aes-256-cbc -md md5 -a -A -k Wire0Test1Secret2For3The4Server5
+// and then, in Python, base64.urlsafe_b64encode of that text without its padding.
+constexpr const char* IdentificationBody =
+    "VTJGc2RHVmtYMThyMHI2SXczTldHWUVmQnVSdEwyS2tYeUI1Zm16UHUxSm9ReWdTeGJ5ZjlFV1ZPSVVJV3BGZW9JbUJWWFFIQkk0S2xiUExJa1"
+    "NyUjNCVWpyRjB5OGhBeE5wTTdkd1EyT0lublA1QjdOdUhFblExR3h2SCtueCtpemdVWU9rMzYvWkphbzEwN25uT2wzaUtZSWk2K1Ria2E2T1Jl"
+    "dGJ1Qi9HQmlIOXZtd3FEalFtbzlSNGo2dkorOVdrZENOZU5LN01JRkRDc1lVREwwSTFOODFob1p6cFdXZWF5VXNTMGlKQTY5TzZVQ1NmYUoxek"
+    "pVOUFhQnlISk5aQlFhNFhiQURYeFdFbWI5T2o2aW85bDNNWVNUWlZvYWhUWFNMZHUzc1phTkIwK2J4OWx0SDIyNUticGtoK3c";
+
+// HMAC-SHA256 of the body above, keyed with the application secret, and with a secret one letter off.
+constexpr const char* IdentificationSignature = "VTS0_49x4TumkA_g84X5v5IKqYqvMlx2RRKo0baceUM";
+constexpr const char* SignatureWithAnotherSecret = "xTGo_CrID1LJ8nELvrGj-wucMCqT0EPzhhFq6LueSt0";
+
+// A session of our own making: SHA-256 of "wire-token" in hexadecimal, and its secret.
+constexpr const char* TokenDigest = "ce7600d168b5fa6704b692eb99945cf491c6252c87b6b9eb56558b79ee912fd2";
+constexpr const char* SessionSecret = "wire secret";
+
+// HMAC-SHA256 keyed with the session's secret over "eyJ9.127.0.0.1/api/version/check".
+constexpr const char* VersionCheckSignature = "f4dKPCYqRREE3LLhCbIVtorkO1okxgvNnljPrYfYgFI";
+
+class DevServerWireTest : public testing::Test {
+protected:
+    DevServerWireTest() {
+        const std::filesystem::path data = _folder.Path() / "server";
+        // The first run makes a certificate; the secret is then replaced by one that the fixtures know.
+        {
+            DevServer({.data = data, .content = Engine::Resources::DefaultFolder()});
+        }
+        auto credentials = Json::Read<Credentials>(*Platform::Files::Read(data / "credentials.json"));
+        credentials.appSecret = AppSecret;
+        Platform::Files::WritePrivate(data / "credentials.json", Json::Write(credentials));
+        _server.emplace(ServerOptions{.data = data, .content = Engine::Resources::DefaultFolder()});
+        KestroFW::Deployment::Current() = KestroFW::Deployment::Load(_server->DeploymentFile());
+    }
+
+    Platform::HttpResponse Send(std::string method, const std::string& path, std::string authorization,
+                                std::string body = {}) {
+        const KestroFW::AcceptAllCertificatesSignedWithASpecificKeyPublicKey pin;
+        return _client.Send(
+            {.method = std::move(method),
+             .url = _server->Origin() + path,
+             .headers = {{"Authorization", std::move(authorization)}},
+             .body = std::move(body),
+             .certificateCheck = [pin](auto certificate) { return pin.ValidateCertificate(certificate); }});
+    }
+
+    Platform::TemporaryFolder _folder;
+    std::optional<DevServer> _server;
+    Platform::HttpClient _client;
+};
+
+TEST_F(DevServerWireTest, IdentifiesABodyThatOpensslEncrypted) {
+    EXPECT_EQ(Send("POST", "api/v1/identification", SignatureWithAnotherSecret, IdentificationBody).status, 401);
+    EXPECT_EQ(
+        Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody + std::string("A")).status,
+        401);
+
+    const Platform::HttpResponse answer =
+        Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody);
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    const auto credentials = Json::Read<KestroFW::IdentificationResponseParams>(
+        KestroFW::Protection::OpenSSLDecrypt(KestroFW::ConvertUtil::FromUrlSafeBase64String(answer.body), AppSecret),
+        Json::Dialect::Plain);
+    EXPECT_THAT(credentials.token, SizeIs(32));
+    EXPECT_THAT(credentials.secret, SizeIs(32));
+    EXPECT_FALSE(credentials.vh.hasError());
+}
+
+TEST_F(DevServerWireTest, ChecksAndSignsAsPythonDoes) {
+    ASSERT_EQ(Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody).status, 200);
+    Database(_folder.Path() / "server/players.sqlite")
+        .Run("INSERT INTO sessions VALUES (?, 'wire-user', ?)", {TokenDigest, SessionSecret});
+
+    const std::string authorization = std::string("eyJ9.wire-token.") + VersionCheckSignature;
+    const Platform::HttpResponse answer = Send("GET", "api/version/check", authorization);
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(Send("GET", "api/version/check?more", authorization).status, 401);
+    EXPECT_EQ(Send("GET", "api/version/check", "eyJ8.wire-token." + std::string(VersionCheckSignature)).status, 401);
+
+    // HMAC-SHA256 with the session's secret over the content type followed by the body, as Python gives it.
+    Reply json = Reply::Json(R"({"a":1})");
+    Sign(json, SessionSecret);
+    EXPECT_EQ(json.headers.at("X-SIGN"), "rBDE_U2r0PauGSMBeiUCSmSCc2mvRD31y_DwAQ4Mu_0");
+    // The client's own check is held to these answers by the tests of signed requests.
+    Reply text = Reply::Text("ticket");
+    Sign(text, SessionSecret);
+    EXPECT_EQ(text.headers.at("X-SIGN"), "uaHjeaPGmVsQQ6u8sUT66fvoNNHwrKnTwz7mE2WFsIg");
+}
+
+TEST(DevServerPinTest, TheThumbprintIsTheOneOpensslGives) {
+    // The certificate's DER in Base64, from `openssl req -x509 -newkey ec ...`.
+    const std::string certificate = KestroFW::Base64::ConvertToStr(
+        "MIIBnjCCAUSgAwIBAgIUAlsgS8IGShZMWNL2OmmPJMEcR5QwCgYIKoZIzj0EAwIwGzEZMBcGA1UEAwwQVGFtc2VsIHdpcmUgdGVzdDAgFw0yNj"
+        "EyMjgxODAzMzFaGA8yMTI2MTIwNDE4MDMzMVowGzEZMBcGA1UEAwwQVGFtc2VsIHdpcmUgdGVzdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IA"
+        "BNZx6D3xo6wtmVNJgTrvGsXGIkurcfjJbq854eiItGfGGsbtz6oRLtqJx1zB8v/zWSvxEIfTpRDbsU+61XD8LwejZDBiMB0GA1UdDgQWBBSDjd"
+        "50BhuOGYXhQKtUBpHPUoYXazAfBgNVHSMEGDAWgBSDjd50BhuOGYXhQKtUBpHPUoYXazAPBgNVHRMBAf8EBTADAQH/MA8GA1UdEQQIMAaHBH8A"
+        "AAEwCgYIKoZIzj0EAwIDSAAwRQIgA18Wr9Ud6lsmkLVxnUPEiZ0kBu8NLoflGiZCaAnxBtYCIQCj5Qr30sqjp0mvDG2eplpqKWOE5MSRZrO3sp"
+        "Drq+MtvQ==");
+    EXPECT_EQ(Platform::Crypto::CertificateThumbprint(certificate), "080d66703a0ca98c1b03e858d9d0351d6fc84cfa");
+    EXPECT_EQ(Platform::Crypto::CertificateThumbprint(certificate.substr(1)), std::nullopt);
+}
+
+} // namespace
+} // namespace Tamsel::Server
