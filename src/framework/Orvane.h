@@ -322,6 +322,8 @@ private:
     static double GetTimeoutSeconds(std::optional<double> current);
     static bool ShouldRetry(int httpStatusCode, int retryCount);
     void Send(std::shared_ptr<const Call> call, int retryCount);
+    static bool OnValidateHttpResponse(HttpMethod method, const std::string& url, const HttpHeaders& responseHeader,
+                                       int responseCode, const std::string& data, std::string& reason);
 
     // The road of an answer
     void HttpResponseHandling(const HttpResult& result, const HttpSucceeded& onSucceeded, const HttpFailed& onFailed);
@@ -329,6 +331,7 @@ private:
     static bool IsMaintenance(int httpCode);
     static bool IsUnderMaintenance(int httpCode);
     static bool IsAuthFailed(int httpCode);
+    static bool CheckAuthFailed(int httpCode) { return IsAuthFailed(httpCode); }
     static bool IsUnauthorized(int httpCode);
     void OnShouldApplicationUpdate() const;
     void OnMustResourceUpdate() const;

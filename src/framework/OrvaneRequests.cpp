@@ -133,7 +133,15 @@ bool Orvane::ShouldRetry(int httpStatusCode, int retryCount) {
 
 void Orvane::Send(std::shared_ptr<const Call> call, int retryCount) {
     const auto onAnswer = Bind(this, [this, call](const HttpResult& result) {
-        HttpResponseHandling(result, call->onSucceeded, call->onFailed);
+        const auto validated = [call, &result](const std::string& requestId, const std::string& data) {
+            std::string reason;
+            if (OnValidateHttpResponse(call->method, call->url, result.responseHeader, result.httpCode, data, reason)) {
+                call->onSucceeded(requestId, data);
+            } else {
+                call->onFailed(requestId, result.httpCode, reason, {});
+            }
+        };
+        HttpResponseHandling(result, validated, call->onFailed);
     });
     const auto onFailure = Bind(this, [this, call, retryCount](const HttpResult& result) {
         if (ShouldRetry(result.httpCode, retryCount)) {
@@ -152,6 +160,12 @@ void Orvane::Send(std::shared_ptr<const Call> call, int retryCount) {
         HTTPConnection::Prepare(call->method, call->url, options.requestHeader, call->body), *options.requestId,
         onSucceeded, HTTPHelper::FailureAsResult(call->url, onFailure),
         {options.onProcessing, GetTimeoutSeconds(options.timeoutSeconds), &CreateCertificateHandler}));
+}
+
+// This game's answers need no check beyond those of the response handling.
+bool Orvane::OnValidateHttpResponse(HttpMethod, const std::string&, const HttpHeaders&, int, const std::string&,
+                                    std::string&) {
+    return true;
 }
 
 Platform::CertificateCheck Orvane::CreateCertificateHandler() {

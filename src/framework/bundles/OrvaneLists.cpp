@@ -205,7 +205,11 @@ Routine Orvane::Content::OnUpdatingListReceived(AssetBundleListPtr newList) {
     ShouldUpdateToNewAssetBundleList(GetCurrentAssetBundleUsingCondition(*newList), proceeds.Setter(),
                                      isCancelled.Setter());
     co_await Until([&] { return proceeds || isCancelled; });
-    if (isCancelled || !StoreAssetBundleListToStorage(*newList)) {
+    if (isCancelled) {
+        co_return;
+    }
+    if (!StoreAssetBundleListToStorage(*newList)) {
+        co_await OnNewAssetBundleListStoreFailed(newList->identity);
         co_return;
     }
     OnUpdateToNewAssetBundleList(newList->identity, newList->version);
@@ -214,6 +218,12 @@ Routine Orvane::Content::OnUpdatingListReceived(AssetBundleListPtr newList) {
     const Flag isReady;
     OnAssetBundleListUpdated(GetCurrentAssetBundleUsingCondition(*newList), isReady.Setter());
     co_await Until(isReady);
+}
+
+// The list in use stays, and the next announcement of a newer version tries again.
+Routine Orvane::Content::OnNewAssetBundleListStoreFailed(std::string listIdentity) {
+    Log::Warning("the new list {} cannot be stored; the one in use stays.", listIdentity);
+    co_return;
 }
 
 CurrentUsingBundleCondition Orvane::Content::GetCurrentAssetBundleUsingCondition(const AssetBundleList& newList) {
