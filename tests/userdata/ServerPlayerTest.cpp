@@ -1,3 +1,5 @@
+#include "api/records/EquipmentRecords.h"
+#include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
 #include "userdata/operations/Answers.h"
@@ -28,6 +30,51 @@ TEST_F(ServerPlayerTest, ANewPlayerIsKittedOutAndEquipmentMovesBetweenWearers) {
     }
     Post("api/character/stancechange", R"({"charaId": 10001})");
     EXPECT_EQ(load().Equips.at(2)->EquipedCharaID, 0);
+}
+
+TEST_F(ServerPlayerTest, ASaleSentAgainIsAnsweredAgainAndPaidOnce) {
+    LogOn();
+    const auto equipment = [this] {
+        return Json::Read<UserData::UpdatePCsResponse>(Get("api/user/charaandequip").text).Equips;
+    };
+    const auto gold = [this] {
+        const auto items = Json::Read<UserItemDataListResponse>(Get("api/user/itemdata").text).Items;
+        const auto found = std::ranges::find(items, ItemID::Coin(CoinCategory::Gold), &UserItemDataResponse::ItemID);
+        return found == items.end() ? 0 : found->Num;
+    };
+    const std::shared_ptr<UserEquipItem> worn = equipment().at(2);
+    const std::shared_ptr<UserEquipItem> locked = equipment().at(1);
+    ASSERT_TRUE(Post("api/equipment/change", Json::Write(EquipChangeRequest{10002, 0, worn->UniqueID})).succeeded);
+    ASSERT_TRUE(
+        Post("api/equipment/updatesalesetting", Json::Write(EquipSaleSettingRequest{locked->UniqueID})).succeeded);
+    EXPECT_FALSE(Post("api/equipment/sell", Json::Write(EquipItemSellRequest{{locked->UniqueID}})).succeeded);
+
+    const int before = gold();
+    const std::string sale = Json::Write(EquipItemSellRequest{{worn->UniqueID}});
+    const Testing::HttpOutcome first = Post("api/equipment/sell", sale, {.requestId = "sale"});
+    const Testing::HttpOutcome again = Post("api/equipment/sell", sale, {.requestId = "sale"});
+    ASSERT_TRUE(first.succeeded && again.succeeded);
+    EXPECT_EQ(again.text, first.text);
+    EXPECT_EQ(gold(), before + 400);
+    EXPECT_EQ(Json::Read<EquipItemSellResponse>(first.text).GotItems.at(0).Num, before + 400);
+    EXPECT_FALSE(Post("api/equipment/sell", sale).succeeded) << "it has been sold";
+    EXPECT_EQ(equipment().size(), 4u);
+    for (const auto& character : Json::Read<UserData::UpdatePCsResponse>(Get("api/user/charaandequip").text).PCs) {
+        EXPECT_NE((*character->EquipSlot)[0], worn->UniqueID);
+    }
+}
+
+TEST_F(ServerPlayerTest, ANameMustBeShortAndAnEmblemOwned) {
+    LogOn();
+    EXPECT_EQ(Json::Read<std::string>(Post("api/user/updatename", R"({"playerName": "Mira"})").text), "Mira");
+    for (const char* refused : {R"({"playerName": ""})", R"({"playerName": "Thirteen chars"})"}) {
+        EXPECT_FALSE(Post("api/user/updatename", refused).succeeded) << refused;
+    }
+    EXPECT_FALSE(Post("api/user/updateprofile", R"({"playerName": "Mira", "playerEmblemId": 999})").succeeded);
+    const auto profile = Json::Read<UserProfileResponse>(
+        Post("api/user/updateprofile", R"({"playerName": "Mira", "playerComment": "Hello"})").text);
+    EXPECT_EQ(profile.ProfileComment, "Hello");
+    EXPECT_EQ(Json::Read<UserStatusResponse>(Get("api/user/status").text).UserComment, "Hello");
 }
 
 } // namespace

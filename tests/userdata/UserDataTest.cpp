@@ -2,6 +2,7 @@
 #include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "support/PlayerTest.h"
+#include "ui/dialog/CommonDialog.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
@@ -14,7 +15,12 @@ namespace {
 
 constexpr ItemID Gold = ItemID::Coin(CoinCategory::Gold);
 
-using UserDataTest = Testing::PlayerTest;
+class UserDataTest : public Testing::PlayerTest {
+protected:
+    static std::vector<Ref<CommonDialog>> Dialogs() {
+        return Main().WndAnchor()->GetComponentsInChildren<CommonDialog>();
+    }
+};
 
 TEST_F(UserDataTest, CountsGemsAsPricesSeeThem) {
     EXPECT_EQ(Player().GetHaveItemFacade(ItemID::Gem(GemCategory::Free)), 100);
@@ -108,14 +114,28 @@ TEST_F(UserDataTest, APurchaseReportsWhatWasGained) {
     EXPECT_TRUE(PossessorEquipment::Instance().Find(20));
 }
 
-TEST_F(UserDataTest, ASaleRemovesWhatTheAnswerListsAndWaitsOnItsDialog) {
-    network->answers["api/equipment/sell"] =
-        R"({"uniqueIDs": [12], "gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 900}]})";
-    const RoutineHandle sale = StartDetached(Player().SellEquip({WornSword, SpareSword}));
+TEST_F(UserDataTest, ASaleRemovesWhatTheAnswerListsAndShowsItsDialogsInTurn) {
+    network->answers["api/equipment/sell"] = R"({"uniqueIDs": [12], "giftBoxSent": true,
+        "gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 900}, {"itemID": {"category": "None"}}]})";
+    bool calledBack = false;
+    const RoutineHandle sale = StartDetached(Player().SellEquip({WornSword, SpareSword}, [&](auto answer) {
+        calledBack = answer && Player().HasItems()[Gold] == 900 && Dialogs().empty();
+    }));
     Step(10);
+    EXPECT_TRUE(calledBack);
     EXPECT_EQ(PossessorEquipment::Instance().Equipments().size(), 1u);
     EXPECT_EQ(Player().HasItems()[Gold], 900);
-    EXPECT_TRUE(sale.IsRunning());
+    EXPECT_FALSE(Player().HasItems().GetKeys().front().Category() == ItemCategory::None);
+    // The second has no title, and so the layout of a warning.
+    for (const auto& [key, shown] : {std::pair{"SellMessage", &CommonDialog::Message},
+                                     std::pair{"SendedGiftBox", &CommonDialog::WarningMessage}}) {
+        StepUntil([] { return Dialogs().size() == 1 && Dialogs()[0]->IsWaiting(); });
+        EXPECT_EQ(((*Dialogs()[0]).*shown)(), GameMainManager::GetCommonTxt(key));
+        EXPECT_TRUE(sale.IsRunning());
+        Dialogs()[0]->Result = 0;
+    }
+    StepSeconds(1);
+    EXPECT_FALSE(sale.IsRunning());
 }
 
 TEST_F(UserDataTest, WhatArrivesOutsideAQuestClearReachesTheModels) {

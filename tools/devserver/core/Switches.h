@@ -21,11 +21,14 @@ struct Switches {
     /// The day's first login pays the bonuses and passports, and so opens their windows.
     bool loginRewards = true;
 
+    /// Sales answer that what they brought went to the gift box.
+    bool giftBoxSent = false;
+
     /// Added to the revision of the master data, which makes clients download it again.
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           loginRewards, masterRevision);
+           loginRewards, giftBoxSent, masterRevision);
 };
 
 } // namespace Tamsel::Server
