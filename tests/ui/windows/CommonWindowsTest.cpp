@@ -1,6 +1,8 @@
 #include "api/records/SharedRecords.h"
+#include "app/scene/GameSceneManager.h"
 #include "support/WindowTest.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "ui/windows/QuestListContent.h"
 #include "ui/windows/RewardWindow.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 
@@ -119,6 +121,30 @@ TEST_F(CommonWindows, AMessageAfterAFailedListShowsItsTextAndNoErrorLine) {
     reward->Close();
     Settle();
     EXPECT_FALSE(list.IsRunning());
+}
+
+TEST_F(CommonWindows, ClosingTheQuestListEndsItsRoutineAndMovesNowhere) {
+    const auto window = Make<CommonInfoWindow>(R"(
+Quests:
+  use: Windows/Info
+  CommonInfoWindow: {questsContent: List}
+  children:
+    List: {active: false, QuestListContent: }
+)");
+    // Closed while the request runs, and then while the player chooses.
+    for (const bool answered : {false, true}) {
+        if (answered) {
+            network->answers["api/quest/list/1/7"] = R"({"Quests": []})";
+        }
+        const RoutineHandle quests = Main().StartRoutine(window->OpenCharaStorys("Stories", 7));
+        Settle();
+        EXPECT_TRUE(quests.IsRunning() && Shows("Stories"));
+        window->Close();
+        Settle();
+        EXPECT_FALSE(quests.IsRunning());
+        EXPECT_FALSE(GameSceneManager::Instance()->Busy());
+    }
+    EXPECT_THAT(network->sent, ElementsAre("GET api/quest/list/1/7", "GET api/quest/list/1/7"));
 }
 
 } // namespace
