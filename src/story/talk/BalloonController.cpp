@@ -7,28 +7,7 @@
 #include "sound/SoundAssets.h"
 #include "util/extensions/ComponentEx.h"
 
-#include <map>
-
 namespace Tamsel {
-
-namespace {
-
-constexpr Color FromBytes(float red, float green, float blue) {
-    return {red / 255, green / 255, blue / 255, 1};
-}
-
-struct SpeakerLook {
-    Vec3 arrowPosition;
-    Color plateColor;
-};
-
-const std::map<CharacterPosition, SpeakerLook> SpeakerLooks = {
-    {CharacterPosition::Left, {{28, -9, 0}, FromBytes(212, 67, 67)}},
-    {CharacterPosition::Center, {{362, -9, 0}, FromBytes(93, 225, 115)}},
-    {CharacterPosition::Right, {{650, -9, 0}, FromBytes(67, 98, 212)}},
-};
-
-} // namespace
 
 DESCRIBE(BalloonController) {
     OPTIONAL_FIELDS(_name, _ballonArrow, _nameBk);
@@ -46,13 +25,13 @@ void BalloonController::SetName(const std::string& name) {
 
 void BalloonController::SetAllowPosition(CharacterPosition position) {
     if (_ballonArrow) {
-        _ballonArrow->SetLocalPosition(SpeakerLooks.at(position).arrowPosition);
+        _ballonArrow->SetLocalPosition(_allowPositions.at(position));
     }
 }
 
 void BalloonController::SetNameBk(CharacterPosition position) {
     if (_nameBk) {
-        _nameBk->SetColor(SpeakerLooks.at(position).plateColor);
+        _nameBk->SetColor(_nameBkColor.at(position));
     }
 }
 

@@ -30,6 +30,8 @@ void BalloonControllerBase::SetBalloon(const std::string&, CharacterPosition, co
 
 void BalloonControllerBase::Clear() {
     currentText.clear();
+    _removeTagStr.clear();
+    _onlyTagStr.clear();
     Scenario.clear();
     _visibleLength = 0;
     timeUntilDisplay = 0;
@@ -48,7 +50,9 @@ void BalloonControllerBase::Init() {
 
 void BalloonControllerBase::SetNextLine() {
     currentText = UIRichText::NewLine2Tag(StringEx::ReplaceNewLine(Scenario));
-    _visibleLength = static_cast<int>(Utf::Utf16Length(UIRichText::RemoveTagFromText(currentText)));
+    _removeTagStr = UIRichText::RemoveTagFromText(currentText);
+    _onlyTagStr = UIRichText::GetTagFromText(currentText);
+    _visibleLength = static_cast<int>(Utf::Utf16Length(_removeTagStr));
     timeUntilDisplay = static_cast<float>(_visibleLength) * intervalForCharacterDisplay;
     lastUpdateCharacter = -1;
     timeElapsed = Time::Now();

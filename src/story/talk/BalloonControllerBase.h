@@ -51,6 +51,9 @@ private:
     BalloonState _state = BalloonState::None;
     /// The line, with its breaks hidden in tags.
     std::string currentText;
+    /// What shows of the line, and its mark-up alone; empty when it has neither tags nor breaks.
+    std::string _removeTagStr;
+    std::string _onlyTagStr;
     int _visibleLength = 0;
     float timeUntilDisplay = 0;
     /// When the typing began.

@@ -11,7 +11,7 @@
 namespace Tamsel {
 
 DESCRIBE(TalkUI) {
-    OPTIONAL_FIELDS(nameRoot, nameText, balloon, balloonSprites, animator, cursor);
+    OPTIONAL_FIELDS(nameRoot, nameText, balloon, balloonSprites, animator, cursor, FontSettings);
     FIELDS(seCueName);
     METHODS(Talkz, Skip);
     type.States("animator", {"Show", "Hide"});

@@ -29,6 +29,14 @@ struct Serif {
     RECORD(Serif, Type, Name, Text, CueName, IsNameDisplay);
 };
 
+/// A font size for a shape of screen. Templates carry them; the balloon keeps the size its text has.
+struct FontSetting {
+    float AspectRatio = 0;
+    int FontSize = 0;
+
+    RECORD(FontSetting, AspectRatio, FontSize);
+};
+
 /// The typing balloon of the introduction and of the guide, with a name plate, a voice and a cursor.
 class TalkUI : public BalloonControllerBase {
     DESCRIBED(TalkUI, BalloonControllerBase);
@@ -58,6 +66,7 @@ private:
     std::vector<std::shared_ptr<const Sprite>> balloonSprites;
     Ref<Animator> animator;
     Ref<Node> cursor;
+    std::vector<FontSetting> FontSettings;
     std::string seCueName;
 };
 

@@ -159,13 +159,13 @@ Node& ReusableListView::Content() const {
     return *_scrollRect->Content();
 }
 
-float ReusableListView::RowStart() const {
-    const float rowWidth = CellDistance().x * static_cast<float>(_drawCellHorizontalCount) - spacing.x;
-    switch (_childAlignment) {
+float ReusableListView::RowStart() {
+    _contentEntityWidth = CellDistance().x * static_cast<float>(_drawCellHorizontalCount) - spacing.x;
+    switch (_childAlignment.Horizontal) {
     case HorizontalAlignment::Center:
-        return (_contentSize.x - rowWidth) / 2;
+        return (_contentSize.x - _contentEntityWidth) / 2;
     case HorizontalAlignment::Right:
-        return _contentSize.x - rowWidth - padding.right;
+        return _contentSize.x - _contentEntityWidth - padding.right;
     default:
         return padding.left;
     }

@@ -19,6 +19,15 @@ class IItemSelectHandler;
 class ReusableListAdapterBase;
 
 ENUM(HorizontalAlignment, int32_t, Left, Center, Right);
+ENUM(VerticalAlignment, int32_t, Upper, Middle, Lower);
+
+/// Where rows stand in a list wider than they are. Lists do not align vertically.
+struct Alignment {
+    HorizontalAlignment Horizontal = HorizontalAlignment::Left;
+    VerticalAlignment Vertical = VerticalAlignment::Upper;
+
+    RECORD(Alignment, Horizontal, Vertical);
+};
 
 /// A grid of any length in a scroll view. It keeps only the cells that fit and two spare lines, and carries whole
 /// lines from one end to the other as it scrolls.
@@ -70,7 +79,7 @@ private:
     int PoolLines() const { return IsVertical() ? _drawCellVerticalCount : _drawCellHorizontalCount; }
     Vec2 CellDistance() const { return _cellSize + spacing; }
     Node& Content() const;
-    float RowStart() const;
+    float RowStart();
     void SetAlpha(float alpha) const;
     void CountCells();
     Routine CreateCells();
@@ -94,7 +103,7 @@ private:
     /// Rows are aligned before the cells are counted, so a centred list needs the right count here.
     int _drawCellHorizontalCount = 5;
     int _drawCellVerticalCount = 5;
-    HorizontalAlignment _childAlignment = HorizontalAlignment::Left;
+    Alignment _childAlignment;
     bool overWriteName = true;
     std::string prefixName;
     /// Hides a list that is being built.
@@ -106,6 +115,8 @@ private:
     float diffPreFramePosition = 0;
     int lineMaxCount = 0;
     int currentLineNo = 0;
+    /// The width of one row of the pool, and where rows begin.
+    float _contentEntityWidth = 0;
     Vec2 _startPosition{0};
     bool isView = false;
     std::shared_ptr<ReusableListAdapterBase> _adapter;

@@ -32,6 +32,7 @@ void UIScrollViewCtrl::Clear() {
     for (const auto& [index, node] : std::exchange(_nodes, {})) {
         Destroy(node);
     }
+    _preDisplayId = -1;
 }
 
 void UIScrollViewCtrl::ApplyLimit() {
@@ -60,6 +61,7 @@ void UIScrollViewCtrl::FollowScroll() {
             AddNode(index);
         }
     }
+    _preDisplayId = first;
 }
 
 void UIScrollViewCtrl::AddNode(int index) {

@@ -30,7 +30,7 @@ public:
     /// Destroys the nodes, rather than giving them back.
     void Clear();
 
-    RECORD(UIScrollViewCtrl, _direction, _scroll, _contents, _span);
+    RECORD(UIScrollViewCtrl, _direction, _scroll, _contents, _span, _lockSpeed);
 
 private:
     bool IsHorizontal() const { return _direction == ScrollDirection::Horizontal; }
@@ -43,11 +43,15 @@ private:
     Ref<ScrollView> _scroll;
     Ref<Node> _contents;
     int _span = 0;
+    /// Kept for the templates that set it; the list scrolls at the view's own pace.
+    float _lockSpeed = 50;
 
     Ref<IUIScrollViewNodeFactory> _factory;
     int _dispLimit = 0;
     int _idLimit = 0;
     float _nodeSise = 0;
+    /// The first entry in view at the last update; -1 before the first.
+    int _preDisplayId = -1;
     std::map<int, Ref<Node>> _nodes;
 };
 
