@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Text.h"
@@ -16,6 +17,8 @@ constexpr float Distance = 1200;
 
 /// A frame must cost the same however long the list is, and make no cells.
 void ScrollRecyclingList(benchmark::State& state) {
+    // The cells have no sheet for their element marks, and would say so at every binding.
+    Log::SetPrintLevel(Log::Level::Error);
     Runtime runtime;
     const Ref<Node> view = Node::Create("List");
     view->SetSizeDelta({500, 600});
@@ -41,6 +44,7 @@ void ScrollRecyclingList(benchmark::State& state) {
     if (Node::LiveCount() != nodes) {
         state.SkipWithError("Scrolling made new cells.");
     }
+    Log::SetPrintLevel(Log::Level::Warning);
 }
 
 BENCHMARK(ScrollRecyclingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);

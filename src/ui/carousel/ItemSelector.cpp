@@ -144,7 +144,8 @@ DisplayInfo ItemSelector::PoseAt(float scroll) const {
 }
 
 void ItemSelector::Report(int index) {
-    if (std::exchange(_currentItemIndex, index) != index) {
+    _currentItemIndex = index;
+    if (std::exchange(_previousItemIndx, index) != index) {
         OnChanged(index);
     }
 }
@@ -157,7 +158,12 @@ void ItemSelector::BuildSequences() {
     _sequences->AddState(Sequence::FrameOut, Bind(this, &ItemSelector::StartFrameOut));
     _sequences->AddState(Sequence::Idle, halt);
     _sequences->AddState(Sequence::Swipe, halt, Bind(this, &ItemSelector::Drift));
-    _sequences->AddState(Sequence::Inertia, Bind(this, [this] { Velocity = _inertia.Limit(Velocity); }),
+    _sequences->AddState(Sequence::Inertia,
+                         Bind(this,
+                              [this] {
+                                  _inertia.IsScroll = true;
+                                  Velocity = _inertia.Limit(Velocity);
+                              }),
                          Bind(this, &ItemSelector::Coast));
     _sequences->AddState(Sequence::Adsorb, Bind(this, &ItemSelector::StartAdsorb));
     _sequences->AddState(Sequence::TargetScroll, Bind(this, &ItemSelector::StartTargetScroll));
@@ -202,7 +208,8 @@ void ItemSelector::StartFrameOut() {
 void ItemSelector::Coast() {
     Velocity.x = _inertia.Slow(Velocity.x);
     Drift();
-    if (Velocity.x == 0) {
+    _inertia.IsScroll = Velocity.x != 0;
+    if (!_inertia.IsScroll) {
         Rest();
     } else if (_allowAdsorb && _adsorb.IsSlowEnough(Velocity)) {
         Enter(Sequence::Adsorb);

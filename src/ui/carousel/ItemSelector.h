@@ -98,7 +98,9 @@ private:
     float _scrollMax = 0;
     float _scrollMin = 0;
     float previousPosition = 0;
+    /// The item nearest the position at the last layout, and the one last reported.
     int _currentItemIndex = 0;
+    int _previousItemIndx = 0;
     int _selectedItemIndex = 0;
     ThresholdCalcurator _thresholdCalcurator;
     std::shared_ptr<ItemSelectorAdapter> _adapter;

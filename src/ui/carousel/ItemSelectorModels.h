@@ -28,6 +28,8 @@ struct InertiaModel {
     float deceleration = 2;
     bool _isLimitedVelocity = false;
     Vec2 _maxVelocity{0};
+    /// While it coasts.
+    bool IsScroll = false;
 
     RECORD(InertiaModel, deceleration, _isLimitedVelocity, _maxVelocity);
 };
