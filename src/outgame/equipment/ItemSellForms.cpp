@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view EventPathStart = "Event";
 
 int OwnedCount(const ItemID& item) {
-    return UserData::Current()->HasItems()[item];
+    const std::shared_ptr<UserData> player = UserData::Current();
+    return player ? player->HasItems()[item] : 0;
 }
 
 bool IsPrecious(const ItemID& item) {

@@ -8,6 +8,7 @@
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "ui/dialog/Review.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/RewardWindow.h"
@@ -137,12 +138,21 @@ void WindowGallery::ShowIllustration() {
 }
 
 void WindowGallery::ShowItemUnits() {
-    const Ref<CmnItemIconsDisp> icons = Main().InfoWnd()->OpenCloneContents("Items", _itemUnits);
-    const std::vector<ItemID> items = {Gold, {ItemCategory::Gem, 1002}, {ItemCategory::CharacterIllust, 1}};
-    icons->SetItemIcons(items);
+    const Ref<CmnItemIconsDisp> icons = Main().InfoWnd()->OpenCloneContents("Sell these?", _itemUnits);
+    const std::map<ItemID, int> sold = {{{ItemCategory::GrowthItem, 3001}, 3},
+                                        {{ItemCategory::GrowthItem, 3003}, 2},
+                                        {{ItemCategory::Equipment, 20001}, 1}};
+    std::vector<ItemID> items;
+    for (const auto& [item, count] : sold) {
+        items.push_back(item);
+    }
+    icons->SetItemIcons(
+        items, [&](const ItemID& item, const Ref<UIItemIcon>& icon) { icon->SetNumAlwaysDisp(sold.at(item)); });
 
     const auto price = icons->Owner().GetComponentInChildren<CmnItemPriceDisp>();
-    price->SetPrices(items, false);
+    for (const auto& [item, count] : sold) {
+        price->AddPrice(item, count);
+    }
     price->Apply();
 
     const auto links = icons->Owner().GetComponentInChildren<CmnAcquisitionLinks>();
