@@ -6,6 +6,7 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "outgame/characters/status/IStatusPackage.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 
@@ -146,6 +147,50 @@ TEST_F(BattleTablesTest, CombatPowerRoundsUpAndAMissingRateCountsForNothing) {
 
     const TotalCombat::Ability abilities[] = {{100, 3}, {1000, 10}, {10000, 20}, {500, 4}};
     EXPECT_EQ(power.CalcTotalCombat(TotalCombat::Stats{}, abilities), 773);
+}
+
+/// A pack that is neither an owned character nor an owned piece of equipment, with one ability of its own and one
+/// of its equipment.
+struct PlainPack final : IStatusUIParamPack {
+    int Level() const override { return 1; }
+    int LimitLevel() const override { return 1; }
+    int Hp() const override { return 0; }
+    int Atk() const override { return 1000; }
+    int Def() const override { return 0; }
+    int Heal() const override { return 0; }
+    int CR() const override { return 0; }
+    int CRD() const override { return 0; }
+    int Tap() const override { return 0; }
+    int EquipSlot() const override { return 0; }
+    int ID() const override { return 1; }
+    int64_t HaveID() const override { return 0; }
+    Rarity Rar() const override { return {}; }
+    std::string Name() const override { return "Plain"; }
+    Tamsel::Element Element() const override { return Element::None; }
+    CharacterRole Role() const override { return {}; }
+    int LimitBreak() const override { return 0; }
+    int Proficiency() const override { return 0; }
+    int AbilityNum() const override { return 2; }
+    void DoAbilityID(const AbilityVisitor& visit) const override {
+        visit(7, 1, true);
+        visit(8, 1, false);
+    }
+    void AddInc(std::shared_ptr<const IIncreaseStatusPackage>) override {}
+    void Reload() override {}
+};
+
+TEST_F(BattleTablesTest, APacksAbilitiesCountOnlyWhileTheirGroupIsLoaded) {
+    Testing::UseMasters(R"(
+        HomeTotalCombatRateMaster: {columns: [Key, Value], rows: [[1, 10], [7, 100]]}
+        AbilityMaster: {columns: [AbilityId, Worth], rows: [[7, 30], [8, 50]]}
+    )");
+    const auto defines = MasterManager::Current().DefineMasterItems;
+    const TotalCombat& power = defines->TotalCombatCalculator;
+    EXPECT_EQ(power.CalcTotalCombat(PlainPack(), false), 180);
+    EXPECT_EQ(power.CalcTotalCombat(PlainPack(), true), 130);
+
+    MasterManager::Instance()->Install(MasterGroup{.DefineMasterItems = defines});
+    EXPECT_EQ(power.CalcTotalCombat(PlainPack(), false), 100);
 }
 
 } // namespace

@@ -29,9 +29,11 @@ int TotalCombat::CalcTotalCombat(const IStatusUIParamPack& pack, bool own) const
         return equipment ? equipment->TotalStatus() : 0;
     }
     std::vector<Ability> rated;
+    // Without its group, as while the introduction's small set is in use, no ability is known.
+    const auto abilities = MasterManager::Current().AbilityItem;
     pack.DoAbilityID([&](int abilityId, uint8_t level, bool isCharacterAbility) {
         const auto row =
-            FirstRow(MasterManager::Current().AbilityItem->AbilityMaster, &RefAbilityMaster::AbilityId, abilityId);
+            abilities ? FirstRow(abilities->AbilityMaster, &RefAbilityMaster::AbilityId, abilityId) : nullptr;
         Log::Debug("DoAbilityID:{}, {}, {}, {}, {}", pack.Name(), own, isCharacterAbility, !row, abilityId);
         if (row && (isCharacterAbility || !own)) {
             rated.push_back({row->Worth, level});

@@ -90,7 +90,8 @@ private:
     std::unordered_map<int, TblDict<T>> _inner;
 };
 
-// Tables of two to five keys. A key is a column or a function of the row.
+/// Tables of two to five keys. A key is a column or a function of the row. A later row of the same keys wins.
+namespace IEnumrableEx {
 
 template <class T> Tbl<T> ToTbl(const Rows<T>& rows, auto a, auto b) {
     Tbl<T> table;
@@ -125,5 +126,9 @@ template <class T> Tbl<Tbl<TblDict<T>>> ToTbl(const Rows<T>& rows, auto a, auto 
     }
     return table;
 }
+
+} // namespace IEnumrableEx
+
+using IEnumrableEx::ToTbl;
 
 } // namespace Tamsel

@@ -83,3 +83,5 @@ template <class T> Ref<T> FindChildFromComponent(const Ref<Node>& node, std::str
 }
 
 } // namespace Tamsel::TransformEx
+
+// TODO(battle/core): MapperEx, a party member and a battle score as the realtime MemberBase and BattleScoreBase.
