@@ -9,8 +9,13 @@
 namespace Tamsel {
 
 DESCRIBE(GeneralInfoView) {}
-DESCRIBE(IOSInfoView) {}
-DESCRIBE(CloudBuildInfoView) {}
+DESCRIBE(IOSInfoView) {
+    OPTIONAL_FIELDS(bundleIdentifierText, versionText, buildNumberText);
+}
+
+DESCRIBE(CloudBuildInfoView) {
+    OPTIONAL_FIELDS(buildTargetText, buildNumberText, branchNameText, commitIdText);
+}
 
 DESCRIBE(ApplicationInfoView) {
     FIELDS(environmentText, versionText);

@@ -48,12 +48,23 @@ class AndroidInfoView final : public GeneralInfoView {
     Ref<Text> versionCodeText;
 };
 
+/// Its texts are never written here: the game runs on no such phone, and hides the section.
 class IOSInfoView final : public GeneralInfoView {
     DESCRIBED(IOSInfoView, GeneralInfoView);
+
+    Ref<Text> bundleIdentifierText;
+    Ref<Text> versionText;
+    Ref<Text> buildNumberText;
 };
 
+/// Nothing tells the game about the build service's build, so this section hides itself too.
 class CloudBuildInfoView final : public GeneralInfoView {
     DESCRIBED(CloudBuildInfoView, GeneralInfoView);
+
+    Ref<Text> buildTargetText;
+    Ref<Text> buildNumberText;
+    Ref<Text> branchNameText;
+    Ref<Text> commitIdText;
 };
 
 } // namespace Tamsel

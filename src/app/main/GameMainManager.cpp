@@ -144,12 +144,12 @@ void GameMainManager::CheckVersion(Action<> result) {
     _networkManager->GetVersionCheck(std::move(result));
 }
 
-Routine GameMainManager::RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> send, Action<> deliver) {
+Routine GameMainManager::RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> sendFunc, Action<> deliver) {
     co_await Until([this] { return _networkManager->IsLogined(); });
     SetNowLoading(true);
 
     const Flag finished;
-    send(*_networkManager, finished, Bind(this, [this, finished](int code, const std::string& message) {
+    sendFunc(*_networkManager, finished, Bind(this, [this, finished](int code, const std::string& message) {
         finished.Set();
         ShowError(static_cast<ResultCode>(code));
         Log::Warning("Server Request Error : Code = {} Message = {}", code, message);

@@ -115,28 +115,30 @@ public:
 
     // Requests
 
-    /// Waits for the login, then shows the indicator while `send` runs. `send` is given the callback for the answer:
+    /// Waits for the login, then shows the indicator while `sendFunc` runs. `sendFunc` is given the callback for the
+    /// answer:
     ///     co_await main->SendRequest<StageResponse>(
     ///         [request](INetworkManager& api, auto answer) { api.GetStages(request, answer); }, result);
     /// A failure that goes to the current scene leaves the routine waiting; the return to the title cleans up.
-    template <class T> Routine SendRequest(Action<INetworkManager&, OnAnswer<T>> send, OnAnswer<T> result = {}) {
-        return SendRequest<T>([send](INetworkManager& api, OnAnswer<T> answer, OnRequestFailure) { send(api, answer); },
-                              std::move(result));
+    template <class T> Routine SendRequest(Action<INetworkManager&, OnAnswer<T>> sendFunc, OnAnswer<T> result = {}) {
+        return SendRequest<T>(
+            [sendFunc](INetworkManager& api, OnAnswer<T> answer, OnRequestFailure) { sendFunc(api, answer); },
+            std::move(result));
     }
 
     using OnRequestFailure = Action<int /*code*/, const std::string& /*message*/>;
 
     /// For a request that reports its own failure: that is shown, and `result` gets no answer.
     template <class T>
-    Routine SendRequest(Action<INetworkManager&, OnAnswer<T>, OnRequestFailure> send, OnAnswer<T> result = {}) {
+    Routine SendRequest(Action<INetworkManager&, OnAnswer<T>, OnRequestFailure> sendFunc, OnAnswer<T> result = {}) {
         const Cell<Answer<T>> response;
         return RunRequest(
-            [send, response](INetworkManager& api, Flag finished, OnRequestFailure failed) {
+            [sendFunc, response](INetworkManager& api, Flag finished, OnRequestFailure failed) {
                 const auto succeeded = [response, finished](Answer<T> answer) {
                     response.Set(std::move(answer));
                     finished.Set();
                 };
-                send(api, succeeded, failed);
+                sendFunc(api, succeeded, failed);
             },
             [result, response] { result(*response); });
     }
@@ -280,7 +282,7 @@ private:
     void SetUpMedia();
     void HoldUserData(std::shared_ptr<Tamsel::UserData> data);
     static void DisposeOwnedModels();
-    Routine RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> send, Action<> deliver);
+    Routine RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> sendFunc, Action<> deliver);
 
     static std::vector<TimeZoneData> DefaultTimeZones();
     static std::vector<SoundData> DefaultHomeSounds();
@@ -316,8 +318,8 @@ private:
     std::shared_ptr<IApplicationSettingManager> _applicationSettingManager;
     std::shared_ptr<IAssetBundleFacade> _assetBundleFacade;
     Ref<MediaManager> _mediaManager;
-    Ref<AccountWindow> _loginWindow;
-    Ref<TutorialTipsWindow> _tutorialTipsWindow;
+    Ref<AccountWindow> _startWindow;
+    Ref<TutorialTipsWindow> _tutorialWindow;
     bool _overlapLoading = false;
     bool _nowLoading = false;
     bool _nowSceneLoading = false;

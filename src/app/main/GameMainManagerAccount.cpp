@@ -6,16 +6,16 @@
 namespace Tamsel {
 
 void GameMainManager::ShowLoginWindow(Action<LoginType> onClicked) {
-    if (!_loginWindow) {
-        _loginWindow = Instantiate(_startWindowPrefab, _wndAnchor);
-        _loginWindow->Owner().SetAsFirstSibling();
+    if (!_startWindow) {
+        _startWindow = Instantiate(_startWindowPrefab, _wndAnchor);
+        _startWindow->Owner().SetAsFirstSibling();
     }
-    _loginWindow->Open(std::move(onClicked));
+    _startWindow->Open(std::move(onClicked));
 }
 
 void GameMainManager::CloseLoginWindow() {
-    if (_loginWindow) {
-        _loginWindow->Close();
+    if (_startWindow) {
+        _startWindow->Close();
     }
 }
 

@@ -90,10 +90,10 @@ void GameMainManager::ReleseButton(const Ref<UIButtonObj>& button) {
 }
 
 void GameMainManager::OpenTipsWindow(const std::string& key) {
-    if (!_tutorialTipsWindow) {
-        _tutorialTipsWindow = Instantiate(_tutorialTipsWindowPrefab, _wndAnchor);
+    if (!_tutorialWindow) {
+        _tutorialWindow = Instantiate(_tutorialTipsWindowPrefab, _wndAnchor);
     }
-    _tutorialTipsWindow->Tutorial(key, Bind(this, &GameMainManager::DisposeTipsWindow));
+    _tutorialWindow->Tutorial(key, Bind(this, &GameMainManager::DisposeTipsWindow));
 }
 
 Routine GameMainManager::TutorialTips(std::string key) {
@@ -102,14 +102,14 @@ Routine GameMainManager::TutorialTips(std::string key) {
 }
 
 void GameMainManager::DisposeTipsWindow() {
-    if (const Ref<TutorialTipsWindow> window = std::exchange(_tutorialTipsWindow, nullptr)) {
+    if (const Ref<TutorialTipsWindow> window = std::exchange(_tutorialWindow, nullptr)) {
         window->Destory();
         Destroy(window->Owner());
     }
 }
 
 bool GameMainManager::IsDispTipsWindow() const {
-    return _tutorialTipsWindow != nullptr;
+    return _tutorialWindow != nullptr;
 }
 
 } // namespace Tamsel
