@@ -59,6 +59,12 @@ TEST_F(GameSceneManagerTest, APushedScreenStaysLoadedAfterItsPop) {
     EXPECT_EQ(Manager().PreScene(), SceneID::Home);
     Manager().MovePreOverlapScene();
     EXPECT_EQ(Settle(), "Party.pause Party.dispose Home.resume ");
+
+    // Pushed again, it is readied without being loaded anew.
+    Manager().MoveNextOverlapScene(SceneID::Party);
+    EXPECT_EQ(Settle(), "Home.pause Home.overwritten Party.ready Party.start ");
+    Manager().MovePreOverlapScene();
+    Settle();
     Manager().MoveNextScene(SceneID::Party);
     EXPECT_EQ(Settle(), "");
     Manager().MoveOverlapScene(SceneID::Party);
