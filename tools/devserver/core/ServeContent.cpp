@@ -12,8 +12,10 @@ namespace Tamsel::Server {
 namespace {
 
 constexpr std::string_view MaintenanceFile = "maintenance.json";
+// It links to a notice page but to no social account, so that a client shows one link and not the other.
 constexpr const char* UsualMaintenanceNotice =
-    R"({"message":"The isles are resting while we tend the server.\nPlease come back a little later.","twitter":"","info":""})";
+    R"({"message":"The isles are resting while we tend the server.\nPlease come back a little later.",)"
+    R"("twitter":"","info":"https://tamsel.example/notice/maintenance"})";
 
 /// Where an address leads within the published folder; empty for one that is not for clients. The folder holds one
 /// version of everything, so the version in a list's or bundle's address does not matter.
