@@ -2,6 +2,8 @@
 
 #include "engine/assets/PackedBytes.h"
 
+#include <span>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
