@@ -1,5 +1,8 @@
+#include "devserver/core/Backend.h"
+#include "devserver/core/Routes.h"
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
+#include "framework/auth/AuthRecords.h"
 #include "framework/auth/AuthRouter.h"
 #include "framework/encryption/ConvertUtil.h"
 #include "framework/encryption/Protection.h"
@@ -36,6 +39,22 @@ struct ScriptedLogin : Trackable, LoginStateProvider, IVhListenerState {
 
     int code;
     std::string serial;
+};
+
+/// Identifications that answer without one of the two credentials, under API domains of their own.
+Tamsel::Server::Reply AnswerWith(Tamsel::Server::Call& call, IdentificationResponseParams answer) {
+    const std::string& appSecret = call.GetBackend().credentials.appSecret;
+    return Tamsel::Server::Reply::Text(ConvertUtil::ToUrlSafeBase64String(
+        Protection::OpenSSLEncrypt(Json::Write(answer, Json::Dialect::Plain), appSecret)));
+}
+
+const Tamsel::Server::Routes unusableAnswers = {
+    Tamsel::Server::Post(
+        "api/test/tokenless", [](Tamsel::Server::Call& call) { return AnswerWith(call, {.secret = "secret"}); },
+        Tamsel::Server::Proof::Application),
+    Tamsel::Server::Post(
+        "api/test/secretless", [](Tamsel::Server::Call& call) { return AnswerWith(call, {.token = "token"}); },
+        Tamsel::Server::Proof::Application),
 };
 
 class FrameworkBootTest : public Testing::ServerTest {
@@ -123,6 +142,17 @@ TEST_F(FrameworkBootTest, AnUnusableIdentificationFailsAtOnce) {
     }
     EXPECT_THAT(FailedBoot([] { Deployment::Current().issuer = "stranger"; }), ElementsAre(AuthFailed));
     EXPECT_THAT(FailedBoot([] { Deployment::Current().appSecret = "guess"; }), ElementsAre(AuthFailed));
+
+    // The gate names nothing, so the domain given here stays.
+    for (const char* domain : {"api/test/tokenless/", "api/test/secretless/"}) {
+        EXPECT_THAT(FailedBoot([&] {
+                        _server.Arm("fqdn.json", "empty");
+                        _application->apiDomain = _server.Origin() + domain;
+                    }),
+                    ElementsAre(AuthFailed))
+            << domain;
+        EXPECT_TRUE(Orvane::Auth_IsBootAuthFailed());
+    }
 }
 
 TEST_F(FrameworkBootTest, AFailedGateOrLoginIsReportedAndNothingIsSent) {
