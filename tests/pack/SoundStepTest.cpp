@@ -75,6 +75,54 @@ TEST(SampleSoundsTest, EveryCueIsAudibleAndKeepsItsHeadroom) {
     }
 }
 
+/// The largest step between neighbouring samples of one channel, over the frames [first, last).
+int LargestStep(const std::vector<int16_t>& samples, int channels, size_t first, size_t last) {
+    int largest = 0;
+    for (size_t frame = std::max<size_t>(first, 1); frame < last; ++frame) {
+        for (int channel = 0; channel < channels; ++channel) {
+            const size_t i = frame * channels + channel;
+            largest = std::max(largest, std::abs(samples[i] - samples[i - channels]));
+        }
+    }
+    return largest;
+}
+
+TEST(SampleSoundsTest, TunesGoRoundTheirLoopsWithoutAClickAndFeverEndsByItself) {
+    constexpr size_t Second = Engine::SampleRate;
+    constexpr size_t AroundTheSeam = 48;
+    const std::filesystem::path packed = Engine::Resources::DefaultFolder();
+    const struct {
+        std::filesystem::path sheet;
+        std::vector<std::string> tunes;
+    } cases[] = {
+        {packed / "shipped/files/includes/Sounds/PRELOAD.acb", {"BGM_01_title"}},
+        {packed / "server/ExternalFiles/Sounds/BGM.acb", {"BGM_home_com_daytime", "BGM_02_map"}},
+        {packed / "server/ExternalFiles/Sounds/BATTLE_BGM.acb", {"BGM_battle_01", "BGM_fever"}},
+    };
+    for (const auto& [file, tunes] : cases) {
+        const auto sheet = CueSheet::Open(file, std::filesystem::path(file).replace_extension(".awb"));
+        ASSERT_TRUE(sheet) << file;
+        for (const std::string& tune : tunes) {
+            const auto cue = std::ranges::find(sheet->Cues(), tune, &Engine::Cue::name);
+            ASSERT_NE(cue, sheet->Cues().end()) << tune;
+            if (tune == "BGM_fever") {
+                EXPECT_FALSE(cue->loopStart) << "the battle never stops it";
+                continue;
+            }
+            ASSERT_TRUE(cue->loopStart) << tune;
+            // The first round and a second of the next: the steps across the seam are no larger than the music's own.
+            const auto end = static_cast<size_t>(cue->frames);
+            std::vector<int16_t> samples((end + Second) * cue->channels);
+            ASSERT_EQ(sheet->OpenStream(*cue)->Read(samples), samples.size()) << tune;
+            const int usual = LargestStep(samples, cue->channels, end - Second, end - AroundTheSeam);
+            const int seam = LargestStep(samples, cue->channels, end - AroundTheSeam, end + AroundTheSeam);
+            EXPECT_LE(seam, usual) << tune;
+            EXPECT_LT(std::abs(std::ranges::max(samples, {}, [](int16_t sample) { return std::abs(sample); })), 28000)
+                << tune;
+        }
+    }
+}
+
 class SoundStepTest : public testing::Test {
 protected:
     SoundStepTest() { Write("Tamsel.acf.yaml", "deliver: [shipped, download]\nbuses: {SE: 1}"); }
