@@ -79,8 +79,15 @@ bool AccountWrapper::IsAuthFailed() const {
 Routine AccountWrapper::GetState(Action<const IVhListenerState&> callback) {
     _isAuthFailed = false;
     co_await Until([this] { return _account != nullptr; });
-    ChangeState(AuthState::Enter);
+    using enum AuthState;
+    _dic = {
+        {Enter, &AccountWrapper::EnterState}, {WaitSelect, &AccountWrapper::WaitSelectState},
+        {Login, &AccountWrapper::LoginState}, {GetUserInfo, &AccountWrapper::GetUserInfoState},
+        {Error, &AccountWrapper::ErrorState},
+    };
+    ChangeState(Enter);
     co_await UpdateStateMachine(_account);
+    _dic.clear();
     if (!_isAuthFailed) {
         AdjustWrapper::Connect(VhaCode());
         co_await TapjoyWrapper::Connect(VhaCode());
@@ -93,25 +100,10 @@ void AccountWrapper::ChangeState(AuthState state) {
     _state = state;
 }
 
+// The run keeps the backend that it began with, even when the login flows drop it meanwhile.
 Routine AccountWrapper::UpdateStateMachine(std::shared_ptr<IAccount> account) {
     while (_state != AuthState::End) {
-        switch (_state) {
-        case AuthState::Enter:
-            co_await EnterState(account);
-            break;
-        case AuthState::WaitSelect:
-            co_await WaitSelectState();
-            break;
-        case AuthState::Login:
-            co_await LoginState(account);
-            break;
-        case AuthState::GetUserInfo:
-            co_await GetUserInfoState(account);
-            break;
-        default:
-            ChangeState(AuthState::End);
-            co_await NextFrame();
-        }
+        co_await (this->*_dic.at(_state))(account);
     }
 }
 
@@ -127,7 +119,7 @@ Routine AccountWrapper::EnterState(std::shared_ptr<IAccount> account) {
     }
 }
 
-Routine AccountWrapper::WaitSelectState() {
+Routine AccountWrapper::WaitSelectState(std::shared_ptr<IAccount>) {
     _isAuthFailed = _isCanceled = false;
     _selectedLoginType.reset();
     co_await Until([this] { return _selectedLoginType.has_value(); });
@@ -153,6 +145,11 @@ Routine AccountWrapper::GetUserInfoState(std::shared_ptr<IAccount> account) {
     ClearFailure();
     co_await account->GetUserInfoState({}, Bind(this, &AccountWrapper::KeepFailure));
     ChangeState(AuthState::End);
+}
+
+Routine AccountWrapper::ErrorState(std::shared_ptr<IAccount>) {
+    ChangeState(AuthState::End);
+    co_await NextFrame();
 }
 
 void AccountWrapper::ClearFailure() {

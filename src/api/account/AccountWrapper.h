@@ -60,15 +60,19 @@ private:
     void ChangeState(AuthState state);
     Routine UpdateStateMachine(std::shared_ptr<IAccount> account);
     Routine EnterState(std::shared_ptr<IAccount> account);
-    Routine WaitSelectState();
+    Routine WaitSelectState(std::shared_ptr<IAccount> account);
     Routine LoginState(std::shared_ptr<IAccount> account);
     Routine GetUserInfoState(std::shared_ptr<IAccount> account);
+    Routine ErrorState(std::shared_ptr<IAccount> account);
 
     void ClearFailure();
     void KeepFailure(int errorCode, const std::string& message);
 
     std::shared_ptr<IAccount> _account;
     AuthState _state = AuthState::None;
+
+    /// The routine of each state, while GetState runs.
+    std::map<AuthState, Routine (AccountWrapper::*)(std::shared_ptr<IAccount>)> _dic;
     std::optional<Tamsel::LoginType> _selectedLoginType;
     int _errorCode = Succeeded;
     std::string _message;

@@ -17,9 +17,28 @@ AccountWrapper& Account() {
 } // namespace
 
 Routine LoginStateMachine::Run(bool first) {
-    ChangeState(first ? LoginPhase::Init : LoginPhase::Retry);
+    InitStateMachine(first ? LoginPhase::Init : LoginPhase::Retry);
     co_await UpdateStateMachine();
+    _map.clear();
     _isCompleted = true;
+}
+
+void LoginStateMachine::InitStateMachine(LoginPhase begin) {
+    using enum LoginPhase;
+    using Machine = LoginStateMachine;
+    _map = {
+        {Init, &Machine::InitState},
+        {Enter, &Machine::EnterState},
+        {Select, &Machine::SelectState},
+        {Login, &Machine::LoginState},
+        {GetTutorial, &Machine::GetTutorialState},
+        {NewUserCheck, &Machine::NewUserCheckState},
+        {DeleteUser, &Machine::DeleteState},
+        {Error, &Machine::ErrorState},
+        {Logout, &Machine::LogoutState},
+        {Retry, &Machine::RetryState},
+    };
+    ChangeState(begin);
 }
 
 void LoginStateMachine::ChangeState(LoginPhase phase) {
@@ -29,26 +48,8 @@ void LoginStateMachine::ChangeState(LoginPhase phase) {
 
 Routine LoginStateMachine::UpdateStateMachine() {
     while (_phase != LoginPhase::End) {
-        co_await RoutineOf(_phase);
+        co_await (this->*_map.at(_phase))();
     }
-}
-
-Routine LoginStateMachine::RoutineOf(LoginPhase phase) {
-    using enum LoginPhase;
-    using Machine = LoginStateMachine;
-    static const std::map<LoginPhase, Routine (Machine::*)()> _map = {
-        {Init, &Machine::InitState},
-        {Enter, &Machine::EnterState},
-        {Select, &Machine::SelectState},
-        {Login, &Machine::LoginState},
-        {GetTutorial, &Machine::GetTutorialState},
-        {NewUserCheck, &Machine::NewUserCheckState},
-        {DeleteUser, &Machine::DeleteState},
-        {Logout, &Machine::LogoutState},
-        {Error, &Machine::ErrorState},
-        {Retry, &Machine::RetryState},
-    };
-    return (this->*_map.at(phase))();
 }
 
 Routine LoginStateMachine::InitState() {

@@ -17,9 +17,9 @@ public:
     bool IsCompleted() const { return _isCompleted; }
 
 private:
+    void InitStateMachine(LoginPhase begin);
     void ChangeState(LoginPhase phase);
     Routine UpdateStateMachine();
-    Routine RoutineOf(LoginPhase phase);
 
     Routine InitState();
     Routine EnterState();
@@ -34,6 +34,8 @@ private:
 
     void OnSelected(LoginType loginType) { _loginType = loginType; }
 
+    /// The routine of each phase, while the machine runs.
+    std::map<LoginPhase, Routine (LoginStateMachine::*)()> _map;
     LoginPhase _phase = LoginPhase::None;
     bool _isCompleted = false;
 
