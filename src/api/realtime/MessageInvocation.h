@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/codec/CodecError.h"
 #include "masterdata/enums/MultiEnums.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Tamsel {
@@ -13,7 +13,8 @@ struct MessageInvocationHeader {
 
 /// One frame of the realtime channel: a 16-bit little-endian command id, then the payload.
 template <class TCommandId> struct MessageInvocation {
-    /// Splits a whole frame. Throws std::invalid_argument when it is too short to hold a command id.
+    /// Splits a whole frame. Throws CodecError, as a payload that cannot be read does, when it is too short to hold a
+    /// command id; the channel reports either to the battle in the same way.
     explicit MessageInvocation(std::string message) : Message(std::move(message)) { Separate(); }
     MessageInvocation(TCommandId commandId, std::string bytes) : CommandId(commandId), Bytes(std::move(bytes)) {
         Combine();
@@ -21,7 +22,7 @@ template <class TCommandId> struct MessageInvocation {
 
     void Separate() {
         if (Message.size() < MessageInvocationHeader::CommandIdLength) {
-            throw std::invalid_argument("a realtime frame without a command id");
+            throw Engine::CodecError("a realtime frame without a command id");
         }
         CommandId = static_cast<TCommandId>(static_cast<uint8_t>(Message[0]) | static_cast<uint8_t>(Message[1]) << 8);
         Bytes = Message.substr(MessageInvocationHeader::CommandIdLength);

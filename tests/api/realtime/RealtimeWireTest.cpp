@@ -49,7 +49,7 @@ TEST(RealtimeWireTest, AFrameIsALittleEndianCommandAndItsPayload) {
     const ServerMessageInvocation unknown("\x82\x01");
     EXPECT_EQ(static_cast<int>(unknown.CommandId), 0x0182);
     EXPECT_EQ(unknown.Bytes, "");
-    EXPECT_THROW(ServerMessageInvocation("x"), std::invalid_argument);
+    EXPECT_THROW(ServerMessageInvocation("x"), CodecError);
     EXPECT_EQ(Strings::ToHex(RequestMessageInvocation(static_cast<NetWorkCommandId>(0x0102), "").Message), "0201");
     const ServerMessageInvocation later(std::string("\x15\x00\x91\xc0", 4));
     EXPECT_EQ(static_cast<int>(later.CommandId), 21);
