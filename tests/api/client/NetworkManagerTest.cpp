@@ -1,7 +1,10 @@
 #include "api/client/INetworkManager.h"
 #include "api/client/TamselDefaultHeader.h"
+#include "api/records/UserRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/encryption/ConvertUtil.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/MasterManager.h"
@@ -134,6 +137,27 @@ TEST_F(NetworkManagerTest, TheReturnToTheTitleWorksFromALiveLogin) {
     StepUntil([&] { return !old; });
     WaitForTitle();
     EXPECT_EQ(_server.RequestCount(EndPoint::GetExternalResources), 1);
+}
+
+TEST_F(NetworkManagerTest, MissionProgressOnAPostAnswerIsNoticedButOnAGetIsNot) {
+    MasterManager::Instance()->Reload();
+    StepUntil([] { return MasterManager::Instance()->IsMasterLoaded(); });
+    _server.Arm(EndPoint::GetTutorialStatus, "mission:101,1,1,3,10");
+    _server.Arm(EndPoint::GetLoginInformation, "mission:101,1,1,4,10");
+    std::shared_ptr<LoginInformationResponse> login;
+    Api().GetTutorialStatus({});
+    Api().GetLoginInformation({}, [&](auto answer) { login = answer; });
+    StepUntil([&] { return login != nullptr; });
+    EXPECT_EQ(login->UpdateMissionResponses.size(), 1);
+
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        if (const Ref<Node> goal = Scenes::Find("Notice/Goal"); goal && goal->ActiveInHierarchy()) {
+            shown.insert(goal->GetComponent<Text>()->GetText());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("(4/10)"));
 }
 
 TEST_F(NetworkManagerTest, RequestsNameTheDeviceAndTheLoadedMasterData) {

@@ -31,6 +31,26 @@ void Damage(Reply& reply) {
     }
 }
 
+/// Adds a mission's progress to an answer that is a JSON object, as the server does when a request furthers one.
+void ReportMission(Reply& reply, const std::vector<int>& mission) {
+    constexpr std::string_view Member = R"("updateMissionResponses":[)";
+    if (!reply.body.starts_with('{')) {
+        return;
+    }
+    std::string progress = fmt::format(R"({{"missionId":{},"missionGroupId":{},"orderId":{},"userCount":{},)"
+                                       R"("baseCount":{}}})",
+                                       mission[0], mission[1], mission[2], mission[3], mission[4]);
+    size_t at = reply.body.find(Member);
+    if (at == std::string::npos) {
+        progress = fmt::format("{}{}]{}", Member, progress, reply.body.size() > 2 ? "," : "");
+        at = 1;
+    } else {
+        at += Member.size();
+        progress += reply.body[at] == ']' ? "" : ",";
+    }
+    reply.body.insert(at, progress);
+}
+
 } // namespace
 
 Fault Fault::Parse(std::string_view text) {
@@ -47,6 +67,13 @@ Fault Fault::Parse(std::string_view text) {
         fault.seconds = Engine::Parse<float>(argument);
     } else if (kind == Kind::Header) {
         std::tie(fault.headerName, fault.headerValue) = SplitOnce(argument, '=');
+    } else if (kind == Kind::Mission) {
+        for (const std::string_view number : Strings::Split(argument, ",")) {
+            fault.mission.push_back(Engine::Parse<int>(number));
+        }
+        if (fault.mission.size() != 5) {
+            throw std::invalid_argument("a mission fault names mission, group, order, count and goal");
+        }
     }
     return fault;
 }
@@ -64,6 +91,8 @@ std::optional<Reply> Fault::Preempt() const {
 void Fault::Spoil(Reply& reply, const std::function<void(Reply&)>& sign) const {
     if (kind == Kind::Nonsense) {
         Damage(reply);
+    } else if (kind == Kind::Mission) {
+        ReportMission(reply, mission);
     }
     sign(reply);
     switch (kind) {

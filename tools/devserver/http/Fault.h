@@ -7,9 +7,11 @@ namespace Tamsel::Server {
 
 /// One way for a request to go wrong; docs/server.md lists how each is written.
 struct Fault {
-    NESTED_ENUM(Kind, int32_t, None, Status, Delay, Refuse, Drop, Cut, BadSignature, Damaged, Nonsense, Empty, Header);
+    NESTED_ENUM(Kind, int32_t, None, Status, Delay, Refuse, Drop, Cut, BadSignature, Damaged, Nonsense, Empty, Header,
+                Mission);
 
-    /// "504", "400:1003", "delay:2.5", "bad-signature", "header:appversion=2.0"... Throws std::invalid_argument.
+    /// "504", "400:1003", "delay:2.5", "bad-signature", "header:appversion=2.0", "mission:101,1,1,3,10"... Throws
+    /// std::invalid_argument.
     static Fault Parse(std::string_view text);
 
     /// The answer that takes the place of handling the request, for the faults that strike so early.
@@ -24,6 +26,9 @@ struct Fault {
     float seconds = 0;
     std::string headerName;
     std::string headerValue;
+
+    /// The progress that a JSON object answer reports as well: mission, group, order, the player's count, the goal.
+    std::vector<int> mission;
 };
 
 /// Whether `pattern` is "*", or some whole components of the path in a row: "api/user", "status", "Gem1".
