@@ -1,6 +1,9 @@
 #include "api/records/MissionRecords.h"
 #include "api/records/QuestRecords.h"
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
+#include "framework/storage/LocalFileManager.h"
+#include "platform/files/Files.h"
 #include "support/PlayerTest.h"
 #include "ui/dialog/CommonDialog.h"
 #include "ui/windows/RewardWindow.h"
@@ -64,6 +67,25 @@ TEST_F(UserDataTest, ADamagedCacheChangesNothing) {
     EXPECT_EQ(Player().GetEventDirectionProgress(12)->StageId, 4);
     for (const int group : {1, 13, 14}) {
         EXPECT_FALSE(Player().GetEventDirectionProgress(group)) << group;
+    }
+}
+
+TEST_F(UserDataTest, ADamagedCacheFileGivesTheDefaults) {
+    const std::string file = LocalFileManager::GetFilePath({}, TamselDefine::UserDataSaveKey);
+    for (const bool wrapperIsDamaged : {true, false}) {
+        Player().SetSelectedParty(1);
+        Player().SetNormalBattleAuto(true);
+        Main().SaveUserData();
+        if (wrapperIsDamaged) {
+            const std::string kept = Platform::Files::Read(file).value();
+            Platform::Files::Write(file, kept.substr(0, kept.size() / 2));
+        } else {
+            LocalFileManager::Save(TamselDefine::UserDataSaveKey, std::string(R"({"SelectedParty": 1, "Normal)"));
+        }
+        LoadPlayer();
+        EXPECT_EQ(Player().SelectedParty(), 0) << wrapperIsDamaged;
+        EXPECT_FALSE(Player().NormalBattleAuto()) << wrapperIsDamaged;
+        EXPECT_EQ(Player().MainParty()->PartyIndex, 0) << wrapperIsDamaged;
     }
 }
 
