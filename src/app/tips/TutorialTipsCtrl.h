@@ -7,6 +7,9 @@ namespace Tamsel {
 /// The tips that apply just now: the screen's at the bottom, those of its open windows above. The top one is current.
 class TutorialTipsCtrl {
 public:
+    TutorialTipsCtrl() = default;
+    explicit TutorialTipsCtrl(std::shared_ptr<TutorialTips> tips) : _tips(std::move(tips)) {}
+
     void Ready();
 
     /// An empty key means the screen's own tip.
