@@ -24,13 +24,13 @@ double MillisecondsOf(auto work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// About so many megabytes of rows, spread over tables of every kind of index.
+/// About so many megabytes of rows, spread over tables of every kind of index and a dozen groups.
 MasterItem GenerateRecord(int64_t megabytes) {
     Pack::TableSet tables;
     for (int64_t part = 0; part < megabytes; ++part) {
         const auto add = [&](const char* table, const char* key, const char* more) {
             tables.Add(
-                Pack::Doc::Parse(fmt::format("{}: {{repeat: 540, {}: ={}+$n, {}}}", table, key, part * 1000, more)));
+                Pack::Doc::Parse(fmt::format("{}: {{repeat: 415, {}: ={}+$n, {}}}", table, key, part * 1000, more)));
         };
         add("QuestMaster", "QuestId", "GroupId: =$n/40, StageId: =$n/4, Name: The Old Orchard $n, Type: Quest");
         add("WaveMaster", "WaveId", "EnemyId: $n");
@@ -43,6 +43,11 @@ MasterItem GenerateRecord(int64_t megabytes) {
         add("SkillActMaster", "SkillId", "ActionId: 1, Caption: Deals heavy red damage to one enemy.");
         add("SkillShotBuffMaster", "SkillId", "ActionId: 1, Kind: DefUp");
         add("RegularMissionInfoMaster", "OrderId", "Body: Clear $n quests., ConditionType: QuestClearNum");
+        add("MonsterMaster", "MonsterId", "Name: Meadow Slime, Size: 2, SpineId: 7");
+        add("EquipItemMaster", "EquipItemId", "Rar: SR, Role: Healer, EnhanceId: 3, LimitBreakId: 2");
+        add("GachaMaster", "GachaId", "Name: Spring Festival Draw $n, DisplayType: Normal, DispItemId: 1002");
+        add("HelpMessageMaster", "MessageId", "Id: 3, SubTitle: Linking, Message: Drag across panels of one colour.");
+        add("PanelFigureMaster", "FigureId", "Fugure: '0,1,0\\n1,1,1\\n0,1,0'");
     }
     return tables.ClientRecord();
 }

@@ -29,7 +29,7 @@ void HomeUIStaffAnchor::OnLoaded(const Ref<Node>& prefab) {
     ShowCopy(prefab);
     const auto masters = MasterManager::Current().UIMasterItem;
     _voiceSheetName = masters ? masters->GetStaffQueSceteName(StaffID).value_or("") : "";
-    if (!_voiceSheetName.empty()) {
+    if (!_voiceSheetName.empty() && VoiceManager::Instance()) {
         VoiceManager::Instance()->LoadCueSheet(_voiceSheetName);
     }
 }
