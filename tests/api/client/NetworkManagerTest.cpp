@@ -53,8 +53,9 @@ TEST_F(NetworkManagerTest, SortsFailuresForTheScene) {
         int attempts;
         Error error;
     } cases[] = {
-        {"400:1003", 1, Error::BadRequest}, {"500", 1, Error::Other},        {"nonsense", 1, Error::Other},
-        {"408", 4, Error::Maintenance},     {"9001", 1, Error::Maintenance},
+        {"400:1003", 1, Error::BadRequest},      {"500", 1, Error::Other},        {"nonsense", 1, Error::Other},
+        {"408", 4, Error::Maintenance},          {"9001", 1, Error::Maintenance}, {"damaged", 1, Error::AuthFailed},
+        {"bad-signature", 1, Error::AuthFailed},
     };
     for (const auto& [fault, attempts, error] : cases) {
         SCOPED_TRACE(fault);
@@ -108,6 +109,15 @@ TEST_F(NetworkManagerTest, DecliningLeadsThroughOneDialogBackToTheTitle) {
     WaitForTitle();
     EXPECT_EQ(_answers, 0);
     EXPECT_EQ(_server.RequestCount("api/v1/identification"), 1);
+}
+
+TEST_F(NetworkManagerTest, AnAnswerCutShortIsALostConnection) {
+    _server.Arm(EndPoint::GetTutorialStatus, "cut");
+    Api().GetTutorialStatus([this](auto) { ++_answers; });
+    EXPECT_EQ(WaitForDialog().Title(), "Connection error");
+    AnswerDialog(CommonDialog::Accepted);
+    Settle();
+    EXPECT_EQ(_answers, 1);
 }
 
 TEST_F(NetworkManagerTest, ALostGetOffersOkUnderATitle) {
