@@ -10,23 +10,9 @@
 /// the server's answer that it stands for: MemberInfo, QuestStartResponse, CreateResponse and InterruptResponse.
 namespace Tamsel::Battle {
 
-/// A member of the player's party, as the battle keeps it.
-struct MPMemberInfo {
-    std::shared_ptr<Entities::CharaInfo> Info;
-    uint8_t Limitlevel = 0;
-    int MHp = 0;
-    int Atk = 0;
-    int Def = 0;
-    int Heal = 0;
-    int CriticalRatio = 0;
-    int CriticalScale = 0;
-    int TapCount = 0;
-    int SkillID = 0;
-    std::optional<std::vector<Entities::AbilityInfoBase>> HasAbilitys;
-    int InPartyIndex = 0;
-
-    RECORD(MPMemberInfo, Info, Limitlevel, MHp, Atk, Def, Heal, CriticalRatio, CriticalScale, TapCount, SkillID,
-           HasAbilitys, InPartyIndex);
+/// A member of the player's party, as the battle keeps it; on the wire it is a MemberInfo.
+struct MPMemberInfo : Entities::MemberInfo {
+    DERIVED_RECORD(MPMemberInfo, Entities::MemberInfo);
 };
 
 /// The battle starts for a player who joined a room.

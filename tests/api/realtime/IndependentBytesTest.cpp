@@ -34,16 +34,8 @@ Battle::MultiBattleStartParam Start() {
     start.SequenceId = 42;
     start.OwnerId = 1200;
     start.RequestId = "1200_0123456789abcdef0123456789abcdef";
-    Battle::MPMemberInfo member{std::make_shared<CharaInfo>(CharaInfo{10002, 1, 60, Rarity::SR}),
-                                130,
-                                12000,
-                                3400,
-                                2100,
-                                1500,
-                                25,
-                                150,
-                                3,
-                                40001};
+    Battle::MPMemberInfo member{{std::make_shared<CharaInfo>(CharaInfo{10002, 1, 60, Rarity::SR}), 130, 12000, 3400,
+                                 2100, 1500, 25, 150, 3, 40001}};
     member.HasAbilitys = {{{300, 200}, {7, 1}}};
     start.Party = {{member}};
     start.CurrentQuest = std::make_shared<QuestInfo>(QuestInfo{1, 2, 3});

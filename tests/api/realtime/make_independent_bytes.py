@@ -129,34 +129,33 @@ def lz4_envelope(record):
 # A check of the compressor itself: a plain decoder of the same format.
 
 
+def read_length(block, i, nibble):
+    length = nibble
+    if nibble == 15:
+        while True:
+            extra = block[i]
+            i += 1
+            length += extra
+            if extra != 255:
+                break
+    return length, i
+
+
 def lz4_unblock(block, size):
     out = bytearray()
     i = 0
     while i < len(block):
         token = block[i]
         i += 1
-        literal_length = token >> 4
-        if literal_length == 15:
-            while True:
-                extra = block[i]
-                i += 1
-                literal_length += extra
-                if extra != 255:
-                    break
+        literal_length, i = read_length(block, i, token >> 4)
         out += block[i : i + literal_length]
         i += literal_length
         if i == len(block):
             break
         offset = block[i] | block[i + 1] << 8
         i += 2
-        match_length = (token & 15) + MIN_MATCH
-        if token & 15 == 15:
-            while True:
-                extra = block[i]
-                i += 1
-                match_length += extra
-                if extra != 255:
-                    break
+        match_length, i = read_length(block, i, token & 15)
+        match_length += MIN_MATCH
         for _ in range(match_length):
             out.append(out[-offset])
     assert len(out) == size
