@@ -22,4 +22,34 @@ TEST_F(TutorialConditionCheckerTest, AFirstVisitGuideIsDueOnceAndOnlyInItsScene)
     EXPECT_THROW(IsClear(row, row.Scene, nullptr), std::invalid_argument);
 }
 
+TEST_F(TutorialConditionCheckerTest, QuestGuidesFollowThePlayersProgress) {
+    using TutorialConditionChecker::IsClear;
+    using enum TutorialConditionType;
+    TutorialMaster row{.Scene = SceneID::Home, .ConditionType = CurrentQuestId, .ConditionValue = "100101"};
+    EXPECT_FALSE(IsClear(row, SceneID::Home, nullptr));
+    row.ConditionValue = "100102";
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+
+    // The first party has the player's machina already.
+    row = {.Scene = SceneID::Home, .ConditionType = MachinaNotSetAndCurrentQuestId, .ConditionValue = "100101"};
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+    network->answers["api/party/data"] =
+        R"({"partyLimit": 2, "partys": [{"members": [10001, 0, 0, 0]}, {"partyIndex": 1, "members": [10002, 0, 0, 0]}]})";
+    LoadPlayer();
+    EXPECT_FALSE(IsClear(row, SceneID::Home, nullptr));
+
+    row.ConditionType = CurrentQuestAndFirstTime;
+    EXPECT_FALSE(IsClear(row, SceneID::Home, nullptr));
+    Player().AddDispTutorial("firstcleartutrial100101");
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+
+    // Four characters are too few to want organising, and before the status arrives every step is over.
+    row.ConditionType = AutoOrganize;
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+    row = {.Scene = SceneID::Home, .ConditionType = TutorialNotCleared, .ConditionValue = "AutoOrganize"};
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+    row.ConditionValue = "Sleep";
+    EXPECT_THROW(IsClear(row, SceneID::Home, nullptr), std::invalid_argument);
+}
+
 } // namespace

@@ -27,5 +27,21 @@ TEST_F(TutorialManagerTest, StepsFollowTheServersRecordAndOnlySomeAreReported) {
     EXPECT_THAT(network->sent, testing::ElementsAre(R"(POST api/user/updatereview "")"));
 }
 
+TEST_F(TutorialManagerTest, TheNameIsTheLastStepOfTheIntroductionAndStrangeStepsAreOpen) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    network->answers["api/user/tutorialstatus"] = R"({"tutorialStatus":{"shouldInputName":true}})";
+    RunToEnd(tutorial->LoadAndWait());
+    EXPECT_TRUE(tutorial->NeedsIntroduction());
+    tutorial->Clear(TutorialId::NameEntry);
+    EXPECT_FALSE(tutorial->NeedsIntroduction());
+
+    constexpr auto Unknown = static_cast<TutorialId>(10);
+    EXPECT_FALSE(tutorial->IsEnd(Unknown));
+    network->sent.clear();
+    tutorial->Clear(Unknown);
+    tutorial->Clear(TutorialId::IntroBattle);
+    EXPECT_THAT(network->sent, testing::ElementsAre(R"(POST api/user/updateintrobattle "")"));
+}
+
 } // namespace
 } // namespace Tamsel
