@@ -72,7 +72,7 @@ struct Orvane::Content : Trackable {
     void FollowAnnouncedLists(std::string_view announced);
     void DownloadNewAssetBundleList(const std::string& url);
     Routine OnUpdatingListReceived(AssetBundleListPtr newList);
-    static Routine OnNewAssetBundleListStoreFailed(std::string listIdentity);
+    static Routine OnNewAssetBundleListStoreFailed(std::string reason);
     CurrentUsingBundleCondition GetCurrentAssetBundleUsingCondition(const AssetBundleList& newList);
     static Routine FailEnumerationEmitter(Action<> failAct);
     static std::vector<ShouldRequestOrNot> RequestChangedLists(const RuntimeManifestObject& manifest);

@@ -209,7 +209,8 @@ Routine Orvane::Content::OnUpdatingListReceived(AssetBundleListPtr newList) {
         co_return;
     }
     if (!StoreAssetBundleListToStorage(*newList)) {
-        co_await OnNewAssetBundleListStoreFailed(newList->identity);
+        co_await OnNewAssetBundleListStoreFailed(
+            "failed to store assetBundleList info to device. downloaded list identity:" + newList->identity);
         co_return;
     }
     OnUpdateToNewAssetBundleList(newList->identity, newList->version);
@@ -221,8 +222,8 @@ Routine Orvane::Content::OnUpdatingListReceived(AssetBundleListPtr newList) {
 }
 
 // The list in use stays, and the next announcement of a newer version tries again.
-Routine Orvane::Content::OnNewAssetBundleListStoreFailed(std::string listIdentity) {
-    Log::Warning("the new list {} cannot be stored; the one in use stays.", listIdentity);
+Routine Orvane::Content::OnNewAssetBundleListStoreFailed(std::string reason) {
+    Log::Warning("{}", reason);
     co_return;
 }
 
