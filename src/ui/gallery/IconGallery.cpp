@@ -8,7 +8,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "ui/gallery/GallerySamples.h"
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/icons/items/UIItemIcon.h"
@@ -20,26 +20,6 @@
 #include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 namespace Tamsel {
-namespace {
-
-constexpr int SampleLevel = 12;
-
-CharacterPack SampleOf(const PlayerCharacterMaster& row) {
-    const auto record = std::make_shared<UserCharacter>();
-    record->CharaID = row.Id;
-    record->Rarity = row.Rarity;
-    record->Level = SampleLevel;
-    record->Hp = row.Hp;
-    record->Atk = row.Attack;
-    record->Def = row.Defance;
-    record->Heal = row.Heal;
-    record->CriticalRatio = row.CriticalRatio;
-    record->CriticalScale = row.CriticalScale;
-    return StatusUICharaParamPack::Create(record, true);
-}
-
-} // namespace
-
 DESCRIBE(IconGallery) {
     FIELDS(_icons, _characters, _items, _plate, _figure, _bustUp, _thumbnail);
     METHODS(ShowSkill, ShowAbility);
@@ -53,7 +33,7 @@ void IconGallery::WhenStarted() {
 void IconGallery::ListCharacters() {
     for (const auto& row : MasterManager::Current().PCItem->PlayerCharacterMaster) {
         const Ref<UICharaIconCtrl> holder = _icons->MakeCharaIcon(_characters);
-        holder->SetCharacter(SampleOf(*row));
+        holder->SetCharacter(SampleCharacter(*row));
         holder->Owner().GetOrAddComponent<Button>()->OnClick.Add(this, [this, id = row->Id] { Pick(id); });
         if (_picked == 0) {
             Pick(row->Id);
@@ -70,7 +50,7 @@ void IconGallery::ListItems() {
 }
 
 void IconGallery::Pick(int charaId) {
-    const CharacterPack pack = SampleOf(*MasterDataManager::Instance().PCMaster()[charaId]);
+    const CharacterPack pack = SampleCharacter(*MasterDataManager::Instance().PCMaster()[charaId]);
     if (std::exchange(_picked, charaId) != 0) {
         _plate->SetComparison(pack);
     } else {
