@@ -1,15 +1,19 @@
 #include "masterdata/MasterManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/host/Device.h"
 #include "framework/storage/LocalFileManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/loading/IMasterSource.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterItemEx.h"
+#include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/table/MasterNameAttribute.h"
 #include "platform/files/Files.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
+
+#include <random>
 
 namespace Tamsel {
 namespace {
@@ -122,6 +126,35 @@ TEST_F(MasterManagerTest, ADamagedFileIsDownloadedAgain) {
         EXPECT_EQ(server->downloads, 1);
         EXPECT_EQ(Manager().Revision(), 7);
     }
+}
+
+// A group file that was damaged on the way to the disk, or that is valid JSON of the wrong shape, is refused or read
+// into a group whose indexes can be built or refused; nothing else happens to it.
+TEST_F(MasterManagerTest, DamagedGroupFilesAreRefusedOrReadWithoutHarm) {
+    const auto sample =
+        MasterItem::Decode(*Platform::Files::Read(Resources::DefaultFolder() / PackedMasters::ClientRecordFile));
+    std::mt19937 random(5);
+    int refused = 0;
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        const std::string whole = MasterItemEx::CombineJson(type, *sample);
+        for (int trial = 0; trial < 40; ++trial) {
+            std::string damaged = whole;
+            const size_t at = random() % damaged.size();
+            if (trial % 3 == 0) {
+                damaged.resize(at);
+            } else if (trial % 3 == 1) {
+                damaged[at] = "{}[]\",:0-e\x80"[random() % 11];
+            } else {
+                damaged.insert(at, damaged.substr(random() % damaged.size(), 1 + random() % 40));
+            }
+            try {
+                MasterItemEx::ParseGroup(type, damaged)->OnLoaded();
+            } catch (const std::exception&) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 23 * 40 / 2);
 }
 
 TEST_F(MasterManagerTest, AFileThatCannotBeHadAgainLeavesOnlyItsGroupOut) {
