@@ -23,6 +23,9 @@ public:
     /// Starts the cue that the source names.
     void PlayOwnCue() { Play(_cue); }
 
+    /// The cue started last. It reads as removed once it has ended or been stopped.
+    const AudioPlayback& Playback() const { return _playback; }
+
     bool IsPaused() const { return _parameters.paused; }
     void SetPaused(bool paused);
     float Volume() const { return _parameters.volume; }
