@@ -133,11 +133,15 @@ TEST_F(BundleLoaderTest, PreloadsWhatIsMissingAndGoesOnAfterAFailure) {
 
 TEST_F(BundleLoaderTest, APreloadByIdAlwaysEnds) {
     AssetBundlesSettings::BaseUrls::Current().ASSETBUNDLES_URL_DOWNLOAD_PRELOADLIST = _server.Origin() + "preload/";
-    for (const auto& [fault, expected] : {std::pair{"empty", "-1"}, std::pair{"500", "500"}}) {
+    for (const auto& [fault, expected] :
+         {std::pair{"empty", "-1"}, std::pair{"500", "500"}, std::pair{"cut", "404 hasNetworkError:True"}}) {
         _server.Arm("preload", fault);
         const Outcome outcome;
         Orvane::AssetBundle_Preload(
-            "first", BeforePreloading(), {}, {}, [=](int code, auto&, auto) { outcome.Set(std::to_string(code)); },
+            "first", BeforePreloading(), {}, {},
+            [=](int code, auto&, OrvaneStatus status) {
+                outcome.Set(std::to_string(code) + (status.hasNetworkerror ? " hasNetworkError:True" : ""));
+            },
             LoadFailed(), 1);
         EXPECT_EQ(Await(outcome), expected);
     }
