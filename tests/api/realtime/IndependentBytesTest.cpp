@@ -129,5 +129,19 @@ TEST(IndependentBytesTest, TheMasterRecordIsReadFromAnotherCompressor) {
     EXPECT_EQ(MessagePack::Decompress(record->Encode()), BytesOf(Fixture::MasterItem));
 }
 
+TEST(IndependentBytesTest, TheMasterRecordReadsShortAndLongArraysAndNil) {
+    using namespace std::string_literals;
+    const auto alone = MessagePack::Read<MasterItem>("\x91\xcf\0\0\0\x02\0\0\0\x01"s);
+    EXPECT_EQ(alone.Revision, 8'589'934'593);
+    EXPECT_TRUE(alone.MasterByType.empty());
+
+    const auto surplus = MessagePack::Read<MasterItem>("\x93\x05\x81\xa1t\xc0\x92\x01\xa1x"s);
+    EXPECT_EQ(surplus.Revision, 5);
+    EXPECT_EQ(surplus.MasterByType.at("t"), "");
+    EXPECT_FALSE(MessagePack::Read<std::shared_ptr<MasterItem>>("\xc0"s));
+    EXPECT_FALSE(MasterItem::Decode("\xc9\0\0\0\x09\x63\xd2\xff\xff\xff\xf0"
+                                    "abcd"s));
+}
+
 } // namespace
 } // namespace Tamsel

@@ -78,6 +78,10 @@ TEST(RealtimeWireTest, ShortLongAndGappedArraysRead) {
     const auto longJoin = MessagePack::Read<JoinResponse>("\x97\x01\x02\x03\xc0\x04\xcc\xc8\x92\x81\xa1k\x90\x05");
     EXPECT_EQ(longJoin.FavoriteDressId, 200);
 
+    // A surplus value may nest far deeper than any record; passing over it needs no recursion.
+    const std::string deep = "\x97\x01\x02\x03\xc0\x04\x05" + std::string(100'000, '\x91') + "\xc0";
+    EXPECT_EQ(MessagePack::Read<JoinResponse>(deep).FavoriteDressId, 5);
+
     // Whatever lies at the unused key is passed over.
     const auto battle = MessagePack::Read<Response::BattleResponseBase>("\x96\xa1r\x01\x92\x01\x02\x03\x04\xc3");
     EXPECT_EQ(battle.RequestId, "r");
