@@ -108,6 +108,19 @@ TEST_F(LoginTest, AFailureWithoutACodeIsNoLogin) {
     EXPECT_EQ(_server.RequestCount(Identification), 0);
 }
 
+TEST_F(LoginTest, TheBackendIsMadeOnceUntilItIsDropped) {
+    struct Other : CodelessAccount {
+        std::string VhSn() const override { return "other"; }
+    };
+    Account().Init(std::make_shared<CodelessAccount>());
+    Account().Init(std::make_shared<Other>());
+    EXPECT_EQ(Account().VhSn(), "1");
+    Account().Dispose();
+    EXPECT_EQ(Account().VhSn(), "");
+    Account().Init(std::make_shared<Other>());
+    EXPECT_EQ(Account().VhSn(), "other");
+}
+
 TEST_F(LoginTest, MaintenanceIsHandedToTheTitleAndCanEnd) {
     VHA::VHAccount::Instance()->FailNextRequest(KestroFW::IVhListenerState::UnderMaintenance);
     StartGame();
