@@ -72,6 +72,22 @@ TEST_F(GameSceneManagerTest, APushedScreenStaysLoadedAfterItsPop) {
     EXPECT_TRUE(Manager().CurrentOnly());
 }
 
+TEST_F(GameSceneManagerTest, OnlyAReloadReadiesTheCurrentScreenAgain) {
+    Manager().MoveNextOverlapScene(SceneID::Home);
+    EXPECT_EQ(Settle(), "");
+    Manager().MoveNextOverlapScene(SceneID::Home, nullptr, false, true);
+    EXPECT_EQ(Settle(), "Home.pause Home.overwritten Home.ready Home.start ");
+    EXPECT_TRUE(Manager().CurrentOnly());
+
+    Manager().MoveNextOverlapScene(SceneID::Party);
+    Settle();
+    const Ref<GameSceneCommon> party = dynamic_cast<GameSceneCommon*>(&Manager().CurrentScene()->GetSceneComponent());
+    EXPECT_TRUE(party->Operable());
+    Manager().MovePreOverlapScene();
+    Settle();
+    EXPECT_FALSE(party->Operable());
+}
+
 TEST_F(GameSceneManagerTest, AReplaceEndsTheStackTopFirstAndUnloadsIt) {
     Manager().MoveNextOverlapScene(SceneID::Party);
     Settle();
