@@ -127,6 +127,12 @@ TEST_F(GameSceneManagerTest, ListedScreensNoticeTheNewDay) {
     EXPECT_TRUE(needsReturnAt({2030, 5, 2, 4}));
     EXPECT_TRUE(needsReturnAt({2030, 5, 2, 3}));
     EXPECT_FALSE(GameSceneManager::NeedsReturnToTitle(SceneID::Home, nullptr));
+
+    // A login before four in the morning ends at four the same day.
+    needsReturnAt({2030, 5, 3, 3, 59});
+    LoginTimeChecker::OnLogined();
+    EXPECT_FALSE(needsReturnAt({2030, 5, 3, 3, 59}));
+    EXPECT_TRUE(needsReturnAt({2030, 5, 3, 4}));
 }
 
 } // namespace
