@@ -2,6 +2,7 @@
 #include "app/settings/ApplicationSettingManager.h"
 #include "app/text/LangTextManager.h"
 #include "engine/core/WallClock.h"
+#include "engine/scene/Scenes.h"
 #include "support/MainSceneTest.h"
 
 namespace Tamsel {
@@ -46,6 +47,30 @@ TEST_F(SettingsTest, ARequestShowsTheIndicatorUntilItsAnswer) {
     Step();
     EXPECT_EQ(count, 4);
     EXPECT_FALSE(Main().NowLoading());
+}
+
+TEST_F(SettingsTest, AHeldIndicatorOutlastsARequest) {
+    // Only what is shown can be found.
+    const auto connecting = [] { return Scenes::Find("Indicators/Stack/Connecting") != nullptr; };
+    Main().SetOverlapLoading(true);
+    Main().SetNowLoading(true);
+    Main().SetNowLoading(false);
+    EXPECT_TRUE(Main().NowLoading());
+    EXPECT_TRUE(connecting());
+    Main().SetOverlapLoading(false);
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_FALSE(connecting());
+}
+
+TEST_F(SettingsTest, InitialisingAgainKeepsTheApiClientAndRenewsTheRest) {
+    const auto client = Main().NetworkManager();
+    const auto settings = Main().ApplicationSettingManager();
+    const auto facade = Main().AssetBundleFacade();
+    Main().Init(false, true);
+    EXPECT_EQ(Main().NetworkManager(), client);
+    EXPECT_NE(Main().ApplicationSettingManager(), settings);
+    EXPECT_NE(Main().AssetBundleFacade(), facade);
+    StepUntil([] { return Main().IsInitializedFirst; });
 }
 
 } // namespace
