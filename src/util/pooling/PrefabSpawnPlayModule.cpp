@@ -9,8 +9,11 @@ namespace Tamsel {
 DESCRIBE(PrefabSpawnPlayModule) {}
 
 Ref<PlayModuleCtrlObjectBase> PrefabSpawnPlayModule::RefCtrl() const {
-    if (!_refCtrl) {
-        _refCtrl = PlayModuleCtrlUtil::GetOrAddCtrlComponent(GetComponent<PrefabSpawnObject>()->Entity());
+    if (!_spawnObj) {
+        _spawnObj = GetComponent<PrefabSpawnObject>();
+    }
+    if (!_refCtrl && _spawnObj) {
+        _refCtrl = PlayModuleCtrlUtil::GetOrAddCtrlComponent(_spawnObj->Entity());
     }
     return _refCtrl;
 }

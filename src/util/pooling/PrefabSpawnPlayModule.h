@@ -4,6 +4,8 @@
 
 namespace Tamsel {
 
+class PrefabSpawnObject;
+
 /// Offers what the PrefabSpawnObject of its node has spawned as a play module. Its end handlers stay attached.
 class PrefabSpawnPlayModule : public PlayModuleCtrlObjectBase {
     DESCRIBED(PrefabSpawnPlayModule, PlayModuleCtrlObjectBase);
@@ -18,6 +20,7 @@ public:
 private:
     void WhenDisabled() override { _refCtrl = nullptr; }
 
+    mutable Ref<PrefabSpawnObject> _spawnObj;
     mutable Ref<PlayModuleCtrlObjectBase> _refCtrl;
 };
 

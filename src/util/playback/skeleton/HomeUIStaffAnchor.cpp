@@ -12,8 +12,8 @@ DESCRIBE(HomeUIStaffAnchor) {
 }
 
 void HomeUIStaffAnchor::Load() {
-    const auto masters = StaffID == 0 ? nullptr : MasterManager::Current().UIMasterItem;
-    if (!masters) {
+    const auto masters = MasterManager::Current().UIMasterItem;
+    if (!masters || StaffID == LoadedID) {
         return;
     }
     Dispose();
@@ -41,6 +41,7 @@ void HomeUIStaffAnchor::Dispose() {
     if (!_voiceSheetName.empty() && VoiceManager::Instance()) {
         VoiceManager::Instance()->UnloadCueSheet(_voiceSheetName);
     }
+    LoadedID = 0;
     _voiceSheetName.clear();
 }
 

@@ -20,6 +20,9 @@ public:
     /// Read when the component is enabled; 0 shows nobody.
     int StaffID = 0;
 
+    /// 0 whenever nobody is shown, so that a staff id of 0 loads nothing.
+    int LoadedID = 0;
+
 private:
     void WhenEnabled() override { Load(); }
     void WhenDisabled() override { Dispose(); }
