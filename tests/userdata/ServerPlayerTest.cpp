@@ -1,5 +1,8 @@
 #include "api/records/EquipmentRecords.h"
+#include "api/records/GiftRecords.h"
 #include "api/records/UserRecords.h"
+#include "devserver/state/GiftBox.h"
+#include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
 #include "userdata/operations/Answers.h"
@@ -75,6 +78,40 @@ TEST_F(ServerPlayerTest, ANameMustBeShortAndAnEmblemOwned) {
         Post("api/user/updateprofile", R"({"playerName": "Mira", "playerComment": "Hello"})").text);
     EXPECT_EQ(profile.ProfileComment, "Hello");
     EXPECT_EQ(Json::Read<UserStatusResponse>(Get("api/user/status").text).UserComment, "Hello");
+}
+
+TEST_F(ServerPlayerTest, GiftsAreReceivedByPageAndEquipmentOnlyWhileThereIsRoom) {
+    LogOn();
+    _server.AsPlayer([](Server::Call& call) {
+        Server::GiftBox& box = Server::GiftBox::Of(call);
+        box.waiting.clear();
+        for (int i = 0; i < 21; ++i) {
+            box.Send(call, {ItemID::Coin(CoinCategory::Gold), 10}, "Coins");
+        }
+        box.Send(call, {ItemID::Equipment(20001), 1}, "Blade", Server::GiftBox::Keeping::Forever);
+        Server::Player(call).Profile().equipItemLimit = 5; // as much as the player has
+    });
+    const auto page = Json::Read<GiftPageResponse>(Get("api/gift/pagelist/1").text);
+    EXPECT_EQ(page.PageMax, 2);
+    ASSERT_EQ(page.Gifts.size(), 20u);
+    EXPECT_EQ(page.Gifts[0].Limit, -1);
+    EXPECT_EQ(page.Gifts[1].Limit, 90 * 24 * 60);
+
+    const auto opened = Json::Read<GiftOpenResponse>(Post("api/gift/bulkopen", R"({"page": 1})").text);
+    EXPECT_EQ(opened.GetItemError, GetItemError::PartiallyFailed);
+    EXPECT_EQ(opened.OpenItems.size(), 19u);
+    ASSERT_EQ(opened.UpdatedItems.size(), 1u);
+    EXPECT_EQ(opened.PageInfo->PageMax, 1);
+    EXPECT_EQ(opened.PageInfo->Gifts.size(), 3u) << "the blade, and the two coins of the second page";
+    const auto log = Json::Read<GiftLogPageResponse>(Get("api/gift/giftlog/1").text);
+    ASSERT_EQ(log.GiftLogs.size(), 19u);
+    EXPECT_EQ(log.GiftLogs[0].Caption, "Coins");
+
+    _server.AsPlayer([](Server::Call& call) { Server::Player(call).Profile().equipItemLimit = 100; });
+    const std::string blade = Json::Write(GiftOpenRequest{page.Gifts[0].UniqueID});
+    EXPECT_EQ(Json::Read<GiftOpenResponse>(Post("api/gift/open", blade).text).Equips.size(), 1u);
+    EXPECT_FALSE(Post("api/gift/open", blade).succeeded) << "it has been received";
+    EXPECT_EQ(Json::Read<GiftPageResponse>(Get("api/gift/pagelist/1").text).Gifts.size(), 2u);
 }
 
 } // namespace
