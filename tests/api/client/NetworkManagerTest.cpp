@@ -70,6 +70,17 @@ TEST_F(NetworkManagerTest, SortsFailuresForTheScene) {
     }
 }
 
+TEST_F(NetworkManagerTest, ARequestBeforeTheLoginIsRefusedAsOther) {
+    bool loggedOut = false;
+    Api().DisConnect([&] { loggedOut = true; });
+    StepUntil([&] { return loggedOut; });
+    Api().GetIsNewUser([](bool) { ADD_FAILURE(); });
+    StepUntil([] { return !Title().errors.empty(); });
+    EXPECT_THAT(Title().errors, ElementsAre(Error::Other));
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetIsNewUser), 0);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
 TEST_F(NetworkManagerTest, AnEmptyAnswerIsTheDefault) {
     _server.Arm(EndPoint::GetUserTapjoyStatus, "empty");
     std::optional<TapjoyStatus> status;
