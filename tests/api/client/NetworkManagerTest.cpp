@@ -1,8 +1,10 @@
 #include "api/client/INetworkManager.h"
 #include "api/client/TamselDefaultHeader.h"
 #include "api/records/UserRecords.h"
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/text/LangTextManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/encryption/ConvertUtil.h"
@@ -140,6 +142,22 @@ TEST_F(NetworkManagerTest, ALostGetOffersOkUnderATitle) {
     EXPECT_EQ(_answers, 1);
     const auto ids = RequestIds(EndPoint::GetIsNewUser);
     EXPECT_THAT(ids, ElementsAre(ids[0], ids[0]));
+}
+
+TEST_F(NetworkManagerTest, ALostResetNamesItsFailureAndIsSentAgainAsANewRequest) {
+    MasterManager::Instance()->Reload();
+    StepUntil([] { return MasterManager::Instance()->IsMasterLoaded(); });
+    _server.Arm(EndPoint::GetUserReset, "refuse");
+    Api().GetUserReset([this](int) { ++_answers; });
+    const CommonDialog& dialog = WaitForDialog();
+    EXPECT_EQ(dialog.Message(), LangTextManager::Text(TamselDefine::ErrorCode, "None"));
+    EXPECT_FALSE(dialog.Message().empty());
+    AnswerDialog(CommonDialog::Accepted);
+    Settle();
+    EXPECT_EQ(_answers, 1);
+    const auto ids = RequestIds(EndPoint::GetUserReset);
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(NetworkManagerTest, ReturningToTheTitleWithdrawsTheRetryDialog) {
