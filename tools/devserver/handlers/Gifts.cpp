@@ -123,6 +123,7 @@ GiftOpenResponse OpenPage(Call& call, const GiftOpenBulkRequest& request) {
 const Routes routes = {
     Get(EndPoint::GetGiftPageList, &GetPage),
     Get(EndPoint::GetGiftLog, &GetLog),
+    Get(EndPoint::GetGiftCount, [](Call& call) { return static_cast<int>(GiftBox::Of(call).waiting.size()); }),
     Post(EndPoint::GetGiftOpen, &OpenOne),
     Post(EndPoint::GetGiftBulkOpen, &OpenPage),
 };

@@ -2,6 +2,7 @@
 #include "api/records/EquipmentRecords.h"
 #include "api/records/PartyRecords.h"
 #include "devserver/core/Routes.h"
+#include "devserver/state/Follows.h"
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
@@ -19,6 +20,7 @@ UserStatusResponse GetStatus(Call& call) {
     return {.UserExp = player.Profile().exp,
             .FreeGem = player.Count(ItemID::Gem(GemCategory::Free)),
             .ChargesGem = player.Count(ItemID::Gem(GemCategory::Compensation)),
+            .FollowerNum = Follows::FollowersOf(call, call.PlayerId()),
             .TamselUserId = call.PlayerId(),
             .UserLevel = static_cast<int16_t>(player.Rank()),
             .EquipItemLimit = player.Profile().equipItemLimit,
@@ -138,8 +140,7 @@ SelectSupportCharacterResponse SelectSupport(Call& call, const SelectSupportChar
 const Routes routes = {
     Get(EndPoint::GetUserStatus, &GetStatus),
     Get(EndPoint::GetCharaAndEquip, &GetCharacters),
-    // TODO(outgame/home): count the players that the caller follows, and the followers in GetStatus.
-    Get(EndPoint::GetFollowCount, [](Call&) { return 0; }),
+    Get(EndPoint::GetFollowCount, [](Call& call) { return static_cast<int>(call.Mine<Follows>().following.size()); }),
     Get(EndPoint::GetUserItemData, &GetItems),
     Get(EndPoint::GetUserGroupMachina, [](Call& call) { return Player(call).Owned().machinas; }),
     Get(EndPoint::GetPartyData, [](Call& call) { return PartyList{.Partys = Player(call).Owned().parties}; }),

@@ -264,6 +264,12 @@ void Player::Recalculate(UserEquipItemDataResponse& equipment) const {
     }
 }
 
+int Player::RankPercentage() const {
+    constexpr float Percent = 100;
+    const float rank = RankAt(_profile.exp);
+    return static_cast<int>((rank - std::floor(rank)) * Percent);
+}
+
 float Player::RankAt(int exp) const {
     int start = 0;
     float rank = 1;

@@ -84,6 +84,9 @@ public:
 
     int Rank() const { return static_cast<int>(RankAt(_profile.exp)); }
 
+    /// How far the way to the next rank has gone, from 0 to 99.
+    int RankPercentage() const;
+
     /// Gives how the rank gauge moved.
     UserExpDto AddExp(int exp);
 
