@@ -1,10 +1,16 @@
 #include "outgame/home/common/HomeCommonHeader.h"
 
+#include "api/client/INetworkManager.h"
+#include "api/records/UserRecords.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/menu/HomeMenuWindow.h"
+#include "outgame/home/profile/UserProfileWindow.h"
+#include "userdata/UserData.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
@@ -21,7 +27,7 @@ void ShowAmount(const Ref<Text>& label, int count) {
 DESCRIBE(HomeCommonHeader) {
     FIELDS(_userRank, _gemNum, _goldNum, _soulNum, _emblemButton, _helpBtn, _purchaseButton, _homeHeaderTitleObject,
            _homeHeaderTitleText, _homeHeaderGradation);
-    OPTIONAL_FIELDS(_userName, _emblemIcon);
+    OPTIONAL_FIELDS(_userName, _emblemIcon, _homeProfile, _userProfile);
 }
 
 void HomeCommonHeader::WhenCreated() {
@@ -75,7 +81,33 @@ void HomeCommonHeader::OpenPurchase() {
 }
 
 void HomeCommonHeader::GetProfile() {
-    // TODO(outgame/home): request the own profile; add _homeProfile, _userProfile, OpenProfile and CloseProfile.
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    main->SetNowLoading(true);
+    main->NetworkManager()->GetUserProfile(main->UserData()->Friendcode, Bind(this, &HomeCommonHeader::OpenProfile));
+    if (_homeProfile) {
+        _homeProfile->OnClose = Bind(this, &HomeCommonHeader::CloseProfile);
+    }
+}
+
+void HomeCommonHeader::OpenProfile(const std::shared_ptr<UserProfileResponse>& response) {
+    // An empty answer opens nothing.
+    if (!response || !_homeProfile || !_userProfile) {
+        GameMainManager::Instance()->SetNowLoading(false);
+        return;
+    }
+    _userProfile->Init(*response, true);
+    _userProfile->OnClose = Bind(this, &HomeCommonHeader::CloseProfile);
+    _homeProfile->Play("In");
+    _homeProfile->OnAnimationEnd().Set(Bind(this, [this] {
+        GameMainManager::Instance()->SetNowLoading(false);
+        _homeProfile->OnAnimationEnd().Set(nullptr);
+    }));
+}
+
+void HomeCommonHeader::CloseProfile() {
+    if (_homeProfile) {
+        _homeProfile->Play("Out");
+    }
 }
 
 } // namespace Tamsel::Home

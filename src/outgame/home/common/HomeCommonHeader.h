@@ -12,7 +12,14 @@ class UIButtonObj;
 class UIItemIcon;
 } // namespace Tamsel
 
+namespace Tamsel {
+struct UserProfileResponse;
+} // namespace Tamsel
+
 namespace Tamsel::Home {
+
+class HomeMenuWindow;
+class UserProfileWindow;
 
 /// What the common header shows: the player's rank, emblem and currencies, and the screen's title.
 class HomeCommonHeader : public Component {
@@ -40,6 +47,10 @@ public:
     void GetProfile();
     void GetProfileFromOtherScene() { GetProfile(); }
 
+    /// Shows the profile in the header's own panel.
+    void OpenProfile(const std::shared_ptr<UserProfileResponse>& response);
+    void CloseProfile();
+
 private:
     void WhenCreated() override;
 
@@ -50,6 +61,8 @@ private:
     Ref<Text> _soulNum;
     Ref<UIItemIcon> _emblemIcon;
     UIButtonCtrl _emblemButton;
+    Ref<HomeMenuWindow> _homeProfile;
+    Ref<UserProfileWindow> _userProfile;
     Ref<UIButtonObj> _helpBtn;
     UIButtonCtrl _purchaseButton;
     Ref<Node> _homeHeaderTitleObject;

@@ -29,8 +29,8 @@ constexpr float Percent = 100;
 } // namespace
 
 DESCRIBE(UserProfileWindow) {
-    FIELDS(_playerNameText, _playerIdText, _profileCommentText, _emblemIcon, _closeButton);
-    OPTIONAL_FIELDS(_userRankText, _userExpPercentage, _followerNumText, _playerNameButton, _characterBustupImage,
+    FIELDS(_playerNameText, _playerIdText, _profileCommentText, _emblemIcon);
+    OPTIONAL_FIELDS(_closeButton, _userRankText, _userExpPercentage, _followerNumText, _playerNameButton, _characterBustupImage,
                     _profileCommentButton, _emblemInfo, _emblemWindowPrefab, _emblemChangeButton, _partyTotalHPText,
                     _combatPowerText, _followButton, _followImage, _followText, _idCopyButton);
     type.States({"In"});

@@ -13,6 +13,8 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/home/banner/HomeBannerWindow.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/gift/GiftBoxWindow.h"
+#include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
@@ -26,7 +28,8 @@ namespace Tamsel::Home {
 
 DESCRIBE(HomeProcess) {
     FIELDS(UI, _home, _loginBonusWindow, _passportWindow, _passportButtonUI, _banner, _characterAnchor);
-    OPTIONAL_FIELDS(_dispExistGift, _dispExistMissionReward, _characterChangeArrow, _specialImagePrefab);
+    OPTIONAL_FIELDS(_dispExistGift, _dispExistMissionReward, _characterChangeArrow, _specialImagePrefab, _menuWindow,
+                    _giftBox, _profileAnimator);
     OPTIONAL_FIELDS(_homeCloseAnimator, _homeSideMenuAnimator, _profileButtonAnimator, _homeDetailMenuAnimator,
                     _homeBackButtonAnimator, _passportAnimator, _bannerAnimator);
     OPTIONAL_FIELDS(_profileButton, _characterChangeButtonL, _characterChangeButtonR, _characterIllustButton,
@@ -38,6 +41,7 @@ DESCRIBE(HomeProcess) {
         type.States(group, {"In", "Out"});
     }
     type.States("_profileButtonAnimator", {"In", "Out", "Loop", "OutLoop"});
+    type.States("_profileAnimator", {"In", "Out"});
 }
 
 Routine HomeProcess::Ready() {
@@ -65,12 +69,15 @@ void HomeProcess::Begin() {
     _subProcID = 0;
     _home->SetActive(true);
     _viewableAllMenu = true;
-    ShowMainButtons(true);
-    ShowProfileButton(true);
+    FadeInCloseButton();
+    FadeInSideMenu();
+    FadeInPassportButton();
+    FadeInBanner();
+    ProfileButtonOn();
     ProfileOff();
-    ShowDetailMenu(false);
-    ShowBackButton(false);
-    ShowCharacterChangeArrow(false);
+    HomeDetailMenuOff();
+    HomeBackButtonOff();
+    CharacterChangeArrowOff();
 
     UI->CharacterAnchor()->SetActive(true);
     UI->CharacterAnchor()->SetPosition(_characterAnchor);

@@ -13,9 +13,13 @@ struct LoginInformationResponse;
 struct PassportResponse;
 } // namespace Tamsel
 
+namespace Tamsel::Home::Gift {
+class GiftBoxWindow;
+} // namespace Tamsel::Home::Gift
+
 namespace Tamsel::Home {
 
-class GiftBoxWindow;
+using Gift::GiftBoxWindow;
 class HomeBannerWindow;
 class HomeMenuWindow;
 class HomeUI;
@@ -68,16 +72,38 @@ private:
     static bool Slide(const Ref<Animator>& animator, bool& viewable, bool shown);
     static void SlideToLastFrame(const Ref<Animator>& animator, bool& viewable, bool shown);
 
-    void ShowMainButtons(bool shown);
-    void ShowBanner(bool shown);
-    void ShowProfileButton(bool shown) { Slide(_profileButtonAnimator, _viewableProfileButton, shown); }
-    void ShowDetailMenu(bool shown) { Slide(_homeDetailMenuAnimator, _viewableHomeDetailMenu, shown); }
-    void ShowBackButton(bool shown) { Slide(_homeBackButtonAnimator, _viewableHomeBackButton, shown); }
-    void ShowCharacterChangeArrow(bool shown);
-
-    // The side menu.
+public:
+    // Each acts only when its animator or node exists, and, but for the instant forms, only when it is not that way
+    // already.
+    void FadeInCloseButton() { Slide(_homeCloseAnimator, _viewableCloseMenu, true); }
+    void FadeOutCloseButton() { Slide(_homeCloseAnimator, _viewableCloseMenu, false); }
+    void FadeOutCloseButtonLastFrame() { SlideToLastFrame(_homeCloseAnimator, _viewableCloseMenu, false); }
+    void FadeInSideMenu() { Slide(_homeSideMenuAnimator, _viewableSideMenu, true); }
+    void FadeOutSideMenu() { Slide(_homeSideMenuAnimator, _viewableSideMenu, false); }
+    void FadeOutSideMenuLastFrame() { SlideToLastFrame(_homeSideMenuAnimator, _viewableSideMenu, false); }
+    void FadeInPassportButton() { Slide(_passportAnimator, _viewablePassport, true); }
+    void FadeOutPassportButton() { Slide(_passportAnimator, _viewablePassport, false); }
+    void FadeOutPassportButtonLastFrame() { SlideToLastFrame(_passportAnimator, _viewablePassport, false); }
+    void FadeInBanner();
+    void FadeOutBanner();
+    void FadeOutBannerLastFrame() { SlideToLastFrame(_bannerAnimator, _viewableBanner, false); }
+    void ProfileButtonOn() { Slide(_profileButtonAnimator, _viewableProfileButton, true); }
+    void ProfileButtonOff() { Slide(_profileButtonAnimator, _viewableProfileButton, false); }
+    void ProfileButtonOnLastFrame() { SlideToLastFrame(_profileButtonAnimator, _viewableProfileButton, true); }
     void ProfileOn();
     void ProfileOff();
+    void ProfileOffLastFrame() { SlideToLastFrame(_profileAnimator, _viewableProfile, false); }
+    void HomeDetailMenuOn() { Slide(_homeDetailMenuAnimator, _viewableHomeDetailMenu, true); }
+    void HomeDetailMenuOff() { Slide(_homeDetailMenuAnimator, _viewableHomeDetailMenu, false); }
+    void HomeDetailMenuOffLastFrame() { SlideToLastFrame(_homeDetailMenuAnimator, _viewableHomeDetailMenu, false); }
+    void HomeBackButtonOn() { Slide(_homeBackButtonAnimator, _viewableHomeBackButton, true); }
+    void HomeBackButtonOff() { Slide(_homeBackButtonAnimator, _viewableHomeBackButton, false); }
+    void HomeBackButtonOffLastFrame() { SlideToLastFrame(_homeBackButtonAnimator, _viewableHomeBackButton, false); }
+    void CharacterChangeArrowOn() { ShowCharacterChangeArrow(true); }
+    void CharacterChangeArrowOff() { ShowCharacterChangeArrow(false); }
+
+private:
+    void ShowCharacterChangeArrow(bool shown);
 
     Ref<HomeUI> UI;
     Ref<Node> _home;

@@ -10,6 +10,9 @@
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/home/banner/HomeBannerWindow.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeSceneBase.h"
+#include "outgame/home/gift/GiftBoxWindow.h"
+#include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
@@ -38,6 +41,20 @@ void HomeProcess::WhenCreated() {
     _sideMenuBtn.SetListener(toggleSideMenu);
     _profileButton.SetListener(toggleSideMenu);
     _changeBgBtn.SetListener([] { GameMainManager::Instance()->ShowErrorCBT(); });
+    _presentBtn.SetListener(Bind(this, [this] {
+        if (!Lock() && _giftBox) {
+            _giftBox->Owner().SetActive(true);
+        }
+    }));
+    _optionBtn.SetListener(Bind(this, [this] {
+        if (!Lock() && _menuWindow) {
+            _menuWindow->Owner().SetActive(true);
+            _menuWindow->Play("On");
+        }
+    }));
+    if (_giftBox) {
+        _giftBox->OnGiftUpdate = Bind(this, &HomeProcess::OnGiftUpdate);
+    }
     _passportButtonUI->OnPassportButton().Add(this, &HomeProcess::RequestPassports);
     _passportWindow->OnClose().Add(this, [this] { _passportWindow->Close(); });
     BindCharacterButtons();
@@ -50,6 +67,10 @@ void HomeProcess::BindCharacterButtons() {
     _characterIllustButton.SetListener(Bind(this, &HomeProcess::OpenIllustration));
     _characterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(true); }));
     _closeCharacterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(false); }));
+}
+
+bool HomeProcess::Lock() const {
+    return (_giftBox && _giftBox->Opened()) || (_menuWindow && _menuWindow->Opened());
 }
 
 void HomeProcess::OnGiftUpdate(bool remains) {
@@ -79,8 +100,8 @@ void HomeProcess::OpenIllustration() {
 }
 
 void HomeProcess::SetAppreciating(bool appreciating) {
-    ShowDetailMenu(!appreciating);
-    ShowBackButton(appreciating);
+    appreciating ? HomeDetailMenuOff() : HomeDetailMenuOn();
+    appreciating ? HomeBackButtonOn() : HomeBackButtonOff();
     const Ref<HomeCommon> common = HomeCommon::Instance();
     appreciating ? common->DisableMenuButton() : common->EnableMenuButton();
 }
@@ -109,25 +130,40 @@ void HomeProcess::OpenGemPurchaseCanvas() {
 
 void HomeProcess::Overwritten() {
     _viewableAllMenu = true;
-    SlideToLastFrame(_homeCloseAnimator, _viewableCloseMenu, false);
-    SlideToLastFrame(_homeSideMenuAnimator, _viewableSideMenu, false);
-    SlideToLastFrame(_passportAnimator, _viewablePassport, false);
-    SlideToLastFrame(_bannerAnimator, _viewableBanner, false);
-    SlideToLastFrame(_profileButtonAnimator, _viewableProfileButton, true);
-    SlideToLastFrame(_profileAnimator, _viewableProfile, false);
-    SlideToLastFrame(_homeDetailMenuAnimator, _viewableHomeDetailMenu, false);
-    SlideToLastFrame(_homeBackButtonAnimator, _viewableHomeBackButton, false);
-    ShowCharacterChangeArrow(false);
+    FadeOutCloseButtonLastFrame();
+    FadeOutSideMenuLastFrame();
+    FadeOutPassportButtonLastFrame();
+    FadeOutBannerLastFrame();
+    ProfileButtonOnLastFrame();
+    ProfileOffLastFrame();
+    HomeDetailMenuOffLastFrame();
+    HomeBackButtonOffLastFrame();
+    CharacterChangeArrowOff();
     _loginBonusWindow->DisposeCueSheet();
 }
 
 void HomeProcess::PushedMenuButton() {
     _viewableAllMenu = !_viewableAllMenu;
-    ShowMainButtons(_viewableAllMenu);
-    if (HomeSceneCommon::IsAtHome()) {
-        ShowProfileButton(_viewableAllMenu);
-        ShowDetailMenu(!_viewableAllMenu);
-        ShowCharacterChangeArrow(!_viewableAllMenu);
+    if (!_viewableAllMenu) {
+        FadeOutCloseButton();
+        FadeOutSideMenu();
+        FadeOutPassportButton();
+        FadeOutBanner();
+        if (HomeSceneCommon::IsAtHome()) {
+            ProfileButtonOff();
+            HomeDetailMenuOn();
+            CharacterChangeArrowOn();
+        }
+    } else {
+        FadeInCloseButton();
+        FadeInPassportButton();
+        FadeInSideMenu();
+        FadeInBanner();
+        if (HomeSceneCommon::IsAtHome()) {
+            ProfileButtonOn();
+            HomeDetailMenuOff();
+            CharacterChangeArrowOff();
+        }
     }
 }
 
@@ -146,16 +182,15 @@ void HomeProcess::SlideToLastFrame(const Ref<Animator>& animator, bool& viewable
     }
 }
 
-void HomeProcess::ShowMainButtons(bool shown) {
-    Slide(_homeCloseAnimator, _viewableCloseMenu, shown);
-    Slide(_homeSideMenuAnimator, _viewableSideMenu, shown);
-    Slide(_passportAnimator, _viewablePassport, shown);
-    ShowBanner(shown);
+void HomeProcess::FadeInBanner() {
+    if (Slide(_bannerAnimator, _viewableBanner, true)) {
+        _banner->OpenBanner();
+    }
 }
 
-void HomeProcess::ShowBanner(bool shown) {
-    if (Slide(_bannerAnimator, _viewableBanner, shown)) {
-        shown ? _banner->OpenBanner() : _banner->CloseBanner();
+void HomeProcess::FadeOutBanner() {
+    if (Slide(_bannerAnimator, _viewableBanner, false)) {
+        _banner->CloseBanner();
     }
 }
 
@@ -168,6 +203,9 @@ void HomeProcess::ProfileOn() {
     Slide(_profileAnimator, _viewableProfile, true);
     if (_viewableProfileButton) {
         _profileButtonAnimator->Play("OutLoop");
+    }
+    if (_menuWindow) {
+        _menuWindow->OnClose = Bind(this, &HomeProcess::ProfileOff);
     }
 }
 
