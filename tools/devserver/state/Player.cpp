@@ -37,9 +37,17 @@ void SetSlot(UserPCDataResponse& character, int64_t uniqueId) {
 
 } // namespace
 
+namespace {
+
+/// The copper ring, which every new player is given.
+constexpr int StartingEmblem = 13003;
+
+} // namespace
+
 void PlayerProfile::Begin(Call& call) {
     name = fmt::format("Wanderer {}", call.PlayerId());
     comment = "Well met!";
+    emblemId = StartingEmblem;
 }
 
 void Possessions::Begin(Call& call) {

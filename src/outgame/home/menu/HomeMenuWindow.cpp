@@ -23,7 +23,7 @@ DESCRIBE(HomeMenuWindow) {
     OPTIONAL_FIELDS(_profileButton, _profilePrefab, _followWindowButton, _followWindowPrefab, _optionButton,
                     _userdataButton, _customerServiceButton, _customerServicePrefab, _titleButton, _twitterButton,
                     _quarzelButton, _quarzelWindow, _otherButton, _otherwiseWindow, _deleteButton, _closeArea,
-                    _accountWindowPrefab, _optionWindow);
+                    _accountWindowPrefab, _optionWindow, _profileFrame);
     type.States({"In", "Out"});
 }
 
@@ -109,8 +109,9 @@ Routine HomeMenuWindow::OpenProfileDetail(std::string friendCode, bool isMyProfi
         ShowDialogOK({}, "ユーザーデータが取得できませんでした", {});
         co_return;
     }
+    const Ref<CommonInfoWindow> frame = _profileFrame ? _profileFrame : main->InfoWnd();
     const Ref<UserProfileWindow> window =
-        main->InfoWnd()->OpenCloneContents(GameMainManager::GetCommonTxt("UserProfile"), _profilePrefab);
+        frame->OpenCloneContents(GameMainManager::GetCommonTxt("UserProfile"), _profilePrefab);
     if (!window) {
         co_return;
     }

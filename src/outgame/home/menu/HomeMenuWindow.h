@@ -6,6 +6,7 @@
 #include "outgame/home/menu/MenuWindows.h"
 
 namespace Tamsel {
+class CommonInfoWindow;
 class OptionWindow;
 } // namespace Tamsel
 
@@ -63,6 +64,9 @@ private:
     UIButtonCtrl _closeArea;
     PrefabController _accountWindowPrefab;
     Ref<OptionWindow> _optionWindow;
+    /// Holds the profiles opened here, so that the emblem list can open over one in the common information window.
+    /// Without it they open in the common one.
+    Ref<CommonInfoWindow> _profileFrame;
     bool _opened = false;
     bool _busy = false;
 };

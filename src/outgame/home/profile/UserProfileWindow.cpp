@@ -111,8 +111,8 @@ Routine UserProfileWindow::Edit(bool ignoreWindow, bool name) {
         ._textType = InputTextType::Anything,
         ._lineType = name ? InputLines::SingleLine : InputLines::MultiLineSubmit,
         ._strCount = name ? NameLimit : CommentLimit});
-    const Ref<CommonInfoWindow> frame = main->InfoWnd();
-    if (!ignoreWindow) {
+    const Ref<CommonInfoWindow> frame = Frame();
+    if (!ignoreWindow && frame) {
         frame->Play("FadeOut");
     }
     const Cell<bool> accepted;
@@ -121,7 +121,7 @@ Routine UserProfileWindow::Edit(bool ignoreWindow, bool name) {
         Format(GameMainManager::GetCommonTxt(name ? "InputPlayerName" : "InputProfileEdit"),
                name ? NameLimit : CommentLimit),
         {}, nullptr, false, input, [accepted](bool yes) { accepted.Set(yes); });
-    if (!ignoreWindow) {
+    if (!ignoreWindow && frame) {
         frame->Play("FadeIn");
     }
     _busy = false;
@@ -200,11 +200,15 @@ void UserProfileWindow::OnFollowAnswer(bool wasFollowing, bool accepted) {
     OnFollowClicked();
 }
 
+Ref<CommonInfoWindow> UserProfileWindow::Frame() const {
+    return Owner().GetComponentInParent<CommonInfoWindow>();
+}
+
 void UserProfileWindow::OnCloseButton() {
     if (_busy) {
         return;
     }
-    const Ref<CommonInfoWindow> frame = GameMainManager::Instance()->InfoWnd();
+    const Ref<CommonInfoWindow> frame = Frame();
     if (frame && frame->Owner().ActiveInHierarchy()) {
         frame->Close();
     }

@@ -12,6 +12,7 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
+class CommonInfoWindow;
 class UICharaBustupImage;
 class UIItemIcon;
 } // namespace Tamsel
@@ -39,6 +40,9 @@ public:
     void OnIDCopyButton();
 
     void StartThread(Routine routine);
+
+    /// The information window that holds it, if any: the one that fades while an edit dialog is up.
+    Ref<CommonInfoWindow> Frame() const;
 
     bool Busy() const { return _busy; }
     void SetBusy(bool busy) { _busy = busy; }
