@@ -157,7 +157,8 @@ void FollowWindowCtrl::MakeFollowWindow(const std::shared_ptr<FavoriteResponses>
     _supportWindowTransform->SetActive(false);
     const Ref<GameMainManager> main = GameMainManager::Instance();
     if (page->UserNum == 0) {
-        StartRoutine(main->ShowDialogOK({}, {}, GameMainManager::GetCommonTxt("NotExistFollower"), {}, nullptr, true));
+        main->StartRoutine(
+            main->ShowDialogOK({}, {}, GameMainManager::GetCommonTxt("NotExistFollower"), {}, nullptr, true));
     }
     _followNumText->SetText(Format(GameMainManager::GetCommonTxt("Fraction"), page->UserNum,
                                    FollowLimit(UserData::Current()->UserLevel)));
