@@ -11,7 +11,7 @@
 namespace Tamsel::Server {
 namespace {
 
-// Selling equipment, the player's name and profile, and the marks on emblems that have been seen.
+// Selling equipment, and the player's name. Profiles and emblems are in Social.cpp.
 
 /// Equipment that is worn comes off first; locked equipment is refused, and so is a list with one piece twice.
 EquipItemSellResponse SellEquipment(Call& call, const EquipItemSellRequest& request) {
@@ -55,7 +55,6 @@ EquipItemSellResponse SellEquipment(Call& call, const EquipItemSellRequest& requ
 }
 
 constexpr size_t LongestName = 12;
-constexpr size_t LongestComment = 60;
 
 /// Counted in characters, not in bytes.
 size_t Length(std::string_view text) {
@@ -71,57 +70,9 @@ std::string UpdateName(Call& call, const UserNameRequest& request) {
     return Player(call).Profile().name = ValidName(request.PlayerName);
 }
 
-UserProfileResponse UpdateProfile(Call& call, const UserProfileRequest& request) {
-    const Player player(call);
-    Require(Length(request.PlayerComment) <= LongestComment, ResultCode::BadRequest);
-    Require(request.PlayerEmblemId == 0 || player.Count({ItemCategory::Emblem, request.PlayerEmblemId}) > 0,
-            ResultCode::ItemNotExist);
-    PlayerProfile& profile = player.Profile();
-    profile.name = ValidName(request.PlayerName);
-    profile.comment = request.PlayerComment;
-    profile.emblemId = request.PlayerEmblemId;
-
-    UserProfileResponse answer{.PlayerName = profile.name,
-                               .PlayerId = call.PlayerId(),
-                               .Friendcode = player.Friendcode(),
-                               .UserLevel = static_cast<int16_t>(player.Rank()),
-                               .FavoriteCharacterId = profile.favoriteCharacterId,
-                               .SupportCharacterId = profile.supportCharacterId,
-                               .ProfileComment = profile.comment,
-                               .PlayerEmblemId = profile.emblemId};
-    const ItemsMasterItem& rules = *call.Rules().ItemsItem;
-    for (const ItemDetail& item : call.Mine<Inventory>().items) {
-        const auto emblem =
-            item.Category() == ItemCategory::Emblem && item.ItemNum > 0 ? RowAt(rules.Emblems, item.ID()) : nullptr;
-        if (!emblem) {
-            continue;
-        }
-        answer.GoldEmblemNum += emblem->Rarity == EmblemRarity::Gold;
-        answer.SilverEmblemNum += emblem->Rarity == EmblemRarity::Silver;
-        answer.BronzeEmblemNum += emblem->Rarity == EmblemRarity::Bronze;
-    }
-    return answer;
-}
-
-/// Marks the player's emblems of that rarity as seen. Only emblems have the mark.
-bool ReadItems(Call& call, const ReadItemRequest& request) {
-    Require(request.ItemCategory == ItemCategory::Emblem, ResultCode::BadRequest);
-    const ItemsMasterItem& rules = *call.Rules().ItemsItem;
-    for (ItemDetail& item : call.Mine<Inventory>().items) {
-        if (item.Category() == ItemCategory::Emblem) {
-            if (const auto emblem = RowAt(rules.Emblems, item.ID()); emblem && emblem->Rarity == request.EmblemRarity) {
-                item.SetRead(true);
-            }
-        }
-    }
-    return true;
-}
-
 const Routes routes = {
     Post(EndPoint::GetEquipItemSell, &SellEquipment),
     Post(EndPoint::UpdateUserName, &UpdateName),
-    Post(EndPoint::UpdateUserProfile, &UpdateProfile),
-    Post(EndPoint::UpdateUserItemRead, &ReadItems),
 };
 
 } // namespace

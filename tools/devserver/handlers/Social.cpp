@@ -109,10 +109,11 @@ UserProfileResponse GetProfile(Call& call) {
     return id == 0 ? UserProfileResponse{} : ProfileOf(call, id);
 }
 
-/// A name of 1 to 8 characters, a comment of up to 50, and an emblem that the player holds or none.
+/// A name of 1 to 12 characters, as for a rename, a comment of up to 60, and an emblem that the player holds or none.
+/// The client's dialogs allow 8 and 50.
 UserProfileResponse UpdateProfile(Call& call, const UserProfileRequest& request) {
-    constexpr size_t NameLimit = 8;
-    constexpr size_t CommentLimit = 50;
+    constexpr size_t NameLimit = 12;
+    constexpr size_t CommentLimit = 60;
     const size_t nameLength = Utf::Utf16Length(request.PlayerName);
     Require(nameLength >= 1 && nameLength <= NameLimit, ResultCode::BadRequest);
     Require(Utf::Utf16Length(request.PlayerComment) <= CommentLimit, ResultCode::BadRequest);
