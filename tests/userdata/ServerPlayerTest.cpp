@@ -1,7 +1,9 @@
 #include "api/records/EquipmentRecords.h"
 #include "api/records/GiftRecords.h"
 #include "api/records/UserRecords.h"
+#include "devserver/core/Call.h"
 #include "devserver/state/GiftBox.h"
+#include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
@@ -112,6 +114,44 @@ TEST_F(ServerPlayerTest, GiftsAreReceivedByPageAndEquipmentOnlyWhileThereIsRoom)
     EXPECT_EQ(Json::Read<GiftOpenResponse>(Post("api/gift/open", blade).text).Equips.size(), 1u);
     EXPECT_FALSE(Post("api/gift/open", blade).succeeded) << "it has been received";
     EXPECT_EQ(Json::Read<GiftPageResponse>(Get("api/gift/pagelist/1").text).Gifts.size(), 2u);
+}
+
+TEST_F(ServerPlayerTest, EquipmentGrowsWithinItsCapForItsPrice) {
+    LogOn();
+    const int64_t blade =
+        Json::Read<UserData::UpdatePCsResponse>(Get("api/user/charaandequip").text).Equips.at(0)->UniqueID;
+    const auto levelTo = [&](int level) {
+        return Post("api/equipment/levelup", Json::Write(EquipEnhanceRequest{blade, static_cast<uint8_t>(level)}));
+    };
+    const auto breakLimit = [&] {
+        return Post("api/equipment/limitbreak", Json::Write(EquipLimitBreakRequest{blade}));
+    };
+
+    const auto grown = Json::Read<EquipEnhanceResponse>(levelTo(5).text);
+    EXPECT_EQ(grown.EquipItem->Level, 5);
+    EXPECT_GT(grown.EquipItem->Atk, 30);
+    ASSERT_EQ(grown.Items.size(), 1u);
+    EXPECT_EQ(grown.Items[0].Num, 20000 - (100 + 200 + 300 + 400));
+    EXPECT_FALSE(levelTo(5).succeeded) << "no higher";
+    EXPECT_FALSE(levelTo(11).succeeded) << "above the cap of 10";
+    const auto broken = Json::Read<EquipLimitBreakResponse>(breakLimit().text);
+    EXPECT_EQ(broken.EquipItem->LimitBreak, 1);
+    EXPECT_EQ(broken.Items.size(), 2u) << "coins and materials";
+    EXPECT_TRUE(levelTo(15).succeeded);
+
+    const ItemID materials = ItemID::GrowthItem(3003);
+    _server.AsPlayer([&](Server::Call& call) {
+        Server::Inventory& inventory = call.Mine<Server::Inventory>();
+        inventory.Spend(materials, inventory.Count(materials));
+    });
+    EXPECT_FALSE(breakLimit().succeeded) << "without the materials";
+    _server.AsPlayer([&](Server::Call& call) {
+        call.Mine<Server::Inventory>().Add(materials, 10);
+        call.Mine<Server::Inventory>().Add(ItemID::Coin(CoinCategory::Gold), 50000);
+    });
+    EXPECT_TRUE(breakLimit().succeeded);
+    EXPECT_TRUE(levelTo(25).succeeded);
+    EXPECT_FALSE(breakLimit().succeeded) << "every limit is broken";
 }
 
 } // namespace

@@ -11,7 +11,45 @@
 namespace Tamsel::Server {
 namespace {
 
-// Selling equipment, and the player's name. Profiles and emblems are in Social.cpp.
+// Growing and selling equipment, and the player's name. Profiles and emblems are in Social.cpp.
+
+/// Raises a piece to a higher level within its cap, for the coins of every level on the way.
+EquipEnhanceResponse LevelUp(Call& call, const EquipEnhanceRequest& request) {
+    const ItemsMasterItem& rules = *call.Rules().ItemsItem;
+    Player player(call);
+    UserEquipItemDataResponse& equipment = player.Equipment(request.UniqueID);
+    Require(request.Level > equipment.Level && request.Level <= rules.GetLimitLevel(equipment.LimitBreak),
+            ResultCode::BadRequest);
+    const auto master = Require(rules.GetEquipItem(equipment.EquipID), ResultCode::NotHaveMaster);
+    const auto* costs = Require(EntryAt(rules.EquipEnhance, master->EnhanceId), ResultCode::NotHaveMaster);
+    for (const Row<EquipItemEnhanceMaster>& cost : costs->Gets()) {
+        if (cost->EquipItemLevel > equipment.Level && cost->EquipItemLevel <= request.Level) {
+            player.Charge({ItemCategory::Coin, cost->ItemId}, cost->ItemNum);
+        }
+    }
+    equipment.Level = request.Level;
+    player.Recalculate(equipment);
+    return {.EquipItem = std::make_shared<UserEquipItemDataResponse>(equipment), .Items = player.Changed().items};
+}
+
+/// Raises the cap of a piece by one break, for the price of the break it has reached.
+EquipLimitBreakResponse BreakLimit(Call& call, const EquipLimitBreakRequest& request) {
+    const ItemsMasterItem& rules = *call.Rules().ItemsItem;
+    Player player(call);
+    UserEquipItemDataResponse& equipment = player.Equipment(request.UniqueID);
+    const auto master = Require(rules.GetEquipItem(equipment.EquipID), ResultCode::NotHaveMaster);
+    const auto* table = Require(EntryAt(rules.EquipLimitBreak, master->LimitBreakId), ResultCode::NotHaveMaster);
+    std::vector<Row<EquipItemLimitBreakMaster>> price;
+    std::ranges::copy_if(table->Gets(), std::back_inserter(price),
+                         [&](const auto& row) { return row->LimitBreak == equipment.LimitBreak; });
+    Require(!price.empty(), ResultCode::BadRequest); // It has broken every limit.
+    for (const Row<EquipItemLimitBreakMaster>& part : price) {
+        player.Charge({part->CategoryId, part->ItemId}, part->ItemNum);
+    }
+    ++equipment.LimitBreak;
+    player.Recalculate(equipment);
+    return {.EquipItem = std::make_shared<UserEquipItemDataResponse>(equipment), .Items = player.Changed().items};
+}
 
 /// Equipment that is worn comes off first; locked equipment is refused, and so is a list with one piece twice.
 EquipItemSellResponse SellEquipment(Call& call, const EquipItemSellRequest& request) {
@@ -71,6 +109,8 @@ std::string UpdateName(Call& call, const UserNameRequest& request) {
 }
 
 const Routes routes = {
+    Post(EndPoint::GetEquipLevelup, &LevelUp),
+    Post(EndPoint::GetEquipLimitBreak, &BreakLimit),
     Post(EndPoint::GetEquipItemSell, &SellEquipment),
     Post(EndPoint::UpdateUserName, &UpdateName),
 };
