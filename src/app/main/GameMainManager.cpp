@@ -144,6 +144,10 @@ void GameMainManager::CheckVersion(Action<> result) {
     _networkManager->GetVersionCheck(std::move(result));
 }
 
+void GameMainManager::GetAssetDownloadSize() {
+    _assetBundleFacade->GetAssetDownloadSize();
+}
+
 Routine GameMainManager::RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> sendFunc, Action<> deliver) {
     co_await Until([this] { return _networkManager->IsLogined(); });
     SetNowLoading(true);

@@ -96,6 +96,9 @@ public:
 
     void CheckVersion(Action<> result);
 
+    /// Has the asset-bundle facade work out how much is still to download.
+    void GetAssetDownloadSize();
+
     /// The shipped files are extracted and the media set-up has been run.
     bool IsInitializedFirst = false;
 

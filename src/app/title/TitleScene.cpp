@@ -12,7 +12,6 @@
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/assets/IAssetBundleFacade.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/quest/QuestRows.h"
@@ -70,7 +69,7 @@ Routine TitleScene::ReadyScene(ParamArgumentsPtr args) {
     if (NetWorkError == Error::Maintenance) {
         co_await DownloadMaintenanceInfo();
     } else {
-        GameMainManager::Instance()->AssetBundleFacade()->GetAssetDownloadSize();
+        GameMainManager::Instance()->GetAssetDownloadSize();
     }
 
     _supportButton.SetListener(Bind(this, [this] { _supportUIPrefab.InstantiateOrSetActive(); }));
