@@ -1,4 +1,5 @@
 #include "masterdata/character/CalcurateProficiency.h"
+#include "outgame/characters/status/StatusParamList.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/models/PossessorCharacter.h"
@@ -9,6 +10,28 @@ using namespace Tamsel;
 namespace {
 
 using OwnedModelsTest = Testing::PlayerTest;
+using CharacterPack = StatusUICharaParamPack;
+
+/// Highest character id first.
+struct ByIdDown : ISorter<CharacterPack> {
+    SortOrder Order() const override { return SortOrder::Acquisition; }
+    void SetOrder(SortOrder) override {}
+    bool Ascending() const override { return false; }
+    void SetAscending(bool) override {}
+    PackList<CharacterPack> Sort(PackList<CharacterPack> packs) const override {
+        std::ranges::sort(packs, std::greater(), &CharacterPack::ID);
+        return packs;
+    }
+};
+
+struct Without : IPicker<CharacterPack> {
+    explicit Without(std::vector<int> ids) : ids(std::move(ids)) {}
+    PackList<CharacterPack> PickUp(PackList<CharacterPack> packs) const override {
+        std::erase_if(packs, [&](const auto& pack) { return std::ranges::count(ids, pack->ID()) > 0; });
+        return packs;
+    }
+    std::vector<int> ids;
+};
 
 TEST_F(OwnedModelsTest, StatsAddEquipmentAndTheStanceRoundedUp) {
     const auto rowan = PossessorCharacter::Instance().Find(Rowan);
@@ -57,6 +80,32 @@ TEST_F(OwnedModelsTest, PacksPreviewIncreasesAndRebindCleanly) {
     EXPECT_EQ(pack->Level(), 1);
     EXPECT_GT(StatusUIEquipParamPack::Create(Player().HasEquips()[WornSword])->Combat(),
               StatusUIEquipParamPack::Create(Player().HasEquips()[SpareSword])->Combat());
+}
+
+TEST_F(OwnedModelsTest, AListShowsWhatItsPickerLeavesInItsSortersOrderPageByPage) {
+    StatusParamList<CharacterPack> list;
+    StatusParamListMaker::MakePCList(list);
+    const auto pageOf = [&](int page) {
+        std::vector<int> ids;
+        list.GetPageItems(page, 2, [&](const auto& pack) { ids.push_back(pack ? pack->ID() : 0); });
+        return ids;
+    };
+    EXPECT_EQ(list.Total(), 4);
+    EXPECT_EQ(list.GetPageNum(2), 0) << "nothing is shown before Adjust";
+    EXPECT_TRUE(pageOf(0).empty());
+
+    list.Adjust(std::make_shared<ByIdDown>(), std::make_shared<Without>(std::vector{10003}));
+    EXPECT_EQ(list.GetPageNum(2), 2);
+    EXPECT_EQ(pageOf(0), (std::vector{10004, 10002}));
+    EXPECT_EQ(pageOf(1), (std::vector{10001, 0}));
+    EXPECT_EQ(list.FindFromID(10003)->ID(), 10003) << "also what is not shown";
+    EXPECT_EQ(list.Find(list.FindFromID(10001)->HaveID()), list.FindFromID(10001));
+
+    list.Adjust(std::make_shared<ByIdDown>(), std::make_shared<Without>(std::vector{10001, 10002, 10003, 10004}));
+    EXPECT_EQ(list.Total(), 4);
+    EXPECT_EQ(list.GetPageNum(2), 0);
+    StatusParamListMaker::MakePCList(list);
+    EXPECT_EQ(list.GetPageNum(2), 0) << "a new list waits for its Adjust";
 }
 
 } // namespace
