@@ -9,6 +9,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "ui/gallery/GallerySamples.h"
+#include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/icons/items/UIItemIcon.h"
@@ -19,15 +20,27 @@
 #include "userdata/records/OwnedRecords.h"
 #include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
+#include <array>
+
 namespace Tamsel {
 DESCRIBE(IconGallery) {
-    FIELDS(_icons, _characters, _items, _plate, _figure, _bustUp, _thumbnail);
+    FIELDS(_icons, _characters, _members, _items, _plate, _figure, _bustUp, _thumbnail);
     METHODS(ShowSkill, ShowAbility);
 }
 
 void IconGallery::WhenStarted() {
     ListCharacters();
+    ListMembers();
     ListItems();
+}
+
+void IconGallery::ListMembers() {
+    const std::array<std::pair<const char*, int>, 3> players = {{{"Wanderer", 12}, {"Moss", 31}, {"Kestrel", 7}}};
+    const auto& characters = MasterManager::Current().PCItem->PlayerCharacterMaster;
+    for (size_t place = 0; place < _members.size() && place < characters.size(); ++place) {
+        _members[place]->SetCharacter(SampleCharacter(*characters[place]));
+        _members[place]->SetMultiInformation(place == 0, players.at(place).first, players.at(place).second);
+    }
 }
 
 void IconGallery::ListCharacters() {

@@ -7,6 +7,7 @@ namespace Tamsel {
 class SimplePCSpineAnchor;
 class Thumbnail;
 class UICharaIconManager;
+class UICharaIconMulti;
 class UICharaImage;
 class UIItemListSimple;
 class UIPCDataPlate;
@@ -18,6 +19,8 @@ class IconGallery : public Component {
     void WhenStarted() override;
     void ListCharacters();
     void ListItems();
+    /// The first players' characters of the tables, as three players would bring them to a room.
+    void ListMembers();
 
     /// The first character goes on the plate, and each later one is compared with it.
     void Pick(int charaId);
@@ -27,6 +30,7 @@ class IconGallery : public Component {
 
     Ref<UICharaIconManager> _icons;
     Ref<Node> _characters;
+    std::vector<Ref<UICharaIconMulti>> _members;
     Ref<UIItemListSimple> _items;
     Ref<UIPCDataPlate> _plate;
     Ref<SimplePCSpineAnchor> _figure;
