@@ -2,6 +2,7 @@
 
 #include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
+#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
@@ -29,9 +30,9 @@ GameMainManager& Main() {
 } // namespace
 
 DESCRIBE(WindowGallery) {
-    FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons, _itemUnits);
+    FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons, _itemUnits, _banner);
     METHODS(ShowConfirm, ShowNotice, ShowDetailed, ShowInput, ShowMessage, ShowMissions, ShowInfo, ShowRewardMessage,
-            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview, ShowItemUnits);
+            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview, ShowItemUnits, ShowBanner);
 }
 
 Action<bool> WindowGallery::Reporter() {
@@ -161,6 +162,10 @@ void WindowGallery::ShowItemUnits() {
         links->Add(std::make_shared<ItemLinkMaster>(
             ItemLinkMaster{.Path = path, .Kind = static_cast<uint8_t>(ItemLinkType::Get)}));
     }
+}
+
+void WindowGallery::ShowBanner(const std::string& name) {
+    _banner->Load(Format("Home/Banner/Banner{0}.png", name));
 }
 
 void WindowGallery::ShowReview() {

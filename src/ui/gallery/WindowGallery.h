@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows/ICmnWndSetter.h"
+#include "ui/windows/units/CmnABImageDisp.h"
 #include "ui/windows/units/CmnButtons.h"
 #include "ui/windows/units/CmnItemDetail.h"
 #include "ui/windows/units/CmnItemIconsDisp.h"
@@ -35,6 +36,7 @@ private:
     void ShowIllustration();
     void ShowReview();
     void ShowItemUnits();
+    void ShowBanner(const std::string& name);
 
     Action<bool> Reporter();
 
@@ -46,6 +48,7 @@ private:
     CmnLevelSelecterCtrl _quantity;
     CmnButtonsCtrl _buttons;
     Ref<CmnItemIconsDisp> _itemUnits;
+    Ref<CmnABImageDisp> _banner;
     bool _isPlaying = false;
 };
 
