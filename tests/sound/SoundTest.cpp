@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/storage/LocalFileManager.h"
+#include "platform/files/Files.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "sound/BishamonSEManager.h"
@@ -118,6 +119,20 @@ TEST_F(SoundTest, ALoadTellsWhetherItAddedTheSheet) {
 
     Testing::ExpectLoggedError("acb/awb/acfファイルを指定してください.BGM.wav");
     EXPECT_EQ(sound->GetLocalFilePath("BGM.wav"), std::nullopt);
+}
+
+TEST_F(SoundTest, ADamagedSheetOrAMissingCueIsSilentAndHoldsNothingUp) {
+    sheets->UnloadCueSheet(CueSheetId::BGM);
+    const std::string file = *sound->GetLocalFilePath("BGM.acb");
+    Platform::Files::Write(file, Platform::Files::Read(file)->substr(0, 200));
+    EXPECT_FALSE(sheets->LoadCueSheet(CueSheetId::BGM));
+    music->PlayCommon(SoundAssets::BGM::BGM_02_map);
+    EXPECT_TRUE(FallsSilent());
+
+    effects->PlayCommon("NoSuchCue");
+    EXPECT_TRUE(Listen().IsSilent());
+    effects->PlayCommon(SE::SE047);
+    EXPECT_TRUE(Listen().IsAudible());
 }
 
 TEST_F(SoundTest, DisposeSilencesAndTheNextStartUpBeginsAgain) {
