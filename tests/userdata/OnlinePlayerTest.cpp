@@ -1,0 +1,87 @@
+#include "app/main/GameMainManager.h"
+#include "support/Masters.h"
+#include "support/OnlineGameTest.h"
+#include "userdata/UserData.h"
+#include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/PossessorEquipment.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr int Rowan = 10001;
+constexpr int Maren = 10002;
+constexpr int Wren = 10006;
+constexpr int HarbourShield = 20003;
+
+/// The client's player against the development server, as the title loads it.
+class OnlinePlayerTest : public Testing::OnlineGameTest {
+protected:
+    /// With the sample's tables, which the title would have loaded.
+    void LoadPlayer() {
+        Testing::UsePackedMasters();
+        RunToEnd(Main().LoadUserData());
+        ASSERT_TRUE(Player().Ready());
+    }
+
+    static UserData& Player() { return *Main().UserData(); }
+    static std::shared_ptr<PossessionCharacter> Model(int characterId) {
+        return PossessorCharacter::Instance().Find(characterId);
+    }
+
+    struct Shown {
+        StatusModel status;
+        int power = 0;
+
+        bool operator==(const Shown& other) const {
+            return power == other.power && status.Hp == other.status.Hp && status.Atk == other.status.Atk &&
+                   status.Def == other.status.Def && status.Heal == other.status.Heal;
+        }
+    };
+    static Shown ShownOf(int characterId) {
+        return {Model(characterId)->FullStatus(), Model(characterId)->FullTotalStatus()};
+    }
+};
+
+TEST_F(OnlinePlayerTest, WornEquipmentAndStancesShowAtOnceAndStayAfterARestart) {
+    StartAsGuest();
+    LoadPlayer();
+    int64_t shield = 0;
+    for (const auto& equipment : Player().HasEquips().GetDatas()) {
+        shield = equipment->EquipID == HarbourShield ? equipment->UniqueID : shield;
+    }
+    ASSERT_NE(shield, 0);
+    const Shown bare = ShownOf(Maren);
+    const int shieldDef = Player().HasEquips()[shield]->Def;
+
+    RunToEnd(Player().ChangeEquip(Maren, 0, shield));
+    EXPECT_EQ(ShownOf(Maren).status.Def, bare.status.Def + shieldDef);
+    EXPECT_GT(ShownOf(Maren).power, bare.power);
+
+    // Moving it takes it from Maren.
+    const Shown wrenBare = ShownOf(Wren);
+    RunToEnd(Player().ChangeEquip(Wren, 0, shield));
+    EXPECT_EQ(ShownOf(Maren), bare);
+    EXPECT_EQ(ShownOf(Wren).status.Def, wrenBare.status.Def + shieldDef);
+    EXPECT_EQ(PossessorEquipment::Instance().Find(shield)->Owner(), Model(Wren));
+
+    // Rowan's other stance changes his stats at once.
+    const Shown firstStance = ShownOf(Rowan);
+    bool changed = false;
+    RunToEnd(Player().ChangeStance(Rowan, 100011, [&](bool ok) { changed = ok; }));
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(ShownOf(Rowan) == firstStance);
+
+    const Shown maren = ShownOf(Maren);
+    const Shown wren = ShownOf(Wren);
+    const Shown rowan = ShownOf(Rowan);
+    Restart();
+    StartGame();
+    WaitForTitle();
+    LoadPlayer();
+    EXPECT_EQ(ShownOf(Maren), maren);
+    EXPECT_EQ(ShownOf(Wren), wren);
+    EXPECT_EQ(ShownOf(Rowan), rowan);
+}
+
+} // namespace
+} // namespace Tamsel
