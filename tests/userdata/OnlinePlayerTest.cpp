@@ -1,9 +1,14 @@
+#include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/operations/Answers.h"
+#include "userdata/operations/QuestStart.h"
+
+#include <cmath>
 
 namespace Tamsel {
 namespace {
@@ -81,6 +86,44 @@ TEST_F(OnlinePlayerTest, WornEquipmentAndStancesShowAtOnceAndStayAfterARestart) 
     EXPECT_EQ(ShownOf(Maren), maren);
     EXPECT_EQ(ShownOf(Wren), wren);
     EXPECT_EQ(ShownOf(Rowan), rowan);
+}
+
+TEST_F(OnlinePlayerTest, AClearedQuestShowsItsRewardsWithoutAReloadAndALostOneChangesNothing) {
+    StartAsGuest();
+    LoadPlayer();
+    const UserCurrentQuestDataResponse quest = *Player().NextQuestData();
+    const auto play = [&](ProgressStatus status) {
+        std::shared_ptr<QuestStartResponse> started;
+        RunToEnd(Player().QuestStart<QuestStartResponse>({quest.GroupId, quest.StageId, quest.QuestId},
+                                                         [&](auto answer) { started = answer; }));
+        EXPECT_TRUE(started);
+        std::shared_ptr<UserQuestEndResponse> ended;
+        RunToEnd(Player().QuestClear({.GroupId = quest.GroupId,
+                                      .StageId = quest.StageId,
+                                      .QuestId = quest.QuestId,
+                                      .Status = status,
+                                      .QuestStartId = started ? started->QuestStartId : ""},
+                                     [&](auto answer) { ended = answer; }));
+        return ended;
+    };
+    const int16_t rank = Player().UserLevel;
+    const std::vector<int> counts = Player().HasItems().GetDatas();
+    const size_t characters = PossessorCharacter::Instance().Characters().size();
+
+    play(ProgressStatus::Failed);
+    EXPECT_EQ(Player().UserLevel, rank);
+    EXPECT_EQ(Player().HasItems().GetDatas(), counts);
+    EXPECT_EQ(Player().NextQuestData()->QuestId, quest.QuestId);
+
+    const auto ended = play(ProgressStatus::Cleared);
+    ASSERT_TRUE(ended && ended->UserExp && !ended->Items.empty());
+    EXPECT_EQ(Player().UserLevel, static_cast<int16_t>(std::floor(ended->UserExp->AfterRatio)));
+    for (const UserItemDataResponse& item : ended->Items) {
+        EXPECT_EQ(Player().HasItems()[item.ItemID], item.Num) << EnumName(item.ItemID.Category()) << item.ItemID.ID();
+    }
+    EXPECT_EQ(PossessorCharacter::Instance().Characters().size(), characters + ended->PCAdd.size());
+    EXPECT_NE(Player().NextQuestData()->QuestId, quest.QuestId);
+    EXPECT_EQ(Player().TempData().BeforeNewQuest->QuestId, quest.QuestId);
 }
 
 } // namespace
