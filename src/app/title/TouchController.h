@@ -3,7 +3,7 @@
 #include "Prelude.h"
 
 namespace Tamsel::Events {
-struct TapEvent;
+class TapEvent;
 }
 
 namespace Tamsel::Title {

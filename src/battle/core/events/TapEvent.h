@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/core/events/Bus.h"
 #include "masterdata/enums/BattleEnums.h"
 
 namespace Tamsel::Events {
 
 /// One step of a touch: on the board in a battle, on the screen elsewhere.
-// TODO(battle/core): derive from DomainEvent, so that it can travel on the bus.
-struct TapEvent {
+class TapEvent final : public DomainEvent {
+public:
+    TapEvent() = default;
+    TapEvent(TapInfoType type, Vec2 position) : Type(type), Position(position) {}
+
     TapInfoType Type = TapInfoType::Down;
     Vec2 Position;
 };

@@ -1,0 +1,324 @@
+#pragma once
+
+#include "Prelude.h"
+
+#include "app/instances/UniqueInstanceObject.h"
+#include "battle/core/events/BattleEvents.h"
+#include "battle/core/events/TapEvent.h"
+#include "util/flow/CountDownTimer.h"
+#include "util/flow/OperationalCoroutine.h"
+#include "util/input/ClickableObjectCtrl.h"
+#include <optional>
+
+namespace Tamsel {
+class UIButtonCtrl;
+class PlayModuleCtrlObjectBase;
+} // namespace Tamsel
+
+namespace Tamsel::Battle::Puzzle {
+class PuzzleBoard;
+class PuzzleTamsalEffMgr;
+} // namespace Tamsel::Battle::Puzzle
+
+namespace Tamsel::Battle::Combat {
+class PlayerAttackManager;
+class PlayerHealManager;
+class PlayerExSkillManager;
+class EnemyAttackCtrl;
+class EnemyMonster;
+class PlayerSkillStudioCtrl;
+class PCMainSkillData;
+} // namespace Tamsel::Battle::Combat
+
+namespace Tamsel::Battle::Presentation {
+class BattleUI;
+class EnemysDisplayCtrl;
+class BackGroundPlayer;
+class FerverDirectionCtrl;
+class FeverAtkDirectionCtrl;
+class DropTreasureDirection;
+} // namespace Tamsel::Battle::Presentation
+
+namespace Tamsel::Battle::Party {
+class PartyMember;
+} // namespace Tamsel::Battle::Party
+
+namespace Tamsel::Response {
+struct BattleResponseBase;
+} // namespace Tamsel::Response
+
+namespace Tamsel::Multi {
+class MultiEventManager;
+} // namespace Tamsel::Multi
+
+namespace Tamsel::Battle {
+
+class BattleEventerCtrl;
+class ConditionalVictoryCtrl;
+class ManaBonusManager;
+class BattleMessageObserver;
+class BattleMessageActor;
+
+/// Keys of the turn flow's count-down timers.
+ENUM(BattleTimerType, int32_t, Fever, Operation, MultiPlayTimeOut, BgmFadeOut);
+
+/// Runs the battle once its scene is ready: a main flow of steps (waves, turns, input rounds, party and enemy turns,
+/// fever, skills, the end), an interrupting sub flow (board updates, abilities, HP updates) that holds the main flow
+/// while it runs, keyed side threads, and at most one pending input event a frame for the event bus.
+class BattleSceneFlow final : public UniqueInstanceObject<BattleSceneFlow> {
+    DESCRIBED(BattleSceneFlow, Component);
+
+public:
+    ENUM(SubFlow, int32_t, None, Panel, Ability, Machina, Skill, EnemyHp, PartyHp, MultiAffect, End);
+    ENUM(BattleSceneThread, int32_t, Sync, Confirm, HitStop, Forecast, Continue);
+    ENUM(EUILock, int32_t, None, Soft, Hard);
+
+    /// A side routine under a key. A routine given to it starts at its next update, in place of the one running.
+    template <class T> class SubThread {
+    public:
+        explicit SubThread(T key) : Key(key) {}
+
+        bool Busy() const { return !_runner.Empty(); }
+        bool Active() const { return Busy(); }
+        void Update() { _runner.Update(); }
+        void StartProc(Routine routine) {
+            _runner.Clear();
+            _runner.Add(std::move(routine));
+        }
+        void Close() { _runner.Clear(); }
+
+        T Key;
+
+    private:
+        OperationalCoroutine _runner;
+    };
+
+    /// The side threads in the order they were made.
+    template <class T> class SubThreads {
+    public:
+        /// Makes the thread of a key that has none yet.
+        SubThread<T>& operator[](T key) {
+            for (const auto& thread : _threads) {
+                if (thread->Key == key) {
+                    return *thread;
+                }
+            }
+            return *_threads.emplace_back(std::make_unique<SubThread<T>>(key));
+        }
+
+        /// Makes nothing.
+        bool IsActive(T key) const {
+            for (const auto& thread : _threads) {
+                if (thread->Key == key) {
+                    return thread->Active();
+                }
+            }
+            return false;
+        }
+
+        void Update() {
+            // By index: a thread may make another while it runs.
+            for (size_t index = 0; index < _threads.size(); ++index) {
+                _threads[index]->Update();
+            }
+        }
+
+    private:
+        std::vector<std::unique_ptr<SubThread<T>>> _threads;
+    };
+
+    /// Hands the bus's events of type T to one receiver.
+    template <std::derived_from<Tamsel::Events::DomainEvent> T>
+    class EventHndler final : public Tamsel::Events::IHandler<Tamsel::Events::DomainEvent> {
+    public:
+        explicit EventHndler(Action<std::shared_ptr<T>> receiver) : OnRecever(std::move(receiver)) {}
+
+        bool CanHandle(const Tamsel::Events::DomainEventPtr& event) const override {
+            return std::dynamic_pointer_cast<T>(event) != nullptr;
+        }
+
+        void Handle(const Tamsel::Events::DomainEventPtr& event) override {
+            auto typed = std::dynamic_pointer_cast<T>(event);
+            if (!typed) {
+                throw std::bad_cast();
+            }
+            if (OnRecever) {
+                OnRecever(typed);
+            }
+        }
+
+        void Dispose() override { OnRecever = {}; }
+
+        Action<std::shared_ptr<T>> OnRecever;
+    };
+
+    /// The camera that battle effects are rendered with, renewed at every turn start.
+    struct BishamonCameraCtrl {
+        Ref<Node> BishamonCamera;
+        void Reflesh();
+
+        RECORD(BishamonCameraCtrl, BishamonCamera);
+    };
+
+    BattleSceneFlow();
+
+    // What the battle process calls
+
+    Routine StartUp();
+    Routine Ready();
+    void Begin();
+    void UpdateFlow(float delta);
+    void LateUpdateFlow();
+
+    // Flow control
+
+    /// At the next main-flow update every running step is dropped and this one runs alone; none stops the flow.
+    void NextMainFlow(Routine routine);
+    void NextSubFlow(SubFlow flow) { RequestSubFlow = flow; }
+    void EndSubFlow() { RequestSubFlow = SubFlow::End; }
+
+    /// A step yields it to let the sub flows run first.
+    Routine BeginSubFlow(SubFlow flow);
+    Routine BeginEnemyAISubFlow(bool roundStart);
+    Routine ApplyResult();
+    Routine CheckConditionalVictory();
+    bool CheckResult() const;
+
+    /// With weak set, an event already pending stays.
+    void RequestEvent(Tamsel::Events::DomainEventPtr event, bool weak);
+
+    template <std::derived_from<Tamsel::Events::DomainEvent> T>
+    std::shared_ptr<T> SerialEvent(std::shared_ptr<T> event, bool serial) {
+        event->IsSerial = serial;
+        if (serial) {
+            event->SerialNumber = BattleSequentialId();
+            IncrementSequentialId();
+        }
+        return event;
+    }
+
+    bool IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& enemy) const;
+    void SetEnemyHPDisp(bool show);
+
+    /// A script has finished the battle.
+    void EventBattleEnd();
+
+    // Steps
+
+    Routine FlowWaveStart(bool prog);
+    Routine FlowNextWave();
+    Routine FlowTurnStart(bool swap, bool passive);
+    Routine FlowInputRound();
+    Routine FlowNextTap();
+    Routine FlowRotation();
+    Routine FlowTurnEnd(bool fever);
+    Routine FlowPCTurn(bool fever);
+    Routine FlowEnemyTurn();
+    Routine FlowFever();
+    Routine FlowPCSkill(std::shared_ptr<Party::PartyMember> member, std::shared_ptr<Combat::PCMainSkillData> skill);
+    Routine FlowWin();
+    Routine FlowLose(bool dispContinue);
+    Routine FlowTimeOut();
+    Routine FlowRetire();
+    Routine FlowResult();
+
+    /// Resumes a lost battle after a continue.
+    void Continue(bool directIn);
+
+    // Inputs
+
+    /// Makes a tap at a board position where the board takes input; answers whether it did.
+    bool EventTapLocation(float x, float y, TapInfoType type);
+    bool TryStartFever();
+    void TryFeverButtonEnable();
+    Routine ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync);
+    Routine ActFeverAttack(int total);
+    Routine CheckEnemyDeath();
+    int HealRotationMember();
+    bool HealFeverMember();
+
+    int BattleSequentialId() const { return _battleSequentialId; }
+    void IncrementSequentialId() { ++_battleSequentialId; }
+    CountDownTimerMaster<BattleTimerType>& TimerMaster() { return _timerMaster; }
+    SubThreads<BattleSceneThread>& Threads() { return _threads; }
+    EUILock UILock = EUILock::Hard;
+
+    /// The pending input event, for the board's own tests.
+    const Tamsel::Events::DomainEventPtr& PendingEvent() const { return requestEvent; }
+    Tamsel::Events::EventWorker& EventWorker() { return _eventWorker; }
+
+    SubFlow RequestSubFlow = SubFlow::None;
+    bool RequestEnemyHPUpdate = false;
+    bool RequestPartyHPUpdate = false;
+
+private:
+    void DestoryObject() override;
+
+    bool UpdateSubFlow();
+    Routine PickSubFlow(SubFlow flow);
+    Routine PopSubFlow(SubFlow flow);
+    Routine SubFlowUpdatePuzzle();
+    Routine SubFlowEnemyHPUpdate();
+    Routine SubFlowPCHPUpdate();
+    void JointCallBacks();
+    void TapEventGenerator();
+    void OnTapEventReceiver(std::shared_ptr<Tamsel::Events::TapEvent> tap);
+    void OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> event);
+    void OnTargetChangeEventReceiver(std::shared_ptr<Events::ChangeTargetEvent> event);
+    void OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent> event);
+    void OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> event);
+    void PlayRotationVoice();
+    void VoiceCountDown();
+    void VoiceCountDownReSet();
+    void CreateBgmCountDown();
+    void ResetBgmCountDown();
+    void SetPanelBlind(bool on);
+    void DisconnectMulti();
+
+    // Placed in the scene
+    Ref<Puzzle::PuzzleBoard> _puzzle;
+    Ref<Combat::PlayerAttackManager> _playerAtk;
+    Ref<Combat::PlayerHealManager> _playerHeal;
+    Ref<Combat::PlayerExSkillManager> _abilityMgr;
+    Ref<Presentation::BattleUI> _battleUI;
+    Ref<Combat::EnemyAttackCtrl> _enemyAtk;
+    Ref<Presentation::EnemysDisplayCtrl> _enemyDisp;
+    Ref<Presentation::BackGroundPlayer> _bgPlayer;
+    Ref<Presentation::FerverDirectionCtrl> _feverCtrl;
+    Ref<Presentation::FeverAtkDirectionCtrl> _feverAtkDirection;
+    Ref<Node> _blindPanel;
+    Ref<PlayModuleCtrlObjectBase> _beginDirection;
+    Ref<Combat::PlayerSkillStudioCtrl> _skillStudio;
+    Ref<Puzzle::PuzzleTamsalEffMgr> _tamselMgr;
+    Ref<ManaBonusManager> _manaBonus;
+    Ref<Node> _waveViewAnchor;
+    BishamonCameraCtrl _cameraBishamon;
+    Ref<Presentation::DropTreasureDirection> _dropDirect;
+    Ref<UIButtonCtrl> _accelButton;
+    Ref<UIButtonCtrl> _skipButton;
+    Ref<UIButtonCtrl> _autoButton;
+    Ref<UIButtonCtrl> _stampButton;
+    Ref<UIButtonCtrl> _menuBtn;
+    Ref<UIButtonCtrl> _machinaBtn;
+
+    // Runtime
+    int _prevId = 0;
+    bool _isTapAreaOffBoard = false;
+    Tamsel::Events::EventWorker _eventWorker;
+    std::shared_ptr<BattleEventerCtrl> _eventCtrl;
+    std::shared_ptr<BattleMessageObserver> _battleMessageObserver;
+    std::optional<std::shared_ptr<BattleMessageActor>> _battleMessageActor;
+    std::shared_ptr<ConditionalVictoryCtrl> _victoryCondCtrl;
+    int _battleSequentialId = 0;
+    CountDownTimerMaster<BattleTimerType> _timerMaster;
+    ClickableObjectCtrl BoardTapArea;
+    std::optional<Vec2> _autoTapLocation;
+    float _autoTapCounter = 0;
+    SubThreads<BattleSceneThread> _threads;
+    Ref<Multi::MultiEventManager> _multiEventCtrl;
+    OperationalCoroutine SubFlowCtrl;
+    Tamsel::Events::DomainEventPtr requestEvent;
+    OperationalCoroutine MainFlow;
+};
+
+} // namespace Tamsel::Battle
