@@ -12,7 +12,7 @@ namespace Tamsel {
 
 DESCRIBE(TutorialTipsWindow) {
     FIELDS(Screen, _next, _front, _btn, _delaySec);
-    OPTIONAL_FIELDS(Pager, Title);
+    OPTIONAL_FIELDS(Pager, Title, SwipeSpan);
     METHODS(Open);
     type.States({"In", "Out"});
 }
@@ -35,6 +35,11 @@ void TutorialTipsWindow::EachFrame() {
     if (_delay > 0) {
         _delay -= Time::Delta();
     }
+}
+
+void TutorialTipsWindow::WhenDisabled() {
+    Super::WhenDisabled();
+    _dragPosition.reset();
 }
 
 void TutorialTipsWindow::WhenDestroyed() {

@@ -38,6 +38,7 @@ private:
 
     void WhenCreated() override;
     void EachFrame() override;
+    void WhenDisabled() override;
     void WhenDestroyed() override;
 
     Routine Show(Action<> onEnd);
@@ -54,12 +55,18 @@ private:
     UIButtonCtrl _btn;
     float _delaySec = 0.05f;
 
+    /// How far a swipe would have to go to turn a page. The window turns pages by its buttons alone.
+    float SwipeSpan = 30;
+
     std::shared_ptr<const TutorialPack> _pack;
     std::string _loadedTutorial;
     RoutineHandle _main;
 
     /// Seconds for which the buttons are still ignored.
     float _delay = 0;
+
+    /// Where a drag began. Nothing begins one yet; hiding the window forgets it.
+    std::optional<Vec2> _dragPosition;
     AssetBundleResourceCtrl<TutorialPack> _ABRes;
     int Page = PastTheEnd;
 };
