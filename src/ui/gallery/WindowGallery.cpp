@@ -1,5 +1,6 @@
 #include "ui/gallery/WindowGallery.h"
 
+#include "api/records/MissionRecords.h"
 #include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/format/Format.h"
@@ -8,6 +9,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemsMasterItem.h"
 #include "ui/dialog/Review.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/text/UIInputFieldCtrl.h"
@@ -32,7 +34,7 @@ GameMainManager& Main() {
 DESCRIBE(WindowGallery) {
     FIELDS(_status, _playerName, _item, _prompt, _cost, _quantity, _buttons, _itemUnits, _banner);
     METHODS(ShowConfirm, ShowNotice, ShowDetailed, ShowInput, ShowMessage, ShowMissions, ShowInfo, ShowRewardMessage,
-            ShowRewards, ShowFirstClear, ShowIllustration, ShowReview, ShowItemUnits, ShowBanner);
+            ShowRewards, ShowMissionRewards, ShowFirstClear, ShowIllustration, ShowReview, ShowItemUnits, ShowBanner);
 }
 
 Action<bool> WindowGallery::Reporter() {
@@ -127,6 +129,16 @@ void WindowGallery::ShowRewards() {
                                                      {{ItemCategory::Coin, 2003}, 10},
                                                      {{ItemCategory::Character, 10005}, 1}};
     StartRoutine(Main().RewardWnd()->OpenRewardList("Gifts received", gifts, true, RewardWindow::Size::L));
+}
+
+void WindowGallery::ShowMissionRewards() {
+    // More than the window shows at once, so that the list scrolls.
+    MissionRewardResponse reward;
+    for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
+        reward.RewardItems.push_back({{row->CategoryId, row->ItemId}, static_cast<int>(reward.RewardItems.size()) + 1});
+    }
+    StartRoutine(Main().RewardWnd()->RewardGift(GameMainManager::GetCommonTxt("RewardMission"), reward, reward.SendGift,
+                                                RewardWindow::Size::L));
 }
 
 void WindowGallery::ShowFirstClear() {

@@ -32,6 +32,7 @@ private:
     void ShowInfo();
     void ShowRewardMessage();
     void ShowRewards();
+    void ShowMissionRewards();
     void ShowFirstClear();
     void ShowIllustration();
     void ShowReview();
