@@ -12,6 +12,11 @@ AudioPlayback::Status AudioPlayback::GetStatus() const {
     return sound->parameters.paused && sound->seconds == 0 ? Status::Preparing : Status::Playing;
 }
 
+double AudioPlayback::Seconds() const {
+    const auto sound = _sound.lock();
+    return sound ? sound->seconds : 0;
+}
+
 void AudioPlayback::Stop() const {
     if (const auto sound = _sound.lock()) {
         Mixer::Current().Stop(*sound);

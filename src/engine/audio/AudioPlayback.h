@@ -17,6 +17,9 @@ public:
     /// A sound that was started while paused is preparing until the pause is released.
     Status GetStatus() const;
 
+    /// How long it has played; 0 once it is over.
+    double Seconds() const;
+
     /// Fades it out over its cue's release. It reads as removed at once.
     void Stop() const;
 

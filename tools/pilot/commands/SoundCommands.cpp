@@ -19,12 +19,14 @@ std::vector<Ref<AudioSource>> Playing() {
     return playing;
 }
 
-/// A cue name that ends in * stands for every cue that begins so.
-bool IsPlaying(std::string_view cue) {
+/// A cue name that ends in * stands for every cue that begins so. One that has played for less than `seconds` does not
+/// count, which tells a cue that went on from one that started again.
+bool IsPlaying(std::string_view cue, double seconds = 0) {
     const bool isPrefix = cue.ends_with('*');
     const std::string_view name = isPrefix ? cue.substr(0, cue.size() - 1) : cue;
     return std::ranges::any_of(Playing(), [&](const Ref<AudioSource>& source) {
-        return isPrefix ? source->CueName().starts_with(name) : source->CueName() == name;
+        const bool isNamed = isPrefix ? source->CueName().starts_with(name) : source->CueName() == name;
+        return isNamed && source->Playback().Seconds() >= seconds;
     });
 }
 
@@ -55,17 +57,23 @@ std::string VolumeText(std::string_view kind) {
 const Command sounds("sounds", "", [](Session& session, Arguments&) {
     std::vector<std::string> lines;
     for (const Ref<AudioSource>& source : Playing()) {
-        lines.push_back(fmt::format("{} of {}, volume {:.2f}, pan {:.0f}", source->CueName(), source->CueSheetName(),
-                                    source->Volume(), source->Pan()));
+        lines.push_back(fmt::format("{} of {} for {:.1f} s, volume {:.2f}, pan {:.0f}", source->CueName(),
+                                    source->CueSheetName(), source->Playback().Seconds(), source->Volume(),
+                                    source->Pan()));
     }
     lines.push_back(fmt::format("volumes: music {}, effects {}, voices {}", VolumeText("music"), VolumeText("effects"),
                                 VolumeText("voices")));
     session.SayAll("Playing:", lines);
 });
 
-const Command expectPlaying("expect playing", "CUE", [](Session&, Arguments& arguments) {
-    if (const std::string cue = arguments.TakeText("CUE"); !IsPlaying(cue)) {
+const Command expectPlaying("expect playing", "CUE [for SECONDS]", [](Session&, Arguments& arguments) {
+    const std::string cue = arguments.TakeText("CUE");
+    const double seconds = arguments.Skip("for") ? arguments.TakeNumber("SECONDS") : 0;
+    if (!IsPlaying(cue)) {
         throw Failure("{} is not playing", cue);
+    }
+    if (!IsPlaying(cue, seconds)) {
+        throw Failure("{} has not been playing for {} s", cue, seconds);
     }
 });
 
