@@ -146,6 +146,9 @@ public:
     /// A seeded draw in 0 .. range - 1 (0 for a range of 0 or less); each call takes one value of the sequence.
     static int GetSyncRandom(int range);
 
+    /// What GetSyncRandom makes of one draw of the seeded sequence.
+    static int ScaleSyncRandom(int draw, int range);
+
     /// A seeded draw in [0, 1].
     static float GetSyncRandom();
 
@@ -154,6 +157,9 @@ public:
 
 private:
     void DestoryObject() override;
+
+    /// The score's wave number, 0 for the first.
+    int CurrentWave() const;
 
     Ref<CameraCtrl> _mainCamera;
     std::optional<Rows<RefWaveMaster>> _waves;

@@ -160,7 +160,7 @@ struct MultiBattleOption {
 };
 
 /// The battle scene's arguments, unpacked.
-class BattleArgment {
+class BattleArgment : public Trackable {
 public:
     void Init(const ParamArgumentsPtr& args);
 
@@ -184,7 +184,7 @@ public:
     float MultiLimitTime = 0;
 };
 
-/// The ticks of a local date and time: 100 ns since 0001-01-01 00:00.
-uint64_t LocalTicks(std::chrono::system_clock::time_point when);
+/// The local date and time now, in ticks of 100 ns since 0001-01-01 00:00.
+uint64_t LocalTicks();
 
 } // namespace Tamsel::Battle

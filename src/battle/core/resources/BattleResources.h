@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/assets/AssetHandle.h"
+#include "engine/core/OrderedMap.h"
 
 #include <deque>
 #include <map>
@@ -120,6 +121,9 @@ public:
 
     std::map<std::string, Node> Loaded;
     OrderedMap<std::string, std::shared_ptr<Request>> Requests;
+
+private:
+    Routine Stepping();
 };
 
 /// Hands out the ids that name units inside buffs. Ids keep rising for the whole run.

@@ -1,8 +1,0 @@
-#include "battle/core/entry/BattleJumper.h"
-#include "battle/core/facade/BattleSceneFacade.h"
-#include "battle/core/flow/BattleSceneFlow.h"
-#include "battle/core/manager/BattleManager.h"
-#include "battle/core/resources/BattleMessages.h"
-#include "battle/core/resources/BattleResources.h"
-#include "battle/core/scene/BattleScene.h"
-#include "battle/core/units/BattleUnit.h"
