@@ -12,13 +12,16 @@ namespace Tamsel::Battle {
 
 class BattleSceneFlow;
 
+/// The processes of the battle scene.
+ENUM(BattleProcessID, int32_t, Puzzle, Result);
+
 /// The battle screen: unpacks its arguments, fills the per-battle state, loads the battle's sound and runs two
 /// processes, Puzzle (the turn flow) and Result (the quest end and the way out).
 class BattleScene final : public GameSceneBase<BattleScene> {
     DESCRIBED(BattleScene, Component);
 
 public:
-    ENUM(ProcessID, int32_t, Puzzle, Result);
+    using ProcessID = BattleProcessID;
 
     Routine ReadyScene(ParamArgumentsPtr args) override;
     void StartScene() override;

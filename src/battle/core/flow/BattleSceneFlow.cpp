@@ -1,0 +1,601 @@
+#include "battle/core/flow/BattleSceneFlow.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/scene/BattleScene.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
+#include "sound/BgmManager.h"
+#include "sound/SoundManager.h"
+#include "util/random/RandomManager.h"
+
+namespace Tamsel::Battle {
+
+using Tamsel::Events::DomainEventPtr;
+using Tamsel::Events::TapEvent;
+
+DESCRIBE(BattleSceneFlow) {
+    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor);
+    // TODO(battle/puzzle): the board and the link projectiles, once their components exist.
+    // TODO(battle/combat): the attack, heal and ability managers, the enemy attacks and the skill studio.
+    // TODO(battle/presentation): the HUD, enemy displays, background, fever presentations and the treasure drop.
+}
+
+BattleSceneFlow::BattleSceneFlow() = default;
+
+void BattleSceneFlow::BishamonCameraCtrl::Reflesh() {
+    // TODO(engine): copy the effect camera under the same parent once the engine has a particle runtime to release it.
+}
+
+// Per frame
+
+void BattleSceneFlow::UpdateFlow(float delta) {
+    BoardTapArea.Update();
+    if (!UpdateSubFlow()) {
+        MainFlow.Update();
+    }
+    _threads.Update();
+    // TODO(battle/presentation): BattleUI.UpdateUI with the delta.
+    static_cast<void>(delta);
+}
+
+void BattleSceneFlow::LateUpdateFlow() {
+    // TODO(battle/puzzle): PuzzleBoard.LateUpdatePuzzle.
+}
+
+bool BattleSceneFlow::UpdateSubFlow() {
+    if (!SubFlowCtrl.Empty() && !SubFlowCtrl.Update()) {
+        if (Routine next = PickSubFlow(RequestSubFlow)) {
+            SubFlowCtrl.Add(std::move(next));
+        }
+    }
+    return !SubFlowCtrl.Empty();
+}
+
+Routine BattleSceneFlow::PickSubFlow(SubFlow flow) {
+    if (flow == SubFlow::End) {
+        return {};
+    }
+    RequestSubFlow = SubFlow::None;
+    if (Routine routine = PopSubFlow(flow)) {
+        return routine;
+    }
+    // TODO(battle/presentation): leave a pending enemy request waiting while the enemy HUD's HPLock is on.
+    if (RequestEnemyHPUpdate) {
+        RequestEnemyHPUpdate = false;
+        return SubFlowEnemyHPUpdate();
+    }
+    if (RequestPartyHPUpdate) {
+        RequestPartyHPUpdate = false;
+        return SubFlowPCHPUpdate();
+    }
+    // TODO(battle/puzzle): the Panel sub flow while the board is not FixedAll.
+    // TODO(multiplayer): the MultiAffect sub flow while the event manager holds received affects.
+    return {};
+}
+
+Routine BattleSceneFlow::PopSubFlow(SubFlow flow) {
+    switch (flow) {
+    case SubFlow::Panel:
+        return SubFlowUpdatePuzzle();
+    case SubFlow::Ability:
+        // TODO(battle/combat): PlayerExSkillManager.ActionPuzzleAbility.
+        return {};
+    case SubFlow::Machina:
+        // TODO(battle/core/bonus): ManaBonusManager.ActionBonus.
+        return {};
+    case SubFlow::EnemyHp:
+        return SubFlowEnemyHPUpdate();
+    case SubFlow::PartyHp:
+        return SubFlowPCHPUpdate();
+    case SubFlow::MultiAffect:
+        // TODO(multiplayer): MultiEventManager.ApplyAffect.
+        return {};
+    default:
+        return {};
+    }
+}
+
+Routine BattleSceneFlow::BeginSubFlow(SubFlow flow) {
+    if (Routine routine = PickSubFlow(flow)) {
+        SubFlowCtrl.Add(std::move(routine));
+    }
+    co_return;
+}
+
+Routine BattleSceneFlow::BeginEnemyAISubFlow(bool /*roundStart*/) {
+    // TODO(battle/combat): install EnemyGroup.ActionAI with roundStart as the pending sub flow.
+    co_return;
+}
+
+Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
+    requestEvent = nullptr;
+    // TODO(battle/puzzle): step PuzzleBoard.UpdatePuzzle each frame until it is Fix, then ask for the Ability or
+    // Machina sub flow when one stands by.
+    co_return;
+}
+
+Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
+    // TODO(battle/presentation): HPLock off, wait while the enemy HUD is busy.
+    co_await CheckEnemyDeath();
+    // TODO(battle/presentation): SetDamagePopFinish and wait for the pops and the enemy displays.
+    // TODO(battle/core/score): when every enemy is dead, the win flow on the final wave, else the next wave.
+}
+
+Routine BattleSceneFlow::SubFlowPCHPUpdate() {
+    // TODO(battle/core/score): when PartyScoreCtrl.CheckExterminated, end the sub flow and lose with dispContinue.
+    co_return;
+}
+
+Routine BattleSceneFlow::ApplyResult() {
+    // TODO(battle/core/score): Win asks for the End sub flow and goes to FlowWin, TimeOut to FlowTimeOut.
+    co_return;
+}
+
+Routine BattleSceneFlow::CheckConditionalVictory() {
+    // TODO(battle/core/victory): when ConditionalVictoryCtrl.Victory, end the sub flow and go to FlowWin.
+    co_return;
+}
+
+bool BattleSceneFlow::CheckResult() const {
+    // TODO(battle/core/score): BattleScore.FixResult.
+    return false;
+}
+
+void BattleSceneFlow::NextMainFlow(Routine routine) {
+    MainFlow.Overwrite(std::move(routine));
+}
+
+void BattleSceneFlow::RequestEvent(DomainEventPtr event, bool weak) {
+    if (!event || (weak && requestEvent)) {
+        return;
+    }
+    requestEvent = std::move(event);
+}
+
+bool BattleSceneFlow::IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& /*enemy*/) const {
+    // TODO(battle/presentation): whether the enemy HUD has an entry for the enemy.
+    return false;
+}
+
+void BattleSceneFlow::SetEnemyHPDisp(bool /*show*/) {
+    // TODO(battle/presentation): show or hide the enemy HUD object.
+}
+
+void BattleSceneFlow::EventBattleEnd() {
+    RequestSubFlow = SubFlow::End;
+    NextMainFlow(FlowResult());
+}
+
+void BattleSceneFlow::DestoryObject() {
+    DisconnectMulti();
+}
+
+void BattleSceneFlow::DisconnectMulti() {
+    // TODO(multiplayer): release the multiplayer event manager.
+}
+
+// Start-up and waves
+
+Routine BattleSceneFlow::StartUp() {
+    // TODO(battle/core/settings): BattleSetting.Ready. TODO(battle/presentation): BattleAisacController.Initialize.
+    UILock = EUILock::Hard;
+    // TODO(battle/puzzle): PuzzleBoard.Ready. TODO(battle/presentation): BattleUI.Ready.
+    JointCallBacks();
+    // TODO(battle/presentation): the enemy displays, both fever presentations. TODO(battle/core/bonus): the mana bonus.
+    co_return;
+}
+
+void BattleSceneFlow::JointCallBacks() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode) {
+        BoardTapArea.Clear();
+        // TODO(battle/core/settings): BattleSetting.SetMode with Fever or Normal.
+    }));
+    // TODO(battle/core/score): the score's callbacks: all enemies dead, fever, taps, wave, focus, deaths, party HP.
+    // TODO(battle/puzzle): the board's focus and interruption callbacks and the projectiles' arrival.
+    // TODO(battle/presentation): the skill and fever buttons.
+}
+
+Routine BattleSceneFlow::Ready() {
+    _prevId = 0;
+    _isTapAreaOffBoard = false;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->Ready();
+    // TODO(multiplayer): load "Battle/MultiEventManager.prefab" in a multiplayer battle.
+    // TODO(battle/presentation): BattleVoice.Ready.
+    RandomManager::Instance()->Init(manager->Seed);
+
+    auto& bus = _eventWorker.EventBus();
+    bus.Register(std::make_shared<EventHndler<TapEvent>>(Bind(this, &BattleSceneFlow::OnTapEventReceiver)));
+    bus.Register(std::make_shared<EventHndler<Events::SkillEvent>>(Bind(this, &BattleSceneFlow::OnSkillEventReceiver)));
+    bus.Register(std::make_shared<EventHndler<Events::ChangeTargetEvent>>(
+        Bind(this, &BattleSceneFlow::OnTargetChangeEventReceiver)));
+    bus.Register(
+        std::make_shared<EventHndler<Events::TurnSkipEvent>>(Bind(this, &BattleSceneFlow::OnSkipEventReceiver)));
+    bus.Register(
+        std::make_shared<EventHndler<Events::FerverEvent>>(Bind(this, &BattleSceneFlow::OnFeverEventReceiver)));
+    // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
+    // TODO(battle/presentation): BackGroundPlayer.Init.
+    // TODO(battle/core/events): load the quest's battle script and victory condition from its battle-event row.
+    // TODO(battle/core/party): wait until every member's ReadyResource.
+    co_await Until([] {
+        const Ref<SoundManager> sound = SoundManager::Instance();
+        return !sound || sound->IsInitialized();
+    });
+    // TODO(battle/puzzle): wait until the board IsReady. TODO(battle/combat): PlayerAttackManager.Ready.
+    // TODO(battle/core/controls): InitButtons. TODO(battle/presentation): BattleUI.Begin and UpdateWave.
+}
+
+void BattleSceneFlow::Begin() {
+    // TODO(battle/puzzle): PuzzleBoard.Begin with the event runner when a script is enabled.
+    // TODO(multiplayer): FlowMultiJoine in a multiplayer battle.
+    NextMainFlow(FlowWaveStart(false));
+}
+
+Routine BattleSceneFlow::FlowWaveStart(bool prog) {
+    UILock = EUILock::Soft;
+    SetEnemyHPDisp(false);
+    // TODO(battle/core/score): ProgressWave for a later wave. TODO(battle/presentation): the opening animation.
+    co_await ReadyEnemys(nullptr);
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    // TODO(battle/core/score): the wave number is the score's Wave plus 1.
+    manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, 1);
+    // TODO(battle/presentation): V001 on the first wave, and the wave banner at _waveViewAnchor.
+    manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
+    co_await BeginSubFlow(SubFlow::Panel);
+    // TODO(battle/presentation): the enemies' entrances, then the enemy HUD and UpdateDisplay.
+    SetEnemyHPDisp(true);
+    if (prog) {
+        NextMainFlow(FlowTurnStart(true, false));
+        co_return;
+    }
+    // TODO(battle/core/victory): wait until ConditionalVictoryCtrl.Ready and play its fade-in.
+    // TODO(sound): SE077 once the first wave's opening is over.
+    NextMainFlow(FlowTurnStart(false, true));
+}
+
+Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
+    // TODO(battle/presentation): clear the enemy displays and the enemy HUD.
+    BattleManager::Instance()->ReadyEnemy(sync);
+    // TODO(battle/combat): wait until each enemy is Ready; TODO(battle/presentation): add and join its display.
+    BattleManager::Instance()->ResetEnemysScore();
+    co_return;
+}
+
+Routine BattleSceneFlow::FlowNextWave() {
+    UILock = EUILock::Soft;
+    // TODO(battle/presentation): V026 or V027, BackGroundPlayer.PlayNone, FerverDirectionCtrl.Dispose.
+    NextMainFlow(FlowWaveStart(true));
+    co_return;
+}
+
+// Turns
+
+Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
+    UILock = EUILock::Soft;
+    // TODO(battle/combat): PlayerAttackManager.CleanTotalDamage.
+    if (swap) {
+        // TODO(battle/core/score): ProgressRound. TODO(battle/presentation): the party HUD's PlaySwap.
+    }
+    // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
+    _cameraBishamon.Reflesh();
+    // TODO(battle/combat): EnemyAttackCtrl.StartTurn. TODO(battle/core/buff): the turn-start buffs of the party.
+    SetPanelBlind(false);
+    if (passive) {
+        // TODO(battle/combat): ProcessPassiveAbility.
+    }
+    // TODO(battle/combat): NextRotation. TODO(battle/core/settings): normal link ratios.
+    // TODO(battle/puzzle): unlock the projectiles and run ProcTurnStart.
+    co_await BeginSubFlow(SubFlow::None);
+    // TODO(battle/core/events): NotifyBeginRound.
+    co_await BeginEnemyAISubFlow(true);
+    // TODO(battle/core/buff): an Inability buff on the rotation member goes to FlowNextTap with no taps.
+    // TODO(battle/core/score): TurnNum = the rotation member's TurnNum; TODO(battle/presentation): PlayRotation.
+    PlayRotationVoice();
+    TryFeverButtonEnable();
+    NextMainFlow(FlowInputRound());
+}
+
+Routine BattleSceneFlow::FlowInputRound() {
+    requestEvent = nullptr;
+    // TODO(battle/presentation): the turn counter's ActiveON.
+    BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
+    // TODO(battle/core/controls): ReadyAutoPlay.
+    VoiceCountDown();
+    CreateBgmCountDown();
+    SetPanelBlind(false);
+    UILock = EUILock::None;
+    while (true) {
+        if (CheckResult()) {
+            co_await ApplyResult();
+            co_await NextFrame();
+            continue;
+        }
+        TapEventGenerator();
+        DomainEventPtr event = _eventWorker.Pop();
+        if (!event) {
+            event = std::exchange(requestEvent, nullptr);
+        }
+        _eventWorker.Update(event);
+        if (event && event->IsSerial) {
+            // TODO(battle/presentation): BattleUI.CloseOverwrapWindow.
+            VoiceCountDownReSet();
+            ResetBgmCountDown();
+            UILock = EUILock::Soft;
+            co_await BeginSubFlow(SubFlow::None);
+            UILock = EUILock::None;
+            continue;
+        }
+        // TODO(multiplayer): let received affects and enemy HP requests run their sub flows.
+        if (!_threads.IsActive(BattleSceneThread::Confirm)) {
+            _timerMaster.Elapsed(true, Time::Delta());
+            // TODO(battle/core/controls): UpdateAutoPlay with the delta.
+        }
+        co_await NextFrame();
+    }
+}
+
+void BattleSceneFlow::TapEventGenerator() {
+    // TODO(battle/puzzle): map the touch to a board position that accepts input and make at most one TapEvent.
+}
+
+bool BattleSceneFlow::EventTapLocation(float x, float y, TapInfoType type) {
+    // TODO(battle/puzzle): only where the board accepts input (CheckControlableLocation).
+    RequestEvent(std::make_shared<TapEvent>(type, Vec2(x, y)), false);
+    return true;
+}
+
+void BattleSceneFlow::OnTapEventReceiver(std::shared_ptr<TapEvent> tap) {
+    // TODO(battle/puzzle): PuzzleBoard.Operation; a chain request marks the tap serial, runs ProcChain and goes to
+    // FlowNextTap.
+    static_cast<void>(tap);
+}
+
+Routine BattleSceneFlow::FlowNextTap() {
+    UILock = EUILock::Soft;
+    // TODO(battle/puzzle): wait while the projectiles fly.
+    const int heal = HealRotationMember();
+    if (heal > 0) {
+        co_await Seconds(0.2f);
+    }
+    co_await ApplyResult();
+    co_await CheckConditionalVictory();
+    // TODO(battle/core/score): revival by healing, the Inability buff, and FlowRotation when no taps are left.
+    NextMainFlow(FlowRotation());
+}
+
+int BattleSceneFlow::HealRotationMember() {
+    // TODO(battle/combat): PlayerHealManager.ApplyCharcoal for the rotation member.
+    return 0;
+}
+
+Routine BattleSceneFlow::FlowRotation() {
+    UILock = EUILock::Soft;
+    // TODO(battle/core/score): NextRotation; when it wraps, FlowTurnEnd.
+    NextMainFlow(FlowTurnEnd(false));
+    co_return;
+}
+
+Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
+    UILock = EUILock::Soft;
+    SetPanelBlind(true);
+    _threads[BattleSceneThread::Confirm].Close();
+    // TODO(battle/puzzle): ProcTurnEnd.
+    co_await BeginSubFlow(SubFlow::None);
+    // TODO(battle/core/events): NotifyEndRound.
+    NextMainFlow(FlowPCTurn(fever));
+}
+
+Routine BattleSceneFlow::FlowPCTurn(bool fever) {
+    UILock = EUILock::Soft;
+    // TODO(battle/combat): the party's attack, or the fever attack and heal.
+    static_cast<void>(fever);
+    co_await Seconds(0.2f);
+    co_await ApplyResult();
+    co_await CheckConditionalVictory();
+    // TODO(battle/core/buff): the party's turn-end buffs.
+    co_await BeginSubFlow(SubFlow::None);
+    NextMainFlow(FlowEnemyTurn());
+}
+
+bool BattleSceneFlow::HealFeverMember() {
+    // TODO(battle/combat): PlayerHealManager.ApplyFeverCharcoal.
+    return false;
+}
+
+Routine BattleSceneFlow::FlowEnemyTurn() {
+    UILock = EUILock::Soft;
+    co_await ApplyResult();
+    // TODO(battle/core/buff): the enemies' turn-start buffs.
+    co_await BeginEnemyAISubFlow(false);
+    // TODO(battle/core/events): NotifyEnemyEnd. TODO(battle/core/buff): the enemies' turn-end buffs.
+    co_await ApplyResult();
+    co_await BeginSubFlow(SubFlow::None);
+    co_await ApplyResult();
+    co_await CheckConditionalVictory();
+    NextMainFlow(FlowTurnStart(true, false));
+}
+
+Routine BattleSceneFlow::CheckEnemyDeath() {
+    // TODO(battle/combat): play the deaths or form changes of the dead enemies still shown, and wait for them.
+    co_return;
+}
+
+// Fever and skills
+
+bool BattleSceneFlow::TryStartFever() {
+    // TODO(battle/core/score): also refuse while the gauge is below 1.
+    if (UILock != EUILock::None) {
+        return false;
+    }
+    auto event = std::make_shared<Events::FerverEvent>();
+    event->Type = FerverType::Active;
+    requestEvent = event;
+    return true;
+}
+
+void BattleSceneFlow::TryFeverButtonEnable() {
+    // TODO(battle/presentation): enable the fever button when the gauge is full and the first member is up.
+}
+
+void BattleSceneFlow::OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> event) {
+    switch (event->Type) {
+    case FerverType::Active:
+        NextMainFlow(FlowFever());
+        break;
+    case FerverType::Negative:
+        break;
+    default:
+        throw std::out_of_range(fmt::format("A fever event of type {}", EnumName(event->Type)));
+    }
+    SerialEvent(event, true);
+    // TODO(multiplayer): hand the fever to the message actor.
+}
+
+Routine BattleSceneFlow::FlowFever() {
+    UILock = EUILock::Hard;
+    SetPanelBlind(true);
+    BattleManager::Instance()->GameSpeed().TemporaryScale(1);
+    // TODO(battle/presentation): the fever presentation. TODO(battle/puzzle): drop out, run and drop the fever board.
+    BattleManager::Instance()->GameSpeed().Reset();
+    BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
+    co_await BeginSubFlow(SubFlow::None);
+    NextMainFlow(FlowTurnEnd(true));
+}
+
+Routine BattleSceneFlow::ActFeverAttack(int /*total*/) {
+    // TODO(battle/presentation): the fever attack presentation, calling PlayerAttackManager.ApplyFeverAttack.
+    co_return;
+}
+
+void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> /*event*/) {
+    // TODO(battle/core/party): TryActivateSkill; a usable skill marks the event serial and goes to FlowPCSkill.
+}
+
+Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> /*member*/,
+                                     std::shared_ptr<Combat::PCMainSkillData> /*skill*/) {
+    UILock = EUILock::Hard;
+    // TODO(battle/combat): the skill's cut-in and action.
+    co_await BeginSubFlow(SubFlow::None);
+    NextMainFlow(FlowNextTap());
+}
+
+void BattleSceneFlow::OnTargetChangeEventReceiver(std::shared_ptr<Events::ChangeTargetEvent> /*event*/) {
+    // TODO(battle/core/controls): focus the enemy of the event.
+}
+
+void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent> event) {
+    SerialEvent(event, true);
+    // TODO(battle/core/score): TurnNum = 0.
+    NextMainFlow(FlowRotation());
+}
+
+// The end
+
+Routine BattleSceneFlow::FlowWin() {
+    UILock = EUILock::Hard;
+    SetPanelBlind(true);
+    // TODO(battle/core/score): result = Win. TODO(battle/presentation): wait for the treasure drops.
+    BattleManager::Instance()->GameSpeed().SetScale(1);
+    NextMainFlow(FlowResult());
+    co_return;
+}
+
+Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
+    UILock = EUILock::Hard;
+    SetPanelBlind(true);
+    // TODO(battle/core/score): fever gauge 0, result Continue, then Lose. TODO(battle/presentation): the lose effect.
+    // TODO(multiplayer): SendLoseRequest and the continue window.
+    NextMainFlow(FlowResult());
+    co_return;
+}
+
+void BattleSceneFlow::Continue(bool directIn) {
+    // TODO(battle/core/score): nothing once the battle has ended; else BattleScore.Continue.
+    NextMainFlow(FlowTurnStart(!directIn, true));
+}
+
+Routine BattleSceneFlow::FlowTimeOut() {
+    UILock = EUILock::Hard;
+    DisconnectMulti();
+    SetPanelBlind(true);
+    // TODO(battle/core/score): result = TimeOut. TODO(battle/presentation): the lose effect and V025.
+    NextMainFlow(FlowResult());
+    co_return;
+}
+
+Routine BattleSceneFlow::FlowRetire() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (manager->IsIntroductionButtle) {
+        co_return;
+    }
+    UILock = EUILock::Hard;
+    if (manager->IsMultiBattle) {
+        // TODO(multiplayer): the retire request; hide the loading indicator before ApplyResult can take over.
+        co_return;
+    }
+    EndSubFlow();
+    NextMainFlow(FlowLose(false));
+}
+
+Routine BattleSceneFlow::FlowResult() {
+    UILock = EUILock::Hard;
+    // TODO(battle/core/events): WaitSequenceLock when a script is enabled.
+    if (const Ref<BgmManager> bgm = BgmManager::Instance()) {
+        bgm->Stop();
+    }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (manager->IsIntroductionButtle) {
+        // TODO(story): mark the introduction battle cleared (TutorialManager.Clear of IntroBattle).
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Introduction);
+    } else if (manager->IsMultiBattle) {
+        // TODO(multiplayer): the multiplayer list with "Quest" and "BattleId".
+    } else if (const Ref<BattleScene> scene = BattleScene::Instance()) {
+        scene->NextProcess(BattleScene::ProcessID::Result);
+    }
+    NextMainFlow({});
+    EndSubFlow();
+    co_return;
+}
+
+// Count-downs and voices
+
+void BattleSceneFlow::PlayRotationVoice() {
+    // TODO(battle/presentation): V002 by the rotation member (BattleVoice.PlayRotation).
+}
+
+void BattleSceneFlow::VoiceCountDown() {
+    const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::Operation);
+    timer->ReSet(TamselDefine::VoiceIdleTime);
+    timer->Pause = false;
+    timer->ImpendingTimeOnce.Clear();
+    timer->ImpendingTimeOnce.Add(Bind(this, [this] {
+        // TODO(battle/core/events): only when no battle script is busy. TODO(battle/presentation): V029.
+        _timerMaster.CreateCountDownTimer(BattleTimerType::Operation)->ReSet(TamselDefine::VoiceIdleTime);
+    }));
+}
+
+void BattleSceneFlow::VoiceCountDownReSet() {
+    _timerMaster.CreateCountDownTimer(BattleTimerType::Operation)->ReSet(TamselDefine::VoiceIdleTime);
+}
+
+void BattleSceneFlow::CreateBgmCountDown() {
+    // TODO(battle/core/settings): the tension setting's DownWaitTime, and lowering the tension when it runs out.
+}
+
+void BattleSceneFlow::ResetBgmCountDown() {
+    // TODO(battle/presentation): SetTensionUpForLeave.
+}
+
+void BattleSceneFlow::SetPanelBlind(bool on) {
+    if (_blindPanel) {
+        _blindPanel->SetActive(on);
+    }
+}
+
+} // namespace Tamsel::Battle
