@@ -30,22 +30,42 @@ AbilityActMaster: {{ActionId: 1, Caption: Raises own attack.}})",
     main->SetNetworkManager(std::make_shared<Testing::ScriptedNetwork>());
     StartDetached(main->LoadUserStatus());
     UserData::UpdatePCsResponse owned;
+    // Every character wears the piece of its own number.
     for (int id = 1; id <= characters; ++id) {
-        owned.PCs.push_back(std::make_shared<UserCharacter>(UserCharacter{.CharaID = id}));
+        owned.PCs.push_back(std::make_shared<UserCharacter>(UserCharacter{
+            .CharaID = id, .EquipSlotNum = 1, .EquipSlot = std::make_shared<EquipSlot>(EquipSlotDatas{{id}})}));
     }
     for (int id = 1; id <= characters * EquipmentPerCharacter; ++id) {
         const int kind = 1 + id % 100;
-        owned.Equips.push_back(std::make_shared<UserEquipItem>(
-            UserEquipItem{.UniqueID = id, .EquipID = kind, .Ability = std::make_shared<HasAbilityInfo>(kind)}));
+        owned.Equips.push_back(
+            std::make_shared<UserEquipItem>(UserEquipItem{.UniqueID = id,
+                                                          .EquipID = kind,
+                                                          .Ability = std::make_shared<HasAbilityInfo>(kind),
+                                                          .EquipedCharaID = id <= characters ? id : 0}));
     }
     owned.Apply(*main->UserData());
 
+    const bool readsStats = state.range(1) != 0;
     for (auto _ : state) {
         PossessorEquipment::Instance().Reset();
         PossessorCharacter::Instance().Reset();
+        if (readsStats) {
+            // What a list of them shows: full stats and combat power, which the models work out on first read.
+            int total = 0;
+            for (const auto& character : PossessorCharacter::Instance().Characters()) {
+                total += character->FullStatus().Atk + character->FullTotalStatus();
+            }
+            for (const auto& equipment : PossessorEquipment::Instance().Equipments()) {
+                total += equipment->TotalStatus();
+            }
+            benchmark::DoNotOptimize(total);
+        }
     }
 }
-BENCHMARK(RebuildOwnedModels)->Arg(125)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildOwnedModels)
+    ->ArgsProduct({{125, 500, 2000}, {0, 1}})
+    ->ArgNames({"characters", "stats"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

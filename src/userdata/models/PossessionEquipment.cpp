@@ -5,6 +5,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/PossessorEquipment.h"
 #include "userdata/models/RequiredRow.h"
 
 namespace Tamsel {
@@ -20,6 +21,11 @@ PossessionEquipment::PossessionEquipment(int64_t uniqueId) {
 
 std::shared_ptr<PossessionCharacter> PossessionEquipment::Owner() const {
     return IsEquipped() ? PossessorCharacter::Instance().Find(_entity->EquipedCharaID) : nullptr;
+}
+
+void PossessionEquipment::SetOwner(int characterId) {
+    _entity->EquipedCharaID = characterId;
+    PossessorEquipment::Instance().ForgetWearers();
 }
 
 int PossessionEquipment::TotalStatus() const {

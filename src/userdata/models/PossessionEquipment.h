@@ -29,7 +29,7 @@ public:
     bool CanEquip(const PossessionCharacter& character) const;
 
     // These change the client's copy alone.
-    void SetOwner(int characterId) { _entity->EquipedCharaID = characterId; }
+    void SetOwner(int characterId);
     void RemoveOwner() { SetOwner(0); }
 
     /// Reads the record again. One that has been sold keeps its last values.

@@ -1,6 +1,7 @@
 #include "userdata/models/PossessorCharacter.h"
 
 #include "userdata/UserData.h"
+#include "userdata/models/PossessorEquipment.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ void PossessorCharacter::Dispose() {
 void PossessorCharacter::Reset() {
     _characters.clear();
     _byId.clear();
+    // Who wears what is looked up among these characters.
+    PossessorEquipment::ForgetWearersIfBuilt();
     if (const std::shared_ptr<UserData> player = UserData::Current()) {
         for (const int characterId : player->HasCharacters().GetKeys()) {
             _byId[characterId] = _characters.emplace_back(std::make_shared<PossessionCharacter>(characterId));
