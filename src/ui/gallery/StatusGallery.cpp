@@ -28,7 +28,7 @@ constexpr int PresentValue = 100;
 constexpr int PartySize = 4;
 constexpr int TopLimitBreak = 9;
 constexpr int Rarities = 5;
-constexpr int MaxStanceLevel = 5;
+constexpr int MaxStanceLevel = 3;
 
 struct Wanderer : IUIUserParam {
     std::string Name() const override { return "Wanderer"; }
@@ -66,11 +66,11 @@ StanceInfoModel Stance(CharacterRole role, bool locked, int level) {
     return model;
 }
 
-/// A locked stance, one half broken and one at its top, each with the bonuses it gives.
+/// A locked stance, one broken once and one at its top, each with the bonuses it gives.
 std::vector<std::pair<StanceInfoModel, StatusModel>> SampleStances() {
     return {
         {Stance(CharacterRole::Tunker, true, 0), {}},
-        {Stance(CharacterRole::Healer, false, 2), Bonuses(0, 15, -5, 8, 0, 0)},
+        {Stance(CharacterRole::Healer, false, 1), Bonuses(0, 15, -5, 8, 0, 0)},
         {Stance(CharacterRole::Supporter, false, MaxStanceLevel), Bonuses(20, 10, 10, 10, 5, 25)},
     };
 }

@@ -41,15 +41,15 @@ TEST_F(ModelViews, AStanceShowsItsLockOrItsBreaksDotByDot) {
     stance.IsDisplayLock = false;
     stance.IsDisplayLimitBreak = true;
     stance.LimitBreakCount = 2;
-    stance.MaxLimitBreakCount = 5;
+    stance.MaxLimitBreakCount = 3;
     StanceInfoUIRefrector::Refrect(*view, stance);
     EXPECT_FALSE(IsShown(root, "Locked"));
-    EXPECT_EQ(TextOf(root, "Breaks/Count/Now") + "/" + TextOf(root, "Breaks/Count/Top"), "2/5");
+    EXPECT_EQ(TextOf(root, "Breaks/Count/Now") + "/" + TextOf(root, "Breaks/Count/Top"), "2/3");
     std::vector<bool> reached;
     for (const Ref<Image>& dot : view->DotImages) {
         reached.push_back(dot->GetSprite() == IconSettings().GetLimitBreakSprite(true));
     }
-    EXPECT_THAT(reached, ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(reached, ElementsAre(true, true, false));
 }
 
 TEST_F(ModelViews, BonusesAreSharesWithTheirSignAndColour) {
