@@ -54,7 +54,12 @@ TEST_F(OwnedModelsTest, EquippingTakesThePieceFromItsWearer) {
     maren->Equip(sword);
     EXPECT_FALSE(rowan->IsEquipped());
     EXPECT_EQ((*rowan->Entity()->EquipSlot)[0], 0);
+    EXPECT_EQ(maren->Equipment(), sword);
     EXPECT_EQ(maren->StatusParamPack()->Atk(), 150 + 120);
+
+    rowan->Equip(sword);
+    EXPECT_EQ(rowan->Equipment(), sword);
+    EXPECT_FALSE(maren->IsEquipped());
 }
 
 TEST_F(OwnedModelsTest, ProficiencyFollowsItsCurve) {
