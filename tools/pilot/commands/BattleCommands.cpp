@@ -1,0 +1,39 @@
+// Starting a battle from wherever the player stands.
+
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "battle/core/entry/BattleJumper.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "pilot/script/Command.h"
+#include "pilot/session/Session.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel::Pilot {
+namespace {
+
+bool LoggedIn() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    return main && main->UserData() && main->UserData()->Ready() && MasterManager::Instance() &&
+           MasterManager::Instance()->IsMasterLoaded() && scenes && scenes->CurrentScene() && !main->NowLoading();
+}
+
+const Command quest("quest", "GROUP STAGE QUEST", [](Session& session, Arguments& arguments) {
+    const int group = arguments.TakeCount("GROUP");
+    const int stage = arguments.TakeCount("STAGE");
+    const int questId = arguments.TakeCount("QUEST");
+    if (!session.StepUntil(LoggedIn)) {
+        throw Failure("the player is not logged in");
+    }
+    const Row<RefQuestMaster> row = QuestMasterItemEx::Find(group, stage, questId);
+    if (!row) {
+        throw Failure("there is no quest {} {} {}", group, stage, questId);
+    }
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    Battle::BattleJumper::Jump(Ref<Node>(&scenes->CurrentScene()->GetSceneComponent().Owner()), row, nullptr,
+                               [] { Log::Warning("The quest did not start"); });
+});
+
+} // namespace
+} // namespace Tamsel::Pilot
