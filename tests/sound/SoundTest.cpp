@@ -2,9 +2,11 @@
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/CueSheet.h"
+#include "engine/codec/Json.h"
 #include "engine/core/Random.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/storage/LocalFileManager.h"
+#include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
@@ -102,6 +104,21 @@ TEST_F(SoundTest, TheSampleHasEveryCueThatCodeCanName) {
         sheets->LoadCueSheet(id);
         EXPECT_TRUE(sheets->IsLoadedCueCheet(EnumToString(id))) << EnumName(id);
     }
+}
+
+TEST_F(SoundTest, EachSettingFindsItsFilesInItsOwnFolder) {
+    const auto in = [](const char* folder, const char* file) {
+        return std::optional((Platform::Directories::Data() / folder / file).string());
+    };
+    const auto row = [](std::string_view json) { return Json::Read<CueSheetPackage::CueSheetSetting>(json); };
+    const auto voice = row(R"({"_cueSheetName": "VOICE_c7", "ResourceType": "Download", "SoundType": "Voice"})");
+    EXPECT_EQ(voice.GetAcbFilePath(), in("Voices", "VOICE_c7.acb"));
+    EXPECT_EQ(voice.GetAwbFilePath(), std::nullopt);
+    const auto shipped = row(R"({"_cueSheetName": "PRIBGM", "_useAwb": true, "ResourceType": "Includes"})");
+    EXPECT_EQ(shipped.GetAwbFilePath(), in("includes/Sounds", "PRIBGM.awb"));
+    EXPECT_TRUE(shipped.IsIncludesFile());
+    EXPECT_EQ(VoiceLoadSetting("VOICE_c7").GetAcbFilePath(), in("Voices", "VOICE_c7.acb"));
+    EXPECT_EQ(DownloadedSheetSetting("EF_Burst").GetAcbFilePath(), in("Sounds", "EF_Burst.acb"));
 }
 
 TEST_F(SoundTest, ALoadTellsWhetherItAddedTheSheet) {
