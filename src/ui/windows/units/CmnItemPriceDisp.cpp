@@ -33,18 +33,20 @@ void CmnItemPriceDisp::AddPrice(const ItemID& item, int num) {
 }
 
 void CmnItemPriceDisp::Apply() {
-    std::vector<ItemID> listed;
-    bool hasCoin = false;
-    for (const auto& [item, total] : _total) {
-        if (_coin && !hasCoin && item.Category() == ItemCategory::Coin) {
-            hasCoin = true;
-            _coin->SetItemID(item);
-            _coin->SetNum(total);
-        } else {
-            listed.push_back(item);
-        }
+    // The first coins have a line of their own, and leave the totals.
+    const auto coin =
+        std::ranges::find_if(_total, [](const auto& entry) { return entry.first.Category() == ItemCategory::Coin; });
+    const bool hasCoin = _coin && coin != _total.end();
+    if (hasCoin) {
+        _coin->SetItemID(coin->first);
+        _coin->SetNum(coin->second);
+        _total.erase(coin);
     }
     ComponentEx::SetActive(_coin, hasCoin);
+    std::vector<ItemID> listed;
+    for (const auto& [item, total] : _total) {
+        listed.push_back(item);
+    }
     SetItemIcons(listed, [this](const ItemID& item, const Ref<UIItemIcon>& icon) { icon->SetNum(_total.at(item)); });
     Layout::SetExtent(Owner(), AxisY,
                       _heightOther + (hasCoin ? _heightCoin : 0) + (listed.empty() ? 0 : _heightItemList));
