@@ -1,0 +1,46 @@
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+
+#include "battle/puzzle/board/PuzzleBattle.h"
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel::Battle::Puzzle {
+
+DESCRIBE(PuzzleTamsalEffMgr) {}
+
+std::shared_ptr<TamselParam> PuzzleTamsalEffMgr::MakeEmptyParam() {
+    if (EmptyParamStack.empty()) {
+        return std::make_shared<TamselParam>();
+    }
+    std::shared_ptr<TamselParam> param = std::move(EmptyParamStack.back());
+    EmptyParamStack.pop_back();
+    return param;
+}
+
+void PuzzleTamsalEffMgr::ReleaseParam(const std::shared_ptr<TamselParam>& param) {
+    if (!param) {
+        return;
+    }
+    param->Clear();
+    EmptyParamStack.push_back(param);
+}
+
+void PuzzleTamsalEffMgr::ShotTamsel(Vec3 position, Tamsel::Element element, std::shared_ptr<TamselParam> param) {
+    const auto battle = PuzzleBattle::Instance();
+    if (_lock || !battle) {
+        ReachTamsel(param);
+        return;
+    }
+    ++_count;
+    const int mana = param ? param->TotalMana : 0;
+    const bool large = param && param->Mutch;
+    battle->MakeTamselEffect(position, element, mana, large, Bind(this, [this, param] {
+                                 --_count;
+                                 ReachTamsel(param);
+                             }));
+}
+
+void PuzzleTamsalEffMgr::ReachTamsel(const std::shared_ptr<TamselParam>& param) {
+    OnReachTamselEffect(param);
+}
+
+} // namespace Tamsel::Battle::Puzzle
