@@ -30,11 +30,11 @@ void QuillPurchasePolicy::Show(PolicyType type) {
 }
 
 void QuillNotice::ShowNotice() {
-    VHAccount::Instance()->ShowNotice(nullptr);
+    Account->ShowNotice(std::static_pointer_cast<QuillNotice>(shared_from_this()));
 }
 
 void QuillPlate::ShowPlate(int id) {
-    VHAccount::Instance()->ShowPlate(id);
+    Account->ShowPlate(id);
 }
 
 void QuillShare::Shared(const std::string& title, const std::string& content, const std::string& url) {
@@ -42,7 +42,7 @@ void QuillShare::Shared(const std::string& title, const std::string& content, co
 }
 
 void QuillAccountMenu::ShowAccountMenu() {
-    VHAccount::Instance()->ShowAccountMenu(nullptr);
+    Account->ShowAccountMenu(shared_from_this());
 }
 
 } // namespace Tamsel

@@ -2,6 +2,7 @@
 
 // The pages of the publisher's SDK whose outcome does not concern the game.
 
+#include "api/quill/QuillListeners.h"
 #include "engine/reflect/Enum.h"
 #include "util/extensions/EnumValueAttribute.h"
 
@@ -25,20 +26,28 @@ EnumAnnotations AnnotationsOf(PolicyType);
 void Show(PolicyType type);
 } // namespace QuillPurchasePolicy
 
-namespace QuillNotice {
-void ShowNotice();
-} // namespace QuillNotice
+/// The SDK's notice board. Made with std::make_shared; it hears the board close, which changes nothing.
+class QuillNotice final : public QuillBase, public VHA::IVHOnCloseListener {
+public:
+    void ShowNotice();
+    void OnClose(const VHA::VHCloseResult&) override {}
+};
 
-namespace QuillPlate {
-void ShowPlate(int id);
-} // namespace QuillPlate
+/// The SDK's plates (banners) of one group.
+class QuillPlate final : public QuillBase, public VHA::IVHPlateListener {
+public:
+    void ShowPlate(int id);
+    void OnActionPerformedResult(const VHA::VHResult&) override {}
+};
 
 namespace QuillShare {
 void Shared(const std::string& title, const std::string& content, const std::string& url);
 } // namespace QuillShare
 
-namespace QuillAccountMenu {
-void ShowAccountMenu();
-} // namespace QuillAccountMenu
+/// The SDK's own account menu. Made with std::make_shared; what the menu reports back changes nothing.
+class QuillAccountMenu final : public QuillBase {
+public:
+    void ShowAccountMenu();
+};
 
 } // namespace Tamsel

@@ -16,7 +16,7 @@ void QuillDebugController::ShowPanel() {
 }
 
 void QuillDebugController::ShowPlate() {
-    QuillPlate::ShowPlate(0);
+    std::make_shared<QuillPlate>()->ShowPlate(0);
 }
 
 void QuillDebugController::Share() {
@@ -24,11 +24,11 @@ void QuillDebugController::Share() {
 }
 
 void QuillDebugController::AccountMenu() {
-    QuillAccountMenu::ShowAccountMenu();
+    std::make_shared<QuillAccountMenu>()->ShowAccountMenu();
 }
 
 void QuillDebugController::Notice() {
-    QuillNotice::ShowNotice();
+    std::make_shared<QuillNotice>()->ShowNotice();
 }
 
 } // namespace Tamsel

@@ -48,5 +48,20 @@ TEST_F(PublisherPagesTest, HelpIsInTheBrowserUntilTheLogin) {
     EXPECT_THAT(opened, ElementsAre(Main().ApplicationSettingManager()->GetMoneySettlementURL()));
 }
 
+TEST_F(PublisherPagesTest, TheNoticeBoardAndTheAccountMenuCloseWithoutEffect) {
+    StartAsGuest();
+    const auto notice = std::make_shared<QuillNotice>();
+    notice->ShowNotice();
+    Click("Close");
+    StepSeconds(1);
+    const auto menu = std::make_shared<QuillAccountMenu>();
+    menu->ShowAccountMenu();
+    Click("Close");
+    StepSeconds(1);
+    EXPECT_EQ(menu->VhRequestTag, VHA::VHRequestTypeTag::VHRequestTypeGetUserInfo);
+    EXPECT_FALSE(VHA::PageWindow::DismissTopmost());
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Tamsel
