@@ -52,6 +52,10 @@ void JsonMemberInfo::Refine(Describer<JsonMemberInfo>& type) {
                   {"_criticalScale", "CriticalScale"},
                   {"_skillID", "SkillID"},
                   {"_groupMachinaId", "GroupMachinaId"}});
+    // The server's party entries share their record with other answers, which spell these so.
+    type["CharacterId"].aliases = {"CharaId"};
+    type["TurnNum"].aliases = {"TapCount"};
+    type["LimitLevel"].aliases = {"Limitlevel"};
 }
 
 std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> JsonMemberInfo::Abilitys() const {

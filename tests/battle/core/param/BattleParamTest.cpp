@@ -51,6 +51,17 @@ TEST(BattleParam, ReadsTheQuestStartAnswer) {
     EXPECT_EQ(dropper->MemoryDroppers, (std::map<int, int>{{5, 2}, {6, 1}}));
 }
 
+TEST(BattleParam, ReadsThePartyAsTheServerSpellsIt) {
+    const auto param = JsonDotNetSerializer::Deserialize<BattleStartParam>(
+        R"({"Party": [{"CharaId": 101, "TapCount": 3, "Limitlevel": 2, "InPartyIndex": 1}]})");
+    const auto members = param.Members();
+    ASSERT_EQ(members.size(), 1U);
+    EXPECT_EQ(members[0]->CharacterId(), 101);
+    EXPECT_EQ(members[0]->TurnNum(), 3);
+    EXPECT_EQ(members[0]->LimitLevel(), 2);
+    EXPECT_EQ(members[0]->InPartyIndex(), 1);
+}
+
 TEST(BattleParam, AnEmptyPartyHasNoGroupMachina) {
     EXPECT_EQ(BattleStartParam().GroupMachinaId(), 0);
     EXPECT_EQ(BattleStartParam().GetMission(0), nullptr);
