@@ -123,7 +123,9 @@ bool BattleArgment::Valid() const {
 
 Routine BattleArgment::Make() {
     if (IntroductionButtle()) {
-        MasterManager::Instance()->LoadIntroduction();
+        if (const Ref<MasterManager> masters = MasterManager::Instance()) {
+            masters->LoadIntroduction();
+        }
         Param.reset();
         if (const auto text = Resources::Load<TextAsset>("IntroductionBattle/BattleParam")) {
             Param =

@@ -1,0 +1,87 @@
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/resources/BattleResources.h"
+#include "engine/assets/TextAsset.h"
+#include "support/ContentTest.h"
+
+namespace Tamsel::Battle {
+namespace {
+
+class IntroductionLoader : public Testing::ContentTest {
+protected:
+    using Holder = ABResData<TextAsset>;
+
+    IntroductionLoader() : owner(Node::Create("Owner")->AddComponent<BattleManager>()), loader(Ref<Component>(owner)) {}
+
+    Ref<BattleManager> owner;
+    IntroResourceManager loader;
+};
+
+TEST_F(IntroductionLoader, HoldersOfOnePendingNameShareItsLoad) {
+    const auto first = std::make_shared<Holder>();
+    const auto second = std::make_shared<Holder>();
+    int answers = 0;
+    loader.Load<TextAsset>("BattleParam.txt", first, [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
+    loader.Load<TextAsset>("BattleParam.txt", second, [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
+    EXPECT_FALSE(first->IsLoaded());
+    EXPECT_EQ(loader.Requests.size(), 1U);
+
+    Step();
+    EXPECT_TRUE(first->Ready());
+    EXPECT_TRUE(second->Ready());
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(loader.Loaded.at("IntroductionBattle/BattleParam").Counter, 1);
+
+    const auto third = std::make_shared<Holder>();
+    loader.Load<TextAsset>("BattleParam.txt", third, [&](const std::shared_ptr<TextAsset>&) { ++answers; });
+    EXPECT_TRUE(third->Ready()) << "a loaded name arrives in the same call";
+    EXPECT_EQ(answers, 3);
+
+    answers = 0;
+    loader.Load<TextAsset>("BattleParam.txt", third, [&](const std::shared_ptr<TextAsset>&) { ++answers; });
+    EXPECT_EQ(answers, 0) << "asking again for the name held does nothing";
+}
+
+TEST_F(IntroductionLoader, ALoadServesItsOwnNameNotWhatItsHoldersAskForSince) {
+    const auto holder = std::make_shared<Holder>();
+    loader.Load<TextAsset>("NoSuchThing.txt", holder);
+    loader.Load<TextAsset>("BattleParam.txt", holder);
+    loader.Update();
+    EXPECT_FALSE(loader.Loaded.contains("IntroductionBattle/NoSuchThing")) << "a missing resource records nothing";
+    EXPECT_EQ(loader.Loaded.at("IntroductionBattle/BattleParam").Counter, 1);
+    EXPECT_TRUE(holder->Ready());
+    EXPECT_EQ(holder->BundleName, "IntroductionBattle/BattleParam");
+
+    const auto missing = std::make_shared<Holder>();
+    loader.Load<TextAsset>("NoSuchThing.txt", missing);
+    loader.Update();
+    EXPECT_TRUE(missing->IsLoaded()) << "a missing resource arrives as null";
+    EXPECT_FALSE(missing->Ready());
+}
+
+TEST_F(IntroductionLoader, UnloadingTheLastHolderDropsTheObject) {
+    const auto holder = std::make_shared<Holder>();
+    loader.Load<TextAsset>("BattleParam.txt", holder);
+    loader.Update();
+    loader.Unload(holder);
+    EXPECT_TRUE(holder->BundleName.empty());
+    EXPECT_FALSE(holder->Ready());
+    EXPECT_TRUE(loader.Loaded.empty());
+}
+
+TEST(BattleResources, TheIntroductionDropsOnlyTheLastExtension) {
+    EXPECT_EQ(IntroResourceManager::FullName("Enemy/Slime.script.txt"), "IntroductionBattle/Enemy/Slime.script");
+    EXPECT_EQ(IntroResourceManager::FullName("Battle/Buffsetting"), "IntroductionBattle/Battle/Buffsetting");
+}
+
+TEST(BattleResources, AnObjectIdIsTakenOnceAndAfreshAfterDispose) {
+    BattleObjectId id;
+    EXPECT_FALSE(id.Enable());
+    const int first = id.ObjectId();
+    EXPECT_EQ(id.ObjectId(), first);
+    id.Dispose();
+    EXPECT_FALSE(id.Enable());
+    EXPECT_GT(id.ObjectId(), first) << "ids keep rising";
+}
+
+} // namespace
+} // namespace Tamsel::Battle
