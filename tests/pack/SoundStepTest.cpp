@@ -55,7 +55,7 @@ TEST(SynthesiserTest, ConcertAIsInTuneAndBeginsAndEndsInSilence) {
     EXPECT_NEAR(wave.samples.back(), 0, 1e-3);
 }
 
-TEST(SampleSoundsTest, EveryCueIsAudibleAndKeepsItsHeadroom) {
+TEST(SampleSoundsTest, EveryCueIsAudibleKeepsItsHeadroomAndStartsAndEndsWithoutAClick) {
     for (const char* folder : {"server/ExternalFiles/Sounds", "shipped/files/includes/Sounds"}) {
         for (std::filesystem::path file : Files::List(Engine::Resources::DefaultFolder() / folder)) {
             if (file.extension() != ".acb") {
@@ -69,6 +69,12 @@ TEST(SampleSoundsTest, EveryCueIsAudibleAndKeepsItsHeadroom) {
                     ASSERT_EQ(sheet->OpenStream(cue)->Read(samples), samples.size()) << cue.name;
                     EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(100), testing::Lt(28000)))
                         << cue.name;
+                    // Out of silence and, for a cue that ends within what was read, back into it.
+                    constexpr int Quiet = 100;
+                    EXPECT_EQ(samples.front(), 0) << cue.name;
+                    if (!cue.loopStart && samples.size() == static_cast<size_t>(cue.frames * cue.channels)) {
+                        EXPECT_LE(std::abs(samples.back()), Quiet) << cue.name;
+                    }
                 }
             }
         }

@@ -11,6 +11,10 @@ namespace {
 
 // The codec's noise differs at the two ends of a loop, so the last frames are blended into what leads to its start.
 constexpr size_t SeamFrames = 480;
+
+// The codec smears a sharp onset a little ahead of it, so a cue would begin with a step out of silence: a click. Its
+// first millisecond fades in.
+constexpr size_t FadeInFrames = 48;
 constexpr size_t LengthBytes = 2;
 
 /// Keeps what it has decoded, which makes going round the loop a matter of moving an index.
@@ -18,7 +22,7 @@ class CueStream final : public SampleStream {
 public:
     CueStream(const Cue& cue, std::string wave, Ffmpeg::Owned<AVCodecContext> codec)
         : _channels(cue.channels), _wave(std::move(wave)), _codec(std::move(codec)), _resampler(cue.channels),
-          _position(IndexOf(cue.leadInFrames)), _end(_position + IndexOf(cue.frames)) {
+          _position(IndexOf(cue.leadInFrames)), _start(_position), _end(_position + IndexOf(cue.frames)) {
         if (cue.loopStart) {
             _loopStart = _position + IndexOf(*cue.loopStart);
         }
@@ -48,10 +52,25 @@ private:
     size_t IndexOf(size_t frames) const { return frames * _channels; }
 
     void DecodeUpTo(size_t count) {
-        while (_decoded.size() < std::min(count, _end) && DecodePacket()) {
+        bool more = true;
+        while (_decoded.size() < std::min(count, _end) && (more = DecodePacket())) {
             if (_decoded.size() >= _end && _loopStart) {
                 BlendSeam();
             }
+        }
+        if (!_hasFadedIn && (_decoded.size() >= _start + IndexOf(FadeInFrames) || !more)) {
+            FadeIn();
+        }
+    }
+
+    void FadeIn() {
+        _hasFadedIn = true;
+        const size_t length =
+            std::min({IndexOf(FadeInFrames), _end - _start, _decoded.size() - std::min(_start, _decoded.size())});
+        for (size_t i = 0; i < length; ++i) {
+            const float gain = static_cast<float>(i / _channels) / static_cast<float>(FadeInFrames);
+            int16_t& sample = _decoded[_start + i];
+            sample = static_cast<int16_t>(sample * gain);
         }
     }
 
@@ -89,7 +108,9 @@ private:
     Resampler _resampler;
     std::vector<int16_t> _decoded;
     size_t _position;
+    size_t _start;
     size_t _end;
+    bool _hasFadedIn = false;
     std::optional<size_t> _loopStart;
 };
 
