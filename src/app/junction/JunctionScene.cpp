@@ -4,6 +4,7 @@
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "userdata/UserData.h"
@@ -43,7 +44,7 @@ void JunctionScene::FollowRow(const SceneTransitionMaster& row) {
         // TODO(story): add the quest's ToLineScenarioParamArguments to Args as TamselDefine::Scenario.
     } else if (Next == SceneID::Puzzle) {
         Next = SceneID::None;
-        // TODO(battle/core): BattleJumper::Jump to the quest, owned by this node, without support or failure handler.
+        Battle::BattleJumper::Jump(Ref<Node>(&Owner()), quest, nullptr);
     } else if (Next == SceneID::Map && row.ConditionType == SceneTransitionConditionType::CurrentQuestId) {
         Args->Add(TamselDefine::Quest, quest);
     }

@@ -1,6 +1,7 @@
 #include "util/text/PopNumberTextCtrl.h"
 
 #include "battle/combat/AttackAddition.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "engine/ui/graphics/Text.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/text/UtilStringCtrl.h"
@@ -61,7 +62,9 @@ void PopNumberTextCtrl::SetNumber(int number, [[maybe_unused]] const Ref<Node>& 
     Write(style.format, number, omitTag ? "" : style.tag);
     if (_TMPText && style.outcome == AttackAddition::Critical) {
         // TODO(battle/presentation): shoot BTLEffectManager's critical effect at the anchor's position.
-        // TODO(battle/core): ask BattleSceneFacade for the critical hit stop.
+        if (const Ref<Battle::BattleSceneFacade> facade = Battle::BattleSceneFacade::Instance()) {
+            facade->HitStopCritical();
+        }
     }
 }
 

@@ -5,11 +5,16 @@
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/scene/BattleScene.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "sound/BgmManager.h"
+#include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "util/random/RandomManager.h"
 
@@ -19,8 +24,9 @@ using Tamsel::Events::DomainEventPtr;
 using Tamsel::Events::TapEvent;
 
 DESCRIBE(BattleSceneFlow) {
-    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor);
-    // TODO(battle/puzzle): the board and the link projectiles, once their components exist.
+    // The board and its projectiles stay optional until the battle scene carries a board; without one the flow
+    // passes over what the board would do.
+    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor);
     // TODO(battle/combat): the attack, heal and ability managers, the enemy attacks and the skill studio.
     // TODO(battle/presentation): the HUD, enemy displays, background, fever presentations and the treasure drop.
 }
@@ -44,7 +50,9 @@ void BattleSceneFlow::UpdateFlow(float delta) {
 }
 
 void BattleSceneFlow::LateUpdateFlow() {
-    // TODO(battle/puzzle): PuzzleBoard.LateUpdatePuzzle.
+    if (_puzzle) {
+        _puzzle->LateUpdatePuzzle();
+    }
 }
 
 bool BattleSceneFlow::UpdateSubFlow() {
@@ -73,7 +81,9 @@ Routine BattleSceneFlow::PickSubFlow(SubFlow flow) {
         RequestPartyHPUpdate = false;
         return SubFlowPCHPUpdate();
     }
-    // TODO(battle/puzzle): the Panel sub flow while the board is not FixedAll.
+    if (_puzzle && !_puzzle->FixedAll()) {
+        return SubFlowUpdatePuzzle();
+    }
     // TODO(multiplayer): the MultiAffect sub flow while the event manager holds received affects.
     return {};
 }
@@ -114,9 +124,11 @@ Routine BattleSceneFlow::BeginEnemyAISubFlow(bool /*roundStart*/) {
 
 Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
     requestEvent = nullptr;
-    // TODO(battle/puzzle): step PuzzleBoard.UpdatePuzzle each frame until it is Fix, then ask for the Ability or
-    // Machina sub flow when one stands by.
-    co_return;
+    while (_puzzle && !_puzzle->Fix() && !_puzzle->UpdatePuzzle(Time::Delta())) {
+        co_await NextFrame();
+    }
+    // TODO(battle/combat): ask for the Ability sub flow while a puzzle ability stands by (StanbyPuzzleAbility).
+    // TODO(battle/core/bonus): else the Machina sub flow when ManaBonusManager.CheckBonus answers true.
 }
 
 Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
@@ -184,9 +196,15 @@ void BattleSceneFlow::DisconnectMulti() {
 Routine BattleSceneFlow::StartUp() {
     // TODO(battle/core/settings): BattleSetting.Ready. TODO(battle/presentation): BattleAisacController.Initialize.
     UILock = EUILock::Hard;
-    // TODO(battle/puzzle): PuzzleBoard.Ready. TODO(battle/presentation): BattleUI.Ready.
+    if (_puzzle) {
+        _puzzle->Ready();
+    }
+    // TODO(battle/presentation): BattleUI.Ready.
     JointCallBacks();
     // TODO(battle/presentation): the enemy displays, both fever presentations. TODO(battle/core/bonus): the mana bonus.
+    if (_puzzle) {
+        BoardTapArea.Init(Ref<Node>(&_puzzle->Owner()));
+    }
     co_return;
 }
 
@@ -197,7 +215,19 @@ void BattleSceneFlow::JointCallBacks() {
         // TODO(battle/core/settings): BattleSetting.SetMode with Fever or Normal.
     }));
     // TODO(battle/core/score): the score's callbacks: all enemies dead, fever, taps, wave, focus, deaths, party HP.
-    // TODO(battle/puzzle): the board's focus and interruption callbacks and the projectiles' arrival.
+    // TODO(battle/core/controls): the board's focus callback goes to OnSelectedPanel.
+    if (_puzzle) {
+        _puzzle->OnCallBackCheckInterrupt = [] {
+            // TODO(battle/combat): a puzzle ability stands by. TODO(battle/core/bonus): or ManaBonusManager.CheckBonus.
+            return false;
+        };
+    }
+    if (_tamselMgr) {
+        _tamselMgr->OnReachTamselEffect.Add(Bind(this, [this](std::shared_ptr<Puzzle::TamselParam> record) {
+            // TODO(battle/combat): a record with TotalDamage above 0 shows PlayerAttackManager.DispTotalDamage.
+            _tamselMgr->ReleaseParam(record);
+        }));
+    }
     // TODO(battle/presentation): the skill and fever buttons.
 }
 
@@ -227,12 +257,16 @@ Routine BattleSceneFlow::Ready() {
         const Ref<SoundManager> sound = SoundManager::Instance();
         return !sound || sound->IsInitialized();
     });
-    // TODO(battle/puzzle): wait until the board IsReady. TODO(battle/combat): PlayerAttackManager.Ready.
+    co_await Until([puzzle = _puzzle] { return !puzzle || puzzle->IsReady(); });
+    // TODO(battle/combat): PlayerAttackManager.Ready.
     // TODO(battle/core/controls): InitButtons. TODO(battle/presentation): BattleUI.Begin and UpdateWave.
 }
 
 void BattleSceneFlow::Begin() {
-    // TODO(battle/puzzle): PuzzleBoard.Begin with the event runner when a script is enabled.
+    // TODO(battle/core/events): Begin with the event runner's colours when a script is enabled.
+    if (_puzzle) {
+        _puzzle->Begin();
+    }
     // TODO(multiplayer): FlowMultiJoine in a multiplayer battle.
     NextMainFlow(FlowWaveStart(false));
 }
@@ -290,7 +324,12 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         // TODO(battle/combat): ProcessPassiveAbility.
     }
     // TODO(battle/combat): NextRotation. TODO(battle/core/settings): normal link ratios.
-    // TODO(battle/puzzle): unlock the projectiles and run ProcTurnStart.
+    if (_tamselMgr) {
+        _tamselMgr->SetLock(false);
+    }
+    if (_puzzle) {
+        co_await _puzzle->ProcTurnStart();
+    }
     co_await BeginSubFlow(SubFlow::None);
     // TODO(battle/core/events): NotifyBeginRound.
     co_await BeginEnemyAISubFlow(true);
@@ -341,24 +380,78 @@ Routine BattleSceneFlow::FlowInputRound() {
 }
 
 void BattleSceneFlow::TapEventGenerator() {
-    // TODO(battle/puzzle): map the touch to a board position that accepts input and make at most one TapEvent.
+    if (!_puzzle) {
+        return;
+    }
+    Vec2 location;
+    const bool touched = BoardTapArea.ExistEvent() && _puzzle->GetMouseLocation(BoardTapArea.Location(), location) &&
+                         _puzzle->CheckControlableLocation(location);
+    if (BattleManager::Instance()->Mode().IsFever()) {
+        if (touched && BoardTapArea.Down()) {
+            requestEvent = std::make_shared<TapEvent>(TapInfoType::Down, location);
+        }
+        return;
+    }
+    bool autoTap = false;
+    if (!touched) {
+        if (_autoTapLocation && _puzzle->CheckControlableLocation(*_autoTapLocation)) {
+            location = *_autoTapLocation;
+            autoTap = true;
+        } else {
+            if (!_isTapAreaOffBoard) {
+                requestEvent = std::make_shared<TapEvent>(TapInfoType::Leave, Vec2(0));
+                _isTapAreaOffBoard = true;
+                _prevId = 0;
+            }
+            _autoTapLocation.reset();
+            return;
+        }
+        _autoTapLocation.reset();
+    }
+    const Ref<Puzzle::PanelBase> panel = _puzzle->Lane().Find(location);
+    if (!panel || !panel->Tappable()) {
+        return;
+    }
+    _isTapAreaOffBoard = false;
+    const int id = panel->Owner().InstanceId();
+    if (!autoTap && BoardTapArea.Pressing() && id == _prevId) {
+        return;
+    }
+    if (!autoTap) {
+        // TODO(battle/core/controls): a touch by the player switches auto play off.
+    }
+    TapInfoType type = TapInfoType::Pressing;
+    if (!autoTap && BoardTapArea.Down()) {
+        type = TapInfoType::Down;
+    } else if (autoTap || BoardTapArea.UP()) {
+        type = TapInfoType::Up;
+    }
+    requestEvent = std::make_shared<TapEvent>(type, location);
+    _prevId = id;
 }
 
 bool BattleSceneFlow::EventTapLocation(float x, float y, TapInfoType type) {
-    // TODO(battle/puzzle): only where the board accepts input (CheckControlableLocation).
+    if (!_puzzle || !_puzzle->CheckControlableLocation(Vec2(x, y))) {
+        return false;
+    }
     RequestEvent(std::make_shared<TapEvent>(type, Vec2(x, y)), false);
     return true;
 }
 
 void BattleSceneFlow::OnTapEventReceiver(std::shared_ptr<TapEvent> tap) {
-    // TODO(battle/puzzle): PuzzleBoard.Operation; a chain request marks the tap serial, runs ProcChain and goes to
-    // FlowNextTap.
-    static_cast<void>(tap);
+    if (!_puzzle || !_puzzle->Operation(*tap) || !_puzzle->ExistChainCheckRequest()) {
+        return;
+    }
+    SerialEvent(tap, true);
+    _puzzle->ProcChain();
+    NextMainFlow(FlowNextTap());
+    // TODO(multiplayer): hand the tap to the message actor outside fever.
 }
 
 Routine BattleSceneFlow::FlowNextTap() {
     UILock = EUILock::Soft;
-    // TODO(battle/puzzle): wait while the projectiles fly.
+    // TODO(battle/presentation): the fever button's DisableButton.
+    co_await Until([projectiles = _tamselMgr] { return !projectiles || !projectiles->Busy(); });
     const int heal = HealRotationMember();
     if (heal > 0) {
         co_await Seconds(0.2f);
@@ -385,7 +478,9 @@ Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
     UILock = EUILock::Soft;
     SetPanelBlind(true);
     _threads[BattleSceneThread::Confirm].Close();
-    // TODO(battle/puzzle): ProcTurnEnd.
+    if (_puzzle) {
+        co_await _puzzle->ProcTurnEnd();
+    }
     co_await BeginSubFlow(SubFlow::None);
     // TODO(battle/core/events): NotifyEndRound.
     NextMainFlow(FlowPCTurn(fever));
@@ -458,12 +553,53 @@ void BattleSceneFlow::OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> 
 }
 
 Routine BattleSceneFlow::FlowFever() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
     UILock = EUILock::Hard;
     SetPanelBlind(true);
-    BattleManager::Instance()->GameSpeed().TemporaryScale(1);
-    // TODO(battle/presentation): the fever presentation. TODO(battle/puzzle): drop out, run and drop the fever board.
-    BattleManager::Instance()->GameSpeed().Reset();
-    BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
+    // TODO(battle/presentation): the fever button's DisableButton, the turn counter's SetCount 0,
+    // FerverDirectionCtrl.Ready.
+    manager->GameSpeed().TemporaryScale(1);
+    // TODO(multiplayer): SendNotice with InFever.
+    // TODO(battle/core/settings): SetCombatRatio with the fever link ratios.
+    if (_tamselMgr) {
+        _tamselMgr->SetLock(true);
+    }
+    // TODO(battle/core/score): the record's FeverCount up by 1.
+    // TODO(battle/presentation): wait until the fever presentation IsReady, PlayStart, and the enemies' DispHp false.
+    const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::Fever);
+    // TODO(battle/core/settings): BattleSetting.feverTimeLimit; 10 is its default.
+    timer->ReSet(10);
+    if (_puzzle) {
+        co_await _puzzle->DlopOutAll();
+    }
+    manager->Mode().Set(PuzzleMode::Fever);
+    co_await BeginSubFlow(SubFlow::None);
+    // TODO(battle/core/events): NotifyFever when a script is enabled.
+    manager->PlayBgmFever();
+    SetPanelBlind(false);
+    while (timer->RemainSec() > 0) {
+        TapEventGenerator();
+        if (requestEvent) {
+            _eventWorker.Update(std::exchange(requestEvent, nullptr));
+        }
+        if (_puzzle) {
+            _puzzle->UpdateFeverPuzzle(Time::Delta());
+        }
+        // TODO(battle/core/score): the fever gauge follows the timer's RemainRatio.
+        co_await NextFrame();
+        timer->Elapsed(Time::Delta());
+    }
+    SetPanelBlind(true);
+    // TODO(battle/presentation): FerverDirectionCtrl.PlayEnd.
+    if (const Ref<SeManager> se = SeManager::Instance()) {
+        se->PlayCommon(SoundAssets::SE::SE008);
+    }
+    if (_puzzle) {
+        co_await _puzzle->DlopOutAll();
+    }
+    manager->GameSpeed().Reset();
+    manager->Mode().Set(PuzzleMode::Normal);
+    // TODO(battle/presentation): the enemies' DispHp true, and wait while the fever presentation plays.
     co_await BeginSubFlow(SubFlow::None);
     NextMainFlow(FlowTurnEnd(true));
 }

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/param/BattleParam.h"
+#include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
 
@@ -28,9 +29,6 @@ namespace Tamsel::Battle {
 
 class BattleScore;
 class IBtlABResMgr;
-
-/// Which settings, touch handler and source of new panels the board uses. Begin is the first settle of a wave.
-ENUM(PuzzleMode, int32_t, Normal, Fever, Begin);
 
 /// Everything one battle holds beyond its turn flow: quest, parameters, waves, score, party, enemies, puzzle mode,
 /// game speed, seed and resource loader. It lives exactly as long as the battle scene.

@@ -123,7 +123,7 @@ public:
 
     // Touch.
 
-    bool Operation(const Events::TapEvent& tap);
+    bool Operation(const Tamsel::Events::TapEvent& tap);
     bool ProcChain();
     bool Focused(const Ref<PanelBase>& panel);
     bool ExistChainCheckRequest() const { return static_cast<bool>(_chainCheckRequest); }
@@ -189,8 +189,8 @@ protected:
 
 private:
     bool Generate(float delta);
-    bool OperationNormal(const Events::TapEvent& tap);
-    bool OperationFever(const Events::TapEvent& tap);
+    bool OperationNormal(const Tamsel::Events::TapEvent& tap);
+    bool OperationFever(const Tamsel::Events::TapEvent& tap);
     void OpenForcast(int link, Tamsel::Element element);
     void CloseForcast();
     Routine DispLinkForcast(int link, Tamsel::Element element);
@@ -220,7 +220,7 @@ private:
     std::unique_ptr<PuzzlePanelPicker> _panelPicker;
     PuzzleQueue<Ref<PanelBase>> _caughtedPanels;
     Ref<PanelBase> _chainCheckRequest;
-    std::map<PuzzleMode, bool (PuzzleBoard::*)(const Events::TapEvent&)> _operation;
+    std::map<PuzzleMode, bool (PuzzleBoard::*)(const Tamsel::Events::TapEvent&)> _operation;
     int _chainCounter = 0;
     float _generateDelay = 0;
     int _prevId = 0;

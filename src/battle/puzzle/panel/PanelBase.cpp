@@ -1,5 +1,6 @@
 #include "battle/puzzle/panel/PanelBase.h"
 
+#include "battle/core/resources/BattleResources.h"
 #include "battle/puzzle/addition/PanelAdditionBase.h"
 #include "battle/puzzle/addition/PanelAdditionSetting.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
@@ -14,9 +15,6 @@ namespace Tamsel::Battle::Puzzle {
 namespace {
 
 PerRun<int> panelIdCounter;
-
-// TODO(battle/core): draw the id from BattleObjectId, so that panels and unit scores share one space of ids.
-PerRun<int> panelUnitIdCounter;
 
 PanelAdditionEmpty& EmptyAddition() {
     static PanelAdditionEmpty empty;
@@ -242,7 +240,8 @@ void PanelBase::DetachAddition(const Ref<PanelAdditionBase>& addition) {
 
 int PanelBase::UnitId() {
     if (_unitId == 0) {
-        _unitId = ++*panelUnitIdCounter;
+        // Panels and unit scores share one space of ids.
+        _unitId = BattleUnitIdManager::MakeId();
     }
     return _unitId;
 }
