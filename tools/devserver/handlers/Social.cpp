@@ -208,6 +208,7 @@ FavoriteResponses GetSupporters(Call& call) {
 /// Marks the held emblems of one rarity as seen.
 bool ReadEmblems(Call& call, const ReadItemRequest& request) {
     Require(request.ItemCategory == ItemCategory::Emblem, ResultCode::BadRequest);
+    const Player player(call); // A new one is given the starting items.
     const ItemsMasterItem& items = *call.Rules().ItemsItem;
     for (ItemDetail& held : call.Mine<Inventory>().items) {
         const auto* emblem = held.Category() == ItemCategory::Emblem ? EntryAt(items.Emblems, held.ID()) : nullptr;

@@ -10,9 +10,9 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/profile/UserProfileWindow.h"
-#include "userdata/UserData.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

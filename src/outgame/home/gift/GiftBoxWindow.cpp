@@ -115,20 +115,19 @@ void GiftBoxWindow::ChangeState() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
     if (_giftWindowState == GiftWindowState::Gift) {
-        main->NetworkManager()->GetGiftLogList(
-            {1}, Bind(this, [this](std::shared_ptr<GiftLogPageResponse> page) {
-                _page = 1;
-                ReUpdateLog(page);
-                _giftWindowState = GiftWindowState::Log;
-                GameMainManager::Instance()->SetNowLoading(false);
-            }));
+        main->NetworkManager()->GetGiftLogList({1}, Bind(this, [this](std::shared_ptr<GiftLogPageResponse> page) {
+                                                   _page = 1;
+                                                   ReUpdateLog(page);
+                                                   _giftWindowState = GiftWindowState::Log;
+                                                   GameMainManager::Instance()->SetNowLoading(false);
+                                               }));
     } else {
         main->NetworkManager()->GetGiftList({1}, Bind(this, [this](std::shared_ptr<GiftPageResponse> page) {
-                                                 _page = 1;
-                                                 ReUpdate(page);
-                                                 _giftWindowState = GiftWindowState::Gift;
-                                                 GameMainManager::Instance()->SetNowLoading(false);
-                                             }));
+                                                _page = 1;
+                                                ReUpdate(page);
+                                                _giftWindowState = GiftWindowState::Gift;
+                                                GameMainManager::Instance()->SetNowLoading(false);
+                                            }));
     }
 }
 

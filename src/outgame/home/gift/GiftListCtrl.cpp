@@ -94,8 +94,8 @@ void GiftListCtrl::UpdateMissionList(const MissionListResponse* missions) {
     const auto tables = MasterManager::Current().MissionMasterItems;
     std::map<MissionKey, GiftPanelIconStatus> statuses;
     std::vector<MissionKey> order;
-    for (const MissionUserResponse& mission : missions ? missions->MissionResponses
-                                                       : std::vector<MissionUserResponse>()) {
+    for (const MissionUserResponse& mission :
+         missions ? missions->MissionResponses : std::vector<MissionUserResponse>()) {
         const MissionKey key{mission.MissionId, mission.MissionGroupId, mission.OrderId};
         if (statuses.contains(key)) {
             continue;
@@ -142,9 +142,8 @@ int GiftListCtrl::ClearedMissionNum(int missionId) const {
 }
 
 int GiftListCtrl::ClearedMissionAndNotReceiveNum(int missionId) const {
-    return static_cast<int>(std::ranges::count_if(_panels, [&](const auto& row) {
-        return row->MissionId() == missionId && row->isMissionClearAndNotReceive();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        _panels, [&](const auto& row) { return row->MissionId() == missionId && row->isMissionClearAndNotReceive(); }));
 }
 
 void GiftListCtrl::FadeIn() {

@@ -16,8 +16,8 @@ namespace Tamsel::Home::Gift {
 
 DESCRIBE(GiftPanelCtrl) {
     OPTIONAL_FIELDS(_itemIconParent, _caption, _num, _bodyText, _limit, _receivingTime, _progress, _progressSlider,
-                    _line, _maskLine, _challenge, _get, _got, _mask, _extraImage, _extraItemIconParent,
-                    _extraHintText, _extraProgress);
+                    _line, _maskLine, _challenge, _get, _got, _mask, _extraImage, _extraItemIconParent, _extraHintText,
+                    _extraProgress);
     type.States({"In"});
 }
 
@@ -108,22 +108,25 @@ void GiftPanelCtrl::ShowProgress(const GiftPanelIconStatus& status) {
                 _challenge.SetActive(false);
             } else {
                 switch (status._jumpType) {
-                case MissionJumpType::None: _challenge.SetActive(false); break;
+                case MissionJumpType::None:
+                    _challenge.SetActive(false);
+                    break;
                 case MissionJumpType::StoryMap:
                 case MissionJumpType::Map:
                     _challenge.SetActive(true);
                     _challenge.SetListener([] { JumpMap(); });
                     break;
-                default: _challenge.SetActive(true); break;
+                default:
+                    _challenge.SetActive(true);
+                    break;
                 }
             }
         }
     }
     if (_progressSlider) {
         // A row without a total, as gifts and the log are, shows nothing done.
-        _progressSlider->SetValue(status._totalNum == 0 ? 0
-                                                        : static_cast<float>(status._currentNum) /
-                                                              static_cast<float>(status._totalNum));
+        _progressSlider->SetValue(
+            status._totalNum == 0 ? 0 : static_cast<float>(status._currentNum) / static_cast<float>(status._totalNum));
     }
 }
 

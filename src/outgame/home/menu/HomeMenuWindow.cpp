@@ -9,11 +9,11 @@
 #include "app/main/GameMainManager.h"
 #include "app/options/OptionWindow.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/home/common/HomeSceneBase.h"
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "outgame/home/profile/UserProfileWindow.h"
-#include "engine/host/Device.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
 
@@ -147,8 +147,7 @@ Routine HomeMenuWindow::UpdateFollower(int page) {
     }
     window->MakeFollowWindow(*follows);
     window->OnClicked = Bind(this, [this](const std::string& code) { StartProfile(code, false); });
-    window->OnSearchClicked =
-        Bind(this, [this](const std::string& code, bool isMine) { StartProfile(code, isMine); });
+    window->OnSearchClicked = Bind(this, [this](const std::string& code, bool isMine) { StartProfile(code, isMine); });
     window->Play("In");
     window->OnAnimationEnd().Set([window] {
         window->OnAnimationEnd().Set(nullptr);
@@ -181,22 +180,32 @@ void HomeMenuWindow::OpenOtherWindow() {
 void HomeMenuWindow::OnOtherwiseButton(OtherwiseButton button) {
     const auto settings = GameMainManager::Instance()->ApplicationSettingManager();
     switch (button) {
-    case OtherwiseButton::Close: _otherwiseWindow->Close(); break;
+    case OtherwiseButton::Close:
+        _otherwiseWindow->Close();
+        break;
     case OtherwiseButton::Help:
         _otherwiseWindow->Close();
         Play("Out");
         OnAnimationEnd().Set([] { HomeMenuWindow::OverlapScene(SceneID::Help); });
         break;
-    case OtherwiseButton::TermsOfService: QuillWebView::Show("利用規約", settings->GetTermsOfServiceURL()); break;
+    case OtherwiseButton::TermsOfService:
+        QuillWebView::Show("利用規約", settings->GetTermsOfServiceURL());
+        break;
     case OtherwiseButton::SpecifiedCommerce:
         QuillWebView::Show("特定商取引に関する表記", settings->GetSpecifiedCommerceURL());
         break;
     case OtherwiseButton::ActOnSettlement:
         QuillWebView::Show("資金決済法に基づく情報提供", settings->GetMoneySettlementURL());
         break;
-    case OtherwiseButton::FAQ: QuillFAQ::Show(); break;
-    case OtherwiseButton::Credit: QuillWebView::Show("クレジット", settings->GetCreditURL()); break;
-    case OtherwiseButton::Licence: QuillWebView::Show("ライセンス", settings->GetLicenceURL()); break;
+    case OtherwiseButton::FAQ:
+        QuillFAQ::Show();
+        break;
+    case OtherwiseButton::Credit:
+        QuillWebView::Show("クレジット", settings->GetCreditURL());
+        break;
+    case OtherwiseButton::Licence:
+        QuillWebView::Show("ライセンス", settings->GetLicenceURL());
+        break;
     }
 }
 

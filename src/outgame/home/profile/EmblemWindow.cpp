@@ -99,8 +99,8 @@ void EmblemWindow::SetEmblemBox(EmblemRarity rarity) {
         CreateEmblem(owned);
     }
     _dontHaveEmblemText->SetActive(owned.empty());
-    StartRoutine(UserData::Current()->UpdateEmblemData(ItemCategory::Emblem, rarity,
-                                                       Bind(this, &EmblemWindow::UpdateNewIcon)));
+    StartRoutine(
+        UserData::Current()->UpdateEmblemData(ItemCategory::Emblem, rarity, Bind(this, &EmblemWindow::UpdateNewIcon)));
 }
 
 void EmblemWindow::CreateEmblem(const std::vector<ItemID>& emblems) {
@@ -117,19 +117,18 @@ void EmblemWindow::CreateEmblem(const std::vector<ItemID>& emblems) {
 void EmblemWindow::SetEmblem(int emblemId) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
-    main->NetworkManager()->UpdateUserProfile(
-        {_response->PlayerName, _response->ProfileComment, emblemId},
-        Bind(this, [this](std::shared_ptr<UserProfileResponse> answer) {
-            GameMainManager::Instance()->SetNowLoading(false);
-            if (!answer) {
-                return;
-            }
-            _response = std::move(answer);
-            for (const Ref<EmblemBoxCtrl>& row : _emblemBoxCtrls) {
-                row->ChangeSet(_response->PlayerEmblemId);
-            }
-            _emblemChangeSubject(_response->PlayerEmblemId);
-        }));
+    main->NetworkManager()->UpdateUserProfile({_response->PlayerName, _response->ProfileComment, emblemId},
+                                              Bind(this, [this](std::shared_ptr<UserProfileResponse> answer) {
+                                                  GameMainManager::Instance()->SetNowLoading(false);
+                                                  if (!answer) {
+                                                      return;
+                                                  }
+                                                  _response = std::move(answer);
+                                                  for (const Ref<EmblemBoxCtrl>& row : _emblemBoxCtrls) {
+                                                      row->ChangeSet(_response->PlayerEmblemId);
+                                                  }
+                                                  _emblemChangeSubject(_response->PlayerEmblemId);
+                                              }));
 }
 
 void EmblemWindow::UpdateNewIcon() {

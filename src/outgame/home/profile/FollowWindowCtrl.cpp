@@ -160,8 +160,8 @@ void FollowWindowCtrl::MakeFollowWindow(const std::shared_ptr<FavoriteResponses>
         main->StartRoutine(
             main->ShowDialogOK({}, {}, GameMainManager::GetCommonTxt("NotExistFollower"), {}, nullptr, true));
     }
-    _followNumText->SetText(Format(GameMainManager::GetCommonTxt("Fraction"), page->UserNum,
-                                   FollowLimit(UserData::Current()->UserLevel)));
+    _followNumText->SetText(
+        Format(GameMainManager::GetCommonTxt("Fraction"), page->UserNum, FollowLimit(UserData::Current()->UserLevel)));
     MakeRows(*page, _followerUIAnchor);
 }
 
@@ -180,8 +180,9 @@ void FollowWindowCtrl::MakeRows(const FavoriteResponses& page, const Ref<Node>& 
         const Ref<FollowerBoxCtrl> row = Instantiate(_playerBoxPrefab, anchor);
         row->SetActive(user);
         row->OnUserProfile().Add(this, [this, code = user.Friendcode] { OpenUserProfile(code); });
-        row->OnCharacterProfile().Add(
-            this, [this, id = user.UserId, chara = user.SupportCharacterId] { OpenSupportCharacterProfile(id, chara); });
+        row->OnCharacterProfile().Add(this, [this, id = user.UserId, chara = user.SupportCharacterId] {
+            OpenSupportCharacterProfile(id, chara);
+        });
         OnUserListReset.Add([node = Ref<Node>(row->Owner())] { ComponentEx::Discard(node); });
     }
 }

@@ -30,9 +30,9 @@ constexpr float Percent = 100;
 
 DESCRIBE(UserProfileWindow) {
     FIELDS(_playerNameText, _playerIdText, _profileCommentText, _emblemIcon);
-    OPTIONAL_FIELDS(_closeButton, _userRankText, _userExpPercentage, _followerNumText, _playerNameButton, _characterBustupImage,
-                    _profileCommentButton, _emblemInfo, _emblemWindowPrefab, _emblemChangeButton, _partyTotalHPText,
-                    _combatPowerText, _followButton, _followImage, _followText, _idCopyButton);
+    OPTIONAL_FIELDS(_closeButton, _userRankText, _userExpPercentage, _followerNumText, _playerNameButton,
+                    _characterBustupImage, _profileCommentButton, _emblemInfo, _emblemWindowPrefab, _emblemChangeButton,
+                    _partyTotalHPText, _combatPowerText, _followButton, _followImage, _followText, _idCopyButton);
     type.States({"In"});
 }
 
@@ -106,21 +106,20 @@ void UserProfileWindow::OnProfileCommentEditButton(bool ignoreWindow) {
 
 Routine UserProfileWindow::Edit(bool ignoreWindow, bool name) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    const auto input = std::make_shared<InputFieldStatus>(InputFieldStatus{
-        ._textComponent = name ? _playerNameText : _profileCommentText,
-        ._textType = InputTextType::Anything,
-        ._lineType = name ? InputLines::SingleLine : InputLines::MultiLineSubmit,
-        ._strCount = name ? NameLimit : CommentLimit});
+    const auto input = std::make_shared<InputFieldStatus>(
+        InputFieldStatus{._textComponent = name ? _playerNameText : _profileCommentText,
+                         ._textType = InputTextType::Anything,
+                         ._lineType = name ? InputLines::SingleLine : InputLines::MultiLineSubmit,
+                         ._strCount = name ? NameLimit : CommentLimit});
     const Ref<CommonInfoWindow> frame = Frame();
     if (!ignoreWindow && frame) {
         frame->Play("FadeOut");
     }
     const Cell<bool> accepted;
-    co_await main->InputWindow(
-        GameMainManager::GetCommonTxt(name ? "PlayerName" : "ProfileEdit"), {},
-        Format(GameMainManager::GetCommonTxt(name ? "InputPlayerName" : "InputProfileEdit"),
-               name ? NameLimit : CommentLimit),
-        {}, nullptr, false, input, [accepted](bool yes) { accepted.Set(yes); });
+    co_await main->InputWindow(GameMainManager::GetCommonTxt(name ? "PlayerName" : "ProfileEdit"), {},
+                               Format(GameMainManager::GetCommonTxt(name ? "InputPlayerName" : "InputProfileEdit"),
+                                      name ? NameLimit : CommentLimit),
+                               {}, nullptr, false, input, [accepted](bool yes) { accepted.Set(yes); });
     if (!ignoreWindow && frame) {
         frame->Play("FadeIn");
     }
@@ -176,9 +175,7 @@ void UserProfileWindow::OnAddOrRemoveFollowButton() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
     const bool following = _response->IsFollow;
-    const auto answered = Bind(this, [this, following](bool accepted) {
-        OnFollowAnswer(following, accepted);
-    });
+    const auto answered = Bind(this, [this, following](bool accepted) { OnFollowAnswer(following, accepted); });
     if (following) {
         main->NetworkManager()->RemoveFavoriteUser(_response->PlayerId, answered);
     } else {

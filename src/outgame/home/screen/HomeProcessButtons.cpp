@@ -12,10 +12,10 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/common/HomeSceneBase.h"
 #include "outgame/home/gift/GiftBoxWindow.h"
-#include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
+#include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/screen/HomeScene.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -1,0 +1,172 @@
+#include "outgame/home/profile/UserProfileWindow.h"
+
+#include "app/main/GameMainManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/home/profile/EmblemWindow.h"
+#include "outgame/home/profile/FollowWindowCtrl.h"
+#include "support/PlayerTest.h"
+#include "ui/windows/CommonInfoWindow.h"
+
+namespace Tamsel::Home {
+namespace {
+
+constexpr char Crown[] = "Crown of the Isles";
+
+class ProfileTest : public Testing::PlayerTest {
+protected:
+    ProfileTest() {
+        network->answers["api/user/itemdata"] =
+            R"({"items": [{"itemID": {"category": "Emblem", "id": 13001}, "num": 1},
+                          {"itemID": {"category": "Emblem", "id": 13003, "read": true}, "num": 1}]})";
+        LoadPlayer();
+        network->sent.clear();
+    }
+    Ref<UserProfileWindow> Show(bool mine, bool following = false) {
+        const Ref<UserProfileWindow> window = Instantiate(Resources::Load<UserProfileWindow>("Home/Profile"));
+        UserProfileResponse profile;
+        profile.PlayerName = "Tester";
+        profile.PlayerId = mine ? 7 : 9;
+        profile.Friendcode = "100000007";
+        profile.ProfileComment = "Hello";
+        profile.PlayerEmblemId = 13003;
+        profile.IsFollow = following;
+        window->Init(profile, mine);
+        Step(2);
+        return window;
+    }
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->PlainText() == words && text->Owner().ActiveInHierarchy();
+        });
+    }
+    static void Click(std::string_view words) {
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+            if (text->PlainText() == words && text->Owner().ActiveInHierarchy()) {
+                text->Owner().GetComponentInParent<Button>()->Click();
+                return;
+            }
+        }
+        FAIL() << "no button " << words;
+    }
+    int Sent(std::string_view path) const {
+        return static_cast<int>(std::ranges::count_if(
+            network->sent, [&](const std::string& request) { return request.find(path) != std::string::npos; }));
+    }
+};
+
+TEST_F(ProfileTest, OwnProfilesOfferEditsAndOthersAFollow) {
+    const Ref<UserProfileWindow> mine = Show(true);
+    EXPECT_TRUE(Shows("Rename") && Shows("Edit") && Shows("Change"));
+    EXPECT_FALSE(Shows("Follow"));
+    EXPECT_TRUE(Shows("Copper Ring"));
+    Destroy(mine->Owner());
+    Step();
+    Show(false);
+    EXPECT_FALSE(Shows("Rename") || Shows("Edit") || Shows("Change"));
+    EXPECT_TRUE(Shows("Follow"));
+}
+
+TEST_F(ProfileTest, AnEmblemWithoutARowShowsNone) {
+    const Ref<UserProfileWindow> window = Instantiate(Resources::Load<UserProfileWindow>("Home/Profile"));
+    UserProfileResponse profile;
+    profile.PlayerEmblemId = 99999;
+    window->Init(profile, true);
+    EXPECT_TRUE(Shows("No emblem"));
+}
+
+TEST_F(ProfileTest, AnEmblemThatIsWornStaysWhicheverWayTheListCloses) {
+    const Ref<UserProfileWindow> window = Show(true);
+    window->OnEmblemChangeButton();
+    StepSeconds(1);
+    network->answers["api/user/updateprofile"] =
+        R"({"playerName": "Tester", "playerId": 7, "profileComment": "Hello", "playerEmblemId": 13001})";
+    Click("Wear");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Worn"));
+    Main().InfoWnd()->Close(true); // not the list's own button
+    StepSeconds(1);
+    EXPECT_EQ(window->Response()->PlayerEmblemId, 13001);
+    EXPECT_TRUE(Shows(Crown)) << "the name follows the icon";
+    EXPECT_FALSE(Shows("Copper Ring"));
+}
+
+TEST_F(ProfileTest, AFollowTheServerRefusesChangesNothing) {
+    const Ref<UserProfileWindow> window = Show(false);
+    int accepted = 0;
+    window->OnFollowClicked = [&] { ++accepted; };
+    network->answers["api/favorite/user/add"] = "false";
+    Click("Follow");
+    Click("Follow"); // while the first is under way
+    StepSeconds(1);
+    EXPECT_EQ(Sent("favorite/user/add"), 1);
+    EXPECT_FALSE(window->Response()->IsFollow);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(Shows("フォローに失敗しました"));
+}
+
+TEST_F(ProfileTest, AnAcceptedFollowAndUnfollowFlipTheMark) {
+    const Ref<UserProfileWindow> window = Show(false);
+    int accepted = 0;
+    window->OnFollowClicked = [&] { ++accepted; };
+    network->answers["api/favorite/user/add"] = "true";
+    network->answers["api/favorite/user/remove"] = "true";
+    Click("Follow");
+    StepSeconds(1);
+    EXPECT_TRUE(window->Response()->IsFollow && Shows("Following"));
+    Click("Following");
+    StepSeconds(1);
+    EXPECT_FALSE(window->Response()->IsFollow || Shows("Following"));
+    EXPECT_EQ(accepted, 2);
+}
+
+TEST_F(ProfileTest, TheEmblemListOpensOnTheFirstRarityHeldAndMarksWhatIsNew) {
+    const Ref<EmblemWindow> list = Instantiate(Resources::Load<EmblemWindow>("Home/Emblems"));
+    UserProfileResponse profile;
+    profile.PlayerEmblemId = 13001;
+    network->answers["api/item/emblemread"] = "true";
+    list->Init(profile);
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->EmblemId(), 13001);
+    EXPECT_TRUE(Shows("Worn") && Shows("NEW")) << "marks show the state from before the tab was seen";
+    StepSeconds(1);
+    EXPECT_EQ(Sent("emblemread"), 1);
+    EXPECT_TRUE(Player().HasEmblem()[13001]->Read());
+    list->ChangeTab(EmblemRarity::Silver);
+    EXPECT_TRUE(list->Rows().empty());
+    EXPECT_TRUE(Shows("No emblems of this kind yet."));
+}
+
+TEST_F(ProfileTest, TheFollowLimitGrowsWithTheRank) {
+    for (const auto& [rank, limit] : {std::pair{0, 0}, {1, 10}, {9, 10}, {10, 15}, {50, 35}}) {
+        EXPECT_EQ(FollowWindowCtrl::FollowLimit(rank), limit) << rank;
+    }
+}
+
+TEST_F(ProfileTest, AnEmptyFollowAnswerLeavesTheRows) {
+    const Ref<FollowWindowCtrl> window = Instantiate(Resources::Load<FollowWindowCtrl>("Home/Follows"));
+    window->Owner().SetActive(true);
+    network->answers["api/favorite/users/1"] =
+        R"({"pageNum": 1, "pageMax": 1, "userNum": 1, "users": [{"friendcode": "100900001", "name": "Mirabel"}]})";
+    window->GetFollowUsers();
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Mirabel"));
+    EXPECT_TRUE(Shows("1/10"));
+    window->MakeFollowWindow(nullptr);
+    Step(2);
+    EXPECT_TRUE(Shows("Mirabel"));
+}
+
+TEST_F(ProfileTest, SearchingOnesOwnCodeSearchesForNobody) {
+    const Ref<FollowWindowCtrl> window = Instantiate(Resources::Load<FollowWindowCtrl>("Home/Follows"));
+    std::vector<std::string> searched;
+    window->OnSearchClicked = [&](const std::string& code, bool) { searched.push_back(code); };
+    window->GetUserProfile("100000007");
+    window->GetUserProfile("100900001");
+    EXPECT_EQ(searched, (std::vector<std::string>{"", "100900001"}));
+}
+
+} // namespace
+} // namespace Tamsel::Home
