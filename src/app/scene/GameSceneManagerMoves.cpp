@@ -128,6 +128,11 @@ bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc,
     if ((!reload && sceneId == CurrentSceneID()) || !setting) {
         return false;
     }
+    // A screen that this build lacks is not moved to: the current one stays as it is.
+    if (!Scenes::Exists(setting->Name())) {
+        Log::Warning("there is no screen {} to move to", setting->Name());
+        return false;
+    }
     _tipsCtrl.Dispose();
     if (const Screen current = CurrentScene()) {
         current->Pause();

@@ -43,6 +43,10 @@ void Unload(std::string_view name) {
     Destroy(Ref(World::Current().FindScene(name)));
 }
 
+bool Exists(const std::string& name) {
+    return World::Current().Knows(name);
+}
+
 bool IsValid(std::string_view name) {
     return IsLoaded(name) || World::Current().IsRequested(name);
 }

@@ -25,6 +25,9 @@ bool Load(const std::string& name, LoadMode mode);
 /// Takes effect at the end of the frame.
 void Unload(std::string_view name);
 
+/// The source has a scene of that name.
+bool Exists(const std::string& name);
+
 /// Loaded, or about to be.
 bool IsValid(std::string_view name);
 bool IsLoaded(std::string_view name);

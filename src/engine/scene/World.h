@@ -18,6 +18,7 @@ public:
 
     void SetSceneSource(Scenes::Source source) { _source = std::move(source); }
     bool RequestLoad(const std::string& name, Scenes::LoadMode mode);
+    bool Knows(const std::string& name) const { return _source && _source(name); }
     bool IsRequested(std::string_view name) const;
     void LoadRequestedScenes();
 

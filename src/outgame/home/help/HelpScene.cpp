@@ -28,7 +28,6 @@ void HelpScene::StartScene() {
     HomeSceneCommon::StartScene();
     if (const Ref<HomeCommon> common = HomeCommon::Instance()) {
         common->SetHomeHeader("Help");
-        common->EnableCmnMenu();
     }
 }
 
