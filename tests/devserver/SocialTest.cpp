@@ -2,6 +2,7 @@
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 namespace {
@@ -58,6 +59,16 @@ TEST_F(SocialTest, OnesOwnProfileCannotBeFollowed) {
     const UserProfileResponse own = Profile(status.Friendcode);
     EXPECT_EQ(own.PlayerName, status.Name);
     EXPECT_FALSE(Follow(own.PlayerId));
+}
+
+TEST_F(SocialTest, ANeighboursSupportCharacterCanBeLookedAt) {
+    const UserProfileResponse mirabel = Profile(Mirabel);
+    const auto detail = Json::Read<SupportUserCharacterResponse>(
+        Get(fmt::format("api/user/charadetail/{}/{}", mirabel.PlayerId, mirabel.SupportCharacterId)).text);
+    ASSERT_TRUE(detail.Character);
+    EXPECT_EQ(detail.Character->CharaID, mirabel.SupportCharacterId);
+    EXPECT_EQ(detail.Character->Level, 24);
+    EXPECT_FALSE(Get(fmt::format("api/user/charadetail/{}/{}", 123456, 10001)).succeeded) << "nobody";
 }
 
 TEST_F(SocialTest, ReadingEmblemsMarksOnlyThatRarity) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/profile/EmblemWindow.h"
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "support/PlayerTest.h"
@@ -56,6 +57,40 @@ protected:
             network->sent, [&](const std::string& request) { return request.find(path) != std::string::npos; }));
     }
 };
+
+TEST_F(ProfileTest, AnEmptyAnswerForTheHeadersProfileOpensNothing) {
+    const Ref<HomeCommonHeader> header = Make<HomeCommonHeader>(R"(
+Header:
+  HomeCommonHeader:
+    {userRank: Rank, gemNum: Gems, goldNum: Gold, soulNum: Souls, emblemButton: Player, helpBtn: Help, purchaseButton: Buy,
+     homeHeaderTitleObject: Title, homeHeaderTitleText: Title/Label, homeHeaderGradation: Title, homeProfile: Own,
+     userProfile: Own/Profile}
+  children:
+    $item: {repeat: [Rank, Gems, Gold, Souls], text: ""}
+    Player: {button: true}
+    Help: {tap: true}
+    Buy: {button: true}
+    Title: {children: {Label: {text: ""}}}
+    Own:
+      HomeMenuWindow: {}
+      Animator: {start: Away, Away: hidden, In: fade-in 0.1, Out: fade-out 0.1}
+      children:
+        Profile: {use: Home/Profile}
+)");
+    Step();
+    header->GetProfile();
+    EXPECT_TRUE(Main().NowLoading());
+    header->OpenProfile(nullptr);
+    Step(2);
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_FALSE(Shows("Tester"));
+    network->answers["api/user/getprofile?friendcode=100000007"] =
+        R"({"playerName": "Tester", "playerId": 7, "friendcode": "100000007"})";
+    header->GetProfile();
+    StepSeconds(1);
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_TRUE(Shows("Tester") && Shows("Rename"));
+}
 
 TEST_F(ProfileTest, OwnProfilesOfferEditsAndOthersAFollow) {
     const Ref<UserProfileWindow> mine = Show(true);

@@ -205,6 +205,29 @@ FavoriteResponses GetSupporters(Call& call) {
     return PageOf(call, ids, call.Segment(0));
 }
 
+/// Another player's character, and what it wears.
+struct CharacterDetail {
+    std::shared_ptr<UserPCDataResponse> Character;
+    std::vector<UserEquipItemDataResponse> Equipments;
+
+    RECORD(CharacterDetail, Character, Equipments);
+};
+
+CharacterDetail GetCharacterDetail(Call& call) {
+    const int owner = call.Segment<int>(0);
+    const int characterId = call.Segment<int>(1);
+    Require(Contains(Neighbours::Everyone(call), owner), ResultCode::BadRequest);
+    CharacterDetail answer;
+    call.As(owner, [&] {
+        const Player player(call);
+        answer.Character = std::make_shared<UserPCDataResponse>(player.Character(characterId));
+        if (const UserEquipItemDataResponse* worn = player.WornBy(characterId)) {
+            answer.Equipments.push_back(*worn);
+        }
+    });
+    return answer;
+}
+
 /// Marks the held emblems of one rarity as seen.
 bool ReadEmblems(Call& call, const ReadItemRequest& request) {
     Require(request.ItemCategory == ItemCategory::Emblem, ResultCode::BadRequest);
@@ -223,7 +246,7 @@ const Routes routes = {
     Get(EndPoint::GetUserProfile, &GetProfile),       Post(EndPoint::UpdateUserProfile, &UpdateProfile),
     Post(EndPoint::AddFavoriteUser, &AddFollow),      Post(EndPoint::RemoveFavoriteUser, &RemoveFollow),
     Get(EndPoint::GetFavoriteUsers, &GetFollowing),   Get(EndPoint::GetSupportUsers, &GetSupporters),
-    Post(EndPoint::UpdateUserItemRead, &ReadEmblems),
+    Post(EndPoint::UpdateUserItemRead, &ReadEmblems), Get(EndPoint::GetCharaDetail, &GetCharacterDetail),
 };
 
 } // namespace

@@ -74,6 +74,20 @@ public:
 
     // Shared windows
 
+    /// A screen that shows stances, to be refreshed after one was set, removed or limit-broken in the shared window.
+    class IStanceEventListener {
+    public:
+        virtual ~IStanceEventListener() = default;
+        virtual void RefrectUI() = 0;
+    };
+
+    /// A screen to be refreshed when the shared skill and ability window closed with changes.
+    class ISkillAbilityEventListener {
+    public:
+        virtual ~ISkillAbilityEventListener() = default;
+        virtual void RefrectUI() = 0;
+    };
+
     /// Offers to buy the gems that are lacking.
     void OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need);
     void OpenPurchaseUI();

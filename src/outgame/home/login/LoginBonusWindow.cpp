@@ -61,6 +61,10 @@ std::string LoginBonusWindow::LoginVoice(int staffId, int month, int hour) {
     return Format(Greetings[season][time], staffId);
 }
 
+std::string LoginBonusWindow::Greeting(const char* format) const {
+    return Format(format, _staffId);
+}
+
 std::string LoginBonusWindow::LoginVoiceDispIcon() const {
     return Format("V313_c{0}", _staffId);
 }

@@ -34,10 +34,26 @@ public:
     static std::string LoginVoice(int staffId, int month, int hour);
     std::string LoginVoiceDispIcon() const;
 
+    // The greetings of the presenting character, by season and time of day.
+    std::string LoginVoiceSpringMorning() const { return Greeting("V301_c{0}"); }
+    std::string LoginVoiceSpringDaytime() const { return Greeting("V302_c{0}"); }
+    std::string LoginVoiceSpringNight() const { return Greeting("V303_c{0}"); }
+    std::string LoginVoiceSummerMorning() const { return Greeting("V304_c{0}"); }
+    std::string LoginVoiceSummerDaytime() const { return Greeting("V305_c{0}"); }
+    std::string LoginVoiceSummerNight() const { return Greeting("V306_c{0}"); }
+    std::string LoginVoiceFallMorning() const { return Greeting("V307_c{0}"); }
+    std::string LoginVoiceFallDaytime() const { return Greeting("V308_c{0}"); }
+    std::string LoginVoiceFallNight() const { return Greeting("V309_c{0}"); }
+    std::string LoginVoiceWinterMorning() const { return Greeting("V310_c{0}"); }
+    std::string LoginVoiceWinterDaytime() const { return Greeting("V311_c{0}"); }
+    std::string LoginVoiceWinterNight() const { return Greeting("V312_c{0}"); }
+
     /// It has begun to close, and takes no more taps.
     bool isLock = false;
 
 private:
+    std::string Greeting(const char* format) const;
+
     static constexpr int None = -1;
 
     void EachFrame() override;

@@ -40,6 +40,15 @@ public:
         BGAmbience BG{};
     };
 
+    /// Which sounds and background an hour has. Declared for the content's sake; the screen goes by its table.
+    struct AmbienceRule {
+        int From = 0;
+        int To = 0;
+        std::string Ambience;
+        std::string Bgm;
+        BGAmbience Bg{};
+    };
+
     struct PlayerDressInfo {
         int _charaId = NoCharacter;
         uint8_t _dressId = 0;
