@@ -51,11 +51,20 @@ namespace Tamsel::Multi {
 class MultiEventManager;
 } // namespace Tamsel::Multi
 
+namespace Tamsel::Battle::ConditionalVictory {
+class ConditionalVictoryCtrl;
+} // namespace Tamsel::Battle::ConditionalVictory
+
+namespace Tamsel::Battle::ManaBonus {
+class ManaBonusManager;
+} // namespace Tamsel::Battle::ManaBonus
+
 namespace Tamsel::Battle {
 
+using ConditionalVictory::ConditionalVictoryCtrl;
+using ManaBonus::ManaBonusManager;
+
 class BattleEventerCtrl;
-class ConditionalVictoryCtrl;
-class ManaBonusManager;
 class BattleMessageObserver;
 class BattleMessageActor;
 

@@ -8,7 +8,7 @@ DESCRIBE(ModeSetting) {
     FIELDS(_mode);
     OPTIONAL_FIELDS(_generateSpan, _generateSec, _linkAnimationDelayTime, _linkAnimationTime, _gravity, _directionAccel,
                     _desasterFirstDelay, _desasterDelay, _desasterChainSec, _spawnRatio, _spawnTypeRatio, _score,
-                    _fever);
+                    _fever, _combat);
 }
 
 ModeSetting::ModeSetting() {

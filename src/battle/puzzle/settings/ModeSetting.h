@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/core/settings/CombatSetting.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "battle/puzzle/settings/PuzzlePointSettings.h"
 #include "util/flow/AccelValueCtrl.h"
@@ -28,7 +29,8 @@ public:
     const std::shared_ptr<const PanelTypeSpawnSetting>& SpawnTypeRatio() const { return _spawnTypeRatio; }
     const std::shared_ptr<const ScoreSetting>& Score() const { return _score; }
     const std::shared_ptr<const FeverPointSetting>& Fever() const { return _fever; }
-    // TODO(battle/core): the combat setting of the mode, `_combat`, with its `Combat` accessor.
+    /// The combat settings while this mode is in force.
+    const std::shared_ptr<const Setting::Battle::CombatSetting>& Combat() const { return _combat; }
 
     // For tests, which make a setting in code.
     void SetTimes(float generateSpan, float generateSec, float linkDelay, float linkTime);
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<const PanelTypeSpawnSetting> _spawnTypeRatio;
     std::shared_ptr<const ScoreSetting> _score;
     std::shared_ptr<const FeverPointSetting> _fever;
+    std::shared_ptr<const Setting::Battle::CombatSetting> _combat;
 };
 
 } // namespace Tamsel::Battle::Puzzle

@@ -1,0 +1,126 @@
+#include "battle/core/manabonus/ManaBonusManager.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
+#include "ui/gauges/UIGaugeCtrlBase.h"
+
+namespace Tamsel::Battle::ManaBonus {
+
+DESCRIBE(ManaBonusManager) {
+    FIELDS(_anchor, _gauge, _counter, _lim);
+    OPTIONAL_FIELDS(_prefab, _icon);
+}
+
+namespace {
+
+std::shared_ptr<BattleScore> CurrentScore() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    return manager ? manager->Score() : nullptr;
+}
+
+BattleParamPtr CurrentParam() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    return manager ? manager->Param : nullptr;
+}
+
+} // namespace
+
+int ManaBonusManager::TeamSkillNeeds() {
+    const BattleParamPtr param = CurrentParam();
+    return param ? param->TeamSkillNeeds() : 0;
+}
+
+int ManaBonusManager::GroupMachinaId() {
+    const BattleParamPtr param = CurrentParam();
+    return param ? param->GroupMachinaId() : 0;
+}
+
+int ManaBonusManager::TeamSkillId() {
+    const BattleParamPtr param = CurrentParam();
+    return param ? param->TeamSkillId() : 0;
+}
+
+void ManaBonusManager::Init() {
+    // TODO(battle/combat): _skill = PCMainSkillData.Create(TeamSkillId()), null when the skill master lacks it.
+    const int machina = GroupMachinaId();
+    if (machina > 0) {
+        if (_icon) {
+            _icon->Owner().SetActive(false);
+        }
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        if (manager && manager->AssetBundleLoader) {
+            manager->AssetBundleLoader->Load<Sprite>(
+                ItemIconDistributor::GetItemIconPath({ItemCategory::GroupMachina, machina}), _iconBundle,
+                Bind(this, [this](const std::shared_ptr<Sprite>& sprite) {
+                    if (!_icon) {
+                        return;
+                    }
+                    _icon->SetSprite(sprite);
+                    _icon->Owner().SetActive(sprite != nullptr);
+                }));
+        }
+        const std::shared_ptr<BattleScore> score = CurrentScore();
+        if (_skill && score) {
+            score->TotalMana.OnChangeCallBack.Add(this, [this](int total, int) { OnManaUpdate(total); });
+        }
+    }
+    _anchor->SetActive(machina > 0);
+}
+
+int ManaBonusManager::BonusReadyCount() const {
+    const int need = TeamSkillNeeds();
+    const std::shared_ptr<BattleScore> score = CurrentScore();
+    if (!_skill || need == 0 || !score) {
+        return 0;
+    }
+    return Math::Divide(score->TotalMana.Value(), need);
+}
+
+int ManaBonusManager::ManaBonusCount() const {
+    const std::shared_ptr<BattleScore> score = CurrentScore();
+    return score ? score->MachinaCount.Value() : 0;
+}
+
+int ManaBonusManager::SkillId() const {
+    // TODO(battle/combat): the id of _skill (PCMainSkillData.SkillId); 0 without a team skill.
+    return 0;
+}
+
+bool ManaBonusManager::CheckBonus() const {
+    return _skill && BonusReadyCount() - ManaBonusCount() > 0;
+}
+
+void ManaBonusManager::OnManaUpdate(int totalMana) {
+    const int need = TeamSkillNeeds();
+    const int counter = totalMana - need * ManaBonusCount();
+    _counter->SetText(std::to_string(counter));
+    _lim->SetText(std::to_string(need));
+    _gaugeRatio = need == 0 ? 0 : static_cast<float>(counter) / static_cast<float>(need);
+    _gauge->SetGaugeRatio(_gaugeRatio);
+}
+
+Routine ManaBonusManager::ActionBonus() {
+    if (!CheckBonus()) {
+        co_return;
+    }
+    const std::shared_ptr<BattleScore> score = CurrentScore();
+    score->MachinaCount.add(1);
+    OnManaUpdate(score->TotalMana.Value());
+    // TODO(battle/combat): make the team skill's controller for the rotation member (PCMainSkillData.MakeSkillCtrl).
+    if (_prefab) {
+        const Ref<Node> effect = Instantiate(_prefab);
+        effect->SetPosition(_anchor->Position());
+        // TODO(battle/presentation): BattleVoice.PlayOther(V067).
+        // TODO(battle/presentation): play the effect's play module and wait for its hit notifier's hit, if it has one;
+        // the effect is destroyed when its animation ends.
+        Destroy(effect);
+    }
+    // TODO(battle/combat): wait until the skill controller is ready, run its Action to the end, then Release it.
+}
+
+} // namespace Tamsel::Battle::ManaBonus
