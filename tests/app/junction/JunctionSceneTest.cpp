@@ -48,7 +48,11 @@ TEST_F(JunctionSceneTest, TheEarliestEnabledRowOfTheLowestPriorityWins) {
 }
 
 TEST_F(JunctionSceneTest, ABattleIsLeftToTheBattleEntry) {
+    // The start request goes out and, unanswered here, leaves the junction where it is.
     EXPECT_EQ(Route({{1, 0, SceneID::Puzzle, CurrentQuestId, CurrentQuest()}}), SceneID::Junction);
+    EXPECT_TRUE(std::ranges::any_of(network->sent, [](const std::string& line) {
+        return line.starts_with("POST api/quest/start") && line.find(CurrentQuest()) != std::string::npos;
+    }));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/players/VoicePlayer.h"
+#include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/VoiceManager.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/icons/items/UIItemGotImage.h"
@@ -234,7 +235,10 @@ void LoginBonusWindow::WindowDispose() {
 }
 
 void LoginBonusWindow::DisposeCueSheet() {
-    VoiceManager::Instance()->UnloadCueSheet(_voiceCueSheetName);
+    // Home releases it at every turn, also when no bonus loaded it.
+    if (CueSheetManager::Instance()->IsLoadedCueCheet(_voiceCueSheetName)) {
+        VoiceManager::Instance()->UnloadCueSheet(_voiceCueSheetName);
+    }
 }
 
 } // namespace Tamsel::Home

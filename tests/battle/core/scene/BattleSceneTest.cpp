@@ -1,0 +1,80 @@
+#include "app/scene/GameSceneManager.h"
+#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/scene/BattleScene.h"
+#include "engine/core/Time.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "support/PlayerTest.h"
+#include "userdata/operations/Answers.h"
+
+namespace Tamsel::Battle {
+namespace {
+
+constexpr char StartAnswer[] = R"({"QuestStartId": "run-7", "TeamSkillId": 0, "TeamSkillNeeds": 0,
+    "Party": [{"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900}]})";
+
+class BattleSceneTest : public Testing::PlayerTest {
+protected:
+    BattleSceneTest() { quest = QuestMasterItemEx::Find(10, 1001, 100101); }
+
+    /// Starts the quest from a node of its own, as a screen would.
+    Ref<BattleJumper> Start(Cell<std::vector<bool>> results) {
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Jump(quest, nullptr, [results](bool moved) { results->push_back(moved); });
+        return jumper;
+    }
+
+    int Sent(std::string_view path) const {
+        return static_cast<int>(std::ranges::count_if(network->sent, [&](const std::string& line) {
+            return line.find(path) != std::string::npos;
+        }));
+    }
+
+    Row<RefQuestMaster> quest;
+};
+
+TEST_F(BattleSceneTest, ASoloStartEntersTheBattleWithTheAnswersParameters) {
+    network->answers["api/quest/start"] = StartAnswer;
+    const Cell<std::vector<bool>> results;
+    const Ref<BattleJumper> jumper = Start(results);
+    EXPECT_TRUE(jumper->Busy());
+    jumper->Jump(quest, nullptr, [results](bool) { results->push_back(false); });
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
+
+    EXPECT_EQ(*results, std::vector<bool>{true}) << "a second start while busy is ignored and never answered";
+    EXPECT_EQ(Sent("api/quest/start"), 1);
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->Quest, quest);
+    ASSERT_TRUE(manager->Param);
+    EXPECT_EQ(manager->Param->QuestUniqueID(), "run-7");
+    EXPECT_FALSE(manager->IsMultiBattle);
+    EXPECT_FALSE(manager->IsIntroductionButtle);
+    EXPECT_NE(manager->Seed, 0U);
+}
+
+TEST_F(BattleSceneTest, LeavingTheBattleAlwaysPutsTheTimeScaleBack) {
+    network->answers["api/quest/start"] = StartAnswer;
+    Start({});
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
+    Time::SetScale(2);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home; });
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleSceneTest, TheQuestEndReportsTheOutcomeWithTheStartId) {
+    const Cell<std::shared_ptr<UserQuestEndResponse>> answer;
+    Finish(BattleScene::EndQuestRequest(quest, "run-7",
+                                        [answer](const std::shared_ptr<UserQuestEndResponse>& got) { answer.Set(got); },
+                                        false),
+           "api/quest/end", "{}");
+    EXPECT_TRUE(*answer);
+    ASSERT_EQ(Sent("api/quest/end"), 1);
+    const std::string& body = network->sent.back();
+    EXPECT_NE(body.find(R"("questStartId":"run-7")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("status":"Failed")"), std::string::npos) << body;
+}
+
+} // namespace
+} // namespace Tamsel::Battle
