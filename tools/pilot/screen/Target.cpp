@@ -13,6 +13,25 @@ std::map<std::string, NamedTarget::Finder, std::less<>>& Finders() {
     return finders;
 }
 
+std::map<std::string, PathTarget::Finder, std::less<>>& PathFinders() {
+    static std::map<std::string, PathTarget::Finder, std::less<>> finders;
+    return finders;
+}
+
+/// A path of the form that a PathTarget resolves: its head, a slash and an argument.
+std::vector<Spot> FindResolvedPath(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == path.npos || slash == 0) {
+        return {};
+    }
+    const auto finder = PathFinders().find(path.substr(0, slash));
+    if (finder == PathFinders().end()) {
+        return {};
+    }
+    const std::optional<Spot> spot = finder->second(path.substr(slash + 1));
+    return spot ? std::vector{*spot} : std::vector<Spot>();
+}
+
 Vec2 Flipped(Vec2 point) {
     return {point.x, Screen::Size().y - point.y};
 }
@@ -69,6 +88,12 @@ NamedTarget::NamedTarget(std::string_view name, Finder finder) {
     }
 }
 
+PathTarget::PathTarget(std::string_view head, Finder finder) {
+    if (!PathFinders().emplace(head, finder).second) {
+        throw std::logic_error(fmt::format("two pilot paths begin with '{}'", head));
+    }
+}
+
 Target::Target(Arguments& arguments) : _word(arguments.TakeWord("the target")) {}
 
 std::vector<Spot> Target::Find() const {
@@ -87,7 +112,11 @@ std::vector<Spot> Target::FindAll() const {
         return FindNamed(_word.text.substr(1));
     }
     const std::optional<Vec2> place = ParsePlace(_word.text);
-    return place ? std::vector{Spot{*place}} : FindPath(_word.text);
+    if (place) {
+        return {Spot{*place}};
+    }
+    std::vector<Spot> spots = FindPath(_word.text);
+    return spots.empty() ? FindResolvedPath(_word.text) : spots;
 }
 
 std::string Target::Name() const {

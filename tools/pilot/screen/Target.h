@@ -18,6 +18,14 @@ public:
     NamedTarget(std::string_view name, Finder finder);
 };
 
+/// A path that one area of the game resolves itself, written "Head/argument", such as "Board/3,2". It is asked only
+/// when no node's path matches. Define it at namespace scope in any file under tools/pilot.
+class PathTarget {
+public:
+    using Finder = std::optional<Spot> (*)(std::string_view argument);
+    PathTarget(std::string_view head, Finder finder);
+};
+
 /// What a command is aimed at: "a visible text", the tail of a node's path, x,y from the upper left of the screen
 /// (as in a screenshot), or a NamedTarget. "#2" after a text or path picks the second match.
 class Target {

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Tamsel {
 class CameraCtrl;
 }
@@ -153,7 +157,11 @@ public:
 
     /// Where effects that must not move with the board are put.
     virtual Ref<Node> FixedAnchor() const = 0;
+    /// The battle camera's controller, which shakes; null where nothing shakes.
     virtual Ref<CameraCtrl> MainCamera() const = 0;
+
+    /// The camera that sees the board.
+    virtual Ref<Camera> BoardCamera() const = 0;
 };
 
 } // namespace Tamsel::Battle::Puzzle

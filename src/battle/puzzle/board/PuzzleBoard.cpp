@@ -110,8 +110,7 @@ PuzzlePanelPicker& PuzzleBoard::Picker() {
 
 Ref<Camera> PuzzleBoard::MainCamera() const {
     const auto battle = PuzzleBattle::Instance();
-    const auto ctrl = battle ? battle->MainCamera() : nullptr;
-    return ctrl ? ctrl->GetComponent<Camera>() : nullptr;
+    return battle ? battle->BoardCamera() : nullptr;
 }
 
 // The settling.

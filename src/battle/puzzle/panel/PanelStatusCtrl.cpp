@@ -24,7 +24,7 @@ std::unique_ptr<PanelStateProc> MakeLanding() {
 } // namespace
 
 DESCRIBE(PanelStatusCtrl) {
-    OPTIONAL_FIELDS(_dbg_display_status, _status);
+    // The status itself is not described: a pooled copy of a panel that is playing must begin at None.
     type.States({"AutoGenerate", "Generate", "Falling", "Idle", "Chain", "Landing", "Erasing", "Begin", "Exploding"});
 }
 

@@ -1,0 +1,535 @@
+#include "battle/puzzle/play/PuzzlePlayground.h"
+
+#include "battle/puzzle/board/LineDisplayManager.h"
+#include "battle/puzzle/board/PanelLinkModule.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/puzzle/factory/PanelFactory.h"
+#include "battle/puzzle/panel/PanelBase.h"
+#include "battle/puzzle/panel/PanelDamage.h"
+#include "battle/puzzle/settings/LinkBonusSetting.h"
+#include "battle/puzzle/settings/ModeSetting.h"
+#include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/effects/Effect.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiSpace.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/battle/PanelMasterItem.h"
+#include "sound/SeManager.h"
+#include "util/camera/CameraCtrl.h"
+#include "util/playback/PlayModuleCtrlUtil.h"
+#include "util/pooling/PrefabPoolNode.h"
+#include "util/pooling/PrefabPooler.h"
+
+namespace Tamsel::Battle::Puzzle {
+namespace {
+
+constexpr int ElementSlots = 6;
+constexpr int TypeSlots = 15;
+constexpr int AttackPerPanel = 120;
+
+} // namespace
+
+DESCRIBE(PuzzlePlayground) {
+    FIELDS(_board, _tamselMgr, _camera, _pool, _fixedAnchor, _memberAnchor, _display, _modes, _bonus);
+    OPTIONAL_FIELDS(_skin, _chainAnimationDelay, _tapsPerTurn, _feverSeconds, _seed, _memberHP, _coverId,
+                    _damagePanelId, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect, _veil, _linkBadge,
+                    _linkLabel, _tapsLabel, _statusLabel, _attackLabel);
+    METHODS(Fever, AddBomb, AddCover, AddDamage, Restart);
+}
+
+void PuzzlePlayground::AwakeObject() {
+    _display->Ready();
+    if (_bonus) {
+        _bonus->Ready();
+    }
+    _random.seed(static_cast<uint32_t>(_seed));
+}
+
+void PuzzlePlayground::WhenStarted() {
+    _tamselMgr->OnReachTamselEffect.Add(this, [this](std::shared_ptr<TamselParam> param) {
+        if (param) {
+            _deliveredAttack += param->TotalDamage;
+            _tamselMgr->ReleaseParam(param);
+        }
+        ShowStatus();
+    });
+    _board->OnPanelFocusdCallback = Bind(this, [this](bool focused, Ref<Node> farest, int link, Tamsel::Element e) {
+        OnForecast(focused, farest, link, e);
+    });
+    _board->OnCallBackCheckInterrupt = [] { return false; };
+    Restart();
+}
+
+void PuzzlePlayground::Restart() {
+    StopAllRoutines();
+    _random.seed(static_cast<uint32_t>(_seed));
+    _taps = _tapsPerTurn;
+    _turn = 0;
+    _cleared = 0;
+    _maxLink = 0;
+    _pendingAttack = 0;
+    _deliveredAttack = 0;
+    _hp = _memberHP;
+    _inFever = false;
+    _turnEnding = false;
+    _pendingTap.reset();
+    _buffs.clear();
+    SetMode(PuzzleMode::Begin);
+    _board->Ready();
+    for (const Ref<PanelBase>& panel : std::vector<Ref<PanelBase>>(_board->Lane().Buffer())) {
+        if (panel) {
+            panel->Delete();
+        }
+    }
+    _board->Begin();
+    ShowStatus();
+}
+
+const ModeSetting& PuzzlePlayground::CurrentMode() const {
+    for (const auto& mode : _modes) {
+        if (mode && mode->Mode() == _mode) {
+            return *mode;
+        }
+    }
+    return *_modes.front();
+}
+
+void PuzzlePlayground::SetMode(PuzzleMode mode) {
+    _display->SetFeverMode(mode == PuzzleMode::Fever);
+    const bool changed = mode != _mode;
+    _mode = mode;
+    if (changed) {
+        _onModeChange();
+    }
+}
+
+void PuzzlePlayground::LoadSetting(const std::string& path, Action<std::shared_ptr<Asset>> loaded) {
+    // Shipped content: a path without its extension.
+    std::string_view name = path;
+    if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+        name = name.substr(0, dot);
+    }
+    loaded(Resources::Load(name, Asset::StaticType()));
+}
+
+float PuzzlePlayground::NextValue(bool seeded) {
+    if (!seeded) {
+        return Random::Value();
+    }
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(_random);
+}
+
+int PuzzlePlayground::Draw(const std::vector<float>& weights, bool seeded) {
+    float total = 0;
+    for (const float weight : weights) {
+        total += weight > 0 ? weight : 0;
+    }
+    // The same walk as the battle's weighted draw: slot 0 at the very bottom and at the top end.
+    float r = NextValue(seeded) * total;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        r -= weights[i] > 0 ? weights[i] : 0;
+        if (r <= 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+PanelType PuzzlePlayground::DrawPanelType() {
+    std::vector<float> weights(TypeSlots, 0.0f);
+    if (const auto& ratios = CurrentMode().SpawnTypeRatio()) {
+        for (int i = 0; i < ratios->Count(); ++i) {
+            const int slot = static_cast<int>((*ratios)[i]->_panelType);
+            if (slot >= 0 && slot < TypeSlots) {
+                weights[static_cast<size_t>(slot)] = (*ratios)[i]->_ratio;
+            }
+        }
+    }
+    return static_cast<PanelType>(Draw(weights, _mode != PuzzleMode::Fever));
+}
+
+Tamsel::Element PuzzlePlayground::DrawElement() {
+    std::vector<float> weights(ElementSlots, 0.0f);
+    if (const auto& ratios = CurrentMode().SpawnRatio()) {
+        for (int i = 0; i < ratios->Count(); ++i) {
+            const int slot = static_cast<int>((*ratios)[i]->_element);
+            if (slot >= 0 && slot < ElementSlots) {
+                weights[static_cast<size_t>(slot)] = (*ratios)[i]->_ratio;
+            }
+        }
+    }
+    return static_cast<Tamsel::Element>(Draw(weights, _mode != PuzzleMode::Fever));
+}
+
+int PuzzlePlayground::GetSyncRandom(int range) {
+    if (range <= 0) {
+        NextValue(true);
+        return 0;
+    }
+    // A value of 1 must not index past the end.
+    return std::min(range - 1, static_cast<int>(NextValue(true) * static_cast<float>(range)));
+}
+
+Tamsel::Element PuzzlePlayground::RotationElement() const {
+    return Tamsel::Element::Red;
+}
+
+Vec3 PuzzlePlayground::RotationAnchorPosition() const {
+    return _memberAnchor ? _memberAnchor->Position() : Vec3(0);
+}
+
+// What the board gives.
+
+void PuzzlePlayground::RewordLink(int link, const Ref<PanelBase>&) {
+    _pendingAttack += link * AttackPerPanel;
+    ShowStatus();
+}
+
+void PuzzlePlayground::Explosion(ExplosionType type, const Ref<PanelBase>& panel,
+                                 std::optional<PanelAdditionalKind> ignored, const Ref<Node>& effect,
+                                 Tamsel::Element element) {
+    if (!panel) {
+        return;
+    }
+    _board->Explosion(
+        type, panel, element, effect,
+        [this](Tamsel::Element caught, int count) { CalcLinkedPanel(AtkType::Bom, caught, count); },
+        ignored.value_or(GetAdditionIgnor()));
+    if (!IsFever()) {
+        ShotExprosionTamsel(panel->Owner().Position(), panel->Element());
+    }
+}
+
+void PuzzlePlayground::CalcLinkedPanel(AtkType, Tamsel::Element, int count) {
+    _pendingAttack += count * AttackPerPanel;
+}
+
+void PuzzlePlayground::ManaCoutup(int mana, float seconds) {
+    CountUpManaCounter(mana, seconds);
+}
+
+void PuzzlePlayground::CountUpManaCounter(int, float) {
+    ShowStatus();
+}
+
+void PuzzlePlayground::ShotExprosionTamsel(Vec3 position, Tamsel::Element element) {
+    const std::shared_ptr<TamselParam> param = _tamselMgr->MakeEmptyParam();
+    param->TotalDamage = std::exchange(_pendingAttack, 0);
+    param->TotalMana = _cleared;
+    _tamselMgr->ShotTamsel(position, element, param);
+}
+
+void PuzzlePlayground::NotifyChangePuzzle() {
+    _board->NotifyChange();
+}
+
+void PuzzlePlayground::DamagedPartyDirect(int damage, Tamsel::Element) {
+    _hp = std::max(0, _hp - damage);
+    ShowStatus();
+}
+
+void PuzzlePlayground::DamageUnit(PuzzleUnit unit, int damage, Tamsel::Element element) {
+    if (unit.IsPlayer) {
+        DamagedPartyDirect(damage, element);
+    }
+}
+
+void PuzzlePlayground::HealUnit(PuzzleUnit unit, int amount) {
+    if (unit.IsPlayer) {
+        _hp = std::min(_memberHP, _hp + amount);
+        ShowStatus();
+    }
+}
+
+void PuzzlePlayground::AddBuff(PuzzleUnit, const PuzzleBuff& buff) {
+    _buffs.emplace_back(buff.OwnerUnitId, buff);
+    ShowStatus();
+}
+
+void PuzzlePlayground::RemoveLockBuff(int unitId) {
+    std::erase_if(_buffs, [unitId](const auto& entry) { return entry.first == unitId; });
+}
+
+void PuzzlePlayground::UseTurn() {
+    _taps = std::max(0, _taps - 1);
+    ShowStatus();
+}
+
+void PuzzlePlayground::PlayComboSE(int chain) {
+    if (const auto se = SeManager::Instance()) {
+        se->PlayCommon(Format("SE0{0}", 30 + std::min(chain, 5)));
+    }
+}
+
+void PuzzlePlayground::PlayLinkSE(int link) {
+    if (const auto se = SeManager::Instance()) {
+        se->PlayCommon(Format("SE0{0}", 20 + std::min(link, 9)));
+    }
+}
+
+// Effects.
+
+Ref<Node> PuzzlePlayground::PlayEffect(const Ref<Node>& effect, Vec3 position) {
+    if (!effect) {
+        return nullptr;
+    }
+    const Ref<Node> made = _pool->Spawn(effect, _fixedAnchor);
+    made->SetPosition(position);
+    made->SetActive(true);
+    const auto module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made);
+    if (module) {
+        module->Play();
+        module->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
+    }
+    return made;
+}
+
+Ref<Node> PuzzlePlayground::SpawnTemporary(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    return prefab ? _pool->Spawn(prefab, parent) : nullptr;
+}
+
+void PuzzlePlayground::Despawn(const Ref<Node>& node) {
+    if (node) {
+        PrefabPoolNode::Despawn(node);
+    }
+}
+
+Ref<Node> PuzzlePlayground::MakeFocusPanelEffect(Tamsel::Element, const Ref<Node>& panel) {
+    if (!_focusEffect || !panel) {
+        return nullptr;
+    }
+    const Ref<Node> glow = _pool->Spawn(_focusEffect, panel);
+    glow->SetLocalPosition({0, 0, -0.01f});
+    glow->SetActive(true);
+    return glow;
+}
+
+void PuzzlePlayground::MakeTamselEffect(Vec3 from, Tamsel::Element, int, bool, Action<> reached) {
+    if (!_tamselEffect) {
+        reached();
+        return;
+    }
+    const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
+    shot->SetPosition(from);
+    shot->SetActive(true);
+    Tween::Position(shot, RotationAnchorPosition(), 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
+                                                                PrefabPoolNode::Despawn(shot);
+                                                                reached();
+                                                            }});
+}
+
+// Laying gimmicks on request.
+
+Ref<PanelBase> PuzzlePlayground::PickPlainPanel() {
+    std::vector<Ref<PanelBase>> plain;
+    _board->Lane().PickUpAll(plain, [](const PanelBase& panel) {
+        return panel.GetPanelType() == PanelType::Panel && panel.Idle() && !panel.ExistAddition();
+    });
+    if (plain.empty()) {
+        return nullptr;
+    }
+    return plain[static_cast<size_t>(GetSyncRandom(static_cast<int>(plain.size())))];
+}
+
+void PuzzlePlayground::AddBomb() {
+    if (const Ref<PanelBase> panel = PickPlainPanel(); panel && _board->FixedAll()) {
+        const Vec2 location = panel->Location();
+        const Tamsel::Element element = panel->Element();
+        panel->Delete();
+        _board->Factory()->GeneratePanel(PanelType::Bom, element, location, PanelGenerateType::Create);
+        NotifyChangePuzzle();
+    }
+}
+
+void PuzzlePlayground::AddCover() {
+    if (const Ref<PanelBase> panel = PickPlainPanel(); panel && _board->FixedAll()) {
+        _board->Factory()->AddAddition(panel, _coverId);
+        ShowStatus();
+    }
+}
+
+void PuzzlePlayground::AddDamage() {
+    const Ref<PanelBase> panel = PickPlainPanel();
+    if (!panel || !_board->FixedAll()) {
+        return;
+    }
+    const Vec2 location = panel->Location();
+    const Tamsel::Element element = panel->Element();
+    panel->Delete();
+    const Ref<PanelDamage> damage =
+        _board->Factory()->SpawnPanel<PanelDamage>(PanelType::Damage, element, location, PanelGenerateType::Create);
+    if (damage) {
+        const auto masters = MasterManager::Current().PanelMasterItems;
+        const auto row = masters ? masters->GetDamagePanel(_damagePanelId) : nullptr;
+        auto calculator = std::make_shared<DamagePanelCalclator>();
+        if (row) {
+            calculator->Kind = row->Kind;
+            calculator->Param = row->Param;
+            calculator->Element = row->Element;
+        }
+        damage->SetDamage(std::move(calculator));
+    }
+    NotifyChangePuzzle();
+}
+
+// Fever and turns.
+
+void PuzzlePlayground::Fever() {
+    if (!_inFever && _mode == PuzzleMode::Normal && _board->FixedAll()) {
+        StartRoutine(FeverRoutine());
+    }
+}
+
+Routine PuzzlePlayground::FeverRoutine() {
+    _inFever = true;
+    _pendingTap.reset();
+    co_await _board->DlopOutAll();
+    SetMode(PuzzleMode::Fever);
+    _tamselMgr->SetLock(true);
+    ShowStatus();
+    float left = _feverSeconds;
+    while (left > 0) {
+        co_await NextFrame();
+        left -= Time::Delta();
+        if (_pendingTap && _pendingTap->Type == TapInfoType::Down) {
+            _board->Operation(*_pendingTap);
+        }
+        _pendingTap.reset();
+        _board->UpdateFeverPuzzle(Time::Delta());
+    }
+    co_await _board->DlopOutAll();
+    _tamselMgr->SetLock(false);
+    SetMode(PuzzleMode::Normal);
+    _inFever = false;
+    ShowStatus();
+}
+
+Routine PuzzlePlayground::NextTurn() {
+    _turnEnding = true;
+    co_await _board->ProcTurnEnd();
+    co_await Until([this] { return _board->FixedAll(); });
+    ++_turn;
+    _taps = _tapsPerTurn;
+    _tamselMgr->SetLock(false);
+    co_await _board->ProcTurnStart();
+    _turnEnding = false;
+    ShowStatus();
+}
+
+void PuzzlePlayground::EachFrame() {
+    if (_inFever) {
+        return;
+    }
+    const float delta = Time::Delta();
+    if (!_board->FixedAll()) {
+        _pendingTap.reset();
+        _board->UpdatePuzzle(delta);
+        if (_board->FixedAll() && _mode == PuzzleMode::Begin) {
+            SetMode(PuzzleMode::Normal);
+        }
+        return;
+    }
+    if (_taps < 1) {
+        _pendingTap.reset();
+        if (!_turnEnding && !_tamselMgr->Busy()) {
+            StartRoutine(NextTurn());
+        }
+        return;
+    }
+    if (_pendingTap) {
+        const Events::TapEvent tap = *_pendingTap;
+        _pendingTap.reset();
+        if (_board->Operation(tap) && _board->ExistChainCheckRequest()) {
+            _board->ProcChain();
+            _board->UpdatePuzzle(delta);
+        }
+    }
+}
+
+void PuzzlePlayground::EachLateFrame() {
+    if (_veil) {
+        _veil->SetActive(_board->LinkModule().IsFocusd());
+    }
+}
+
+// Touches, turned into the taps that the battle's flow would hand the board.
+
+void PuzzlePlayground::Touch(Vec2 screen, TapInfoType type) {
+    Vec2 location;
+    const bool onBoard = _board->ConvertScreenPositionToPanelLocation(screen, location);
+    const Ref<PanelBase> panel = onBoard ? _board->Lane().Find(location) : nullptr;
+    if (_mode == PuzzleMode::Fever) {
+        if (type == TapInfoType::Down && onBoard && _board->CheckControlableLocation(location)) {
+            _pendingTap = Events::TapEvent{TapInfoType::Down, location};
+        }
+        return;
+    }
+    const int id = panel ? panel->Owner().InstanceId() : 0;
+    if (type == TapInfoType::Pressing && id == _pressedId) {
+        return;
+    }
+    _pressedId = id;
+    _pendingTap = Events::TapEvent{type, location};
+}
+
+void PuzzlePlayground::OnPointerDown(PointerEvent& event) {
+    _pressed = true;
+    _pressedId = 0;
+    Touch(event.position, TapInfoType::Down);
+}
+
+void PuzzlePlayground::OnDrag(PointerEvent& event) {
+    if (_pressed) {
+        Touch(event.position, TapInfoType::Pressing);
+    }
+}
+
+void PuzzlePlayground::OnPointerUp(PointerEvent& event) {
+    _pressed = false;
+    Touch(event.position, TapInfoType::Up);
+    _pressedId = 0;
+}
+
+// What the player reads.
+
+void PuzzlePlayground::OnForecast(bool focused, Ref<Node> farest, int link, Tamsel::Element) {
+    if (!_linkBadge) {
+        return;
+    }
+    _linkBadge->SetActive(focused && farest);
+    if (focused && farest && _camera) {
+        const Vec3 screen = _camera->WorldToScreen(farest->Position() + Vec3(0, 0.62f, 0));
+        if (const Ref<Node> layer = _linkBadge->Parent()) {
+            if (const auto local = UiSpace::ScreenToLocal(*layer, {screen.x, screen.y}, nullptr)) {
+                _linkBadge->SetLocalPosition({local->x, local->y, 0});
+            }
+        }
+        if (_linkLabel) {
+            _linkLabel->SetText(Format("{0} LINK", link));
+        }
+    }
+}
+
+void PuzzlePlayground::ShowStatus() {
+    if (_tapsLabel) {
+        _tapsLabel->SetText(_inFever ? std::string("FEVER") : Format("TAPS {0}/{1}", _taps, _tapsPerTurn));
+    }
+    if (_statusLabel) {
+        _statusLabel->SetText(Format("Turn {0}   Cleared {1}   Best link {2}   HP {3}/{4}", _turn + 1, _cleared,
+                                     _maxLink, _hp, _memberHP));
+    }
+    if (_attackLabel) {
+        _attackLabel->SetText(Format("{0:#,0}", _deliveredAttack));
+    }
+}
+
+} // namespace Tamsel::Battle::Puzzle
