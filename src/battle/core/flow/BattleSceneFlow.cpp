@@ -517,7 +517,18 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
 }
 
 Routine BattleSceneFlow::CheckEnemyDeath() {
-    // TODO(battle/combat): play the deaths or form changes of the dead enemies still shown, and wait for them.
+    // TODO(battle/combat): play the deaths or form changes of the dead enemies still shown, and wait for them; a form
+    // change with another model runs CalcChangeMonsterModel on this object.
+    co_return;
+}
+
+Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> /*enemy*/, Action<> end) {
+    // TODO(battle/presentation): hide the enemy's HUD entry and play its death; TODO(battle/combat): create the new
+    // form and wait until it is Ready; TODO(battle/presentation): swap in its display, PlayIn, ModeChangeEnemy and
+    // ResetHPDisp. TODO(battle/core/score): reset the enemy's score.
+    if (end) {
+        end();
+    }
     co_return;
 }
 

@@ -239,10 +239,16 @@ public:
     /// Makes a tap at a board position where the board takes input; answers whether it did.
     bool EventTapLocation(float x, float y, TapInfoType type);
     bool TryStartFever();
+
+    /// A battle script asks for the fever.
+    bool EventStartFever() { return TryStartFever(); }
     void TryFeverButtonEnable();
     Routine ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync);
     Routine ActFeverAttack(int total);
     Routine CheckEnemyDeath();
+
+    /// Swaps an enemy's model for its next form; `end` runs once the new form has entered.
+    Routine CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> enemy, Action<> end);
     int HealRotationMember();
     bool HealFeverMember();
 

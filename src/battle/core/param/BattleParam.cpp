@@ -118,7 +118,14 @@ bool BattleArgment::IntroductionButtle() const {
 }
 
 bool BattleArgment::Valid() const {
-    return Param && Quest();
+    if (!Param || !Quest()) {
+        return false;
+    }
+    // The party has four slots and needs someone to take the first turn.
+    const auto members = Param->Members();
+    const auto fighting =
+        std::ranges::count_if(members, [](const auto& member) { return member && member->CharacterId() > 0; });
+    return fighting >= 1 && fighting <= 4;
 }
 
 Routine BattleArgment::Make() {

@@ -173,7 +173,7 @@ public:
     /// The quest record (0, 0, 0).
     bool IntroductionButtle() const;
 
-    /// Parameters and a quest row are there.
+    /// Parameters and a quest row are there, and the party has one to four members.
     bool Valid() const;
 
     BattleParamPtr Param;

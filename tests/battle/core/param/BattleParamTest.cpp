@@ -1,6 +1,8 @@
+#include "battle/core/param/BattleParam.h"
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
-#include "battle/core/param/BattleParam.h"
+#include "battle/core/manager/BattleManager.h"
+#include "support/ContentTest.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,29 @@ TEST(BattleParam, ArgumentsDefaultAndMarkTheIntroduction) {
     EXPECT_TRUE(argment.IntroductionButtle());
     EXPECT_EQ(argment.WakeKind, BattleAwakeKind::MultiJoine);
     EXPECT_EQ(argment.MultiBattleId, 77);
+}
+
+} // namespace
+} // namespace Tamsel::Battle
+
+namespace Tamsel::Battle {
+namespace {
+
+using IntroductionParameters = Testing::ContentTest;
+
+TEST_F(IntroductionParameters, TheIntroductionTakesItsPartyFromThePackageAndEveryBattleSeedsItself) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    BattleArgment argment;
+    argment.Init(ParamArguments::Of({{TamselDefine::Quest, std::make_shared<UserCurrentQuestDataResponse>()},
+                                     {TamselDefine::BattleParam, std::make_shared<BattleStartParam>()}}));
+    const RoutineHandle making = StartDetached(argment.Make());
+    Step();
+    EXPECT_FALSE(making.IsRunning());
+    ASSERT_TRUE(argment.Param) << "read from the package even though parameters were given";
+    EXPECT_EQ(argment.Param->Members().size(), 4U);
+    EXPECT_EQ(argment.Param->Members()[0]->CharacterId(), 10001);
+    EXPECT_FALSE(manager->IsMultiBattle);
+    EXPECT_NE(manager->Seed, 0U);
 }
 
 } // namespace

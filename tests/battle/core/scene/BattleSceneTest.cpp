@@ -1,7 +1,8 @@
+#include "battle/core/scene/BattleScene.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
+#include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
-#include "battle/core/scene/BattleScene.h"
 #include "engine/core/Time.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
@@ -25,9 +26,8 @@ protected:
     }
 
     int Sent(std::string_view path) const {
-        return static_cast<int>(std::ranges::count_if(network->sent, [&](const std::string& line) {
-            return line.find(path) != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            network->sent, [&](const std::string& line) { return line.find(path) != std::string::npos; }));
     }
 
     Row<RefQuestMaster> quest;
@@ -65,15 +65,69 @@ TEST_F(BattleSceneTest, LeavingTheBattleAlwaysPutsTheTimeScaleBack) {
 
 TEST_F(BattleSceneTest, TheQuestEndReportsTheOutcomeWithTheStartId) {
     const Cell<std::shared_ptr<UserQuestEndResponse>> answer;
-    Finish(BattleScene::EndQuestRequest(quest, "run-7",
-                                        [answer](const std::shared_ptr<UserQuestEndResponse>& got) { answer.Set(got); },
-                                        false),
+    Finish(BattleScene::EndQuestRequest(
+               quest, "run-7", [answer](const std::shared_ptr<UserQuestEndResponse>& got) { answer.Set(got); }, false),
            "api/quest/end", "{}");
     EXPECT_TRUE(*answer);
     ASSERT_EQ(Sent("api/quest/end"), 1);
     const std::string& body = network->sent.back();
     EXPECT_NE(body.find(R"("questStartId":"run-7")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("status":"Failed")"), std::string::npos) << body;
+}
+
+TEST_F(BattleSceneTest, ParametersAreValidOnlyWithOneToFourMembersAndAQuest) {
+    const auto party = [](std::vector<int> ids) {
+        auto param = std::make_shared<BattleStartParam>();
+        for (const int id : ids) {
+            param->Party.push_back(std::make_shared<JsonMemberInfo>());
+            param->Party.back()->_characterId = id;
+        }
+        return param;
+    };
+    const auto quest = std::make_shared<UserCurrentQuestDataResponse>(UserCurrentQuestDataResponse{10, 1001, 100101});
+    const struct {
+        std::vector<int> ids;
+        bool valid;
+    } cases[] = {{{10001}, true},
+                 {{10001, 0, 10002, 10003, 10004}, true},
+                 {{}, false},
+                 {{0, -1}, false},
+                 {{10001, 10002, 10003, 10004, 10005}, false}};
+    for (const auto& [ids, valid] : cases) {
+        BattleArgment argment;
+        argment.Param = party(ids);
+        argment.QuestData = quest;
+        EXPECT_EQ(argment.Valid(), valid) << ids.size() << " entries";
+    }
+    BattleArgment unknown;
+    unknown.Param = party({10001});
+    unknown.QuestData = std::make_shared<UserCurrentQuestDataResponse>(UserCurrentQuestDataResponse{10, 1001, 999});
+    EXPECT_FALSE(unknown.Valid()) << "a quest without a row";
+}
+
+TEST_F(BattleSceneTest, ParametersWithoutAPartyLeaveForTheJunction) {
+    network->answers["api/quest/start"] = R"({"QuestStartId": "run-8", "Party": []})";
+    Start({});
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+    StepSeconds(1);
+    EXPECT_FALSE(BattleScene::Instance()) << "the battle scene is gone";
+    EXPECT_EQ(Sent("api/quest/end"), 0);
+}
+
+TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
+    network->answers["api/quest/start"] = StartAnswer;
+    network->answers["api/quest/end"] = "{}";
+    Start({});
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
+    StepUntil([] { return BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None; });
+
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    flow->NextMainFlow(flow->FlowRetire());
+    StepUntil([this] { return Sent("api/quest/end") == 1; });
+    EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
+    EXPECT_NE(network->sent.back().find(R"("questStartId":"run-7")"), std::string::npos);
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
 }
 
 } // namespace
