@@ -1,7 +1,10 @@
 #include "battle/core/manager/BattleManager.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -12,15 +15,17 @@
 #include "util/camera/CameraCtrl.h"
 #include "util/random/RandomManager.h"
 
+#include <bit>
+
 namespace Tamsel::Battle {
 
 DESCRIBE(BattleManager) {
     OPTIONAL_FIELDS(_mainCamera);
 }
 
-// TODO(battle/core/score): make the score, the party and its buffs in the constructor once they are built.
 // TODO(battle/combat): make the enemy group in the constructor.
-BattleManager::BattleManager() = default;
+BattleManager::BattleManager()
+    : _score(std::make_shared<BattleScore>()), _party(std::make_shared<Party::PartyData>()) {}
 
 float BattleManager::GameSpeedCtrl::Scale() const {
     return Time::Scale();
@@ -40,7 +45,11 @@ void BattleManager::GameSpeedCtrl::Reset() const {
 }
 
 void BattleManager::PuzzleModeValue::SetValue(PuzzleMode mode) {
-    // TODO(battle/core/settings): BattleSetting.SetMode, then FormatElemRatio and FormatTypeRatio with the mode.
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->SetMode(mode);
+        setting->FormatElemRatio(mode);
+        setting->FormatTypeRatio(mode);
+    }
     _mode = mode;
     OnModeChange(mode);
 }
@@ -55,18 +64,15 @@ Rows<RefWaveMaster> BattleManager::Waves() {
 }
 
 int BattleManager::RoundId() const {
-    // TODO(battle/core/score): the score's TotalRound.
-    return 0;
+    return _score->TotalRound.Value();
 }
 
 int BattleManager::RotationId() const {
-    // TODO(battle/core/score): the score's RotationId.
-    return 0;
+    return _score->RotationId();
 }
 
 std::shared_ptr<Party::PartyMember> BattleManager::RotationMember() const {
-    // TODO(battle/core/party): the party member in slot RotationId.
-    return nullptr;
+    return (*_party)[RotationId()];
 }
 
 int64_t BattleManager::MyUserID() const {
@@ -95,8 +101,7 @@ bool BattleManager::FinalWave() {
 }
 
 int BattleManager::CurrentWave() const {
-    // TODO(battle/core/score): the score's Wave.
-    return 0;
+    return _score->Wave.Value();
 }
 
 void BattleManager::SetIntroduction(bool on) {
@@ -116,15 +121,19 @@ void BattleManager::Ready() {
     if (!Param) {
         throw std::runtime_error("戦闘パラメータが設定されていません！");
     }
-    // TODO(battle/core/party): PartyData.ApplyParty with Param->Members().
-    // TODO(battle/core/score): BattleScore.Init with the party.
+    _party->ApplyParty(Param->Members());
+    _score->Init(*_party);
     if (_mainCamera) {
         _mainCamera->ResetMotion();
     }
 }
 
 void BattleManager::ReleaceResource() {
-    // TODO(battle/core/party): Release on every member of the party.
+    for (const std::shared_ptr<Party::PartyMember>& member : _party->GetMembers()) {
+        if (member) {
+            member->Release();
+        }
+    }
 }
 
 void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleResponseBase>& /*sync*/) {
@@ -133,33 +142,66 @@ void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleRespo
 }
 
 void BattleManager::ResetEnemysScore() {
-    // TODO(battle/core/score): EnemysScore.ResetScore.
+    _score->EnemysScore().ResetScore();
 }
 
 int BattleManager::GetMemberPosition(int index) const {
-    // TODO(battle/core/party): (index + ActiveCount - the score's rotation id of position 0) mod ActiveCount.
-    return index;
+    const int count = _party->ActiveCount();
+    return count == 0 ? index : Math::Remainder(index + count - _score->GetRotationId(0), count);
 }
 
 int BattleManager::ConvertMemberToDispID(const std::shared_ptr<const Party::PartyMember>& member) {
-    // TODO(battle/core/party): the member's InPartyIndex.
-    return member ? 0 : -1;
+    return member ? member->InPartyIndex() : -1;
 }
 
 std::shared_ptr<Party::PartyMember> BattleManager::GetRandomActiveMember() const {
-    // TODO(battle/core/party): the members who draw the most hate, one drawn with GetSyncRandom.
+    uint32_t marks = 0;
+    std::optional<int> best;
+    for (int slot = _party->Count() - 1; slot >= 0; --slot) {
+        const std::shared_ptr<Party::PartyMember> member = (*_party)[slot];
+        const std::shared_ptr<MemberScore> score = member ? _score->GetScore(member) : nullptr;
+        if (!score || score->IsDeath()) {
+            continue;
+        }
+        const int hate = Math::Divide(BuffReads::EfficacyValue(score->Buff, BuffAffect::Hate), 10);
+        if (!best || hate > *best) {
+            marks = 1u << slot;
+            best = hate;
+        } else if (hate == *best) {
+            marks |= 1u << slot;
+        }
+    }
+    if (marks == 0) {
+        return RotationMember();
+    }
+    int pick = GetSyncRandom(std::popcount(marks));
+    for (int slot = 0; slot < 32; ++slot) {
+        if ((marks & (1u << slot)) != 0 && pick-- == 0) {
+            return (*_party)[slot];
+        }
+    }
     return RotationMember();
 }
 
-std::shared_ptr<Combat::EnemyMonster> BattleManager::GetRandomEnemy(bool /*ignoreHate*/) const {
-    // TODO(battle/core/score): a candidate of GetTargetNominates drawn with GetSyncRandom.
-    return nullptr;
+std::shared_ptr<Combat::EnemyMonster> BattleManager::GetRandomEnemy(bool ignoreHate) const {
+    std::vector<std::shared_ptr<Combat::EnemyMonster>> candidates =
+        _score->EnemysScore().GetTargetNominates(ignoreHate);
+    std::erase(candidates, nullptr);
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    return candidates[static_cast<size_t>(GetSyncRandom(static_cast<int>(candidates.size())))];
 }
 
-std::shared_ptr<Combat::EnemyMonster>
-BattleManager::GetTargetEnemy(const std::shared_ptr<Combat::EnemyMonster>& /*enemy*/, bool /*ignoreHate*/) const {
-    // TODO(battle/core/score): the enemy itself when it is a candidate, else the first candidate.
-    return nullptr;
+std::shared_ptr<Combat::EnemyMonster> BattleManager::GetTargetEnemy(const std::shared_ptr<Combat::EnemyMonster>& enemy,
+                                                                    bool ignoreHate) const {
+    std::vector<std::shared_ptr<Combat::EnemyMonster>> candidates =
+        _score->EnemysScore().GetTargetNominates(ignoreHate);
+    std::erase(candidates, nullptr);
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    return std::ranges::find(candidates, enemy) != candidates.end() ? enemy : candidates.front();
 }
 
 std::shared_ptr<Combat::EnemyMonster> BattleManager::FindEnemyFromCharaID(int /*charaID*/, int /*omitUniqueID*/) const {
@@ -173,8 +215,11 @@ std::vector<std::shared_ptr<Combat::EnemyMonster>> BattleManager::GetActiveEnemy
 }
 
 std::vector<std::shared_ptr<Party::PartyMember>> BattleManager::GetActiveMembers() const {
-    // TODO(battle/core/party): the members of slots 0 .. ActiveCount - 1.
-    return {};
+    std::vector<std::shared_ptr<Party::PartyMember>> members;
+    for (int slot = 0; slot < _party->ActiveCount(); ++slot) {
+        members.push_back((*_party)[slot]);
+    }
+    return members;
 }
 
 void BattleManager::PlayBgmWave(int waveId, int waveCount) const {
@@ -246,7 +291,7 @@ void BattleManager::DestoryObject() {
     if (AssetBundleLoader) {
         AssetBundleLoader->Dispose();
     }
-    // TODO(battle/core/score): dispose the score.
+    _score->Dispose();
 }
 
 } // namespace Tamsel::Battle

@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -140,8 +141,9 @@ Routine BattleScene::EndQuestRequest(Row<RefQuestMaster> quest, std::string ques
     request.StageId = quest->StageId;
     request.QuestId = quest->QuestId;
     request.Status = win ? ProgressStatus::Cleared : ProgressStatus::Failed;
-    // TODO(battle/core/score): BattleRecord = the battle score's record (BattleScore.Dto).
-    request.BattleRecord = std::make_shared<BattleRecordDto>();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    request.BattleRecord =
+        std::make_shared<BattleRecordDto>(manager && manager->Score() ? manager->Score()->Dto() : BattleRecordDto{});
     request.SkipFlag = false;
 
     const Cell<std::shared_ptr<UserQuestEndResponse>> answer;
@@ -203,8 +205,7 @@ Routine ResultProcess::Leave() {
         scenes->MoveNextScene(SceneID::Junction);
         co_return;
     }
-    // TODO(battle/core/score): the result is the score's; until the score is built a battle that ends is a loss.
-    const bool won = false;
+    const bool won = manager->Score() && manager->Score()->Win();
     if (won && scenes) {
         const std::shared_ptr<UserData> user = GameMainManager::Instance()->UserData();
         const Row<RefQuestMaster> before = user ? user->NextQuest() : nullptr;
