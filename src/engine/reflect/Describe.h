@@ -27,6 +27,14 @@
     const bool Class::_isRegistered = ::Engine::TypeRegistry::Register(#Class, &Class::StaticType);                    \
     void Class::Describe([[maybe_unused]] ::Engine::Describer<Class>& type)
 
+/// Completes LARGE_RECORD in the record's .cpp file.
+#define DESCRIBE_RECORD(Class)                                                                                         \
+    const ::Engine::TypeInfo& Class::StaticType() {                                                                    \
+        static const ::Engine::TypeInfo info = ::Engine::Describer<Class>::Build();                                    \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    static_assert(true)
+
 /// DESCRIBED and DESCRIBE in one, for a class template that has fields of its own. Put it last in the class and
 /// follow it with the body of the description. Content names the classes derived from the template.
 #define DESCRIBED_TEMPLATE(Class, ...)                                                                                 \
@@ -79,8 +87,13 @@ template <class T> TypeInfo Blank(TypeKind kind) {
     info.kind = kind;
     info.size = sizeof(T);
     if constexpr (std::is_default_constructible_v<T> && !std::derived_from<T, Object>) {
-        constexpr void (*Delete)(void*) = [](void* value) { delete static_cast<T*>(value); };
-        info.make = [] { return std::shared_ptr<void>(static_cast<void*>(new T()), Delete); };
+        if constexpr (requires(T& value) { value.weak_from_this(); }) {
+            // Made as itself, so that it can share itself.
+            info.make = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+        } else {
+            constexpr void (*Delete)(void*) = [](void* value) { delete static_cast<T*>(value); };
+            info.make = [] { return std::shared_ptr<void>(static_cast<void*>(new T()), Delete); };
+        }
     }
     return info;
 }
@@ -148,7 +161,8 @@ template <class T> struct TypeDescription {
 };
 
 template <class T> const TypeInfo& TypeOf() {
-    if constexpr (std::derived_from<T, Object>) {
+    if constexpr (std::derived_from<T, Object> ||
+                  requires { requires std::is_same_v<typename T::DescribedApart, T>; }) {
         return T::StaticType();
     } else {
         static const TypeInfo info = TypeDescription<T>::Make();

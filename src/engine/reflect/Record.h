@@ -29,6 +29,14 @@ template <class T> class Describer;
     }                                                                                                                  \
     static_assert(true)
 
+/// RECORD for a large record, such as a set of tables, whose description is built once, in the .cpp file that says
+/// DESCRIBE_RECORD(Class), and not again in every file that reads or writes one. Records derived from it have their
+/// own.
+#define LARGE_RECORD(Class, ...)                                                                                       \
+    RECORD(Class, __VA_ARGS__);                                                                                        \
+    using DescribedApart = Class;                                                                                      \
+    static const ::Engine::TypeInfo& StaticType()
+
 /// Opens the body of a component, settings object or other Object; DESCRIBE in the .cpp file completes it.
 /// It leaves the class's access private.
 #define DESCRIBED(Class, ...)                                                                                          \

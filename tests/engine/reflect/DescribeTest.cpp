@@ -1,3 +1,4 @@
+#include "engine/reflect/Describe.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/DeepCopy.h"
 
@@ -8,10 +9,13 @@ namespace {
 
 ENUM(Tint, int16_t, None = -1, Red, 青, Bright = 1 << 4, Alias = Red, Last = 0x20);
 
+// Described apart, in this file, as a large record is in its own.
 struct Keyed {
     int Id = 0;
-    RECORD(Keyed, Id);
+    LARGE_RECORD(Keyed, Id);
 };
+
+DESCRIBE_RECORD(Keyed);
 
 struct Branch : Keyed {
     virtual ~Branch() = default;
@@ -40,11 +44,23 @@ TEST(DescribeTest, AnEnumerationKnowsItsMembers) {
 }
 
 TEST(DescribeTest, KeysFollowOnFromTheBaseAndFromAnExplicitOne) {
+    EXPECT_EQ(&TypeOf<Keyed>(), &Keyed::StaticType());
+    EXPECT_EQ(TypeOf<Branch>().name, "Branch") << "a record derived from one described apart has its own description";
     std::vector<int> keys;
     for (const FieldInfo& field : TypeOf<Branch>().fields) {
         keys.push_back(field.key);
     }
     EXPECT_EQ(keys, (std::vector{0, 1, 2, 7, 8}));
+}
+
+struct Shareable : std::enable_shared_from_this<Shareable> {
+    int Id = 0;
+    RECORD(Shareable, Id);
+};
+
+TEST(DescribeTest, ARecordMadeFromItsDescriptionCanShareItself) {
+    const std::shared_ptr<void> made = TypeOf<Shareable>().make();
+    EXPECT_EQ(static_cast<Shareable*>(made.get())->shared_from_this().get(), made.get());
 }
 
 TEST(DescribeTest, ADeepCopySharesNothingAndKeepsAbsentApartFromEmpty) {
