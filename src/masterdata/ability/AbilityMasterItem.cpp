@@ -1,5 +1,7 @@
 #include "masterdata/ability/AbilityMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 #include <array>
 
 namespace Tamsel {
@@ -74,5 +76,7 @@ int AbilityMasterEx::ActionId(const Row<RefAbilityWorkMaster>& work, int slot) {
 int AbilityMasterEx::Sustain(const Row<RefAbilityWorkMaster>& work, int slot) {
     return work && IsActionSlot(slot) ? (work->Sustains >> (8 * slot)) & 0xFF : 0;
 }
+
+DESCRIBE_RECORD(AbilityMasterItem);
 
 } // namespace Tamsel

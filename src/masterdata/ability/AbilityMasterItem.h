@@ -44,10 +44,10 @@ struct AbilityMasterItem : IMasterItem {
     /// Its ids are those of ability actions; the action id is not used.
     std::shared_ptr<const IPanelChangeMasterItems> ChangeItems() const;
 
-    RECORD(AbilityMasterItem, AbilityMaster, AbilityWorkMaster, AbilityCondTotalElmMaster, AbilityEffectMaster,
-           AbilityActMaster, AbilityActAttackMaster, AbilityActBuffMaster, AbilityEfficacyMaster,
-           AbilityLevelValueMaster, AbilityLanguageMaster, AbilityEnhanceItemMaster, AbilityPanelMaster,
-           AbilityPanelChangeMaster);
+    LARGE_RECORD(AbilityMasterItem, AbilityMaster, AbilityWorkMaster, AbilityCondTotalElmMaster, AbilityEffectMaster,
+                 AbilityActMaster, AbilityActAttackMaster, AbilityActBuffMaster, AbilityEfficacyMaster,
+                 AbilityLevelValueMaster, AbilityLanguageMaster, AbilityEnhanceItemMaster, AbilityPanelMaster,
+                 AbilityPanelChangeMaster);
 };
 
 /// Reads the packed columns of ability rows. Every row may be null.

@@ -1,5 +1,7 @@
 #include "masterdata/battle/BattleMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 namespace Tamsel {
 
 Row<RefTargetParamMaster> BattleMasterItem::GetTargetParam(int targetId) const {
@@ -15,5 +17,7 @@ std::optional<std::string> BattleMasterItem::GetText(BattleFontTextKind kind, in
                                [&](const auto& row) { return BattleFontTextKind{row.Kind} == kind && row.Key == key; });
     return text ? std::optional(text->Name) : std::nullopt;
 }
+
+DESCRIBE_RECORD(BattleMasterItem);
 
 } // namespace Tamsel

@@ -20,7 +20,7 @@ struct BattleMasterItem : IMasterItem {
     Row<RefBuffMaster> GetBuff(BuffKind kind) const;
     std::optional<std::string> GetText(BattleFontTextKind kind, int key) const;
 
-    RECORD(BattleMasterItem, TargetParamMaster, BuffMaster, BattleFontTextMaster);
+    LARGE_RECORD(BattleMasterItem, TargetParamMaster, BuffMaster, BattleFontTextMaster);
 };
 
 } // namespace Tamsel

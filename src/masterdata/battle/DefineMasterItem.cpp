@@ -1,5 +1,7 @@
 #include "masterdata/battle/DefineMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 namespace Tamsel {
 
 void DefineMasterItem::OnLoaded() {
@@ -11,5 +13,7 @@ int DefineMasterItem::operator[](const std::string& key) const {
     const auto row = RowAt(Defains, key);
     return row ? row->Value : 0;
 }
+
+DESCRIBE_RECORD(DefineMasterItem);
 
 } // namespace Tamsel

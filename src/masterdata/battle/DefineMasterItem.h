@@ -18,7 +18,7 @@ struct DefineMasterItem : IMasterItem {
     /// 0 for an unknown name.
     int operator[](const std::string& key) const;
 
-    RECORD(DefineMasterItem, HomeNumberUIMaster, HomeTotalCombatRateMaster);
+    LARGE_RECORD(DefineMasterItem, HomeNumberUIMaster, HomeTotalCombatRateMaster);
 };
 
 } // namespace Tamsel

@@ -15,8 +15,8 @@ struct MultiMasterItem : IMasterItem {
     Rows<RefPanelMaster> MultiAffectPanelMaster;
     Rows<RefPanelChangeMaster> MultiAffectPanelChangeMaster;
 
-    RECORD(MultiMasterItem, MultiPlayLogFormatMaster, MultiAffectMaster, MultiAffectHealMaster, MultiAffectBuffMaster,
-           MultiAffectPanelMaster, MultiAffectPanelChangeMaster);
+    LARGE_RECORD(MultiMasterItem, MultiPlayLogFormatMaster, MultiAffectMaster, MultiAffectHealMaster,
+                 MultiAffectBuffMaster, MultiAffectPanelMaster, MultiAffectPanelChangeMaster);
 };
 
 } // namespace Tamsel

@@ -2,6 +2,7 @@
 
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"
+#include "engine/reflect/Describe.h"
 #include "masterdata/table/MasterTbl.h"
 #include "util/extensions/StringEx.h"
 
@@ -86,5 +87,7 @@ Row<PanelUniqueAttDamageMaster> PanelMasterItem::GetDamage(const Tamsel::PanelUn
 Row<PanelUniqueAttHealMaster> PanelMasterItem::GetHeal(const Tamsel::PanelUniqueAttMaster& attachment) const {
     return Expected(FirstRow(PanelUniqueAttHealMaster, BelongsTo(attachment)), attachment.UniqueId);
 }
+
+DESCRIBE_RECORD(PanelMasterItem);
 
 } // namespace Tamsel

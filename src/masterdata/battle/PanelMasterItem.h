@@ -39,9 +39,9 @@ struct PanelMasterItem : IMasterItem {
     Row<Tamsel::PanelUniqueAttDamageMaster> GetDamage(const Tamsel::PanelUniqueAttMaster& attachment) const;
     Row<Tamsel::PanelUniqueAttHealMaster> GetHeal(const Tamsel::PanelUniqueAttMaster& attachment) const;
 
-    RECORD(PanelMasterItem, PanelAdditionMaster, PanelDamageMaster, PanelFigureMaster, PanelPickMaster,
-           PanelUniqueAttDamageMaster, PanelUniqueAttBuffMaster, PanelUniqueAttDurabilityMaster,
-           PanelUniqueAttHealMaster, PanelUniqueAttMaster, PanelUniqueMaster);
+    LARGE_RECORD(PanelMasterItem, PanelAdditionMaster, PanelDamageMaster, PanelFigureMaster, PanelPickMaster,
+                 PanelUniqueAttDamageMaster, PanelUniqueAttBuffMaster, PanelUniqueAttDurabilityMaster,
+                 PanelUniqueAttHealMaster, PanelUniqueAttMaster, PanelUniqueMaster);
 };
 
 } // namespace Tamsel

@@ -2,6 +2,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/format/Strings.h"
+#include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "util/extensions/ElementEx.h"
@@ -151,5 +152,7 @@ std::string GroupMachinaMasterItem::TargetText(const Tamsel::GroupMachinaMaster&
     return (elements.empty() ? "" : Format(LangText(ElementsFormatId), elements)) +
            (roles.empty() ? LangText(AllRolesTextId) : Format(LangText(RolesFormatId), roles));
 }
+
+DESCRIBE_RECORD(GroupMachinaMasterItem);
 
 } // namespace Tamsel

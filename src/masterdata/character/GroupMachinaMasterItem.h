@@ -57,8 +57,8 @@ struct GroupMachinaMasterItem : IMasterItem {
     static std::string GetElementsText(int elementBits);
     static std::string GetRolesText(int roleBits);
 
-    RECORD(GroupMachinaMasterItem, GroupMachinaMaster, GroupMachinaBonusMaster, GroupMachinaExpTableMaster,
-           GroupMachinaLangMaster);
+    LARGE_RECORD(GroupMachinaMasterItem, GroupMachinaMaster, GroupMachinaBonusMaster, GroupMachinaExpTableMaster,
+                 GroupMachinaLangMaster);
 
 private:
     Rows<Tamsel::GroupMachinaExpTableMaster> LevelsOf(int machinaId) const;

@@ -38,11 +38,11 @@ struct PCMasterItem : IMasterItem {
     const auto& AtkEffects() const { return PlayerATKEffectMaster; }
     const auto& PCDressMaster() const { return PlayerCharacterDressMaster; }
 
-    RECORD(PCMasterItem, PlayerCharacterMaster, PlayerCharacterProfileMaster, PCReachLevelMaster, PCReachRarityMaster,
-           PlayerCharacterLimitBreakMaster, PlayerCharacterLimitLevelMaster, PlayerATKEffectMaster,
-           PlayerCharacterDressMaster, StanceMaster, StanceStatusMaster, StanceEnchantmentMaster,
-           CharacterGraduateMaster, CharacterJobMaster, CharacterHairstyleMaster, CharacterFeatureMaster,
-           CharacterPersonalityMaster, CharacterOptionMaster);
+    LARGE_RECORD(PCMasterItem, PlayerCharacterMaster, PlayerCharacterProfileMaster, PCReachLevelMaster,
+                 PCReachRarityMaster, PlayerCharacterLimitBreakMaster, PlayerCharacterLimitLevelMaster,
+                 PlayerATKEffectMaster, PlayerCharacterDressMaster, StanceMaster, StanceStatusMaster,
+                 StanceEnchantmentMaster, CharacterGraduateMaster, CharacterJobMaster, CharacterHairstyleMaster,
+                 CharacterFeatureMaster, CharacterPersonalityMaster, CharacterOptionMaster);
 };
 
 } // namespace Tamsel

@@ -1,5 +1,7 @@
 #include "masterdata/character/ProficiencyMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,5 +17,7 @@ int ProficiencyMasterItem::GetMaxProficiency() const {
     }
     return std::ranges::max(ProficiencyMaster, {}, &ProficiencyMaster::Exp)->Exp;
 }
+
+DESCRIBE_RECORD(ProficiencyMasterItem);
 
 } // namespace Tamsel

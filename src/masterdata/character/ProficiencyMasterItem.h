@@ -16,7 +16,7 @@ struct ProficiencyMasterItem : IMasterItem {
     /// The highest value on any curve. Throws when there is no curve.
     int GetMaxProficiency() const;
 
-    RECORD(ProficiencyMasterItem, ProficiencyMaster, ProficiencyRewardMaster, ProficiencyEffectMaster);
+    LARGE_RECORD(ProficiencyMasterItem, ProficiencyMaster, ProficiencyRewardMaster, ProficiencyEffectMaster);
 };
 
 } // namespace Tamsel

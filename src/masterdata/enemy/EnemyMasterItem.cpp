@@ -1,5 +1,7 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -58,5 +60,7 @@ Row<RefMonsterMaster> EnemyMasterItem::GetMonster(int monsterId) const {
     const MonsterMasterPack* pack = EntryAt(Monsters, monsterId);
     return pack ? pack->Master : nullptr;
 }
+
+DESCRIBE_RECORD(EnemyMasterItem);
 
 } // namespace Tamsel

@@ -47,8 +47,8 @@ struct EnemyMasterItem : IMasterItem {
     Row<RefMonsterMaster> GetMonster(int monsterId) const;
     const Rows<RefMonsterMaster>& GetMonsters() const { return MonsterMaster; }
 
-    RECORD(EnemyMasterItem, EnemyMaster, MonsterMaster, MonsterAttackMaster, MonsterAttackBindMaster,
-           RaidBossSettingMaster);
+    LARGE_RECORD(EnemyMasterItem, EnemyMaster, MonsterMaster, MonsterAttackMaster, MonsterAttackBindMaster,
+                 RaidBossSettingMaster);
 
 private:
     void ChainModes();

@@ -9,4 +9,6 @@ void HelpMasterItem::Refine(Engine::Describer<HelpMasterItem>& type) {
     NameTables(type, {{"HelpTitle", "HelpTitleMaster"}, {"HelpMessage", "HelpMessageMaster"}});
 }
 
+DESCRIBE_RECORD(HelpMasterItem);
+
 } // namespace Tamsel

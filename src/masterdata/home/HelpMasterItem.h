@@ -10,7 +10,7 @@ struct HelpMasterItem : IMasterItem {
     Rows<HelpTitleMaster> HelpTitle;
     Rows<HelpMessageMaster> HelpMessage;
 
-    RECORD(HelpMasterItem, HelpTitle, HelpMessage);
+    LARGE_RECORD(HelpMasterItem, HelpTitle, HelpMessage);
     static void Refine(Engine::Describer<HelpMasterItem>& type);
 };
 

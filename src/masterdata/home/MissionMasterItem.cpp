@@ -21,4 +21,6 @@ Row<RegularMissionInfoMaster> MissionMasterItem::GetStep(int missionId, int miss
     });
 }
 
+DESCRIBE_RECORD(MissionMasterItem);
+
 } // namespace Tamsel

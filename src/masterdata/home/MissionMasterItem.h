@@ -17,8 +17,8 @@ struct MissionMasterItem : IMasterItem {
 
     Row<RegularMissionInfoMaster> GetStep(int missionId, int missionGroupId, int orderId) const;
 
-    RECORD(MissionMasterItem, RegularMission, RegularMissionInfo, RegularMissionValue, RegularMissionReward, LoginBonus,
-           MissionStaff, QuestMissionComplete);
+    LARGE_RECORD(MissionMasterItem, RegularMission, RegularMissionInfo, RegularMissionValue, RegularMissionReward,
+                 LoginBonus, MissionStaff, QuestMissionComplete);
     static void Refine(Engine::Describer<MissionMasterItem>& type);
 };
 

@@ -1,6 +1,7 @@
 #include "masterdata/home/UIMasterItem.h"
 
 #include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
 
 namespace Tamsel {
 namespace {
@@ -34,5 +35,7 @@ std::optional<std::string> UIMasterItem::GetStaffQueSceteName(int staffId) const
     const auto staff = FirstRow(HomeUIStaffMaster, &HomeUIStaffMaster::StaffId, staffId);
     return staff ? std::optional(staff->SheetName) : std::nullopt;
 }
+
+DESCRIBE_RECORD(UIMasterItem);
 
 } // namespace Tamsel

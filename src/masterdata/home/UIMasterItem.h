@@ -23,7 +23,7 @@ struct UIMasterItem : IMasterItem {
     std::optional<std::string> GetStaffPath(int staffId) const;
     std::optional<std::string> GetStaffQueSceteName(int staffId) const;
 
-    RECORD(UIMasterItem, HomeBGMaster, HomeUIStaffMaster);
+    LARGE_RECORD(UIMasterItem, HomeBGMaster, HomeUIStaffMaster);
 };
 
 } // namespace Tamsel

@@ -1,5 +1,7 @@
 #include "masterdata/home/UserMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 namespace Tamsel {
 
 Row<UserRankMaster> UserMasterItem::GetMaster(int userLevel) const {
@@ -15,5 +17,7 @@ int UserMasterItem::GetFollowNum(int userLevel) const {
     }
     return follows;
 }
+
+DESCRIBE_RECORD(UserMasterItem);
 
 } // namespace Tamsel

@@ -15,7 +15,7 @@ struct UserMasterItem : IMasterItem {
     /// How many others a player of that rank may follow.
     int GetFollowNum(int userLevel) const;
 
-    RECORD(UserMasterItem, UserRankMaster, FavoriteUserMaster);
+    LARGE_RECORD(UserMasterItem, UserRankMaster, FavoriteUserMaster);
 };
 
 } // namespace Tamsel

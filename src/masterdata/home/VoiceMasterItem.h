@@ -10,7 +10,7 @@ struct VoiceMasterItem : IMasterItem {
     Rows<Tamsel::HomeVoiceMaster> HomeVoiceMaster;
     Rows<Tamsel::HomeVoiceRatioMaster> HomeVoiceRatioMaster;
 
-    RECORD(VoiceMasterItem, HomeVoiceMaster, HomeVoiceRatioMaster);
+    LARGE_RECORD(VoiceMasterItem, HomeVoiceMaster, HomeVoiceRatioMaster);
 };
 
 } // namespace Tamsel

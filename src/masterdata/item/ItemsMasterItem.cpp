@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/codec/Json.h"
+#include "engine/reflect/Describe.h"
 
 namespace Tamsel {
 
@@ -43,5 +44,7 @@ template <class T> std::optional<Rows<T>> ItemsMasterItem::Load() {
 
 template std::optional<Rows<RefItemMaster>> ItemsMasterItem::Load<RefItemMaster>();
 template std::optional<Rows<EquipItemMaster>> ItemsMasterItem::Load<Tamsel::EquipItemMaster>();
+
+DESCRIBE_RECORD(ItemsMasterItem);
 
 } // namespace Tamsel

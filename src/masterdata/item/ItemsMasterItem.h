@@ -66,10 +66,10 @@ struct ItemsMasterItem : IMasterItem {
     /// Draft rows shipped as the text "TmpMasters/<row class>"; none without it. For item and equipment rows.
     template <class T> static std::optional<Rows<T>> Load();
 
-    RECORD(ItemsMasterItem, ItemMaster, EquipItemMaster, EquipItemStatusMaster, EquipItemAbilityMaster,
-           EquipItemLimitLevelMaster, EquipItemLimitBreakMaster, EquipItemEnhanceMaster, ItemPriceMaster,
-           EmblemItemMaster, ItemUseCategoryMaster, DressItemMaster, ItemPassportMaster, ItemPassportSetMaster,
-           PackageItemMaster, ItemLinkMaster);
+    LARGE_RECORD(ItemsMasterItem, ItemMaster, EquipItemMaster, EquipItemStatusMaster, EquipItemAbilityMaster,
+                 EquipItemLimitLevelMaster, EquipItemLimitBreakMaster, EquipItemEnhanceMaster, ItemPriceMaster,
+                 EmblemItemMaster, ItemUseCategoryMaster, DressItemMaster, ItemPassportMaster, ItemPassportSetMaster,
+                 PackageItemMaster, ItemLinkMaster);
 };
 
 } // namespace Tamsel

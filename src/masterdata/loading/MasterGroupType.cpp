@@ -33,7 +33,11 @@ namespace {
 using Installer = decltype(MasterGroupType::install);
 
 template <class Group> MasterGroupType TypeFor(Installer install) {
-    return {Engine::TypeOf<Group>(), []() -> std::shared_ptr<IMasterItem> { return std::make_shared<Group>(); },
+    // Made through the description, which its own file builds, so that this file instantiates no group's members.
+    return {Engine::TypeOf<Group>(),
+            []() -> std::shared_ptr<IMasterItem> {
+                return std::static_pointer_cast<Group>(Engine::TypeOf<Group>().make());
+            },
             std::move(install)};
 }
 

@@ -73,4 +73,6 @@ Row<RefQuestMaster> QuestMasterItem::GetFirstHitQuest(int groupId, int stageId, 
     return firstStage ? firstStage->First() : nullptr;
 }
 
+DESCRIBE_RECORD(QuestMasterItem);
+
 } // namespace Tamsel

@@ -56,8 +56,9 @@ struct QuestMasterItem : IMasterItem {
     /// That quest; failing that, the first of its stage; failing the stage, the first of the map.
     Row<RefQuestMaster> GetFirstHitQuest(int groupId, int stageId, int questId) const;
 
-    RECORD(QuestMasterItem, Maps, Stages, Questes, Waves, WaveDetails, SoundWaves, BG, PanelSkin, OpenItems, Conditions,
-           TimeConditions, MapBGs, ClearRewards, ContinuityMaster, Events, VictoryConds, EventIncreaseMaster);
+    LARGE_RECORD(QuestMasterItem, Maps, Stages, Questes, Waves, WaveDetails, SoundWaves, BG, PanelSkin, OpenItems,
+                 Conditions, TimeConditions, MapBGs, ClearRewards, ContinuityMaster, Events, VictoryConds,
+                 EventIncreaseMaster);
     static void Refine(Engine::Describer<QuestMasterItem>& type);
 
 private:

@@ -57,16 +57,16 @@ struct ServerMasterItem : IMasterItem {
     Rows<Tamsel::MediaFileInfoMaster> MediaFileInfoMaster;
     Rows<Tamsel::SoundScenarioMaster> SoundScenarioMaster;
 
-    RECORD(ServerMasterItem, DropGroupMaster, EnemyDropMaster, ChestRarityMaster, QuestDropMaster, AbilityLotteryMaster,
-           AbilityDropMaster, AbilityTableMaster, MultiRewardMaster, MultiLotteryMaster, MultiBoxDropMaster,
-           MultiItemBoxMaster, MultiBoxContentMaster, QuestMissionMaster, QuestMissionMessageMaster,
-           QuestConditionMaster, StageConditionMaster, DisplayMaster, EventMaster, EventFixPartyMaster,
-           SupportCharacterMaster, RaidBossRageMaster, GachaLotterySetMaster, GachaPrizeSetMaster, GachaBonusMaster,
-           GachaRateCaptionMaster, StoreItemMaster, StoreProductMaster, SkillTreeMountNodeMaster,
-           InitialItemGrantMaster, GiftCaptionMaster, ConsumptionItemMaster, ItemGroupMaster, ItemCharIllustMaster,
-           PlayerCharacterTagMaster, MissionTitleMaster, BannerMaster, NgWordMaster, ApplicationVersionMaster,
-           ResourceVersionMaster, RuntimeManifestMaster, AssetBundleListInfoMaster, MediaFileInfoMaster,
-           SoundScenarioMaster);
+    LARGE_RECORD(ServerMasterItem, DropGroupMaster, EnemyDropMaster, ChestRarityMaster, QuestDropMaster,
+                 AbilityLotteryMaster, AbilityDropMaster, AbilityTableMaster, MultiRewardMaster, MultiLotteryMaster,
+                 MultiBoxDropMaster, MultiItemBoxMaster, MultiBoxContentMaster, QuestMissionMaster,
+                 QuestMissionMessageMaster, QuestConditionMaster, StageConditionMaster, DisplayMaster, EventMaster,
+                 EventFixPartyMaster, SupportCharacterMaster, RaidBossRageMaster, GachaLotterySetMaster,
+                 GachaPrizeSetMaster, GachaBonusMaster, GachaRateCaptionMaster, StoreItemMaster, StoreProductMaster,
+                 SkillTreeMountNodeMaster, InitialItemGrantMaster, GiftCaptionMaster, ConsumptionItemMaster,
+                 ItemGroupMaster, ItemCharIllustMaster, PlayerCharacterTagMaster, MissionTitleMaster, BannerMaster,
+                 NgWordMaster, ApplicationVersionMaster, ResourceVersionMaster, RuntimeManifestMaster,
+                 AssetBundleListInfoMaster, MediaFileInfoMaster, SoundScenarioMaster);
 };
 
 } // namespace Tamsel

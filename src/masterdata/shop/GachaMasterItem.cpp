@@ -1,6 +1,7 @@
 #include "masterdata/shop/GachaMasterItem.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflect/Describe.h"
 
 namespace Tamsel {
 
@@ -76,5 +77,7 @@ std::shared_ptr<GachaMasterItem::GachaMasterPack::GachaSet> GachaMasterItem::Set
     }
     return set;
 }
+
+DESCRIBE_RECORD(GachaMasterItem);
 
 } // namespace Tamsel

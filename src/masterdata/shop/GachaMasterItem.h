@@ -53,8 +53,8 @@ struct GachaMasterItem : IMasterItem {
 
     std::shared_ptr<const GachaMasterPack> operator[](int gachaId) const { return RowAt(Gachas, gachaId); }
 
-    RECORD(GachaMasterItem, GachaMaster, GachaPickUpMaster, GachaSetMaster, GachaContentMaster, GachaPrevMovieMaster,
-           GachaFollowMovieMaster, GachaMovieWordMaster);
+    LARGE_RECORD(GachaMasterItem, GachaMaster, GachaPickUpMaster, GachaSetMaster, GachaContentMaster,
+                 GachaPrevMovieMaster, GachaFollowMovieMaster, GachaMovieWordMaster);
 
 private:
     void AddGacha(const Tamsel::GachaMaster& gacha);

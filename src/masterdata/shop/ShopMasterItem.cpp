@@ -24,4 +24,6 @@ Rows<ShopItemMaster> ShopMasterItem::GetShopItems(int shopId, int tabId) const {
     return RowsWhere(ShopItems, [&](const auto& goods) { return goods.ShopId == shopId && goods.TabId == tabId; });
 }
 
+DESCRIBE_RECORD(ShopMasterItem);
+
 } // namespace Tamsel

@@ -19,7 +19,7 @@ struct ShopMasterItem : IMasterItem {
     Rows<ShopItemMaster> GetShopItems(int shopId, int tabId) const;
     std::optional<ShopStaffInfo> GetShopStaff(int shopId) const { return ShopStaffInfo::MakeStaff(*this, shopId); }
 
-    RECORD(ShopMasterItem, Shop, ShopItems, ShopStaffs, ShopStaffLine);
+    LARGE_RECORD(ShopMasterItem, Shop, ShopItems, ShopStaffs, ShopStaffLine);
     static void Refine(Engine::Describer<ShopMasterItem>& type);
 };
 

@@ -24,9 +24,9 @@ struct EnemySkillMasterItem : SkillMasterItem {
                MSkillEffectBindMaster, MSkillPanelChangeMaster});
     }
 
-    RECORD(EnemySkillMasterItem, MSkillMaster, MSkillActMaster, MSkillShotMaster, MSkillShotWorkMaster,
-           MSkillShotAttackMaster, MSkillShotHealMaster, MSkillShotBuffMaster, MSkillShotEfficacyMaster,
-           MSkillPanelMaster, MSkillEffectBindMaster, MSkillPanelChangeMaster);
+    LARGE_RECORD(EnemySkillMasterItem, MSkillMaster, MSkillActMaster, MSkillShotMaster, MSkillShotWorkMaster,
+                 MSkillShotAttackMaster, MSkillShotHealMaster, MSkillShotBuffMaster, MSkillShotEfficacyMaster,
+                 MSkillPanelMaster, MSkillEffectBindMaster, MSkillPanelChangeMaster);
 };
 
 } // namespace Tamsel

@@ -24,9 +24,9 @@ struct PCSkillMasterItem : SkillMasterItem {
                SkillEffectBindMaster, SkillPanelChangeMaster});
     }
 
-    RECORD(PCSkillMasterItem, SkillMaster, SkillActMaster, SkillShotMaster, SkillShotWorkMaster, SkillShotAttackMaster,
-           SkillShotHealMaster, SkillShotBuffMaster, SkillShotEfficacyMaster, SkillPanelMaster, SkillEffectBindMaster,
-           SkillPanelChangeMaster);
+    LARGE_RECORD(PCSkillMasterItem, SkillMaster, SkillActMaster, SkillShotMaster, SkillShotWorkMaster,
+                 SkillShotAttackMaster, SkillShotHealMaster, SkillShotBuffMaster, SkillShotEfficacyMaster,
+                 SkillPanelMaster, SkillEffectBindMaster, SkillPanelChangeMaster);
 };
 
 /// The two halves of a skill's NeedTurn.

@@ -1,5 +1,7 @@
 #include "masterdata/skill/SkillTreeMasterItem.h"
 
+#include "engine/reflect/Describe.h"
+
 namespace Tamsel {
 
 std::optional<ItemID> SkillTreeMasterItem::ElementItemSetMaster::GetNeedItem(int index) const {
@@ -31,5 +33,7 @@ SkillTreeMasterItem::ItemSetMasterPack SkillTreeMasterItem::GetItemSet(int itemS
     }
     return pack;
 }
+
+DESCRIBE_RECORD(SkillTreeMasterItem);
 
 } // namespace Tamsel

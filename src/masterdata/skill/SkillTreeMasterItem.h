@@ -61,8 +61,8 @@ struct SkillTreeMasterItem : IMasterItem {
     /// Empty for an unknown set. Throws when the set prices a kind of node for which it names no items.
     ItemSetMasterPack GetItemSet(int itemSetId) const;
 
-    RECORD(SkillTreeMasterItem, SkillTreeMaster, SkillTreeItemSetMaster, SkillTreeNodeGradeMaster, SkillTreeMountMaster,
-           SkillTreeLayoutMaster);
+    LARGE_RECORD(SkillTreeMasterItem, SkillTreeMaster, SkillTreeItemSetMaster, SkillTreeNodeGradeMaster,
+                 SkillTreeMountMaster, SkillTreeLayoutMaster);
 };
 
 } // namespace Tamsel

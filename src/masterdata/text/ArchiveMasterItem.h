@@ -11,7 +11,7 @@ struct ArchiveMasterItem : IMasterItem {
     Rows<Tamsel::ArchiveNoteMaster> ArchiveNoteMaster;
     Rows<Tamsel::ArchiveNoteStaffMaster> ArchiveNoteStaffMaster;
 
-    RECORD(ArchiveMasterItem, ArchiveMovieMaster, ArchiveNoteMaster, ArchiveNoteStaffMaster);
+    LARGE_RECORD(ArchiveMasterItem, ArchiveMovieMaster, ArchiveNoteMaster, ArchiveNoteStaffMaster);
 };
 
 } // namespace Tamsel

@@ -2,6 +2,7 @@
 
 #include "app/arguments/TamselDefine.h"
 #include "app/text/LangTextManager.h"
+#include "engine/reflect/Describe.h"
 
 namespace Tamsel {
 
@@ -21,5 +22,7 @@ void LanguageMasterItem::OnLoaded() {
     load(TamselDefine::ErrorCode, LangErrorMaster);
     load(TamselDefine::HomeHeaderTitle, HomeHeaderTitleMaster);
 }
+
+DESCRIBE_RECORD(LanguageMasterItem);
 
 } // namespace Tamsel

@@ -16,8 +16,8 @@ struct LanguageMasterItem : IMasterItem {
     /// Needs the running game, so tools and the server leave this group out.
     void OnLoaded() override;
 
-    RECORD(LanguageMasterItem, LangHomeUIMaster, LangBuffIMaster, LangElementMaster, LangErrorMaster,
-           HomeHeaderTitleMaster);
+    LARGE_RECORD(LanguageMasterItem, LangHomeUIMaster, LangBuffIMaster, LangElementMaster, LangErrorMaster,
+                 HomeHeaderTitleMaster);
 };
 
 } // namespace Tamsel
