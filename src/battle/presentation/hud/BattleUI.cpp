@@ -1,0 +1,116 @@
+#include "battle/presentation/hud/BattleUI.h"
+
+#include "app/main/GameMainManager.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/presentation/hud/BattleUIFerverButton.h"
+#include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/gauges/UIGaugeCtrlBase.h"
+#include "ui/text/UITextCtrlObj.h"
+#include "ui/windows/CommonInfoWindow.h"
+
+namespace Tamsel::Battle::Presentation {
+
+DESCRIBE(BattleUI) {
+    FIELDS(_ferverButton, _popAnchor, _wave);
+    OPTIONAL_FIELDS(_wndConfirm);
+}
+
+DESCRIBE(BattleUIWave) {
+    FIELDS(_max, _now);
+    OPTIONAL_FIELDS(_gauge);
+}
+
+IBattleUIWnd* BattleUI::AsWindow(const Ref<Component>& wnd) {
+    return wnd ? dynamic_cast<IBattleUIWnd*>(wnd.Get()) : nullptr;
+}
+
+void BattleUI::SwitchOverwrapWindow(const Ref<Component>& wnd) {
+    if (wnd == _opendWindow) {
+        return;
+    }
+    CloseOverwrapWindow();
+    _opendWindow = AsWindow(wnd) ? wnd : nullptr;
+}
+
+void BattleUI::CloseOverwrapWindow() {
+    if (auto* open = AsWindow(_opendWindow)) {
+        open->PlayOut();
+    }
+    _opendWindow = nullptr;
+    if (const auto main = GameMainManager::Instance()) {
+        if (const auto& info = main->InfoWnd()) {
+            info->Close(false);
+        }
+    }
+}
+
+Ref<BattleUIPopConfirmWnd> BattleUI::OpenMachinaDetailWindow(int skillId) {
+    if (skillId < 1 || !_wndConfirm) {
+        return nullptr;
+    }
+    _wndConfirm->OpenMachinaDetail(skillId);
+    SwitchOverwrapWindow(_wndConfirm);
+    return _wndConfirm;
+}
+
+Ref<BattleUIPopConfirmWnd> BattleUI::OpenSkilConfirmWindow(std::shared_ptr<const Combat::PCMainSkillData> skill,
+                                                           int remain, bool enableCancel, bool valid) {
+    if (!_wndConfirm) {
+        return nullptr;
+    }
+    _wndConfirm->OpenSkillConfirm(std::move(skill), remain, GameMainManager::GetCommonTxt("SkillStartButton"),
+                                  enableCancel, valid);
+    SwitchOverwrapWindow(_wndConfirm);
+    return _wndConfirm;
+}
+
+Ref<BattleUIPopConfirmWnd> BattleUI::OpenSkipConfirmWindow(int remainingTaps) {
+    if (!_wndConfirm) {
+        return nullptr;
+    }
+    _wndConfirm->OpenConfirm(Format(GameMainManager::GetCommonTxt("SkipConfirm"), remainingTaps),
+                             GameMainManager::GetCommonTxt("SkipConfirmButton"));
+    SwitchOverwrapWindow(_wndConfirm);
+    return _wndConfirm;
+}
+
+int BattleUI::WaveCount() {
+    const auto manager = BattleManager::Instance();
+    if (!manager) {
+        return 0;
+    }
+    int count = 0;
+    for (const auto& wave : manager->Waves()) {
+        count = std::max(count, wave->WaveCount);
+    }
+    return count;
+}
+
+void BattleUI::UpdateWave(int wave) {
+    const auto manager = BattleManager::Instance();
+    _wave->SetActive(!(manager && manager->IsMultiBattle));
+    _wave->SetText(Format("{0}/{1}", wave + 1, WaveCount()));
+}
+
+void BattleUI::Begin() {
+    // TODO(battle/presentation): Party.Init with the battle's party, once the party panel is built.
+    _ferverButton->Init();
+}
+
+void BattleUI::UpdateUI(float delta) {
+    // TODO(battle/presentation): each member icon's HP and buff step, then each enemy display's HP move and buff step.
+    static_cast<void>(delta);
+}
+
+void BattleUIWave::Show(int wave, int count) {
+    _now->SetText(Format("{0}", wave + 1));
+    _max->SetText(Format("{0}", count));
+    if (_gauge) {
+        _gauge->SetGaugeRatio(count == 0 ? 0.0f : static_cast<float>(wave + 1) / static_cast<float>(count));
+    }
+}
+
+} // namespace Tamsel::Battle::Presentation

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Prelude.h"
+
+#include <memory>
+
+namespace Engine {
+class Text;
+} // namespace Engine
+
+namespace Tamsel {
+class UIGaugeCtrlBase;
+class UITextCtrlObj;
+} // namespace Tamsel
+
+namespace Tamsel::Battle::Combat {
+class PCMainSkillData;
+} // namespace Tamsel::Battle::Combat
+
+namespace Tamsel::Battle::Presentation {
+
+class BattleUIFerverButton;
+class BattleUIPopConfirmWnd;
+class IBattleUIWnd;
+
+/// Everything drawn over the battle. The flow and the facade reach each widget through it, call it once a frame, and
+/// open windows only through it, so that at most one window lies over the board at a time.
+class BattleUI final : public Component {
+    DESCRIBED(BattleUI, Component);
+
+public:
+    const Ref<BattleUIFerverButton>& FeverButton() const { return _ferverButton; }
+
+    /// The team skill's detail; null for an id below 1 or without the window.
+    Ref<BattleUIPopConfirmWnd> OpenMachinaDetailWindow(int skillId);
+    /// Asks whether to fire the skill; null without the window, and then the caller goes on unasked.
+    Ref<BattleUIPopConfirmWnd> OpenSkilConfirmWindow(std::shared_ptr<const Combat::PCMainSkillData> skill, int remain,
+                                                     bool enableCancel, bool valid);
+    /// Asks whether to give up the taps that are left.
+    Ref<BattleUIPopConfirmWnd> OpenSkipConfirmWindow(int remainingTaps);
+
+    /// Shows "wave/count", wave counted from 0; hidden in a battle of several players.
+    void UpdateWave(int wave);
+    /// The highest wave number among the battle's waves.
+    static int WaveCount();
+
+    void Ready() {}
+    void Begin();
+    /// The last step of the flow's frame.
+    void UpdateUI(float delta);
+
+    /// Makes `wnd`, a component that is an IBattleUIWnd, the one open window; another one plays out first.
+    void SwitchOverwrapWindow(const Ref<Component>& wnd);
+    void CloseOverwrapWindow();
+    const Ref<Component>& OpenedWindow() const { return _opendWindow; }
+
+private:
+    static IBattleUIWnd* AsWindow(const Ref<Component>& wnd);
+
+    Ref<BattleUIFerverButton> _ferverButton;
+    // TODO(battle/presentation): the turn markers, party panel, enemy HP displays, member and enemy details, menu,
+    // system message, tap forecast and their properties, once they are built.
+    Ref<BattleUIPopConfirmWnd> _wndConfirm;
+    Ref<Node> _popAnchor;
+    Ref<UITextCtrlObj> _wave;
+    Ref<Component> _opendWindow;
+};
+
+/// The banner of a new wave: its number, the count, and a gauge of how far the battle has come.
+class BattleUIWave final : public Component {
+    DESCRIBED(BattleUIWave, Component);
+
+public:
+    /// Wave counted from 0.
+    void Show(int wave, int count);
+
+private:
+    // TODO(battle/core): refresh from the battle score's Wave counter whenever the banner is enabled.
+    Ref<Text> _max;
+    Ref<Text> _now;
+    Ref<UIGaugeCtrlBase> _gauge;
+};
+
+} // namespace Tamsel::Battle::Presentation
