@@ -1,0 +1,122 @@
+#include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
+#include "support/ContentTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+using HudCounters = Testing::ContentTest;
+
+constexpr std::string_view TurnYaml = R"(
+Turns:
+  BattleUITurnNum: {anchor: Row, countObj: Row/Marker, layout: Row, animator: .}
+  Animator: {In: wait 0.1, Out: wait 0.1}
+  children:
+    Row:
+      row: 4
+      children:
+        Marker: {size: 20, solid: gold, AnimatorCtrl: {}, Animator: {In: wait 0.2, Out: wait 0.2 > hide, Active: wait 0.2}}
+)";
+
+TEST_F(HudCounters, TurnMarkersEnterOneAfterAnotherAndLeaveTogether) {
+    const auto turns = Make<BattleUITurnNum>(TurnYaml);
+    EXPECT_EQ(turns->Markers().size(), 2U) << "the display starts with two markers";
+    turns->SetCount(3);
+    EXPECT_EQ(turns->Markers().size(), 3U);
+    EXPECT_EQ(turns->Remembered(), 0) << "so that the count that follows animates them all";
+    turns->TurnCount(3);
+    EXPECT_TRUE(turns->IsPlaying());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(turns->IsPlaying()) << "the third marker enters 0.2 s late";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(turns->IsPlaying());
+
+    turns->ActiveON(2);
+    EXPECT_EQ(turns->Focus(), turns->Markers()[2]);
+    turns->ActiveON(-1);
+    turns->ActiveON(3);
+    EXPECT_EQ(turns->Focus(), turns->Markers()[2]);
+
+    turns->TurnCount(2);
+    EXPECT_EQ(turns->Focus(), nullptr);
+    EXPECT_TRUE(turns->Markers()[2]->IsPlaying("Out"));
+    turns->TurnCount(-1);
+    EXPECT_EQ(turns->Remembered(), 2);
+
+    turns->TurnCount(9);
+    StepSeconds(1);
+    EXPECT_EQ(turns->Markers().size(), 3U) << "counting never makes markers";
+    turns->SetCount(0);
+    EXPECT_EQ(turns->Remembered(), 0);
+    for (const auto& marker : turns->Markers()) {
+        EXPECT_FALSE(marker->Owner().ActiveSelf());
+    }
+}
+
+constexpr std::string_view ManaYaml = R"(
+Mana:
+  UIClossPopNumberImageCtrl: {number: Number}
+  UINumberCounterDirectionCtrl:
+    finalDirects: {manaPop: Pop, animations: [{Border: 10, AnimationName: Small}, {Border: 20, AnimationName: Big}, {Border: 30, AnimationName: Huge}]}
+    updateDirects: {manaPop: Pop, animations: [{Border: 30, AnimationName: Huge}, {Border: 20, AnimationName: Big}, {Border: 10, AnimationName: Small}]}
+  children:
+    Number:
+      UINumberImageObj: {umberCtrl: {images: [Digit], disp: {ItemPack: [[0, [Digits/td0, Digits/td1, Digits/td2, Digits/td3, Digits/td4, Digits/td5, Digits/td6, Digits/td7, Digits/td8, Digits/td9]]]}}}
+      Animator: {In: wait 0.1, Pop: wait 0.1, Final: wait 0.3, Out: wait 0.05}
+      children: {Digit: {size: 20, image: Digits/td0}}
+    Pop: {AnimatorCtrl: {}, Animator: {Small: wait 0.2, Big: wait 0.2, Huge: wait 0.2}}
+)";
+
+TEST_F(HudCounters, TheManaCounterPopsAtMostOnceATenthAndEndsWithAFinalPop) {
+    const auto mana = Make<UIClossPopNumberImageCtrl>(ManaYaml);
+    std::vector<int> popped;
+    const auto directions = mana->OnUpdated;
+    mana->OnUpdated = [&](int n) {
+        popped.push_back(n);
+        directions(n);
+    };
+    int finals = 0;
+    mana->OnFinal = [&](int) { ++finals; };
+    EXPECT_EQ(mana->Numbers.size(), 4U);
+
+    mana->CountUp(10, 0);
+    StepSeconds(0.5f);
+    EXPECT_LT(mana->Counter, 10) << "ten counts take 0.2 + 0.5 s";
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(mana->Counter, 10);
+    EXPECT_EQ(mana->Applied, 10);
+    EXPECT_LE(popped.size(), 7U);
+    EXPECT_TRUE(std::is_sorted(popped.begin(), popped.end()));
+    EXPECT_TRUE(mana->Owner().ActiveSelf()) << "the total stays until the chain ends";
+
+    mana->TrySetFinal(true);
+    StepSeconds(0.2f);
+    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(mana->Last, 0);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(mana->Owner().ActiveSelf());
+}
+
+TEST_F(HudCounters, ManaDirectionsFindTheirBorder) {
+    const auto mana = Make<UIClossPopNumberImageCtrl>(ManaYaml);
+    const auto pop = mana->Owner().Find("Pop")->GetComponent<AnimatorCtrl>();
+    struct Case {
+        bool final;
+        int n;
+        const char* played;
+    };
+    for (const Case& c : {Case{false, 20, "Big"}, Case{false, 25, nullptr}, Case{true, 25, "Big"},
+                          Case{true, 5, nullptr}, Case{true, 40, "Huge"}}) {
+        StepSeconds(1);
+        (c.final ? mana->OnFinal : mana->OnUpdated)(c.n);
+        EXPECT_EQ(pop->IsPlaying(), c.played != nullptr) << c.n;
+        if (c.played) {
+            EXPECT_TRUE(pop->IsPlaying(c.played)) << c.n;
+        }
+    }
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
