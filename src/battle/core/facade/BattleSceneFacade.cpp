@@ -2,7 +2,14 @@
 
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/puzzle/board/ExplosionType.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/puzzle/direction/PanelGimmickDirectionMgr.h"
+#include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
@@ -10,7 +17,8 @@
 namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
-    // TODO(battle/puzzle): the board, the gimmick directions and the link projectiles, once their components exist.
+    // Optional until the battle scene carries a board.
+    OPTIONAL_FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
     // TODO(battle/combat): the attack, heal and ability managers and the enemy attacks.
     // TODO(battle/presentation): the HUD, the enemy displays, the fever presentation and the skeleton manager.
 }
@@ -18,27 +26,42 @@ DESCRIBE(BattleSceneFacade) {
 // Energy from the board
 
 std::shared_ptr<Puzzle::TamselParam> BattleSceneFacade::RewordLink(int linkCount, const Ref<Puzzle::PanelBase>& panel) {
-    // TODO(battle/puzzle): take a record from PuzzleTamsalEffMgr.MakeEmptyParam and give it the panel's element.
-    static_cast<void>(panel);
-    CalcLinkedPanel(AtkType::Normal, Element::None, linkCount);
+    std::shared_ptr<Puzzle::TamselParam> record = _tamselMgr ? _tamselMgr->MakeEmptyParam() : nullptr;
+    CalcLinkedPanel(AtkType::Normal, panel ? panel->Element() : Element::None, linkCount);
     // TODO(battle/combat): the record's TotalDamage = PlayerAttackManager.TotalDamage of the rotation member.
-    return nullptr;
+    return record;
 }
 
-void BattleSceneFacade::Explosion(PanelType /*type*/, const Ref<Puzzle::PanelBase>& /*panel*/,
-                                  std::optional<PanelAdditionalKind> /*ignoredAdditions*/, const Ref<Node>& /*effect*/,
-                                  Tamsel::Element /*element*/) {
-    // TODO(battle/core/buff): without flags, the rotation member's ignored panel additions.
-    // TODO(battle/puzzle): PuzzleBoard.Explosion; CalcLinkedPanel (Bom) for each element it reports, then the shot.
+void BattleSceneFacade::Explosion(Puzzle::ExplosionType type, const Ref<Puzzle::PanelBase>& panel,
+                                  std::optional<PanelAdditionalKind> ignoredAdditions, const Ref<Node>& effect,
+                                  Tamsel::Element element) {
+    // TODO(battle/core/buff): without flags, the rotation member's ignored panel additions (GetIgnorePanelAddition).
+    const PanelAdditionalKind ignored = ignoredAdditions.value_or(PanelAdditionalKind::None);
+    auto record = _tamselMgr ? _tamselMgr->MakeEmptyParam() : nullptr;
+    if (!_puzzle || !panel) {
+        return;
+    }
+    _puzzle->Explosion(
+        type, panel, element, effect,
+        [this](Tamsel::Element caught, int count) { CalcLinkedPanel(AtkType::Bom, caught, count); }, ignored);
+    ShotExprosionTamsel(std::move(record), panel->Owner().Position(), element);
 }
 
 void BattleSceneFacade::RewordExplosion(int linkCount, Tamsel::Element element, Vec3 /*position*/) {
     CalcLinkedPanel(AtkType::Bom, element, linkCount);
 }
 
-void BattleSceneFacade::ShotExprosionTamsel(std::shared_ptr<Puzzle::TamselParam> /*record*/, Vec3 /*position*/,
-                                            Tamsel::Element /*element*/) {
-    // TODO(battle/puzzle): fill the record with the pending total damage and the mana, and ShotTamsel it.
+void BattleSceneFacade::ShotExprosionTamsel(std::shared_ptr<Puzzle::TamselParam> record, Vec3 position,
+                                            Tamsel::Element element) {
+    if (!_tamselMgr) {
+        return;
+    }
+    if (!record) {
+        record = _tamselMgr->MakeEmptyParam();
+    }
+    // TODO(battle/combat): TotalDamage = the rotation member's pending total damage.
+    // TODO(battle/core/score): TotalMana = the score's mana.
+    _tamselMgr->ShotTamsel(position, element, std::move(record));
 }
 
 void BattleSceneFacade::CalcLinkedPanel(AtkType type, Tamsel::Element element, int linkCount) {
@@ -77,16 +100,22 @@ bool BattleSceneFacade::StashEnergy(Tamsel::Element element, int linkCount, cons
     return false;
 }
 
-void BattleSceneFacade::ManaCoutup(int /*mana*/, float /*seconds*/) {
-    // TODO(battle/puzzle): PuzzleBoard.CountUpMana.
+void BattleSceneFacade::ManaCoutup(int mana, float seconds) {
+    if (_puzzle) {
+        _puzzle->CountUpMana(mana, seconds);
+    }
 }
 
 void BattleSceneFacade::CheckCountUpManaFinal() {
-    // TODO(battle/puzzle): PuzzleBoard.CheckCountUpManaFinal.
+    if (_puzzle) {
+        _puzzle->CheckCountUpManaFinal();
+    }
 }
 
 void BattleSceneFacade::NotifyChangePuzzle() {
-    // TODO(battle/puzzle): PuzzleBoard.NotifyChange.
+    if (_puzzle) {
+        _puzzle->NotifyChange();
+    }
 }
 
 // Hits and heals
@@ -193,14 +222,22 @@ bool BattleSceneFacade::EnqueueTapEvent(Vec2 location, TapInfoType type) {
     return flow && flow->EventTapLocation(location.x, location.y, type);
 }
 
+Ref<Puzzle::PanelBase> BattleSceneFacade::PanelUnderPointer() const {
+    Vec2 location;
+    if (!_puzzle || !_puzzle->ConvertScreenPositionToPanelLocation(Input::PointerPosition(), location)) {
+        return nullptr;
+    }
+    return _puzzle->Lane().Find(location);
+}
+
 bool BattleSceneFacade::EnqueueMouseTapEvent() {
-    // TODO(battle/puzzle): ConvertScreenPositionToPanelLocation of the pointer; the panel there, tapped Up.
-    return false;
+    const Ref<Puzzle::PanelBase> panel = PanelUnderPointer();
+    return panel && EnqueueTapEvent(panel->Location(), TapInfoType::Up);
 }
 
 bool BattleSceneFacade::EnqueueLongTap() {
-    // TODO(battle/puzzle): the panel under the pointer, then PuzzleBoard.Focused.
-    return false;
+    const Ref<Puzzle::PanelBase> panel = PanelUnderPointer();
+    return panel && _puzzle->Focused(panel);
 }
 
 void BattleSceneFacade::EnqueueEnemyFocus(const Enemy& /*enemy*/) {
@@ -299,14 +336,12 @@ Ref<Presentation::UIEnemyHPDisp> BattleSceneFacade::GetEnemyHPDisp(const Enemy& 
     return nullptr;
 }
 
-Ref<Puzzle::PanelBase> BattleSceneFacade::GetPanel(int /*column*/, int /*row*/) const {
-    // TODO(battle/puzzle): PuzzleLaneCtrl.FindFromId, null for a cell off the board.
-    return nullptr;
+Ref<Puzzle::PanelBase> BattleSceneFacade::GetPanel(int column, int row) const {
+    return _puzzle ? _puzzle->Lane().FindFromId(column, row) : nullptr;
 }
 
-Ref<Puzzle::PuzzleLaneCtrl> BattleSceneFacade::LaneCtrl() const {
-    // TODO(battle/puzzle): PuzzleBoard.Lane.
-    return nullptr;
+Puzzle::PuzzleLaneCtrl* BattleSceneFacade::LaneCtrl() const {
+    return _puzzle ? &_puzzle->Lane() : nullptr;
 }
 
 } // namespace Tamsel::Battle

@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace Tamsel::Battle::Puzzle {
+enum class ExplosionType : int32_t;
 class PuzzleBoard;
 class PanelBase;
 class PuzzleLaneCtrl;
@@ -75,7 +76,7 @@ public:
     std::shared_ptr<Puzzle::TamselParam> RewordLink(int linkCount, const Ref<Puzzle::PanelBase>& panel);
 
     /// Explodes the board around a bomb and rewards every element it caught.
-    void Explosion(PanelType type, const Ref<Puzzle::PanelBase>& panel,
+    void Explosion(Puzzle::ExplosionType type, const Ref<Puzzle::PanelBase>& panel,
                    std::optional<PanelAdditionalKind> ignoredAdditions, const Ref<Node>& effect,
                    Tamsel::Element element);
 
@@ -149,7 +150,8 @@ public:
     const Ref<Puzzle::PanelGimmickDirectionMgr>& GimmickDirMgr() const { return _gimmickDirMgr; }
     const Ref<Puzzle::PuzzleTamsalEffMgr>& TamselMgr() const { return _tamselMgr; }
     const Ref<Combat::EnemyAttackCtrl>& EnemyAttackCtrl() const { return _enemyAtk; }
-    Ref<Puzzle::PuzzleLaneCtrl> LaneCtrl() const;
+    /// The board's grid; null without a board.
+    Puzzle::PuzzleLaneCtrl* LaneCtrl() const;
     Counter& DirectionCounter() { return _directionCounter; }
 
     /// The final hit stop is running.
@@ -159,6 +161,7 @@ private:
     Routine HitStopRoutine(float timeScale, float seconds);
     Routine HitStopFinalRoutine();
     Routine DamagePopRoutine(Attack attack, Member member);
+    Ref<Puzzle::PanelBase> PanelUnderPointer() const;
 
     Ref<Puzzle::PuzzleBoard> _puzzle;
     Ref<Combat::PlayerAttackManager> _playerAtk;
