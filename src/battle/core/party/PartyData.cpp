@@ -1,5 +1,6 @@
 #include "battle/core/party/PartyData.h"
 
+#include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
@@ -53,7 +54,8 @@ void PartyMember::Ready() {
         // TODO(battle/combat): SkillData = PCMainSkillData.Create(SkillID()), the main skill master entry.
     }
     // TODO(battle/combat): AbilityCtrl = a new PartyMemberAbilityCtrl; when HasAbilitys() is not null, its Ready, then
-    // for each entry at position p MakeAbilityData(AbilityId, Level) with Index p + 1, added by AddAbility(ability, this).
+    // for each entry at position p MakeAbilityData(AbilityId, Level) with Index p + 1, added by AddAbility(ability,
+    // this).
     LoadResources();
 }
 
@@ -89,8 +91,8 @@ std::shared_ptr<MemberScore> PartyMember::MemberScoreOf() const {
     if (!manager || !manager->Score()) {
         return nullptr;
     }
-    return manager->Score()->GetScore(std::const_pointer_cast<PartyMember>(
-        std::static_pointer_cast<const PartyMember>(shared_from_this())));
+    return manager->Score()->GetScore(
+        std::const_pointer_cast<PartyMember>(std::static_pointer_cast<const PartyMember>(shared_from_this())));
 }
 
 std::shared_ptr<UnitScore> PartyMember::Score() const {
@@ -147,13 +149,11 @@ void PartyMember::Release() {
     Unload(_spine);
 }
 
-PartyData::PartyData() {
-    // TODO(battle/core/buff): _buffCtrl = a new BuffCtrl of the party as a whole.
-}
+PartyData::PartyData() : _buffCtrl(std::make_shared<BuffCtrl>()) {}
 
 bool PartyData::IsValidParty(const std::vector<PartyMemberInfoPtr>& members) {
-    const auto count = std::ranges::count_if(
-        members, [](const PartyMemberInfoPtr& info) { return info && info->CharacterId() > 0; });
+    const auto count =
+        std::ranges::count_if(members, [](const PartyMemberInfoPtr& info) { return info && info->CharacterId() > 0; });
     return count >= 1 && count <= SlotCount;
 }
 

@@ -1,5 +1,6 @@
 #include "battle/core/score/ScoreCtrl.h"
 
+#include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
@@ -29,8 +30,7 @@ void ResolveCritical(BattleAttackInfo& attack, const HitTarget& target, bool cri
     bool isCritical = false;
     if (!critical) {
         const int ratio = rules.Combat != nullptr
-                              ? rules.Combat->CalcCriticalRatio(owner.CRRatio(),
-                                                                PartyScoreCtrl::CRCalcFixedNumber)
+                              ? rules.Combat->CalcCriticalRatio(owner.CRRatio(), PartyScoreCtrl::CRCalcFixedNumber)
                               : 0;
         const float chance =
             static_cast<float>(ratio) + BuffReads::EfficacyRatio(target.Score->Buff, BuffAffect::CriticalRatio);
@@ -53,7 +53,9 @@ void ResolveDefence(BattleAttackInfo& attack, const HitTarget& target, const Hit
     if (attack.TrueDamage() || attack.Damage < 1) {
         return;
     }
-    // TODO(battle/core/buff): target.Score->Buff->ReactionDamage(attack): absorbing, invalidating or resisting buffs.
+    if (target.Score->Buff) {
+        target.Score->Buff->ReactionDamage(attack);
+    }
     if (attack.Damage < 1) {
         return;
     }
@@ -113,10 +115,8 @@ void PartyScoreCtrl::Init(const Party::PartyData& party) {
         }
         auto score = std::make_shared<MemberScore>();
         score->Init(member);
-        BuffReads::OnChange(score->Buff, Bind(this, [this](BuffKind kind, bool present) {
-                                OnMemberBuffChange(kind, present);
-                            }),
-                            false);
+        BuffReads::OnChange(
+            score->Buff, Bind(this, [this](BuffKind kind, bool present) { OnMemberBuffChange(kind, present); }), false);
         Add(member, score);
     }
     Exterminated = false;

@@ -137,8 +137,10 @@ public:
     /// Applies a buff to the unit, or with null to every unit from the last added to the first.
     template <class Info> void AddBuff(const Info& info, const UnitPtr& unit) {
         for (const ScorePtr& score : Targets(unit)) {
-            // TODO(battle/core/buff): the kind's SeveralBuffSetting applies `info` to the unit and score->Buff (Moment).
-            static_cast<void>(info), static_cast<void>(score);
+            const auto entry = std::ranges::find(_scores, score, &Entry::score);
+            if (entry != _scores.end()) {
+                BuffReads::Apply(entry->unit, score->Buff, info);
+            }
         }
     }
 
@@ -171,7 +173,8 @@ public:
         if (!score) {
             return nullptr;
         }
-        ResolveHit(attack, HitTarget{score.get(), target->Element(), target->TotalDEF()}, critical, HitRules::Current());
+        ResolveHit(attack, HitTarget{score.get(), target->Element(), target->TotalDEF()}, critical,
+                   HitRules::Current());
         AfterResolve(attack);
         return target;
     }
@@ -197,7 +200,8 @@ protected:
     virtual void AfterResolve(const Combat::BattleAttackInfo& /*attack*/) {}
 
     Entry* Find(const UNIT* unit) {
-        const auto found = std::ranges::find_if(_scores, [unit](const Entry& entry) { return entry.unit.get() == unit; });
+        const auto found =
+            std::ranges::find_if(_scores, [unit](const Entry& entry) { return entry.unit.get() == unit; });
         return found == _scores.end() ? nullptr : &*found;
     }
 

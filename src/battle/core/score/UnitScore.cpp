@@ -1,5 +1,7 @@
 #include "battle/core/score/UnitScore.h"
 
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/settings/BattleSetting.h"
 
@@ -86,7 +88,7 @@ bool MemberScore::SkillLocked() const {
 }
 
 void MemberScore::Init(const std::shared_ptr<Party::PartyMember>& member) {
-    // TODO(battle/core/buff): give the member its own BuffCtrl.
+    Buff = std::make_shared<BuffCtrl>();
     if (member->SkillData) {
         // TODO(battle/combat): SkillCoolDown.Max = the skill's PCMainSkillData.CoolDown, then SkillCoolDown.set(0).
     }
@@ -146,11 +148,11 @@ void MemberScore::Dispose() {
 
 EnemyScore::EnemyScore(const EnemyScore& other) : UnitScore() {
     HP->Copy(*other.HP);
-    // TODO(battle/core/buff): Buff = a copy of other.Buff (the BuffCtrl copy constructor).
+    Buff = other.Buff ? std::make_shared<BuffCtrl>(*other.Buff) : std::make_shared<BuffCtrl>();
 }
 
 void EnemyScore::MakeBuffs() {
-    // TODO(battle/core/buff): give the enemy its own BuffCtrl.
+    Buff = std::make_shared<BuffCtrl>();
 }
 
 void EnemyScore::SetValues(int maxHp, uint8_t mode, const EnemySyncInfo* sync) {
@@ -188,9 +190,7 @@ bool EnemyScore::Sync(const EnemySyncInfo& info, bool force) {
 namespace BuffReads {
 
 int EfficacyValue(const std::shared_ptr<BuffCtrl>& buff, BuffAffect affect) {
-    static_cast<void>(buff), static_cast<void>(affect);
-    // TODO(battle/core/buff): return buff ? buff->GetEfficacyValue(affect, nullptr) : 0.
-    return 0;
+    return buff ? buff->GetEfficacyValue(affect, nullptr) : 0;
 }
 
 float EfficacyRatio(const std::shared_ptr<BuffCtrl>& buff, BuffAffect affect) {
@@ -198,57 +198,73 @@ float EfficacyRatio(const std::shared_ptr<BuffCtrl>& buff, BuffAffect affect) {
 }
 
 float EfficacyRatio(const std::shared_ptr<BuffCtrl>& buff, BuffAffect affect, std::vector<int>* perElement) {
-    static_cast<void>(perElement);
-    // TODO(battle/core/buff): return buff ? buff->GetEfficacyRatio(affect, perElement) : 0.
-    return EfficacyRatio(buff, affect);
+    return buff ? buff->GetEfficacyRatio(affect, perElement) : 0;
 }
 
 bool IsExist(const std::shared_ptr<BuffCtrl>& buff, BuffKind kind) {
-    static_cast<void>(buff), static_cast<void>(kind);
-    // TODO(battle/core/buff): return buff && buff->IsExist(kind).
-    return false;
+    return buff && buff->IsExist(kind);
 }
 
 bool HasAffect(const std::shared_ptr<BuffCtrl>& buff, BuffAffect affect) {
-    static_cast<void>(buff), static_cast<void>(affect);
-    // TODO(battle/core/buff): return buff && buff->FindFirst(affect) != BuffKind::None.
-    return false;
+    return buff && buff->FindFirst(affect) != BuffKind::None;
 }
 
 void Clear(const std::shared_ptr<BuffCtrl>& buff) {
-    static_cast<void>(buff);
-    // TODO(battle/core/buff): buff->Clear().
+    if (buff) {
+        buff->Clear();
+    }
 }
 
 void ProgressRound(const std::shared_ptr<BuffCtrl>& buff) {
-    static_cast<void>(buff);
-    // TODO(battle/core/buff): buff->ProgressRound().
+    if (buff) {
+        buff->ProgressRound();
+    }
 }
 
 void UpdateOwnTimer(const std::shared_ptr<BuffCtrl>& buff, float time) {
-    static_cast<void>(buff), static_cast<void>(time);
-    // TODO(battle/core/buff): buff->UpdateOwnTimer(time).
+    if (buff) {
+        buff->UpdateOwnTimer(time);
+    }
 }
 
 void RemoveBuff(const std::shared_ptr<BuffCtrl>& buff, BuffCategory category) {
-    static_cast<void>(buff), static_cast<void>(category);
-    // TODO(battle/core/buff): buff->RemoveBuff(), or buff->RemoveBuff(category) for a category other than None.
+    if (buff && category == BuffCategory::None) {
+        buff->RemoveBuff();
+    } else if (buff) {
+        buff->RemoveBuff(category);
+    }
 }
 
 void RemoveLockBuff(const std::shared_ptr<BuffCtrl>& buff, int unitId) {
-    static_cast<void>(buff), static_cast<void>(unitId);
-    // TODO(battle/core/buff): buff->RemoveLockBuff(unitId).
+    if (buff) {
+        buff->RemoveLockBuff(unitId);
+    }
 }
 
 void OnChange(const std::shared_ptr<BuffCtrl>& buff, Action<BuffKind, bool> listener, bool replace) {
-    static_cast<void>(buff), static_cast<void>(listener), static_cast<void>(replace);
-    // TODO(battle/core/buff): set (replace) or add the listener on buff->OnChangeBuffCallBack.
+    if (buff && replace) {
+        buff->OnChangeBuffCallBack.Set(std::move(listener));
+    } else if (buff) {
+        buff->OnChangeBuffCallBack.Add(std::move(listener));
+    }
 }
 
 bool KindHasAffect(BuffKind kind, BuffAffect affect) {
-    static_cast<void>(kind), static_cast<void>(affect);
-    // TODO(battle/core/buff): whether the kind's setting in BattleSetting::Buff() carries the affect.
-    return false;
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    const auto buffs = setting ? setting->Buff() : nullptr;
+    const SeveralBuffSetting* kindSetting = buffs ? (*buffs)[kind] : nullptr;
+    return kindSetting && (kindSetting->Affect() & affect) == affect;
+}
+
+bool Apply(const std::shared_ptr<BattleUnit>& unit, const std::shared_ptr<BuffCtrl>& buff, const BuffInfo& info) {
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    const auto buffs = setting ? setting->Buff() : nullptr;
+    const SeveralBuffSetting* kindSetting = buffs ? (*buffs)[info.Kind] : nullptr;
+    if (!buff || !kindSetting) {
+        return false;
+    }
+    BuffInfo applied = info;
+    return kindSetting->Moment(unit, *buff, applied);
 }
 
 } // namespace BuffReads

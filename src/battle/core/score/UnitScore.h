@@ -19,6 +19,7 @@ namespace Tamsel::Battle {
 
 class BattleUnit;
 class BuffCtrl;
+class BuffInfo;
 
 /// The runtime score of one unit in the current battle: its id for buffs, its buffs and its hit points.
 class UnitScore : public Trackable {
@@ -192,6 +193,9 @@ void OnChange(const std::shared_ptr<BuffCtrl>& buff, Action<BuffKind, bool> list
 
 /// Whether the kind's setting carries the affect.
 bool KindHasAffect(BuffKind kind, BuffAffect affect);
+
+/// Lands a copy of the buff on the unit through its kind's setting; false when it has none or the unit refused it.
+bool Apply(const std::shared_ptr<BattleUnit>& unit, const std::shared_ptr<BuffCtrl>& buff, const BuffInfo& info);
 
 } // namespace BuffReads
 

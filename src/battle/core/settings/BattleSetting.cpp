@@ -1,5 +1,6 @@
 #include "battle/core/settings/BattleSetting.h"
 
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"
 #include "battle/puzzle/settings/ModeSetting.h"
@@ -142,9 +143,20 @@ void BattleSetting::FormatTypeRatio(PuzzleMode mode) {
 void BattleSetting::Ready() {
     LinkNormalRatioMaster->Init();
     LinkFeverRatioMaster->Init();
-    // TODO(battle/core/buff): load "Battle/Buffsetting.asset" through _buffSetRes; a BuffSetting is kept in
-    // _buffSetting and readied (BuffSetting.Ready), any other object is ignored.
+    if (const Ref<BattleManager> manager = BattleManager::Instance(); manager && manager->AssetBundleLoader) {
+        _buffSetRes = std::make_shared<ABResData<BuffSetting>>();
+        manager->AssetBundleLoader->Load(
+            BuffSetting::AssetPath, _buffSetRes,
+            Bind(this, [this](const std::shared_ptr<Asset>& asset) { OnBuffLoaded(asset); }));
+    }
     SetCombatRatio(false);
+}
+
+void BattleSetting::OnBuffLoaded(const std::shared_ptr<Asset>& asset) {
+    if (auto setting = std::dynamic_pointer_cast<const BuffSetting>(asset)) {
+        setting->Ready();
+        _buffSetting = std::move(setting);
+    }
 }
 
 void BattleSetting::SetCombatRatio(bool fever) {
