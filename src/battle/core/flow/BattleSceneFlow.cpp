@@ -275,7 +275,9 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     UILock = EUILock::Soft;
     SetEnemyHPDisp(false);
     // TODO(battle/core/score): ProgressWave for a later wave. TODO(battle/presentation): the opening animation.
+    // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
     co_await ReadyEnemys(nullptr);
+    // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
     const Ref<BattleManager> manager = BattleManager::Instance();
     // TODO(battle/core/score): the wave number is the score's Wave plus 1.
     manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, 1);
@@ -289,7 +291,9 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
         co_return;
     }
     // TODO(battle/core/victory): wait until ConditionalVictoryCtrl.Ready and play its fade-in.
-    // TODO(sound): SE077 once the first wave's opening is over.
+    if (const Ref<SeManager> se = SeManager::Instance()) {
+        se->PlayCommon(SoundAssets::SE::SE077);
+    }
     NextMainFlow(FlowTurnStart(false, true));
 }
 
