@@ -1,5 +1,5 @@
-#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"

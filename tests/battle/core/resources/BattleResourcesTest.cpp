@@ -1,5 +1,5 @@
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/resources/BattleResources.h"
+#include "battle/core/manager/BattleManager.h"
 #include "engine/assets/TextAsset.h"
 #include "support/ContentTest.h"
 
@@ -20,8 +20,10 @@ TEST_F(IntroductionLoader, HoldersOfOnePendingNameShareItsLoad) {
     const auto first = std::make_shared<Holder>();
     const auto second = std::make_shared<Holder>();
     int answers = 0;
-    loader.Load<TextAsset>("BattleParam.txt", first, [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
-    loader.Load<TextAsset>("BattleParam.txt", second, [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
+    loader.Load<TextAsset>("BattleParam.txt", first,
+                           [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
+    loader.Load<TextAsset>("BattleParam.txt", second,
+                           [&](const std::shared_ptr<TextAsset>& text) { answers += !!text; });
     EXPECT_FALSE(first->IsLoaded());
     EXPECT_EQ(loader.Requests.size(), 1U);
 

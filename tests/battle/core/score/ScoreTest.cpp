@@ -1,0 +1,401 @@
+#include "battle/core/score/BattleScore.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/settings/CombatSetting.h"
+#include "support/EngineTest.h"
+#include "util/random/RandomManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle {
+namespace {
+
+using Combat::BattleAttackInfo;
+
+TEST(ScoreValues, RangesClampAndReportTheAmountAskedFor) {
+    ScoreIntRange range;
+    range.SetMax(100);
+    range.SetValue(90);
+    std::vector<std::pair<int, int>> heard;
+    range.OnChangeCallBack.Add([&](const ScoreIntRange& hp, int amount) { heard.emplace_back(hp.Value(), amount); });
+    range.add(30);
+    range.add(-500);
+    range.set(5);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{100, 30}, {0, -500}, {5, 0}}));
+
+    ScoreIntRange empty;
+    empty.SetValue(7);
+    EXPECT_FLOAT_EQ(empty.Ratio(), 0.0f);
+
+    MaximumValue maximum;
+    maximum.Try(12);
+    maximum.Try(7);
+    EXPECT_EQ(maximum.Value(), 12);
+    maximum.Reset(0);
+    EXPECT_EQ(maximum.Value(), 0);
+}
+
+TEST(BattleRecord, CountsRoundsDamageAndPanelsAndKeepsAbilitiesOverAClear) {
+    BattleRecord record;
+    for (const int damage : {300, 1200, 800}) {
+        record.DamageTotal.Add(Element::Red, damage / 2);
+        record.DamageTotal.Add(Element::Blue, damage / 2);
+        record.ProgressRound();
+    }
+    record.DamageTotal.Add(Element::Red, 5000);
+    EXPECT_EQ(record.MaxDamageInTurn.Value(), 1200) << "the running round does not count";
+    EXPECT_EQ(record.DamageCounter.Value(), 5000);
+
+    record.AbilityCount.add(3);
+    record.FeverCount.add(2);
+    record.Clear();
+    EXPECT_EQ(record.AbilityCount.Value(), 3);
+    EXPECT_EQ(record.FeverCount.Value(), 0);
+    EXPECT_EQ(record.DamageTotal.Total(), 0);
+    EXPECT_EQ(record.MaxDamageInTurn.Value(), 0);
+}
+
+/// A party member's information, as the start parameters give it.
+class Info final : public Party::IPartyMemberInfo {
+public:
+    Info(int id, int index, int hp = 1000, int turns = 1) : _id(id), _index(index), _hp(hp), _turns(turns) {}
+    int CharacterId() const override { return _id; }
+    int InPartyIndex() const override { return _index; }
+    int Level() const override { return 1; }
+    int LimitLevel() const override { return 0; }
+    int TurnNum() const override { return _turns; }
+    uint8_t DressId() const override { return 0; }
+    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
+        return nullptr;
+    }
+    int MHp() const override { return _hp; }
+    int Atk() const override { return 100; }
+    int Def() const override { return 20; }
+    int Heal() const override { return 50; }
+    int CriticalRatio() const override { return 100; }
+    int CriticalScale() const override { return 150; }
+    int SkillID() const override { return 0; }
+
+private:
+    int _id, _index, _hp, _turns;
+};
+
+/// An enemy as the score sees one.
+class TestEnemy final : public BattleUnit {
+public:
+    explicit TestEnemy(int hp, uint8_t mode = 0) : _hp(hp), _mode(mode) {}
+    bool IsPlayerSide() const override { return false; }
+    Tamsel::Element Element() const override { return Tamsel::Element::Red; }
+    std::shared_ptr<UnitScore> Score() const override { return nullptr; }
+    int BasicMHp() const override { return _hp; }
+    int BasicAtk() const override { return 0; }
+    int BasicDef() const override { return 0; }
+    int BasicHeal() const override { return 0; }
+    uint8_t Mode() const { return _mode; }
+    int RemainLife() const { return 1; }
+
+private:
+    int _hp;
+    uint8_t _mode;
+};
+
+using Enemies = EnemysScoreCtrlOf<TestEnemy>;
+
+/// A battle state with a party of members of these hit points.
+class BattleScores : public Testing::EngineTest {
+protected:
+    void Ready(std::vector<int> hitPoints) {
+        RandomManager::Instance()->Init(3);
+        manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+        std::vector<Party::PartyMemberInfoPtr> members;
+        for (size_t i = 0; i < hitPoints.size(); ++i) {
+            members.push_back(std::make_shared<Info>(10 + static_cast<int>(i), static_cast<int>(i), hitPoints[i]));
+        }
+        ASSERT_TRUE(manager->Party()->ApplyParty(members));
+        score = manager->Score();
+        score->Init(*manager->Party());
+    }
+
+    std::shared_ptr<MemberScore> Member(int slot) { return score->GetScore((*manager->Party())[slot]); }
+
+    Engine::Ref<BattleManager> manager;
+    std::shared_ptr<BattleScore> score;
+};
+
+TEST_F(BattleScores, TheOpenerMovesOnEveryRoundAndTheRotationEndsWithTheParty) {
+    Ready({1000, 1000, 1000, 1000});
+    for (int round = 0; round < 5; ++round) {
+        score->ProgressRound();
+    }
+    EXPECT_EQ(score->GetRotationId(0), 1);
+    EXPECT_EQ(score->GetRotationId(1), 2);
+    EXPECT_EQ(score->GetRotationId(3), 0);
+    EXPECT_EQ(manager->RotationMember(), (*manager->Party())[1]);
+    EXPECT_EQ(manager->GetMemberPosition(1), 0);
+    EXPECT_EQ(manager->GetMemberPosition(0), 3);
+    EXPECT_FALSE(score->NextRotation());
+    score->NextRotation();
+    score->NextRotation();
+    EXPECT_TRUE(score->NextRotation());
+}
+
+TEST_F(BattleScores, ManaGainsAddUpAndResultsAreFinal) {
+    Ready({1000});
+    score->Mana.add(7);
+    score->Mana.set(0);
+    score->Mana.add(-3);
+    EXPECT_EQ(score->TotalMana.Value(), 7);
+
+    score->TryResult(BattleResult::Continue);
+    score->TryResult(BattleResult::None);
+    EXPECT_TRUE(score->NoResult());
+    score->TryResult(BattleResult::Win);
+    score->TryResult(BattleResult::Lose);
+    EXPECT_TRUE(score->Win());
+    score->Continue();
+    EXPECT_TRUE(score->Win()) << "a continue keeps a final result";
+}
+
+TEST_F(BattleScores, DeathFillsTheRebirthCounterAndRebirthRestoresAQuarter) {
+    Ready({1000, 1000, 900});
+    const auto first = (*manager->Party())[0];
+    const auto member = Member(0);
+    score->MembersScore().ApplyDamage(first, 5000);
+    EXPECT_TRUE(member->IsDeath());
+    EXPECT_EQ(member->RebirthCount->Value(), 30);
+    EXPECT_EQ(member->RebirthCount->Max(), 30);
+
+    score->MembersScore().ApplyDamage(first, -500);
+    EXPECT_EQ(member->HP->Value(), 0) << "a dead member's hit points stay";
+    member->Rebirth(0);
+    EXPECT_EQ(member->HP->Value(), 250);
+    EXPECT_EQ(member->RebirthCount->Value(), 0);
+
+    score->MembersScore().ApplyDamage(first, 5000);
+    score->MembersScore().ApplyDamage((*manager->Party())[2], 300);
+    EXPECT_NEAR(score->Dto().LastHPRatio, (1.0f + 600.0f / 900) / 3, 1e-6);
+    EXPECT_FALSE(score->MembersScore().CheckExterminated());
+}
+
+TEST_F(BattleScores, TheRecordGoesToTheServerInItsOwnShape) {
+    Ready({1000, 1000});
+    score->Records.PanelTypeClashTotal.Add(PanelType::Bom, 1);
+    score->Records.PanelTypeClashTotal.Add(PanelType::Panel, 1);
+    score->Records.PanelTypeClashTotal.Add(PanelType::Bom, 1);
+    score->Records.MaxLink.Try(7);
+    score->Records.MaxLink.Try(5);
+    const BattleRecordDto dto = score->Dto();
+    ASSERT_EQ(dto.PanelClashes.size(), 2u);
+    EXPECT_EQ(dto.PanelClashes[0].PanelType, PanelType::Bom);
+    EXPECT_EQ(dto.PanelClashes[0].ClashCount, 2);
+    EXPECT_EQ(dto.PanelClashes[1].PanelType, PanelType::Panel);
+    EXPECT_EQ(dto.MaxLink, 7);
+    EXPECT_EQ(dto.TotalRound, 0);
+    EXPECT_EQ(dto.MaximumDamage, 0);
+    EXPECT_EQ(dto.ContinueCount, 0);
+    EXPECT_FLOAT_EQ(dto.LastHPRatio, 1.0f);
+}
+
+TEST(MemberRoundScore, TapsGatherEnergyAndTravelToPeers) {
+    MemberRoundScore round;
+    round.AddAtkCharcoal(3);
+    round.AddAtkCharcoal(3);
+    round.NextTap();
+    round.NextTap();
+    round.AddAtkCharcoal(4);
+    round.AddHealCharcoal(9);
+    EXPECT_EQ(round.ActCharcoal.size(), 2u);
+    EXPECT_EQ(round.TotalAtkCharcoal(), 10);
+    EXPECT_EQ(round.GetAtkCharcoals(), (std::vector<int>{6, 4}));
+
+    MemberRoundScore peer;
+    peer.Sync(round.Sync());
+    EXPECT_EQ(peer.TotalAtkCharcoal(), 10);
+    EXPECT_EQ(peer.PopHealCharcoal(), 9);
+    EXPECT_EQ(peer.HealCharcoal.Value(), 0);
+    EXPECT_THROW(peer.Sync(Entities::PlayerAttackInfoBase{}), std::invalid_argument);
+}
+
+/// Enemies of a wave, with a battle state for their record.
+class EnemyScores : public Testing::EngineTest {
+protected:
+    EnemyScores() {
+        manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+        for (const int hp : {100, 200, 300}) {
+            enemies.push_back(std::make_shared<TestEnemy>(hp));
+            ctrl.AddEnemy(enemies.back());
+        }
+        ctrl.OnEnemyDead.Add([this](const std::shared_ptr<TestEnemy>&) { ++deaths; });
+        ctrl.OnAllEnemyDeath.Add([this] { ++wiped; });
+    }
+
+    Engine::Ref<BattleManager> manager;
+    std::vector<std::shared_ptr<TestEnemy>> enemies;
+    Enemies ctrl;
+    int deaths = 0;
+    int wiped = 0;
+};
+
+TEST_F(EnemyScores, TargetsAreTheLivingInAddingOrder) {
+    EXPECT_EQ(ctrl.TargetEnemy(), enemies[0]);
+    ctrl.ApplyDamage(enemies[0], 100);
+    EXPECT_EQ(ctrl.GetTargetNominates(true), (std::vector<std::shared_ptr<TestEnemy>>{enemies[1], enemies[2]}));
+    EXPECT_EQ(ctrl.TargetEnemy(), enemies[1]);
+    EXPECT_EQ(ctrl.GetScores().front(), ctrl[enemies[2]]) << "scores enumerate from the last added";
+
+    const Enemies copy(ctrl);
+    EXPECT_TRUE(copy.Emulate);
+    EXPECT_EQ(copy.Units(), (std::vector<std::shared_ptr<TestEnemy>>{enemies[2], enemies[1], enemies[0]}));
+    EXPECT_EQ(copy.FindNextTargetEnemy(), enemies[2]);
+    EXPECT_EQ(copy[enemies[1]]->HP->Value(), 200);
+    EXPECT_NE(copy[enemies[1]], ctrl[enemies[1]]);
+}
+
+TEST_F(EnemyScores, DeathsAreReportedOnceAndTheLastTargetStaysOnceAllAreDead) {
+    ctrl.ApplyDamage(enemies[1], 500);
+    ctrl.ApplyDamage(enemies[1], 500);
+    EXPECT_EQ(deaths, 1);
+    ctrl.ApplyDamage(enemies[0], 100);
+    EXPECT_EQ(ctrl.TargetEnemy(), enemies[2]);
+    ctrl.ApplyDamage(enemies[2], 300);
+    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(wiped, 1);
+    EXPECT_TRUE(ctrl.AllDeath);
+    EXPECT_EQ(ctrl.TargetEnemy(), enemies[2]) << "a dead target stays while all are dead";
+    EXPECT_EQ(ctrl.GetTargetNominates(false), (std::vector<std::shared_ptr<TestEnemy>>{nullptr}));
+
+    ctrl.ResetScore(enemies[0]);
+    EXPECT_FALSE(ctrl.AllDeath);
+    EXPECT_EQ(ctrl.TargetEnemy(), enemies[0]) << "an enemy in its next form becomes the target";
+    EXPECT_EQ(ctrl[enemies[0]]->HP->Value(), 100);
+}
+
+TEST_F(EnemyScores, OnlyTheRealTableRecordsDamage) {
+    BattleAttackInfo attack;
+    attack.Element = Element::Blue;
+    attack.Damage = 40;
+    attack.CREnable = false;
+    ctrl.CalcDamaged(attack, enemies[0], false);
+    Enemies copy(ctrl);
+    BattleAttackInfo simulated = attack;
+    copy.CalcDamaged(simulated, enemies[0], false);
+    EXPECT_EQ(manager->Score()->Records.DamageTotal.Total(), 40);
+    EXPECT_EQ(ctrl[enemies[0]]->HP->Value(), 100) << "resolving leaves the hit points";
+    EXPECT_EQ(ctrl.CalcDamaged(attack, std::make_shared<TestEnemy>(5), false), nullptr);
+}
+
+TEST(EnemyScore, AServerFormFurtherOnLeavesTheEnemyAtZero) {
+    EnemyScore score(TestEnemy(500, 1), nullptr);
+    EnemySyncInfo info{2, 400, 30, MultiBattleStatus::Rage};
+    float heard = 0;
+    score.OnRageStatusSet.Add([&heard](MultiBattleStatus, float ratio) { heard = ratio; });
+    EXPECT_FALSE(score.Sync(info, false));
+    EXPECT_EQ(score.HP->Value(), 0);
+    EXPECT_EQ(score.RageStatus, MultiBattleStatus::Rage);
+    EXPECT_FLOAT_EQ(heard, 0.7f);
+    EXPECT_TRUE(score.Sync(info, true));
+    EXPECT_EQ(score.HP->Value(), 400);
+}
+
+/// A unit that only brings critical values.
+class Striker final : public BattleUnit {
+public:
+    bool IsPlayerSide() const override { return true; }
+    Tamsel::Element Element() const override { return Tamsel::Element::Blue; }
+    std::shared_ptr<UnitScore> Score() const override { return nullptr; }
+    int BasicMHp() const override { return 1; }
+    int BasicAtk() const override { return 0; }
+    int BasicDef() const override { return 0; }
+    int BasicHeal() const override { return 0; }
+    int BasicCR() const override { return 0; }
+    int BasicCRDamage() const override { return 150; }
+};
+
+class HitResolution : public Testing::EngineTest {
+protected:
+    HitResolution() {
+        RandomManager::Instance()->Init(11);
+        elements._weakSet = {{Element::Red, Element::Blue}};
+        rules = {&combat, &elements};
+        target.HP->SetMax(800);
+        target.HP->set(800);
+        striker = std::make_shared<Striker>();
+    }
+
+    BattleAttackInfo Attack(int damage) {
+        BattleAttackInfo attack;
+        attack.Owner = striker->ParamPackage();
+        attack.Element = Element::Green;
+        attack.Damage = damage;
+        return attack;
+    }
+
+    Setting::Battle::CombatSetting combat;
+    Setting::ElementSetting elements;
+    HitRules rules;
+    EnemyScore target{TestEnemy(800), nullptr};
+    std::shared_ptr<Striker> striker;
+};
+
+TEST_F(HitResolution, ACriticalAddsItsScaleBeforeDefence) {
+    BattleAttackInfo attack = Attack(1000);
+    attack.CRScale = 10;
+    attack.Add(AttackAddition::Critical);
+    ResolveHit(attack, {&target, Element::Green, 0}, true, rules);
+    EXPECT_EQ(attack.Damage, 1120);
+    EXPECT_TRUE(attack.Has(AttackAddition::Critical));
+
+    BattleAttackInfo sure = Attack(1000);
+    sure.CRRatio = 100;
+    ResolveHit(sure, {&target, Element::Green, 120}, false, rules);
+    EXPECT_EQ(sure.Damage, 1020 - 120) << "a chance above the whole scale always hits";
+
+    BattleAttackInfo never = Attack(1000);
+    ResolveHit(never, {&target, Element::Green, 0}, false, rules);
+    EXPECT_FALSE(never.Has(AttackAddition::Critical)) << "a chance of 0 never hits";
+
+    BattleAttackInfo ownerless = Attack(1000);
+    ownerless.Owner = nullptr;
+    ownerless.CRRatio = 100;
+    ResolveHit(ownerless, {&target, Element::Green, 0}, false, rules);
+    EXPECT_EQ(ownerless.Damage, 1000);
+}
+
+TEST_F(HitResolution, ElementThenDefenceButNeverBelowOne) {
+    BattleAttackInfo strong = Attack(100);
+    strong.Element = Element::Blue;
+    ResolveHit(strong, {&target, Element::Red, 200}, true, rules);
+    EXPECT_EQ(strong.Damage, 1);
+    EXPECT_TRUE(strong.Has(AttackAddition::StrongElement));
+
+    BattleAttackInfo weak = Attack(100);
+    weak.Element = Element::Red;
+    ResolveHit(weak, {&target, Element::Blue, 10}, true, rules);
+    EXPECT_EQ(weak.Damage, 40);
+    EXPECT_TRUE(weak.Has(AttackAddition::WeakElement));
+
+    BattleAttackInfo zero = Attack(0);
+    ResolveHit(zero, {&target, Element::Red, 200}, false, rules);
+    EXPECT_EQ(zero.Damage, 0);
+    EXPECT_EQ(zero.Addition, AttackAddition::None);
+
+    BattleAttackInfo pierce = Attack(100);
+    pierce.SetTrueDamage(true);
+    ResolveHit(pierce, {&target, Element::Red, 200}, true, rules);
+    EXPECT_EQ(pierce.Damage, 100) << "true damage skips element and defence";
+}
+
+TEST_F(HitResolution, HealsOnTheDeadNeedRebirth) {
+    target.HP->set(0);
+    BattleAttackInfo heal = Attack(-500);
+    ResolveHit(heal, {&target, Element::Red, 0}, false, rules);
+    EXPECT_EQ(heal.Damage, 0);
+    BattleAttackInfo rebirth = Attack(-500);
+    rebirth.Add(AttackAddition::Rebirth);
+    ResolveHit(rebirth, {&target, Element::Red, 0}, false, rules);
+    EXPECT_EQ(rebirth.Damage, -500);
+}
+
+} // namespace
+} // namespace Tamsel::Battle
