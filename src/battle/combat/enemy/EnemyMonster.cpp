@@ -1,0 +1,89 @@
+#include "battle/combat/enemy/EnemyMonster.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/managers/MasterDataManager.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace Tamsel::Battle::Combat {
+
+std::shared_ptr<EnemyMonster> EnemyMonster::Create(int enemyId, const EnemySyncInfo* sync) {
+    std::shared_ptr<const ExEnemyMaster> form = MasterDataManager::Instance().EnemyMaster()[enemyId];
+    if (!form) {
+        throw std::out_of_range(fmt::format("EnemyMonster.Create: the enemy id [{}] has no enemy row", enemyId));
+    }
+    if (sync != nullptr) {
+        // A mode that is none of the enemy's forms keeps the entry form.
+        if (std::shared_ptr<const ExEnemyMaster> synced = form->Find(sync->Mode)) {
+            form = std::move(synced);
+        }
+    }
+    auto enemy = std::make_shared<EnemyMonster>();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (manager && manager->Score()) {
+        enemy->UniqueID = manager->Score()->NextEnemyUniqueID();
+    }
+    enemy->SetForm(std::move(form));
+    return Create(enemy);
+}
+
+std::shared_ptr<EnemyMonster> EnemyMonster::Create(std::shared_ptr<EnemyMonster> enemy) {
+    enemy->_radeBossStatus = enemy->Master ? enemy->Master->RageStatus() : nullptr;
+    // TODO(battle/combat): load the display template and the AI text of the current form's monster.
+    return enemy;
+}
+
+void EnemyMonster::SetForm(std::shared_ptr<const ExEnemyMaster> form) {
+    Master = std::move(form);
+    const auto& enemies = MasterManager::Current().EnemyItem;
+    Monster = enemies ? enemies->GetMonster(Master->MonsterId) : nullptr;
+    if (!Monster) {
+        throw std::out_of_range(fmt::format("EnemyMonster.Create: the monster id [{}] of the enemy id [{}] has no "
+                                            "monster row",
+                                            Master->MonsterId, Master->EnemyId));
+    }
+}
+
+std::shared_ptr<UnitScore> EnemyMonster::Score() const {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (!manager || !manager->Score()) {
+        return nullptr;
+    }
+    return manager->Score()->GetUnitScore(this);
+}
+
+float EnemyMonster::BlakeGain() const {
+    return _radeBossStatus ? static_cast<float>(_radeBossStatus->BreakGain + 100) / 100 : 1.0f;
+}
+
+std::shared_ptr<const ExEnemyMaster> EnemyMonster::GoNextMode() {
+    std::shared_ptr<const ExEnemyMaster> previous = Master;
+    Master = previous ? previous->Next : nullptr;
+    if (Master) {
+        const auto& enemies = MasterManager::Current().EnemyItem;
+        if (Row<RefMonsterMaster> monster = enemies ? enemies->GetMonster(Master->MonsterId) : nullptr) {
+            Monster = std::move(monster);
+        }
+    }
+    return previous;
+}
+
+std::shared_ptr<EnemyMonster> EnemyGroup::operator[](int index) const {
+    return index < 0 || index >= Count() ? nullptr : _enemys[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<EnemyMonster> EnemyGroup::FindFromUniqueID(int uniqueId) const {
+    for (const std::shared_ptr<EnemyMonster>& enemy : _enemys) {
+        if (enemy->UniqueID == uniqueId) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Tamsel::Battle::Combat

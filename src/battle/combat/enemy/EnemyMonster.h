@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Prelude.h"
+#include "battle/core/units/BattleUnit.h"
+#include "masterdata/enemy/EnemyRows.h"
+#include "masterdata/table/Rows.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tamsel::Battle {
+struct EnemySyncInfo;
+} // namespace Tamsel::Battle
+
+namespace Tamsel::Battle::Combat {
+
+/// An enemy of the battle. Its numbers come from the enemy row of its current form; its forms are the rows of one
+/// enemy id, chained from the entry form on. Enemies are compared by identity.
+class EnemyMonster final : public BattleUnit {
+public:
+    /// The entry form of the enemy id, or in a multiplayer battle the form that the server names. Throws, naming the
+    /// id, when the enemy id or its form's monster has no row.
+    static std::shared_ptr<EnemyMonster> Create(int enemyId, const EnemySyncInfo* sync = nullptr);
+
+    /// Loads the resources of the enemy's current form and answers the same enemy.
+    static std::shared_ptr<EnemyMonster> Create(std::shared_ptr<EnemyMonster> enemy);
+
+    /// The battle's next enemy id: never reused.
+    int UniqueID = 0;
+
+    /// The slot in the wave formation, set by the battle flow.
+    int Position = 0;
+
+    std::shared_ptr<const ExEnemyMaster> Master;
+    Row<RefMonsterMaster> Monster;
+
+    bool IsPlayerSide() const override { return false; }
+    Tamsel::Element Element() const override { return Master ? Master->Element : Tamsel::Element::None; }
+    std::shared_ptr<UnitScore> Score() const override;
+    int BasicMHp() const override { return Master ? Master->Hp : 0; }
+    int BasicAtk() const override { return Master ? Master->Attack : 0; }
+    int BasicDef() const override { return Master ? Master->DamageCut : 0; }
+    int BasicHeal() const override { return Master ? Master->Heal : 0; }
+    int PositionScore() const override { return Position; }
+
+    int EnemyId() const { return Master ? Master->EnemyId : -1; }
+    int MonsterId() const { return Master ? Master->MonsterId : -1; }
+    uint8_t Mode() const { return Master ? Master->ModeId : 0; }
+    std::string Name() const { return Monster ? Monster->Name : std::string(); }
+    uint8_t Size() const { return Monster ? Monster->Size : 0; }
+    float DamagedCut() const { return Master ? static_cast<float>(Master->DamageCut) : 0; }
+
+    /// The forms left, the current one included.
+    int RemainLife() const { return Master ? Master->Remain() : 0; }
+
+    bool EnableRageGauge() const { return _radeBossStatus != nullptr; }
+    float BlakeGain() const;
+
+    /// Moves to the next form and answers the one that was current.
+    std::shared_ptr<const ExEnemyMaster> GoNextMode();
+
+private:
+    void SetForm(std::shared_ptr<const ExEnemyMaster> form);
+
+    std::shared_ptr<const RaidBossSettingMaster> _radeBossStatus;
+};
+
+/// The enemies of the current wave, in the order of the wave's rows.
+class EnemyGroup {
+public:
+    void AddEnemy(std::shared_ptr<EnemyMonster> enemy) { _enemys.push_back(std::move(enemy)); }
+    void Clear() { _enemys.clear(); }
+    int Count() const { return static_cast<int>(_enemys.size()); }
+
+    /// Null outside the list.
+    std::shared_ptr<EnemyMonster> operator[](int index) const;
+    std::shared_ptr<EnemyMonster> FindFromUniqueID(int uniqueId) const;
+
+    /// The enemies as they are when asked.
+    const std::vector<std::shared_ptr<EnemyMonster>>& GetMonsters() const { return _enemys; }
+
+private:
+    std::vector<std::shared_ptr<EnemyMonster>> _enemys;
+};
+
+} // namespace Tamsel::Battle::Combat
