@@ -161,7 +161,7 @@ bool PartyData::ApplyParty(const std::vector<PartyMemberInfoPtr>& members) {
     _party.fill(nullptr);
     ValidMemberNum = 0;
     if (!IsValidParty(members)) {
-        Log::Error("A party of {} entries has no member or more than {}", members.size(), SlotCount);
+        Log::Error("A party of {} entries cannot fight: it needs 1 to {} members", members.size(), SlotCount);
         return false;
     }
     for (const PartyMemberInfoPtr& info : members) {

@@ -92,9 +92,11 @@ void VCondCellBasic::Init(const Row<VictoryCondMaster>& master, int goal) {
     // A fresh counter: nothing of an earlier battle, neither progress nor listeners, carries over.
     Progress = std::make_shared<ScoreIntRange>();
     Progress->SetMax(goal);
-    UI = Instantiate(_uiPrefab);
-    UI->Owner().SetActive(false);
-    UI->Ready(ReplaceGoal(master->Caption, goal), Progress);
+    if (_uiPrefab) {
+        UI = Instantiate(_uiPrefab);
+        UI->Owner().SetActive(false);
+        UI->Ready(ReplaceGoal(master->Caption, goal), Progress);
+    }
     Follow(master);
 }
 

@@ -1,0 +1,108 @@
+#include "battle/core/party/PartyData.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Party {
+namespace {
+
+class Info final : public IPartyMemberInfo {
+public:
+    Info(int id, int index, int turns = 3) : _id(id), _index(index), _turns(turns) {}
+    int CharacterId() const override { return _id; }
+    int InPartyIndex() const override { return _index; }
+    int Level() const override { return 1; }
+    int LimitLevel() const override { return 0; }
+    int TurnNum() const override { return _turns; }
+    uint8_t DressId() const override { return 0; }
+    std::shared_ptr<const std::vector<std::shared_ptr<IHaveAbility>>> Abilitys() const override { return nullptr; }
+    int MHp() const override { return 700; }
+    int Atk() const override { return 90; }
+    int Def() const override { return 10; }
+    int Heal() const override { return 40; }
+    int CriticalRatio() const override { return 0; }
+    int CriticalScale() const override { return 100; }
+    int SkillID() const override { return 0; }
+
+private:
+    int _id, _index, _turns;
+};
+
+std::vector<PartyMemberInfoPtr> Entries(std::initializer_list<int> ids) {
+    std::vector<PartyMemberInfoPtr> entries;
+    int index = 0;
+    for (const int id : ids) {
+        entries.push_back(std::make_shared<Info>(id, index++));
+    }
+    return entries;
+}
+
+using Party = Testing::EngineTest;
+
+TEST_F(Party, FilledSlotsComeFirst) {
+    PartyData party;
+    ASSERT_TRUE(party.ApplyParty(Entries({11, 0, 12, 13})));
+    EXPECT_EQ(party.ValidMemberNum, 3);
+    EXPECT_EQ(party[0]->CharacterId(), 11);
+    EXPECT_EQ(party[1]->CharacterId(), 12);
+    EXPECT_EQ(party[2]->InPartyIndex(), 3);
+    EXPECT_EQ(party[3], nullptr);
+    EXPECT_EQ(party[-1], nullptr);
+    const auto members = party.GetMembers();
+    ASSERT_EQ(members.size(), 4u);
+    EXPECT_EQ(members[3], nullptr);
+    EXPECT_EQ(party.TotalHP(), 2100);
+    EXPECT_EQ(party.TotalHeal(), 120);
+    const auto voices = party.GetAllMemberVoices();
+    EXPECT_EQ(voices[1]->CharacterId, 12);
+    EXPECT_FALSE(voices[3].has_value());
+}
+
+TEST_F(Party, APartyOfNoneOrOfMoreThanFourCannotFight) {
+    PartyData party;
+    ASSERT_TRUE(party.ApplyParty(Entries({11})));
+    for (const auto& entries : {Entries({11, 12, 13, 14, 15}), Entries({0, -3})}) {
+        Testing::ExpectLoggedError("cannot fight");
+        EXPECT_FALSE(PartyData::IsValidParty(entries));
+        EXPECT_FALSE(party.ApplyParty(entries));
+        EXPECT_EQ(party.ValidMemberNum, 0);
+        EXPECT_EQ(party.GetAllMember()[0], nullptr) << "the slots are left empty";
+    }
+    EXPECT_TRUE(PartyData::IsValidParty(Entries({0, 11, 12, 13, 14})));
+}
+
+TEST_F(Party, AMemberWithoutACharacterRowIsBareAndReady) {
+    const auto member = PartyMember::Make(std::make_shared<Info>(99, 0, 0));
+    EXPECT_EQ(member->Master, nullptr);
+    EXPECT_TRUE(member->ReadyResource()) << "it loads nothing, so nothing can hold the start-up";
+    EXPECT_EQ(member->Element(), Element::None);
+    EXPECT_EQ(member->Role(), -1);
+    EXPECT_EQ(member->TurnNum(), 1) << "at least one tap";
+    EXPECT_EQ(member->AbilityCtrl, nullptr);
+    EXPECT_EQ(member->TotalATK(), 90);
+    EXPECT_EQ(member->BasicCRDamage(), 100);
+    EXPECT_EQ(member->AtkCRPrefab(), nullptr);
+}
+
+TEST_F(Party, TheMembersScoreIsTheBattlesOne) {
+    const auto manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+    ASSERT_TRUE(manager->Party()->ApplyParty(Entries({11, 12})));
+    manager->Score()->Init(*manager->Party());
+    const auto member = (*manager->Party())[1];
+    EXPECT_EQ(member->Score(), manager->Score()->GetScore(member));
+    EXPECT_EQ(member->RefHPScore()->Value(), 700);
+    EXPECT_EQ(member->ParamPackage()->HP(), 700);
+    EXPECT_EQ(member->ParamPackage()->UnitID(), member->Score()->UnitId());
+    EXPECT_EQ(manager->Score()->GetUnitScore(member.get()), member->Score());
+
+    ScoreIntRange full;
+    full.SetMax(1);
+    full.SetValue(1);
+    EXPECT_EQ(PartyMemberEx::TryActivateSkill(member, full), nullptr) << "a member without a skill";
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Party
