@@ -30,13 +30,18 @@ void PuzzleTamsalEffMgr::ShotTamsel(Vec3 position, Tamsel::Element element, std:
         ReachTamsel(param);
         return;
     }
-    ++_count;
     const int mana = param ? param->TotalMana : 0;
     const bool large = param && param->Mutch;
-    battle->MakeTamselEffect(position, element, mana, large, Bind(this, [this, param] {
-                                 --_count;
-                                 ReachTamsel(param);
-                             }));
+    const bool flying = battle->MakeTamselEffect(position, element, mana, large, Bind(this, [this, param] {
+                                                     --_count;
+                                                     ReachTamsel(param);
+                                                 }));
+    if (flying) {
+        ++_count;
+    } else {
+        // Nothing flies, so nothing would ever arrive: the record is delivered now.
+        ReachTamsel(param);
+    }
 }
 
 void PuzzleTamsalEffMgr::ReachTamsel(const std::shared_ptr<TamselParam>& param) {

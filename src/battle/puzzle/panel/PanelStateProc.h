@@ -72,6 +72,7 @@ public:
     void SetPlaySpeed(float speed) override { _playspeed = speed; }
     void SetDelay(float seconds) override { _delay = seconds; }
     float DelaySeconds() const { return _delay; }
+    float PlaySpeedValue() const { return _playspeed; }
 
 private:
     std::string _name;

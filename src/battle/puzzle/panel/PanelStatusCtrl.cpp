@@ -54,7 +54,7 @@ void PanelStatusCtrl::SetStatus(PanelStatus status) {
     if (status == _status) {
         return;
     }
-    if (auto* current = GetProc(_status)) {
+    if (auto* current = std::exchange(_running, nullptr)) {
         current->End();
     }
     SetStatusValue(status);
@@ -63,6 +63,7 @@ void PanelStatusCtrl::SetStatus(PanelStatus status) {
         NotifyStatusChanged();
         return;
     }
+    _running = next;
     next->Init(*this);
     next->Start();
 }
@@ -106,7 +107,7 @@ void PanelStatusCtrl::SetPuni(bool value) {
 }
 
 void PanelStatusCtrl::WhenDestroyed() {
-    if (auto* current = GetProc(_status)) {
+    if (auto* current = std::exchange(_running, nullptr)) {
         current->End();
     }
     _onAnimationEnd.Clear();

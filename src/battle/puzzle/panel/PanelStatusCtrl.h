@@ -52,6 +52,10 @@ private:
     PanelStatus _dbg_display_status = PanelStatus::None;
     PanelStatus _status = PanelStatus::None;
     std::map<PanelStatus, std::unique_ptr<PanelStateProc>> _stProcs;
+
+    /// The procedure started last. While it waits it may show a stand-by status that has no procedure of its own, so
+    /// it is this one that a change of status ends.
+    PanelStateProc* _running = nullptr;
 };
 
 } // namespace Tamsel::Battle::Puzzle

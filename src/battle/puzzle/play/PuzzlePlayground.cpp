@@ -313,10 +313,9 @@ Ref<Node> PuzzlePlayground::MakeFocusPanelEffect(Tamsel::Element, const Ref<Node
     return glow;
 }
 
-void PuzzlePlayground::MakeTamselEffect(Vec3 from, Tamsel::Element, int, bool, Action<> reached) {
+bool PuzzlePlayground::MakeTamselEffect(Vec3 from, Tamsel::Element, int, bool, Action<> reached) {
     if (!_tamselEffect) {
-        reached();
-        return;
+        return false;
     }
     const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
     shot->SetPosition(from);
@@ -325,6 +324,7 @@ void PuzzlePlayground::MakeTamselEffect(Vec3 from, Tamsel::Element, int, bool, A
                                                                 PrefabPoolNode::Despawn(shot);
                                                                 reached();
                                                             }});
+    return true;
 }
 
 // Laying gimmicks on request.

@@ -1,0 +1,108 @@
+#include "BoardFixture.h"
+
+#include "battle/puzzle/board/PuzzleExplodeCtrl.h"
+#include "battle/puzzle/board/PuzzlePanelPicker.h"
+
+namespace Tamsel::Battle::Puzzle::Testing {
+namespace {
+
+using BoardGeometryTest = BoardTest;
+
+std::vector<int> NeighboursOf(const PuzzleLaneCtrl& lane, int id) {
+    std::vector<int> ids;
+    for (int direction = 0; direction < 6; ++direction) {
+        ids.push_back(lane.Neighbour(id, direction));
+    }
+    return ids;
+}
+
+TEST_F(BoardGeometryTest, CellsLocationsAndNeighbours) {
+    const PuzzleLaneCtrl& lane = board->Lane();
+    EXPECT_EQ(NeighboursOf(lane, 10), (std::vector{17, 18, 9, 11, 3, 4}));
+    EXPECT_EQ(NeighboursOf(lane, 14), (std::vector{-1, 21, -1, 15, -1, 7}));
+    EXPECT_EQ(battle->display->ConvertId({3.5f, 1.2f}), 10);
+    EXPECT_EQ(battle->display->ConvertId({0.5f, 1.9f}), 7);
+    EXPECT_EQ(battle->display->ConvertId({7.2f, 0.3f}), -1);
+    EXPECT_EQ(battle->display->ConvertId({std::nanf(""), 0.3f}), -1);
+    EXPECT_EQ(battle->display->BoardSize(), 70);
+
+    Put(2, 1, Tamsel::Element::Red);
+    for (const auto& [column, row] : {std::pair{-1, 1}, {2, -1}, {7, 0}, {0, 8}}) {
+        EXPECT_FALSE(lane.FindFromId(column, row)) << column << "," << row;
+    }
+    EXPECT_TRUE(lane.FindFromId(2, 1));
+}
+
+TEST_F(BoardGeometryTest, PanelsSlideDiagonallyAndRowsRefillFromTheBottom) {
+    Fill({".GGGGGG"});
+    const Ref<PanelBase> high = Put(0, 2, Tamsel::Element::Yerrow);
+    PuzzleLaneCtrl& lane = board->Lane();
+    while (!lane.PanelsMoving(0.25f, false)) {
+    }
+    EXPECT_EQ(lane.ConvertId(*high), lane.ConvertId(0, 0)) << "down its lower right, then its lower left";
+    EXPECT_EQ(high->Location(), Cell(0, 0));
+    EXPECT_TRUE(high->Idle());
+
+    std::vector<std::pair<int, int>> filled;
+    const auto note = [&filled](int column, int row) { filled.emplace_back(column, row); };
+    EXPECT_FALSE(lane.GenerateBlankLine(note));
+    EXPECT_EQ(filled.size(), 7u);
+    EXPECT_TRUE(std::all_of(filled.begin(), filled.end(), [](const auto& cell) { return cell.second == 1; }));
+}
+
+TEST_F(BoardGeometryTest, TheLinkOfARingIsWalkedFarthestFirst) {
+    // A Blue centre at (3,2) in a ring of six Reds.
+    Put(3, 2, Tamsel::Element::Blue);
+    for (const auto& [column, row] : {std::pair{2, 3}, {3, 3}, {2, 2}, {4, 2}, {2, 1}, {3, 1}}) {
+        Put(column, row, Tamsel::Element::Red);
+    }
+    PanelLinkModule& links = board->LinkModule();
+    EXPECT_EQ(links.doCombo(At(3, 2)).size(), 1u);
+
+    const std::vector<Ref<PanelBase>> group = links.doCombo(At(2, 3));
+    ASSERT_EQ(links.Combo(), 6);
+    std::vector<int> distances;
+    for (const auto& panel : group) {
+        distances.push_back(links.Distance(board->Lane().ConvertId(*panel)));
+    }
+    EXPECT_EQ(distances, (std::vector{3, 2, 2, 1, 1, 0}));
+    EXPECT_EQ(group.front(), At(3, 1)) << "the opposite panel comes first";
+    EXPECT_EQ(group.back(), At(2, 3));
+}
+
+TEST_F(BoardGeometryTest, TheDiscAroundACornerAndTheSeededPick) {
+    Fill({"RRRRRRR", "RRRRRRR"});
+    PuzzlePanelPicker& picker = board->Picker();
+    const auto disc = picker.MakePickUpListAround(Cell(0, 0), 1);
+    ASSERT_EQ(disc.size(), 6u);
+    EXPECT_EQ(std::count(disc.begin(), disc.end(), nullptr), 4);
+    EXPECT_EQ(picker.MakePickUpListAround(Cell(3, 1), 2).size(), 18u);
+
+    const int before = battle->syncDraws;
+    picker.MakePickUpRandom([](const PanelBase&) { return false; }, 1);
+    EXPECT_EQ(picker.GetCount(), 0);
+    EXPECT_EQ(battle->syncDraws - before, 13) << "n - 1 draws whatever is picked";
+}
+
+TEST_F(BoardGeometryTest, ANormalBombCountsWhatItCatchesAndItself) {
+    Fill({"GGGGGGG", "GGGGGGG", "GGGGGGG"});
+    const std::vector<std::pair<int, int>> around = {{2, 1}, {4, 1}, {3, 2}, {3, 0}, {4, 2}, {4, 0}};
+    const Tamsel::Element elements[] = {Tamsel::Element::Red,   Tamsel::Element::Red,  Tamsel::Element::Blue,
+                                        Tamsel::Element::Green, Tamsel::Element::Blue, Tamsel::Element::Heal};
+    for (size_t i = 0; i < around.size(); ++i) {
+        At(around[i].first, around[i].second)->Delete();
+        Put(around[i].first, around[i].second, elements[i]);
+    }
+    At(3, 1)->Delete();
+    const Ref<PanelBase> bomb = Put(3, 1, Tamsel::Element::Red, PanelType::Bom);
+    bomb->TransDisable();
+    using E = Tamsel::Element;
+    EXPECT_EQ(battle->rewards,
+              (std::vector<std::pair<E, int>>{{E::Red, 3}, {E::Blue, 2}, {E::Green, 1}, {E::Heal, 1}}));
+    EXPECT_EQ(battle->mana, 7);
+    EXPECT_TRUE(At(2, 1)->Caining());
+    EXPECT_TRUE(At(0, 1)->Idle()) << "outside the disc";
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Puzzle::Testing
