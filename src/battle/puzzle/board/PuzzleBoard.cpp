@@ -333,7 +333,7 @@ void PuzzleBoard::CheckCountUpManaFinal() {
 }
 
 bool PuzzleBoard::CheckFinishAction() const {
-    return _caughtedPanels.Empty() && !OnCallBackCheckInterrupt();
+    return _caughtedPanels.Empty() && !(OnCallBackCheckInterrupt && OnCallBackCheckInterrupt());
 }
 
 void PuzzleBoard::DestoryObject() {
