@@ -355,9 +355,9 @@ Routine BattleSceneFlow::FlowInputRound() {
     UILock = EUILock::None;
     while (true) {
         if (CheckResult()) {
+            // A fixed result takes over at the next main-flow update; this round goes on from the tap a frame later.
             co_await ApplyResult();
             co_await NextFrame();
-            continue;
         }
         TapEventGenerator();
         DomainEventPtr event = _eventWorker.Pop();
