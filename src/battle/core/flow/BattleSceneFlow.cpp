@@ -3,8 +3,13 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/scene/BattleScene.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
@@ -135,16 +140,39 @@ Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
     // TODO(battle/presentation): HPLock off, wait while the enemy HUD is busy.
     co_await CheckEnemyDeath();
     // TODO(battle/presentation): SetDamagePopFinish and wait for the pops and the enemy displays.
-    // TODO(battle/core/score): when every enemy is dead, the win flow on the final wave, else the next wave.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    // TODO(multiplayer): SyncCtrl on; a multiplayer battle leaves only through its result checks.
+    if (!manager->IsMultiBattle && manager->Score()->AllEnemyDeath()) {
+        if (manager->FinalWave()) {
+            EndSubFlow();
+            NextMainFlow(FlowWin());
+        } else {
+            NextMainFlow(FlowNextWave());
+        }
+    }
 }
 
 Routine BattleSceneFlow::SubFlowPCHPUpdate() {
-    // TODO(battle/core/score): when PartyScoreCtrl.CheckExterminated, end the sub flow and lose with dispContinue.
+    if (BattleManager::Instance()->Score()->MembersScore().CheckExterminated()) {
+        EndSubFlow();
+        NextMainFlow(FlowLose(true));
+    }
     co_return;
 }
 
 Routine BattleSceneFlow::ApplyResult() {
-    // TODO(battle/core/score): Win asks for the End sub flow and goes to FlowWin, TimeOut to FlowTimeOut.
+    switch (BattleManager::Instance()->Score()->Result()) {
+    case BattleResult::Win:
+        EndSubFlow();
+        NextMainFlow(FlowWin());
+        break;
+    case BattleResult::TimeOut:
+        EndSubFlow();
+        NextMainFlow(FlowTimeOut());
+        break;
+    default:
+        break;
+    }
     co_return;
 }
 
@@ -154,8 +182,7 @@ Routine BattleSceneFlow::CheckConditionalVictory() {
 }
 
 bool BattleSceneFlow::CheckResult() const {
-    // TODO(battle/core/score): BattleScore.FixResult.
-    return false;
+    return BattleManager::Instance()->Score()->FixResult();
 }
 
 void BattleSceneFlow::NextMainFlow(Routine routine) {
@@ -194,7 +221,10 @@ void BattleSceneFlow::DisconnectMulti() {
 // Start-up and waves
 
 Routine BattleSceneFlow::StartUp() {
-    // TODO(battle/core/settings): BattleSetting.Ready. TODO(battle/presentation): BattleAisacController.Initialize.
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->Ready();
+    }
+    // TODO(battle/presentation): BattleAisacController.Initialize.
     UILock = EUILock::Hard;
     if (_puzzle) {
         _puzzle->Ready();
@@ -210,11 +240,37 @@ Routine BattleSceneFlow::StartUp() {
 
 void BattleSceneFlow::JointCallBacks() {
     const Ref<BattleManager> manager = BattleManager::Instance();
-    manager->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode) {
+    manager->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode mode) {
         BoardTapArea.Clear();
-        // TODO(battle/core/settings): BattleSetting.SetMode with Fever or Normal.
+        if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+            setting->SetMode(mode == PuzzleMode::Fever ? PuzzleMode::Fever : PuzzleMode::Normal);
+        }
     }));
-    // TODO(battle/core/score): the score's callbacks: all enemies dead, fever, taps, wave, focus, deaths, party HP.
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    score->OnAllEnemyDeath().Add(Bind(this, [] {
+        const Ref<BattleManager> battle = BattleManager::Instance();
+        // TODO(battle/combat): not while an enemy has a further form (RemainLife above 1).
+        // TODO(battle/presentation): V028 by the rotation member.
+        if (battle->FinalWave()) {
+            if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance()) {
+                facade->HitStopFinal();
+            }
+        }
+    }));
+    // TODO(battle/presentation): the fever button follows the score's Fever.
+    score->TurnNum.OnChangeCallBack.Add(Bind(this, [](int /*remain*/, int added) {
+        // TODO(battle/presentation): the turn counter's SetCount when added is 0, and TurnCount always.
+        if (added < 0) {
+            const Ref<BattleManager> battle = BattleManager::Instance();
+            battle->Score()->NextTap(battle->RotationMember());
+        }
+    }));
+    // TODO(battle/presentation): the enemy displays' Target follows OnFocusEnemyChange; the wave follows Wave.
+    score->OnEnemyDeath.Add(Bind(this, [this] {
+        RequestEnemyHPUpdate = true;
+        // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
+    }));
+    score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
     // TODO(battle/core/controls): the board's focus callback goes to OnSelectedPanel.
     if (_puzzle) {
         _puzzle->OnCallBackCheckInterrupt = [] {
@@ -274,13 +330,15 @@ void BattleSceneFlow::Begin() {
 Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     UILock = EUILock::Soft;
     SetEnemyHPDisp(false);
-    // TODO(battle/core/score): ProgressWave for a later wave. TODO(battle/presentation): the opening animation.
+    if (prog) {
+        BattleManager::Instance()->Score()->ProgressWave();
+    }
+    // TODO(battle/presentation): the first wave's opening animation.
     // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
     co_await ReadyEnemys(nullptr);
     // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
     const Ref<BattleManager> manager = BattleManager::Instance();
-    // TODO(battle/core/score): the wave number is the score's Wave plus 1.
-    manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, 1);
+    manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
     // TODO(battle/presentation): V001 on the first wave, and the wave banner at _waveViewAnchor.
     manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
     co_await BeginSubFlow(SubFlow::Panel);
@@ -317,17 +375,25 @@ Routine BattleSceneFlow::FlowNextWave() {
 Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     UILock = EUILock::Soft;
     // TODO(battle/combat): PlayerAttackManager.CleanTotalDamage.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
     if (swap) {
-        // TODO(battle/core/score): ProgressRound. TODO(battle/presentation): the party HUD's PlaySwap.
+        score->ProgressRound();
+        // TODO(battle/presentation): run the party HUD's PlaySwap.
+        score->UpdateTimer();
     }
     // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
     _cameraBishamon.Reflesh();
     // TODO(battle/combat): EnemyAttackCtrl.StartTurn. TODO(battle/core/buff): the turn-start buffs of the party.
     SetPanelBlind(false);
+    score->UpdateTimer();
     if (passive) {
-        // TODO(battle/combat): ProcessPassiveAbility.
+        // TODO(battle/combat): run ProcessPassiveAbility.
     }
-    // TODO(battle/combat): NextRotation. TODO(battle/core/settings): normal link ratios.
+    // TODO(battle/combat): PlayerExSkillManager.NextRotation.
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->SetCombatRatio(false);
+    }
     if (_tamselMgr) {
         _tamselMgr->SetLock(false);
     }
@@ -336,10 +402,15 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     co_await BeginSubFlow(SubFlow::None);
     // TODO(battle/core/events): NotifyBeginRound.
+    score->UpdateTimer();
     co_await BeginEnemyAISubFlow(true);
-    // TODO(battle/core/buff): an Inability buff on the rotation member goes to FlowNextTap with no taps.
-    // TODO(battle/core/score): TurnNum = the rotation member's TurnNum; TODO(battle/presentation): PlayRotation.
+    // TODO(battle/core/buff): an Inability buff on the rotation member (BuffCtrl.FindFirst of Inability): the party
+    // HUD's EndRotation, TurnNum 0, its kind's ShotEffect, and FlowNextTap.
+    // TODO(battle/presentation): the party HUD's PlayRotation, and wait while it plays.
+    score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
+    score->UpdateTimer();
+    // TODO(battle/core/events): NotifyNextTap.
     TryFeverButtonEnable();
     NextMainFlow(FlowInputRound());
 }
@@ -460,10 +531,35 @@ Routine BattleSceneFlow::FlowNextTap() {
     if (heal > 0) {
         co_await Seconds(0.2f);
     }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    score->UpdateTimer();
     co_await ApplyResult();
     co_await CheckConditionalVictory();
-    // TODO(battle/core/score): revival by healing, the Inability buff, and FlowRotation when no taps are left.
-    NextMainFlow(FlowRotation());
+
+    // Revival by healing links.
+    const auto member = manager->RotationMember();
+    const auto memberScore = member ? score->GetScore(member) : nullptr;
+    if (heal > 0 && memberScore && memberScore->IsDeath()) {
+        const int count = memberScore->RebirthCount->Value();
+        if (count <= 0) {
+            memberScore->Rebirth(0);
+            // TODO(battle/presentation): V057 by the member.
+            co_await Seconds(0.5f);
+        } else if (count <= 5 && 5 - count < heal) {
+            // TODO(battle/presentation): V077 by the member, whose revival has come within 5.
+        }
+    }
+    // TODO(battle/presentation): the fever button's DisableButton.
+    // TODO(battle/core/events): NotifyEndAct when a script is enabled.
+    // TODO(battle/core/buff): an Inability buff on the rotation member: EndRotation, TurnNum 0 and its ShotEffect.
+    if (score->TurnNum.Value() < 1) {
+        NextMainFlow(FlowRotation());
+        co_return;
+    }
+    score->UpdateTimer();
+    // TODO(battle/core/events): NotifyNextTap when a script is enabled.
+    NextMainFlow(FlowInputRound());
 }
 
 int BattleSceneFlow::HealRotationMember() {
@@ -473,9 +569,24 @@ int BattleSceneFlow::HealRotationMember() {
 
 Routine BattleSceneFlow::FlowRotation() {
     UILock = EUILock::Soft;
-    // TODO(battle/core/score): NextRotation; when it wraps, FlowTurnEnd.
-    NextMainFlow(FlowTurnEnd(false));
-    co_return;
+    // TODO(battle/presentation): the turn counter's SetCount 0, the party HUD's EndRotation, the fever button off.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    if (score->NextRotation()) {
+        NextMainFlow(FlowTurnEnd(false));
+        co_return;
+    }
+    // TODO(battle/presentation): the party HUD's AlignmentUI. TODO(battle/combat): PlayerExSkillManager.NextRotation.
+    if (_tamselMgr) {
+        _tamselMgr->SetLock(false);
+    }
+    // TODO(battle/core/buff): an Inability buff on the new member: TurnNum 2, V022, its ShotEffect, then FlowNextTap.
+    // TODO(battle/presentation): the party HUD's PlayRotation, and wait while it plays.
+    score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
+    PlayRotationVoice();
+    score->UpdateTimer();
+    // TODO(battle/core/events): NotifyNextTap when a script is enabled.
+    NextMainFlow(FlowInputRound());
 }
 
 Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
@@ -492,8 +603,12 @@ Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
 
 Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     UILock = EUILock::Soft;
-    // TODO(battle/combat): the party's attack, or the fever attack and heal.
+    BattleManager::Instance()->Score()->UpdateTimer();
+    // TODO(battle/presentation): the enemy HUD's HPLock on.
+    // TODO(battle/combat): the party's stored attack (PreCalclateAttack, ApplyPartyAttack), or in fever
+    // SwitchCombat(Fever), ActFeverAttack, the fever heal and SwitchCombat(Normal).
     static_cast<void>(fever);
+    // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
     co_await Seconds(0.2f);
     co_await ApplyResult();
     co_await CheckConditionalVictory();
@@ -539,8 +654,7 @@ Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMon
 // Fever and skills
 
 bool BattleSceneFlow::TryStartFever() {
-    // TODO(battle/core/score): also refuse while the gauge is below 1.
-    if (UILock != EUILock::None) {
+    if (UILock != EUILock::None || !BattleManager::Instance()->Score()->ReadyFever()) {
         return false;
     }
     auto event = std::make_shared<Events::FerverEvent>();
@@ -575,15 +689,18 @@ Routine BattleSceneFlow::FlowFever() {
     // FerverDirectionCtrl.Ready.
     manager->GameSpeed().TemporaryScale(1);
     // TODO(multiplayer): SendNotice with InFever.
-    // TODO(battle/core/settings): SetCombatRatio with the fever link ratios.
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    if (setting) {
+        setting->SetCombatRatio(true);
+    }
     if (_tamselMgr) {
         _tamselMgr->SetLock(true);
     }
-    // TODO(battle/core/score): the record's FeverCount up by 1.
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    score->Records.FeverCount.add(1);
     // TODO(battle/presentation): wait until the fever presentation IsReady, PlayStart, and the enemies' DispHp false.
     const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::Fever);
-    // TODO(battle/core/settings): BattleSetting.feverTimeLimit; 10 is its default.
-    timer->ReSet(10);
+    timer->ReSet(setting ? setting->FeverTimeLimit() : 10);
     if (_puzzle) {
         co_await _puzzle->DlopOutAll();
     }
@@ -600,7 +717,7 @@ Routine BattleSceneFlow::FlowFever() {
         if (_puzzle) {
             _puzzle->UpdateFeverPuzzle(Time::Delta());
         }
-        // TODO(battle/core/score): the fever gauge follows the timer's RemainRatio.
+        score->Fever.set(timer->RemainRatio());
         co_await NextFrame();
         timer->Elapsed(Time::Delta());
     }
@@ -642,7 +759,7 @@ void BattleSceneFlow::OnTargetChangeEventReceiver(std::shared_ptr<Events::Change
 
 void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent> event) {
     SerialEvent(event, true);
-    // TODO(battle/core/score): TurnNum = 0.
+    BattleManager::Instance()->Score()->TurnNum.set(0);
     NextMainFlow(FlowRotation());
 }
 
@@ -651,7 +768,8 @@ void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent>
 Routine BattleSceneFlow::FlowWin() {
     UILock = EUILock::Hard;
     SetPanelBlind(true);
-    // TODO(battle/core/score): result = Win. TODO(battle/presentation): wait for the treasure drops.
+    // TODO(battle/presentation): close the open window, and wait while the treasure drops fly.
+    BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
     BattleManager::Instance()->GameSpeed().SetScale(1);
     NextMainFlow(FlowResult());
     co_return;
@@ -660,14 +778,22 @@ Routine BattleSceneFlow::FlowWin() {
 Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     UILock = EUILock::Hard;
     SetPanelBlind(true);
-    // TODO(battle/core/score): fever gauge 0, result Continue, then Lose. TODO(battle/presentation): the lose effect.
-    // TODO(multiplayer): SendLoseRequest and the continue window.
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    score->Fever.set(0);
+    score->TryResult(BattleResult::Continue);
+    // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
+    // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
+    score->TryResult(BattleResult::Lose);
     NextMainFlow(FlowResult());
     co_return;
 }
 
 void BattleSceneFlow::Continue(bool directIn) {
-    // TODO(battle/core/score): nothing once the battle has ended; else BattleScore.Continue.
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    if (score->IsBattleEnd()) {
+        return;
+    }
+    score->Continue();
     NextMainFlow(FlowTurnStart(!directIn, true));
 }
 
@@ -675,7 +801,8 @@ Routine BattleSceneFlow::FlowTimeOut() {
     UILock = EUILock::Hard;
     DisconnectMulti();
     SetPanelBlind(true);
-    // TODO(battle/core/score): result = TimeOut. TODO(battle/presentation): the lose effect and V025.
+    BattleManager::Instance()->Score()->TryResult(BattleResult::TimeOut);
+    // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
     NextMainFlow(FlowResult());
     co_return;
 }

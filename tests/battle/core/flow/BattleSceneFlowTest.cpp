@@ -1,6 +1,7 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -16,6 +17,15 @@ protected:
         manager = node->AddComponent<BattleManager>();
         flow = node->AddComponent<Flow>();
         facade = node->AddComponent<BattleSceneFacade>();
+
+        // One living member, so that the party is not wiped out.
+        auto param = std::make_shared<BattleStartParam>();
+        param->Party.push_back(std::make_shared<JsonMemberInfo>());
+        param->Party.back()->_characterId = 10001;
+        param->Party.back()->_mHp = 100;
+        param->Party.back()->_turnNum = 3;
+        manager->Param = param;
+        manager->Ready();
     }
 
     void Frame() {
@@ -98,7 +108,11 @@ TEST_F(BattleSceneFlowTest, PendingEventsAndSerialNumbers) {
     EXPECT_EQ(flow->BattleSequentialId(), 2);
 }
 
-TEST_F(BattleSceneFlowTest, AFeverIsAskedForOnlyWhileInputIsOpen) {
+TEST_F(BattleSceneFlowTest, AFeverIsAskedForOnlyWithAFullGaugeWhileInputIsOpen) {
+    flow->UILock = Flow::EUILock::None;
+    manager->Score()->Fever.set(0.99f);
+    EXPECT_FALSE(flow->TryStartFever());
+    manager->Score()->Fever.set(1);
     flow->UILock = Flow::EUILock::Soft;
     EXPECT_FALSE(flow->TryStartFever());
     EXPECT_FALSE(flow->PendingEvent());

@@ -3,6 +3,7 @@
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
 #include "engine/core/Time.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
@@ -112,6 +113,25 @@ TEST_F(BattleSceneTest, ParametersWithoutAPartyLeaveForTheJunction) {
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
     StepSeconds(1);
     EXPECT_FALSE(BattleScene::Instance()) << "the battle scene is gone";
+    EXPECT_EQ(Sent("api/quest/end"), 0);
+}
+
+TEST_F(BattleSceneTest, ASkippedTurnGoesRoundThePartyAndTheEnemiesToTheNextRound) {
+    network->answers["api/quest/start"] = StartAnswer;
+    Start({});
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
+    StepUntil([] { return BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None; });
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    EXPECT_EQ(score->TurnNum.Value(), 3) << "the member's taps";
+    EXPECT_EQ(score->TotalRound.Value(), 0) << "the first turn does not advance the round";
+
+    flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
+    Step();
+    EXPECT_NE(flow->UILock, BattleSceneFlow::EUILock::None) << "the skip closed input";
+    StepUntil([&] { return flow->UILock == BattleSceneFlow::EUILock::None; });
+    EXPECT_EQ(score->TotalRound.Value(), 1);
+    EXPECT_EQ(score->TurnNum.Value(), 3);
     EXPECT_EQ(Sent("api/quest/end"), 0);
 }
 
