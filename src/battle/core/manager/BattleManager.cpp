@@ -1,5 +1,7 @@
 #include "battle/core/manager/BattleManager.h"
 
+#include "battle/combat/enemy/EnemyMonster.h"
+
 #include "app/main/GameMainManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"
@@ -25,7 +27,8 @@ DESCRIBE(BattleManager) {
 
 // TODO(battle/combat): make the enemy group in the constructor.
 BattleManager::BattleManager()
-    : _score(std::make_shared<BattleScore>()), _party(std::make_shared<Party::PartyData>()) {}
+    : _score(std::make_shared<BattleScore>()), _party(std::make_shared<Party::PartyData>()),
+      _enemys(std::make_shared<Combat::EnemyGroup>()) {}
 
 float BattleManager::GameSpeedCtrl::Scale() const {
     return Time::Scale();
@@ -136,9 +139,26 @@ void BattleManager::ReleaceResource() {
     }
 }
 
-void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleResponseBase>& /*sync*/) {
-    // TODO(battle/combat): empty the enemy group and the enemy score table, create the first three enemies of the
-    // wave's rows with EnemyMonster.Create, add each to the group and the score table, then ResetTarget.
+void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleResponseBase>& sync) {
+    // TODO(multiplayer): the server's enemy state from sync, for Create and the score table.
+    static_cast<void>(sync);
+    _enemys->Clear();
+    EnemysScoreCtrl& scores = _score->EnemysScore();
+    scores.Clear();
+    const int wave = CurrentWave() + 1;
+    int made = 0;
+    for (const Row<RefWaveMaster>& row : Waves()) {
+        if (row->WaveCount != wave) {
+            continue;
+        }
+        const std::shared_ptr<Combat::EnemyMonster> enemy = Combat::EnemyMonster::Create(row->EnemyId);
+        _enemys->AddEnemy(enemy);
+        scores.AddEnemy(enemy);
+        if (++made == 3) {
+            break;
+        }
+    }
+    scores.ResetTarget();
 }
 
 void BattleManager::ResetEnemysScore() {
@@ -204,14 +224,23 @@ std::shared_ptr<Combat::EnemyMonster> BattleManager::GetTargetEnemy(const std::s
     return std::ranges::find(candidates, enemy) != candidates.end() ? enemy : candidates.front();
 }
 
-std::shared_ptr<Combat::EnemyMonster> BattleManager::FindEnemyFromCharaID(int /*charaID*/, int /*omitUniqueID*/) const {
-    // TODO(battle/combat): the first living enemy of the group with that enemy id and another unique id.
+std::shared_ptr<Combat::EnemyMonster> BattleManager::FindEnemyFromCharaID(int charaID, int omitUniqueID) const {
+    for (const std::shared_ptr<Combat::EnemyMonster>& enemy : _enemys->GetMonsters()) {
+        if (enemy->EnemyId() == charaID && enemy->UniqueID != omitUniqueID && !_score->EnemysScore().IsDead(enemy)) {
+            return enemy;
+        }
+    }
     return nullptr;
 }
 
 std::vector<std::shared_ptr<Combat::EnemyMonster>> BattleManager::GetActiveEnemys() const {
-    // TODO(battle/combat): the wave's enemies that have a score and are not dead.
-    return {};
+    std::vector<std::shared_ptr<Combat::EnemyMonster>> enemies;
+    for (const std::shared_ptr<Combat::EnemyMonster>& enemy : _enemys->GetMonsters()) {
+        if (!_score->EnemysScore().IsDead(enemy)) {
+            enemies.push_back(enemy);
+        }
+    }
+    return enemies;
 }
 
 std::vector<std::shared_ptr<Party::PartyMember>> BattleManager::GetActiveMembers() const {
