@@ -1,13 +1,20 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/direction/PanelGimmickDirectionMgr.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "battle/puzzle/settings/PuzzlePointSettings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
@@ -66,22 +73,27 @@ void BattleSceneFacade::ShotExprosionTamsel(std::shared_ptr<Puzzle::TamselParam>
 
 void BattleSceneFacade::CalcLinkedPanel(AtkType type, Tamsel::Element element, int linkCount) {
     const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
     if (manager->Mode().IsFever()) {
-        // TODO(battle/core/party): StashEnergy for every member, dead ones as alive.
+        // Everyone gains, the fallen too; neither the gauge nor the mana grows.
+        manager->Party()->DoMember(0, [&](const Member& member) { StashEnergy(element, linkCount, member, false); });
         // TODO(battle/presentation): FerverDirectionCtrl.AddManaCount with the link.
         return;
     }
     const Member member = manager->RotationMember();
-    // TODO(battle/core/score): whether the rotation member's score is dead.
-    const bool dead = false;
+    const auto memberScore = member ? score->GetScore(member) : nullptr;
+    const bool dead = !memberScore || memberScore->IsDeath();
     StashEnergy(element, linkCount, member, dead);
     if (dead) {
         return;
     }
     // TODO(battle/combat): PlayerExSkillManager.CountUpElement with the element and the link.
-    // TODO(battle/core/settings): fever points of the link (CalcExplodeFeverPoint for Bom, else CalcFeverPoint).
-    // TODO(battle/core/score): the fever points and the link to the score's Fever and Mana.
-    static_cast<void>(type);
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    if (const auto fever = setting ? setting->Fever() : nullptr) {
+        score->Fever.add(type == AtkType::Bom ? fever->CalcExplodeFeverPoint(linkCount)
+                                              : fever->CalcFeverPoint(linkCount));
+    }
+    score->Mana.add(linkCount);
 }
 
 bool BattleSceneFacade::StashEnergy(Tamsel::Element element, int linkCount, const Member& member, bool memberIsDead) {
@@ -95,9 +107,15 @@ bool BattleSceneFacade::StashEnergy(Tamsel::Element element, int linkCount, cons
     if (memberIsDead || !member) {
         return false;
     }
-    // TODO(battle/core/party): the own element doubles the count (ceil of link x 2.0) and adds a colour bonus.
+    const bool own = member->Element() == element;
+    int count = linkCount;
+    if (own) {
+        count = static_cast<int>(std::ceil(static_cast<double>(linkCount) * 2.0));
+        BattleManager::Instance()->Score()->Records.ColorBonusCount.add(1);
+    }
     // TODO(battle/combat): PlayerAttackManager.Add with the member and the count.
-    return false;
+    static_cast<void>(count);
+    return own;
 }
 
 void BattleSceneFacade::ManaCoutup(int mana, float seconds) {
@@ -121,19 +139,19 @@ void BattleSceneFacade::NotifyChangePuzzle() {
 // Hits and heals
 
 int BattleSceneFacade::DamagedSingleEnemy(const Attack& attack, const Enemy& target) {
-    // TODO(battle/core/score): without a target, EnemysScoreCtrl.TargetEnemy; the attack's final Damage.
-    const Enemy hit = CalcDamagedSingleEnemy(attack, target, std::nullopt);
-    ApplyDamagedSingleEnemy(attack, hit);
-    return 0;
+    const Enemy aimed = target ? target : BattleManager::Instance()->Score()->EnemysScore().TargetEnemy();
+    if (const Enemy hit = CalcDamagedSingleEnemy(attack, aimed, std::nullopt)) {
+        ApplyDamagedSingleEnemy(attack, hit);
+    }
+    return attack->Damage;
 }
 
-BattleSceneFacade::Enemy BattleSceneFacade::CalcDamagedSingleEnemy(const Attack& /*attack*/, const Enemy& target,
-                                                                   std::optional<bool> /*critical*/) {
+BattleSceneFacade::Enemy BattleSceneFacade::CalcDamagedSingleEnemy(const Attack& attack, const Enemy& target,
+                                                                   std::optional<bool> critical) {
     if (!IsDisplayEnemy(target)) {
         return nullptr;
     }
-    // TODO(battle/core/score): CalcDamaged on the enemies' score table.
-    return target;
+    return BattleManager::Instance()->Score()->EnemysScore().CalcDamaged(*attack, target, critical.value_or(false));
 }
 
 void BattleSceneFacade::ApplyDamagedSingleEnemy(const Attack& /*attack*/, const Enemy& /*target*/) {
@@ -141,27 +159,88 @@ void BattleSceneFacade::ApplyDamagedSingleEnemy(const Attack& /*attack*/, const 
     // TODO(multiplayer): mark BrakeGain on an enemy whose rage status is Break.
 }
 
-bool BattleSceneFacade::HealdSingleEnemy(const Enemy& enemy, int /*amount*/) {
-    // TODO(battle/core/score): false for an enemy without a score or a dead one; else a negative hit.
-    static_cast<void>(enemy);
-    return false;
+bool BattleSceneFacade::HealdSingleEnemy(const Enemy& enemy, int amount) {
+    const auto score = enemy ? BattleManager::Instance()->Score()->GetScore(enemy) : nullptr;
+    if (!score || score->IsDeath()) {
+        return false;
+    }
+    auto attack = std::make_shared<Combat::BattleAttackInfo>();
+    attack->Damage = -amount;
+    DamagedSingleEnemy(attack, enemy);
+    return true;
 }
 
-void BattleSceneFacade::HealdSinglePlayer(const Member& /*member*/, int /*amount*/, bool /*mayRevive*/) {
-    // TODO(battle/combat): an attack of Damage -amount, with Rebirth when it may revive, through DamagedSinglePlayer.
+void BattleSceneFacade::HealdSinglePlayer(const Member& member, int amount, bool mayRevive) {
+    auto attack = std::make_shared<Combat::BattleAttackInfo>();
+    attack->Damage = -amount;
+    attack->Addition = mayRevive ? AttackAddition::Rebirth : AttackAddition::None;
+    DamagedSinglePlayer(attack, member);
 }
 
-void BattleSceneFacade::DamagedSinglePlayer(const Attack& /*attack*/, const Member& /*member*/) {
-    // TODO(battle/core/score): CalcDamaged on the members' table; heals go to ApplyHealMember, dead members take
-    // nothing, the rest ApplyDamage, the voice by HP ratio and the damage pop (DamagePopRoutine).
+void BattleSceneFacade::DamagedSinglePlayer(const Attack& attack, const Member& member) {
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    if (!member || !score->MembersScore().CalcDamaged(*attack, member, false)) {
+        return;
+    }
+    if (attack->Damage < 0) {
+        ApplyHealMember(attack, member);
+        return;
+    }
+    const auto memberScore = score->GetScore(member);
+    if (!memberScore || memberScore->IsDeath()) {
+        return;
+    }
+    score->MembersScore().ApplyDamage(member, attack->Damage);
+    // TODO(battle/presentation): the member's voice by its HP ratio: V025 at 0, V022 from half, V023 from 20 %, V024.
+    StartRoutine(DamagePopRoutine(attack, member));
 }
 
-void BattleSceneFacade::ApplyHealMember(const Attack& /*attack*/, const Member& /*member*/) {
-    // TODO(battle/combat): heal a live member; revive a dead one only with Rebirth (V057, Rebirth, pop).
+void BattleSceneFacade::ApplyHealMember(const Attack& attack, const Member& member) {
+    const auto memberScore = BattleManager::Instance()->Score()->GetScore(member);
+    if (!memberScore) {
+        return;
+    }
+    if (!memberScore->IsDeath()) {
+        // TODO(battle/combat): PlayerHealManager.Heal with the attack and no heal effect.
+        return;
+    }
+    if (attack->Has(AttackAddition::Rebirth)) {
+        // TODO(battle/presentation): V057 for the member, and the number popped at it.
+        memberScore->Rebirth(-attack->Damage);
+    }
 }
 
-void BattleSceneFacade::DamagedPartyDirect(int /*damage*/, Tamsel::Element /*element*/, const Member& /*member*/) {
-    // TODO(battle/core/party): a dead member's share goes to the other live members in slot order.
+void BattleSceneFacade::DamagedPartyDirect(int damage, Tamsel::Element element, const Member& member) {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const Member target = member ? member : manager->RotationMember();
+    if (!target) {
+        return;
+    }
+    const auto hitOf = [element](int amount) {
+        auto attack = std::make_shared<Combat::BattleAttackInfo>();
+        attack->Damage = amount;
+        attack->Element = element;
+        attack->SetTrueDamage(element == Element::None);
+        return attack;
+    };
+    const auto targetScore = score->GetScore(target);
+    std::vector<Member> others;
+    manager->Party()->DoMember(0, [&](const Member& other) {
+        const auto otherScore = score->GetScore(other);
+        if (other != target && otherScore && !otherScore->IsDeath()) {
+            others.push_back(other);
+        }
+    });
+    if (targetScore && targetScore->IsDeath() && !others.empty()) {
+        // A fallen member's share goes to the others still standing.
+        const int share = damage / static_cast<int>(others.size());
+        for (const Member& other : others) {
+            DamagedSinglePlayer(hitOf(share), other);
+        }
+        return;
+    }
+    DamagedSinglePlayer(hitOf(damage), target);
 }
 
 Routine BattleSceneFacade::DamagePopRoutine(Attack /*attack*/, Member /*member*/) {
@@ -240,8 +319,8 @@ bool BattleSceneFacade::EnqueueLongTap() {
     return panel && _puzzle->Focused(panel);
 }
 
-void BattleSceneFacade::EnqueueEnemyFocus(const Enemy& /*enemy*/) {
-    // TODO(battle/core/score): the score's SwitchFocusEnemy.
+void BattleSceneFacade::EnqueueEnemyFocus(const Enemy& enemy) {
+    BattleManager::Instance()->Score()->SwitchFocusEnemy(enemy);
 }
 
 void BattleSceneFacade::DisplayCharacterDetail(int /*rotationPosition*/, bool /*show*/) {

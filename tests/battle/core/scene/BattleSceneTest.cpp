@@ -1,9 +1,12 @@
 #include "battle/core/scene/BattleScene.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
 #include "engine/core/Time.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
@@ -14,6 +17,12 @@ namespace {
 
 constexpr char StartAnswer[] = R"({"QuestStartId": "run-7", "TeamSkillId": 0, "TeamSkillNeeds": 0,
     "Party": [{"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900}]})";
+
+constexpr char FourAnswer[] = R"({"QuestStartId": "run-9", "Party": [
+    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900}]})";
 
 class BattleSceneTest : public Testing::PlayerTest {
 protected:
@@ -133,6 +142,65 @@ TEST_F(BattleSceneTest, ASkippedTurnGoesRoundThePartyAndTheEnemiesToTheNextRound
     EXPECT_EQ(score->TotalRound.Value(), 1);
     EXPECT_EQ(score->TurnNum.Value(), 3);
     EXPECT_EQ(Sent("api/quest/end"), 0);
+}
+
+TEST_F(BattleSceneTest, LinksFeedTheRotationMemberTheGaugeAndTheMana) {
+    network->answers["api/quest/start"] = FourAnswer;
+    Start({});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto rowan = manager->RotationMember();
+    ASSERT_TRUE(rowan);
+    ASSERT_EQ(rowan->Element(), Element::Red);
+
+    EXPECT_TRUE(facade->StashEnergy(Element::Red, 3, rowan, false)) << "his own colour";
+    EXPECT_FALSE(facade->StashEnergy(Element::Heal, 3, rowan, false));
+    EXPECT_FALSE(facade->StashEnergy(Element::Blue, 0, rowan, false));
+    EXPECT_EQ(score->Records.ColorBonusCount.Value(), 1);
+
+    facade->CalcLinkedPanel(AtkType::Normal, Element::Blue, 4);
+    EXPECT_EQ(score->Mana.Value(), 4);
+
+    manager->Mode().Set(PuzzleMode::Fever);
+    facade->CalcLinkedPanel(AtkType::Normal, Element::Blue, 4);
+    EXPECT_EQ(score->Mana.Value(), 4) << "a fever link feeds the members only";
+    manager->Mode().Set(PuzzleMode::Normal);
+
+    score->GetScore(rowan)->HP->set(0);
+    facade->CalcLinkedPanel(AtkType::Normal, Element::Blue, 4);
+    EXPECT_EQ(score->Mana.Value(), 4) << "nor does a link of a fallen member";
+}
+
+TEST_F(BattleSceneTest, DirectDamageOnAFallenMemberIsSharedByThoseStanding) {
+    network->answers["api/quest/start"] = FourAnswer;
+    Start({});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto hp = [&](int slot) { return score->GetScore((*manager->Party())[slot])->HP->Value(); };
+    const auto fell = [&](int slot) { score->GetScore((*manager->Party())[slot])->HP->set(0); };
+
+    fell(0);
+    facade->DamagedPartyDirect(100, Element::None);
+    EXPECT_EQ(hp(1), 900 - 33);
+    EXPECT_EQ(hp(2), 900 - 33);
+    EXPECT_EQ(hp(3), 900 - 33);
+
+    fell(1);
+    fell(2);
+    facade->DamagedPartyDirect(100, Element::None);
+    EXPECT_EQ(hp(3), 900 - 33 - 100) << "the one left takes it all";
+
+    fell(3);
+    facade->DamagedPartyDirect(100, Element::None);
+    EXPECT_EQ(hp(0), 0) << "with nobody standing nothing happens";
 }
 
 TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
