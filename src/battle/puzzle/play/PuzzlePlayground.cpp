@@ -6,6 +6,8 @@
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/factory/PanelFactory.h"
+#include "battle/puzzle/orb/PanelOrb.h"
+#include "battle/puzzle/orb/PanelSettingOrb.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"
@@ -41,9 +43,9 @@ constexpr int AttackPerPanel = 120;
 DESCRIBE(PuzzlePlayground) {
     FIELDS(_board, _tamselMgr, _camera, _pool, _fixedAnchor, _memberAnchor, _display, _modes, _bonus);
     OPTIONAL_FIELDS(_skin, _chainAnimationDelay, _tapsPerTurn, _feverSeconds, _seed, _memberHP, _coverId,
-                    _damagePanelId, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect, _veil, _linkBadge,
-                    _linkLabel, _tapsLabel, _statusLabel, _attackLabel);
-    METHODS(Fever, AddBomb, AddCover, AddDamage, Restart);
+                    _damagePanelId, _uniquePanelId, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect, _veil,
+                    _linkBadge, _linkLabel, _tapsLabel, _statusLabel, _attackLabel);
+    METHODS(Fever, AddBomb, AddCover, AddDamage, AddOrb, Restart);
 }
 
 void PuzzlePlayground::AwakeObject() {
@@ -381,6 +383,83 @@ void PuzzlePlayground::AddDamage() {
     NotifyChangePuzzle();
 }
 
+void PuzzlePlayground::AddOrb() {
+    const auto masters = MasterManager::Current().PanelMasterItems;
+    const auto row = masters ? masters->GetUniquePanel(_uniquePanelId) : nullptr;
+    const Ref<PanelBase> panel = PickPlainPanel();
+    if (!row || !panel || !_board->FixedAll()) {
+        return;
+    }
+    std::shared_ptr<Asset> loaded;
+    LoadSetting(Format("Panels/Unique/Panel{0}.asset", row->UniquePanelName),
+                [&loaded](std::shared_ptr<Asset> asset) { loaded = std::move(asset); });
+    const auto setting = std::dynamic_pointer_cast<PanelSettingOrb>(loaded);
+    if (!setting) {
+        return;
+    }
+    // What a skill's board action does: one parameter for each attachment row, in order.
+    setting->Attachs.clear();
+    setting->SetPanelTypeOverride(row->PanelType);
+    for (const auto& attachment : masters->GetAttachments(row->UniqueId)) {
+        std::shared_ptr<IPanelAttachmentParam> param;
+        switch (attachment->Kind) {
+        case PanelAttachment::Durability: {
+            auto shield = std::make_shared<ProtectAttachmentParam>();
+            if (const auto durability = masters->GetDurability(*attachment)) {
+                shield->Durability = durability->Durability;
+            }
+            param = shield;
+            break;
+        }
+        case PanelAttachment::Buff: {
+            auto buff = std::make_shared<AddBuffAttachmentParam>();
+            buff->Target.Kind = attachment->Target;
+            for (const auto& buffRow : masters->GetBuffs(*attachment)) {
+                buff->Add(*buffRow);
+            }
+            param = buff;
+            break;
+        }
+        case PanelAttachment::Damage: {
+            auto damage = std::make_shared<DamageAttachmentParam>();
+            damage->Target.Kind = attachment->Target;
+            if (const auto values = masters->GetDamage(*attachment)) {
+                damage->Damager->Kind = values->Kind;
+                damage->Damager->Param = values->Param;
+                damage->Damager->Element = values->Element;
+            }
+            param = damage;
+            break;
+        }
+        case PanelAttachment::Heal: {
+            auto heal = std::make_shared<HealAttachmentParam>();
+            heal->Target.Kind = attachment->Target;
+            if (const auto values = masters->GetHeal(*attachment)) {
+                heal->Healer->Kind = values->Kind;
+                heal->Healer->Param = values->Param;
+            }
+            param = heal;
+            break;
+        }
+        default:
+            break;
+        }
+        if (param) {
+            param->SetTiming(static_cast<AttachRiact>(attachment->React & 31));
+            setting->Attachs.push_back(param);
+        }
+    }
+    const Vec2 location = panel->Location();
+    const Tamsel::Element element = panel->Element();
+    panel->Delete();
+    const Ref<PanelBase> made =
+        _board->Factory()->GeneratePanel(*setting, element, location, PanelGenerateType::Create);
+    if (const Ref<PanelOrb> orb = dynamic_cast<PanelOrb*>(made.Get())) {
+        orb->SetMaster(*row);
+    }
+    NotifyChangePuzzle();
+}
+
 // Fever and turns.
 
 void PuzzlePlayground::Fever() {
@@ -524,8 +603,8 @@ void PuzzlePlayground::ShowStatus() {
         _tapsLabel->SetText(_inFever ? std::string("FEVER") : Format("TAPS {0}/{1}", _taps, _tapsPerTurn));
     }
     if (_statusLabel) {
-        _statusLabel->SetText(Format("Turn {0}   Cleared {1}   Best link {2}   HP {3}/{4}", _turn + 1, _cleared,
-                                     _maxLink, _hp, _memberHP));
+        _statusLabel->SetText(Format("Turn {0}   Cleared {1}   Best link {2}   HP {3}/{4}   Buffs {5}", _turn + 1,
+                                     _cleared, _maxLink, _hp, _memberHP, _buffs.size()));
     }
     if (_attackLabel) {
         _attackLabel->SetText(Format("{0:#,0}", _deliveredAttack));

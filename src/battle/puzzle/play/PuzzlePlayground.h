@@ -35,6 +35,7 @@ public:
     void AddBomb();
     void AddCover();
     void AddDamage();
+    void AddOrb();
     void Restart();
 
     // The battle that the board sees.
@@ -137,6 +138,7 @@ private:
     int _memberHP = 999;
     int _coverId = 1;
     int _damagePanelId = 1;
+    int _uniquePanelId = 1;
     Ref<Node> _sencerEffect;
     Ref<Node> _lockEffect;
     Ref<Node> _focusEffect;
