@@ -6,8 +6,8 @@
 #include "battle/core/units/BattleUnit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "masterdata/table/Rows.h"
 #include "masterdata/character/CharacterRows.h"
+#include "masterdata/table/Rows.h"
 #include "sound/voices/MemberVoice.h"
 
 #include <array>
