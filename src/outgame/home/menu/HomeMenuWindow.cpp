@@ -106,6 +106,7 @@ Routine HomeMenuWindow::OpenProfileDetail(std::string friendCode, bool isMyProfi
     main->SetNowLoading(false);
     const std::shared_ptr<UserProfileResponse> response = *profile;
     if (!response || response->PlayerId < 1) {
+        _opened = false;
         ShowDialogOK({}, "ユーザーデータが取得できませんでした", {});
         co_return;
     }
@@ -115,6 +116,8 @@ Routine HomeMenuWindow::OpenProfileDetail(std::string friendCode, bool isMyProfi
     if (!window) {
         co_return;
     }
+    // Opened says that a profile from here is up: it ends with the profile, not only with the panel.
+    frame->OnClose = Bind(this, [this] { _opened = false; });
     window->Init(*response, isMyProfile);
     window->Owner().SetActive(true);
     window->Play("In");

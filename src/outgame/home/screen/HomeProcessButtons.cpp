@@ -210,7 +210,12 @@ void HomeProcess::ProfileOn() {
 }
 
 void HomeProcess::ProfileOff() {
-    Slide(_profileAnimator, _viewableProfile, false);
+    // After the panel's own close it is on its way out already, and is not sent out again from the start.
+    if (_menuWindow && _menuWindow->IsPlaying("Out")) {
+        _viewableProfile = false;
+    } else {
+        Slide(_profileAnimator, _viewableProfile, false);
+    }
     if (_viewableProfileButton) {
         _profileButtonAnimator->Play("Loop");
     }
