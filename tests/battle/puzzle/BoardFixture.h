@@ -71,7 +71,10 @@ public:
     void PlayComboVoice(int) override {}
     void PlayComboSE(int chain) override { combos.push_back(chain); }
     void PlayLinkSE(int) override {}
-    Ref<Node> PlayEffect(const Ref<Node>&, Vec3) override { return nullptr; }
+    Ref<Node> PlayEffect(const Ref<Node>&, Vec3 position) override {
+        effectsAt.push_back(position);
+        return nullptr;
+    }
     Ref<Node> SpawnTemporary(const Ref<Node>& prefab, const Ref<Node>& parent) override;
     void Despawn(const Ref<Node>& node) override;
     void ShotSencerEffect(Vec3) override {}
@@ -108,6 +111,7 @@ public:
     std::vector<std::pair<PuzzleUnit, PuzzleBuff>> buffs;
     std::vector<int> combos;
     std::vector<int> removedBuffsOf;
+    std::vector<Vec3> effectsAt;
     int mana = 0;
     int turnsUsed = 0;
     int cleared = 0;
