@@ -271,7 +271,10 @@ Routine BattleSceneFacade::HitStopRoutine(float timeScale, float seconds) {
 }
 
 void BattleSceneFacade::HitStopCritical() {
-    // TODO(battle/core/settings): HitStop with CriticalHitStopTimeScale and CriticalHitStopSec.
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    if (const auto combat = setting ? setting->Combat() : nullptr) {
+        HitStop(combat->Critical().CriticalHitStopTimeScale(), combat->Critical().CriticalHitStopSec());
+    }
 }
 
 void BattleSceneFacade::HitStopFinal() {
@@ -286,9 +289,21 @@ Routine BattleSceneFacade::HitStopFinalRoutine() {
     if (const Ref<SeManager> se = SeManager::Instance()) {
         se->PlayCommon(SoundAssets::SE::SE078);
     }
-    // TODO(battle/core/settings): the hit-stop settings' TimeScale, "FINISH_SLOW" at DefaultAisacValue, and
-    // TODO(battle/presentation): the start and stop slow-downs of BattleAisacController with the wait between them.
-    co_await NextFrame();
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    const HitStopSetting stop = setting ? setting->HitStop() : HitStopSetting{};
+    const Ref<BgmManager> bgm = BgmManager::Instance();
+    Time::SetScale(stop.TimeScale);
+    if (bgm) {
+        bgm->SetAisacControl(BgmCategory::BATTLE, "FINISH_SLOW", stop.DefaultAisacValue);
+    }
+    // TODO(battle/presentation): BattleAisacController.Slow with the Start setting, waiting until it completes.
+    if (stop.WholeTime > stop.Start.Duration + stop.Stop.Duration) {
+        co_await UnscaledSeconds(stop.WholeTime - stop.Start.Duration - stop.Stop.Duration);
+    }
+    // TODO(battle/presentation): BattleAisacController.Slow with the Stop setting, waiting until it completes.
+    if (bgm) {
+        bgm->SetAisacControl(BgmCategory::BATTLE, "FINISH_SLOW", stop.DefaultAisacValue);
+    }
     Time::SetScale(1);
     FinalHit = false;
     _directionCounter.Decrement();

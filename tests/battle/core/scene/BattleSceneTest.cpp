@@ -7,6 +7,7 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/EffectSettings.h"
 #include "engine/core/Time.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
@@ -201,6 +202,28 @@ TEST_F(BattleSceneTest, DirectDamageOnAFallenMemberIsSharedByThoseStanding) {
     fell(3);
     facade->DamagedPartyDirect(100, Element::None);
     EXPECT_EQ(hp(0), 0) << "with nobody standing nothing happens";
+}
+
+TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed) {
+    network->answers["api/quest/start"] = StartAnswer;
+    Start({});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    BattleManager::Instance()->GameSpeed().SetScale(2);
+    facade->HitStopFinal();
+    Step();
+    EXPECT_TRUE(facade->FinalHit);
+    EXPECT_FALSE(facade->DirectionCounter().Empty()) << "the poison routines wait for it";
+    EXPECT_FLOAT_EQ(Time::Scale(), HitStopSetting{}.TimeScale);
+    facade->HitStop(0.5f, 1);
+    Step();
+    EXPECT_FLOAT_EQ(Time::Scale(), HitStopSetting{}.TimeScale) << "no other hit stop meanwhile";
+
+    StepUntil([&] { return !facade->FinalHit; });
+    EXPECT_EQ(Time::Scale(), 1) << "normal speed, not the chosen one";
+    EXPECT_TRUE(facade->DirectionCounter().Empty());
 }
 
 TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
