@@ -2,7 +2,12 @@
 
 #include "app/main/GameMainManager.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/hud/BattleUIPartyHP.h"
+#include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -14,7 +19,7 @@
 namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
-    FIELDS(_ferverButton, _popAnchor, _wave);
+    FIELDS(_ferverButton, _turnNum, _party, _popAnchor, _wave);
     OPTIONAL_FIELDS(_wndConfirm);
 }
 
@@ -89,20 +94,32 @@ int BattleUI::WaveCount() {
     return count;
 }
 
-void BattleUI::UpdateWave(int wave) {
+int BattleUI::CurrentWave() {
+    const auto manager = BattleManager::Instance();
+    return manager && manager->Score() ? manager->Score()->Wave.Value() : 0;
+}
+
+void BattleUI::UpdateWave() {
     const auto manager = BattleManager::Instance();
     _wave->SetActive(!(manager && manager->IsMultiBattle));
-    _wave->SetText(Format("{0}/{1}", wave + 1, WaveCount()));
+    _wave->SetText(Format("{0}/{1}", CurrentWave() + 1, WaveCount()));
 }
 
 void BattleUI::Begin() {
-    // TODO(battle/presentation): Party.Init with the battle's party, once the party panel is built.
+    const auto manager = BattleManager::Instance();
+    if (manager && manager->Party()) {
+        _party->Init(*manager->Party());
+    }
     _ferverButton->Init();
 }
 
 void BattleUI::UpdateUI(float delta) {
-    // TODO(battle/presentation): each member icon's HP and buff step, then each enemy display's HP move and buff step.
-    static_cast<void>(delta);
+    for (const auto& icon : _party->Icons()) {
+        if (icon) {
+            icon->UpdateMember(delta);
+        }
+    }
+    // TODO(battle/presentation): each enemy display's HP move and buff step, in the order the enemies joined.
 }
 
 void BattleUIWave::Show(int wave, int count) {

@@ -20,7 +20,9 @@ class PCMainSkillData;
 namespace Tamsel::Battle::Presentation {
 
 class BattleUIFerverButton;
+class BattleUIParty;
 class BattleUIPopConfirmWnd;
+class BattleUITurnNum;
 class IBattleUIWnd;
 
 /// Everything drawn over the battle. The flow and the facade reach each widget through it, call it once a frame, and
@@ -30,6 +32,8 @@ class BattleUI final : public Component {
 
 public:
     const Ref<BattleUIFerverButton>& FeverButton() const { return _ferverButton; }
+    const Ref<BattleUITurnNum>& TurnNum() const { return _turnNum; }
+    const Ref<BattleUIParty>& Party() const { return _party; }
 
     /// The team skill's detail; null for an id below 1 or without the window.
     Ref<BattleUIPopConfirmWnd> OpenMachinaDetailWindow(int skillId);
@@ -39,8 +43,10 @@ public:
     /// Asks whether to give up the taps that are left.
     Ref<BattleUIPopConfirmWnd> OpenSkipConfirmWindow(int remainingTaps);
 
-    /// Shows "wave/count", wave counted from 0; hidden in a battle of several players.
-    void UpdateWave(int wave);
+    /// Shows "wave/count" from the battle score; hidden in a battle of several players.
+    void UpdateWave();
+    /// The score's wave, counted from 0.
+    static int CurrentWave();
     /// The highest wave number among the battle's waves.
     static int WaveCount();
 
@@ -58,8 +64,10 @@ private:
     static IBattleUIWnd* AsWindow(const Ref<Component>& wnd);
 
     Ref<BattleUIFerverButton> _ferverButton;
-    // TODO(battle/presentation): the turn markers, party panel, enemy HP displays, member and enemy details, menu,
-    // system message, tap forecast and their properties, once they are built.
+    Ref<BattleUITurnNum> _turnNum;
+    Ref<BattleUIParty> _party;
+    // TODO(battle/presentation): the enemy HP displays, member and enemy details, menu, system message, stamp picker,
+    // tap forecast and their properties, once they are built.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;
     Ref<UITextCtrlObj> _wave;
@@ -75,7 +83,8 @@ public:
     void Show(int wave, int count);
 
 private:
-    // TODO(battle/core): refresh from the battle score's Wave counter whenever the banner is enabled.
+    void WhenEnabled() override { Show(BattleUI::CurrentWave(), BattleUI::WaveCount()); }
+
     Ref<Text> _max;
     Ref<Text> _now;
     Ref<UIGaugeCtrlBase> _gauge;
