@@ -92,18 +92,8 @@ TEST_F(HudWindows, AWindowUnderAHiddenParentOpensAndClosesAtOnce) {
 TEST_F(HudWindows, TheHudKeepsOneWindowOpenAndTakingTheOpenOneAgainLeavesItAlone) {
     const auto hud = Make<BattleUI>(R"(
 Hud:
-  BattleUI: {ferverButton: Fever, popAnchor: ., wave: Wave, wndConfirm: Confirm}
+  use: Battle/Hud
   children:
-    Wave: {text: "", UITextCtrlObj: {textCtrl: {textObject: .}}}
-    Fever:
-      BattleUIFerverButton: {gaugeUI: Bar, btnFever: Bar, inFeverDir: .}
-      PlayModuleSyncShot: {}
-      children: {Bar: {use: Gauges/Bar, button: true}}
-    Confirm:
-      active: false
-      BattleUIPopConfirmWnd: {closeBtn: Close}
-      Animator: {In: wait 0.3, Out: wait 0.2, SkillIn: wait 0.3, SkillOut: wait 0.2, MachinaIn: wait 0.3, MachinaOut: wait 0.2}
-      children: {Close: {size: 100, button: true}}
     Other:
       active: false
       BattleUIPopConfirmWnd: {closeBtn: Close}

@@ -10,6 +10,10 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/BattleUIFerverButton.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
@@ -31,9 +35,9 @@ using Tamsel::Events::TapEvent;
 DESCRIBE(BattleSceneFlow) {
     // The board and its projectiles stay optional until the battle scene carries a board; without one the flow
     // passes over what the board would do.
-    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor);
+    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI);
     // TODO(battle/combat): the attack, heal and ability managers, the enemy attacks and the skill studio.
-    // TODO(battle/presentation): the HUD, enemy displays, background, fever presentations and the treasure drop.
+    // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;
@@ -50,8 +54,9 @@ void BattleSceneFlow::UpdateFlow(float delta) {
         MainFlow.Update();
     }
     _threads.Update();
-    // TODO(battle/presentation): BattleUI.UpdateUI with the delta.
-    static_cast<void>(delta);
+    if (_battleUI) {
+        _battleUI->UpdateUI(delta);
+    }
 }
 
 void BattleSceneFlow::LateUpdateFlow() {
@@ -229,7 +234,9 @@ Routine BattleSceneFlow::StartUp() {
     if (_puzzle) {
         _puzzle->Ready();
     }
-    // TODO(battle/presentation): BattleUI.Ready.
+    if (_battleUI) {
+        _battleUI->Ready();
+    }
     JointCallBacks();
     // TODO(battle/presentation): the enemy displays, both fever presentations. TODO(battle/core/bonus): the mana bonus.
     if (_puzzle) {
@@ -257,15 +264,29 @@ void BattleSceneFlow::JointCallBacks() {
             }
         }
     }));
-    // TODO(battle/presentation): the fever button follows the score's Fever.
-    score->TurnNum.OnChangeCallBack.Add(Bind(this, [](int /*remain*/, int added) {
-        // TODO(battle/presentation): the turn counter's SetCount when added is 0, and TurnCount always.
+    score->Fever.OnChangeCallBack.Add(Bind(this, [this](float rate, float) {
+        if (_battleUI) {
+            _battleUI->FeverButton()->Fever(rate);
+        }
+    }));
+    score->TurnNum.OnChangeCallBack.Add(Bind(this, [this](int remain, int added) {
+        if (_battleUI) {
+            if (added == 0) {
+                _battleUI->TurnNum()->SetCount(remain);
+            }
+            _battleUI->TurnNum()->TurnCount(remain);
+        }
         if (added < 0) {
             const Ref<BattleManager> battle = BattleManager::Instance();
             battle->Score()->NextTap(battle->RotationMember());
         }
     }));
-    // TODO(battle/presentation): the enemy displays' Target follows OnFocusEnemyChange; the wave follows Wave.
+    // TODO(battle/presentation): the enemy displays' Target follows OnFocusEnemyChange.
+    score->Wave.OnChangeCallBack.Add(Bind(this, [this](int, int) {
+        if (_battleUI) {
+            _battleUI->UpdateWave();
+        }
+    }));
     score->OnEnemyDeath.Add(Bind(this, [this] {
         RequestEnemyHPUpdate = true;
         // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
@@ -284,7 +305,11 @@ void BattleSceneFlow::JointCallBacks() {
             _tamselMgr->ReleaseParam(record);
         }));
     }
-    // TODO(battle/presentation): the skill and fever buttons.
+    if (_battleUI) {
+        _battleUI->FeverButton()->OnFeverButtonCallback = Bind(this, &BattleSceneFlow::TryStartFever);
+    }
+    // TODO(battle/core): the party cards' taps: a long tap opens the member detail, a tap on the member whose turn it
+    // is asks for its skill.
 }
 
 Routine BattleSceneFlow::Ready() {
@@ -308,14 +333,22 @@ Routine BattleSceneFlow::Ready() {
     // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
     // TODO(battle/presentation): BackGroundPlayer.Init.
     // TODO(battle/core/events): load the quest's battle script and victory condition from its battle-event row.
-    // TODO(battle/core/party): wait until every member's ReadyResource.
+    co_await Until([manager] {
+        const auto& party = manager->Party();
+        return !party || std::ranges::all_of(party->GetMembers(),
+                                             [](const auto& member) { return !member || member->ReadyResource(); });
+    });
     co_await Until([] {
         const Ref<SoundManager> sound = SoundManager::Instance();
         return !sound || sound->IsInitialized();
     });
     co_await Until([puzzle = _puzzle] { return !puzzle || puzzle->IsReady(); });
     // TODO(battle/combat): PlayerAttackManager.Ready.
-    // TODO(battle/core/controls): InitButtons. TODO(battle/presentation): BattleUI.Begin and UpdateWave.
+    // TODO(battle/core/controls): InitButtons.
+    if (_battleUI) {
+        _battleUI->Begin();
+        _battleUI->UpdateWave();
+    }
 }
 
 void BattleSceneFlow::Begin() {
@@ -344,6 +377,9 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     co_await BeginSubFlow(SubFlow::Panel);
     // TODO(battle/presentation): the enemies' entrances, then the enemy HUD and UpdateDisplay.
     SetEnemyHPDisp(true);
+    if (_battleUI && !prog) {
+        _battleUI->Party()->SetVisible(true);
+    }
     if (prog) {
         NextMainFlow(FlowTurnStart(true, false));
         co_return;
@@ -379,7 +415,9 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     const std::shared_ptr<BattleScore> score = manager->Score();
     if (swap) {
         score->ProgressRound();
-        // TODO(battle/presentation): run the party HUD's PlaySwap.
+        if (_battleUI) {
+            co_await _battleUI->Party()->PlaySwap();
+        }
         score->UpdateTimer();
     }
     // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
@@ -406,7 +444,10 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     co_await BeginEnemyAISubFlow(true);
     // TODO(battle/core/buff): an Inability buff on the rotation member (BuffCtrl.FindFirst of Inability): the party
     // HUD's EndRotation, TurnNum 0, its kind's ShotEffect, and FlowNextTap.
-    // TODO(battle/presentation): the party HUD's PlayRotation, and wait while it plays.
+    if (_battleUI) {
+        _battleUI->Party()->PlayRotation();
+        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
+    }
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
     score->UpdateTimer();
@@ -417,7 +458,10 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
 
 Routine BattleSceneFlow::FlowInputRound() {
     requestEvent = nullptr;
-    // TODO(battle/presentation): the turn counter's ActiveON.
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+        _battleUI->TurnNum()->ActiveON(BattleManager::Instance()->Score()->TurnNum.Value() - 1);
+    }
     BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
     // TODO(battle/core/controls): ReadyAutoPlay.
     VoiceCountDown();
@@ -437,7 +481,9 @@ Routine BattleSceneFlow::FlowInputRound() {
         }
         _eventWorker.Update(event);
         if (event && event->IsSerial) {
-            // TODO(battle/presentation): BattleUI.CloseOverwrapWindow.
+            if (_battleUI) {
+                _battleUI->CloseOverwrapWindow();
+            }
             VoiceCountDownReSet();
             ResetBgmCountDown();
             UILock = EUILock::Soft;
@@ -525,7 +571,9 @@ void BattleSceneFlow::OnTapEventReceiver(std::shared_ptr<TapEvent> tap) {
 
 Routine BattleSceneFlow::FlowNextTap() {
     UILock = EUILock::Soft;
-    // TODO(battle/presentation): the fever button's DisableButton.
+    if (_battleUI) {
+        _battleUI->FeverButton()->DisableButton();
+    }
     co_await Until([projectiles = _tamselMgr] { return !projectiles || !projectiles->Busy(); });
     const int heal = HealRotationMember();
     if (heal > 0) {
@@ -550,7 +598,9 @@ Routine BattleSceneFlow::FlowNextTap() {
             // TODO(battle/presentation): V077 by the member, whose revival has come within 5.
         }
     }
-    // TODO(battle/presentation): the fever button's DisableButton.
+    if (_battleUI) {
+        _battleUI->FeverButton()->DisableButton();
+    }
     // TODO(battle/core/events): NotifyEndAct when a script is enabled.
     // TODO(battle/core/buff): an Inability buff on the rotation member: EndRotation, TurnNum 0 and its ShotEffect.
     if (score->TurnNum.Value() < 1) {
@@ -569,19 +619,29 @@ int BattleSceneFlow::HealRotationMember() {
 
 Routine BattleSceneFlow::FlowRotation() {
     UILock = EUILock::Soft;
-    // TODO(battle/presentation): the turn counter's SetCount 0, the party HUD's EndRotation, the fever button off.
+    if (_battleUI) {
+        _battleUI->TurnNum()->SetCount(0);
+        _battleUI->Party()->EndRotation();
+        _battleUI->FeverButton()->DisableButton();
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
     if (score->NextRotation()) {
         NextMainFlow(FlowTurnEnd(false));
         co_return;
     }
-    // TODO(battle/presentation): the party HUD's AlignmentUI. TODO(battle/combat): PlayerExSkillManager.NextRotation.
+    if (_battleUI) {
+        _battleUI->Party()->AlignmentUI();
+    }
+    // TODO(battle/combat): PlayerExSkillManager.NextRotation.
     if (_tamselMgr) {
         _tamselMgr->SetLock(false);
     }
     // TODO(battle/core/buff): an Inability buff on the new member: TurnNum 2, V022, its ShotEffect, then FlowNextTap.
-    // TODO(battle/presentation): the party HUD's PlayRotation, and wait while it plays.
+    if (_battleUI) {
+        _battleUI->Party()->PlayRotation();
+        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
+    }
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
     score->UpdateTimer();
@@ -664,7 +724,11 @@ bool BattleSceneFlow::TryStartFever() {
 }
 
 void BattleSceneFlow::TryFeverButtonEnable() {
-    // TODO(battle/presentation): enable the fever button when the gauge is full and the first member is up.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (_battleUI && !manager->IsIntroductionButtle && manager->Score()->ReadyFever() &&
+        manager->Score()->RotationIndex.Value() == 0) {
+        _battleUI->FeverButton()->EnableButton();
+    }
 }
 
 void BattleSceneFlow::OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> event) {
@@ -685,8 +749,11 @@ Routine BattleSceneFlow::FlowFever() {
     const Ref<BattleManager> manager = BattleManager::Instance();
     UILock = EUILock::Hard;
     SetPanelBlind(true);
-    // TODO(battle/presentation): the fever button's DisableButton, the turn counter's SetCount 0,
-    // FerverDirectionCtrl.Ready.
+    if (_battleUI) {
+        _battleUI->FeverButton()->DisableButton();
+        _battleUI->TurnNum()->SetCount(0);
+    }
+    // TODO(battle/presentation): FerverDirectionCtrl.Ready.
     manager->GameSpeed().TemporaryScale(1);
     // TODO(multiplayer): SendNotice with InFever.
     const Ref<BattleSetting> setting = BattleSetting::Instance();

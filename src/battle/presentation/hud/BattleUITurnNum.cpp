@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace Tamsel::Battle::Presentation {
 

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Animator;
+class LayoutGroup;
 class Image;
 class RawImage;
 class Text;
@@ -42,7 +43,7 @@ private:
 
     Ref<Node> _anchor;
     Ref<AnimatorCtrl> _countObj;
-    Ref<Component> _layout;
+    Ref<LayoutGroup> _layout;
     float _span = 0.1f;
     int _limit = 5;
     Ref<Animator> _animator;
