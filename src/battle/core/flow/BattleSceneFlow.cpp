@@ -306,7 +306,9 @@ void BattleSceneFlow::JointCallBacks() {
         }));
     }
     if (_battleUI) {
-        _battleUI->FeverButton()->OnFeverButtonCallback = Bind(this, &BattleSceneFlow::TryStartFever);
+        _battleUI->FeverButton()->OnFeverButtonCallback = [flow = Ref<BattleSceneFlow>(this)] {
+            return flow && flow->TryStartFever();
+        };
     }
     // TODO(battle/core): the party cards' taps: a long tap opens the member detail, a tap on the member whose turn it
     // is asks for its skill.
