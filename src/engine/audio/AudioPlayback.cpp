@@ -17,6 +17,11 @@ double AudioPlayback::Seconds() const {
     return sound ? sound->seconds : 0;
 }
 
+std::string AudioPlayback::CueName() const {
+    const auto sound = _sound.lock();
+    return sound ? sound->cue.name : std::string();
+}
+
 void AudioPlayback::Stop() const {
     if (const auto sound = _sound.lock()) {
         Mixer::Current().Stop(*sound);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +20,9 @@ public:
 
     /// How long it has played; 0 once it is over.
     double Seconds() const;
+
+    /// The name of its cue while it has not been removed; empty after that, and for a movie's sound.
+    std::string CueName() const;
 
     /// Fades it out over its cue's release. It reads as removed at once.
     void Stop() const;

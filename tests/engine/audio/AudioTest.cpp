@@ -74,6 +74,7 @@ TEST_F(AudioTest, WithoutADeviceACuePlaysAtOnceAndLastsItsLengthInRealTime) {
     Time::SetScale(0.05f);
     const AudioPlayback playback = source->Play("Tone");
     EXPECT_EQ(playback.GetStatus(), Status::Playing);
+    EXPECT_EQ(playback.CueName(), "Tone");
     StepSeconds(0.4f);
     EXPECT_THAT(events, testing::IsEmpty());
 
@@ -84,6 +85,7 @@ TEST_F(AudioTest, WithoutADeviceACuePlaysAtOnceAndLastsItsLengthInRealTime) {
     EXPECT_EQ(playback.GetStatus(), Status::Playing);
     StepSeconds(0.3f);
     EXPECT_EQ(playback.GetStatus(), Status::Removed);
+    EXPECT_EQ(playback.CueName(), "");
     EXPECT_THAT(events, testing::ElementsAre("500\t4\tTone"));
 }
 

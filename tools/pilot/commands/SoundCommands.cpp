@@ -25,7 +25,8 @@ bool IsPlaying(std::string_view cue, double seconds = 0) {
     const bool isPrefix = cue.ends_with('*');
     const std::string_view name = isPrefix ? cue.substr(0, cue.size() - 1) : cue;
     return std::ranges::any_of(Playing(), [&](const Ref<AudioSource>& source) {
-        const bool isNamed = isPrefix ? source->CueName().starts_with(name) : source->CueName() == name;
+        const std::string playing = source->Playback().CueName();
+        const bool isNamed = isPrefix ? playing.starts_with(name) : playing == name;
         return isNamed && source->Playback().Seconds() >= seconds;
     });
 }
@@ -57,7 +58,7 @@ std::string VolumeText(std::string_view kind) {
 const Command sounds("sounds", "", [](Session& session, Arguments&) {
     std::vector<std::string> lines;
     for (const Ref<AudioSource>& source : Playing()) {
-        lines.push_back(fmt::format("{} of {} for {:.1f} s, volume {:.2f}, pan {:.0f}", source->CueName(),
+        lines.push_back(fmt::format("{} of {} for {:.1f} s, volume {:.2f}, pan {:.0f}", source->Playback().CueName(),
                                     source->CueSheetName(), source->Playback().Seconds(), source->Volume(),
                                     source->Pan()));
     }
