@@ -1,8 +1,11 @@
-// The battle's board: "Board/COLUMN,ROW" is the middle of that cell.
+// The battle's board: "Board/COLUMN,ROW" is the middle of that cell, and "@board:KIND" the cell of the first panel of
+// a kind (covered, bomb, damage, orb), counted from the bottom left.
 
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/orb/PanelOrb.h"
+#include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "engine/format/Parse.h"
 #include "engine/render/Camera.h"
@@ -38,6 +41,41 @@ std::optional<Spot> FindCell(std::string_view argument) {
 }
 
 const PathTarget boardCell("Board", &FindCell);
+
+bool IsKind(const PanelBase& panel, std::string_view kind) {
+    if (!panel.Idle() && !panel.Caughting()) {
+        return false;
+    }
+    if (kind == "covered") {
+        return panel.ExistAddition();
+    }
+    if (kind == "bomb") {
+        return panel.GetPanelType() == PanelType::Bom || panel.GetPanelType() == PanelType::BigBom;
+    }
+    if (kind == "damage") {
+        return panel.GetPanelType() == PanelType::Damage;
+    }
+    if (kind == "orb") {
+        return dynamic_cast<const PanelOrb*>(&panel) != nullptr;
+    }
+    throw Failure("a board panel is covered, bomb, damage or orb, not {}", kind);
+}
+
+std::optional<Spot> FindPanelOfKind(std::string_view kind) {
+    const auto board = PuzzleBoard::Instance();
+    if (!board || !board->Owner().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const PuzzleLaneCtrl& lane = board->Lane();
+    for (int id = 0; id < lane.Size(); ++id) {
+        if (const auto panel = lane[id]; panel && IsKind(*panel, kind)) {
+            return FindCell(fmt::format("{},{}", id % lane.Width(), id / lane.Width()));
+        }
+    }
+    return std::nullopt;
+}
+
+const NamedTarget boardPanel("board", &FindPanelOfKind);
 
 } // namespace
 } // namespace Tamsel::Pilot

@@ -21,6 +21,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
@@ -44,7 +45,7 @@ DESCRIBE(PuzzlePlayground) {
     FIELDS(_board, _tamselMgr, _camera, _pool, _fixedAnchor, _memberAnchor, _display, _modes, _bonus);
     OPTIONAL_FIELDS(_skin, _chainAnimationDelay, _tapsPerTurn, _feverSeconds, _seed, _memberHP, _coverId,
                     _damagePanelId, _uniquePanelId, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect, _veil,
-                    _linkBadge, _linkLabel, _tapsLabel, _statusLabel, _attackLabel);
+                    _plate, _linkBadge, _linkLabel, _tapsLabel, _statusLabel, _attackLabel);
     METHODS(Fever, AddBomb, AddCover, AddDamage, AddOrb, Restart);
 }
 
@@ -109,6 +110,13 @@ void PuzzlePlayground::SetMode(PuzzleMode mode) {
     _display->SetFeverMode(mode == PuzzleMode::Fever);
     const bool changed = mode != _mode;
     _mode = mode;
+    if (_plate) {
+        // The plate grows with the fever rows.
+        const Vec2 pixels = _display->PanelPixels();
+        const float height = (static_cast<float>(_display->Height() - 1) * pixels.y + pixels.y * 1.32f + 40) / 100;
+        _plate->SetSize({7.4f, height});
+        _plate->Owner().SetLocalPosition({0.24f, height / 2 - 0.3f, 0.5f});
+    }
     if (changed) {
         _onModeChange();
     }

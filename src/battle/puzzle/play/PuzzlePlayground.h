@@ -7,8 +7,9 @@
 #include <random>
 
 namespace Engine {
+class SpriteRenderer;
 class Text;
-}
+} // namespace Engine
 
 namespace Tamsel {
 class PrefabPooler;
@@ -144,6 +145,7 @@ private:
     Ref<Node> _focusEffect;
     Ref<Node> _tamselEffect;
     Ref<Node> _veil;
+    Ref<SpriteRenderer> _plate;
     Ref<Node> _linkBadge;
     Ref<Text> _linkLabel;
     Ref<Text> _tapsLabel;
