@@ -932,11 +932,21 @@ void BattleSceneFlow::VoiceCountDownReSet() {
 }
 
 void BattleSceneFlow::CreateBgmCountDown() {
-    // TODO(battle/core/settings): the tension setting's DownWaitTime, and lowering the tension when it runs out.
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::BgmFadeOut);
+    timer->ReSet(setting ? setting->TensionSetting().DownWaitTime : BgmTenstionSetting{}.DownWaitTime);
+    timer->Pause = false;
+    timer->ImpendingTimeOnce.Clear();
+    timer->ImpendingTimeOnce.Add([] {
+        // TODO(battle/presentation): lower the music's tension (BattleAisacController.SetTensionDownForLeave).
+    });
 }
 
 void BattleSceneFlow::ResetBgmCountDown() {
-    // TODO(battle/presentation): SetTensionUpForLeave.
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    _timerMaster.CreateCountDownTimer(BattleTimerType::BgmFadeOut)
+        ->ReSet(setting ? setting->TensionSetting().DownWaitTime : BgmTenstionSetting{}.DownWaitTime);
+    // TODO(battle/presentation): raise the music's tension (BattleAisacController.SetTensionUpForLeave).
 }
 
 void BattleSceneFlow::SetPanelBlind(bool on) {
