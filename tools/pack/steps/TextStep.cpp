@@ -36,7 +36,14 @@ void PackAsJson(Job& job) {
     job.EmitRaw(job.Source().path, "TextAsset", JsonOf(job.Document()).dump());
 }
 
+// Graphs keep in their bundle names the double extension under which battles ask for them:
+// "Battle/Event/Lesson.script.txt".
+void PackScript(Job& job) {
+    job.EmitRaw(job.Source().path, "TextAsset", job.Bytes(), ".script.txt");
+}
+
 const Step bytes({.kind = "texts", .run = &PackBytes});
+const Step script({.kind = "texts", .extension = ".script.txt", .run = &PackScript});
 const Step yaml({.kind = "texts", .extension = ".yaml", .run = &PackAsJson});
 
 } // namespace
