@@ -38,6 +38,8 @@ namespace {
 constexpr int ElementSlots = 6;
 constexpr int TypeSlots = 15;
 constexpr int AttackPerPanel = 120;
+constexpr int RippleFirstCue = 500;
+constexpr int RippleCues = 25;
 
 } // namespace
 
@@ -69,6 +71,9 @@ void PuzzlePlayground::WhenStarted() {
         OnForecast(focused, farest, link, e);
     });
     _board->OnCallBackCheckInterrupt = [] { return false; };
+    _board->Factory()->OnPanelSpawn.Add(this, [this](Ref<PanelBase> panel) {
+        panel->OnChangeStateCallback.Add(this, [this](Ref<PanelBase>, PanelStatus status) { OnPanelChained(status); });
+    });
     Restart();
 }
 
@@ -275,14 +280,24 @@ void PuzzlePlayground::UseTurn() {
 }
 
 void PuzzlePlayground::PlayComboSE(int chain) {
+    // Each bomb of one settle sounds higher than the one before.
+    PlayCommon(Format("SE{0}", RippleFirstCue + std::min(2 * chain, RippleCues - 1)));
+}
+
+void PuzzlePlayground::PlayLinkSE(int) {
+    PlayCommon("SE002");
+}
+
+void PuzzlePlayground::PlayCommon(const std::string& cue) const {
     if (const auto se = SeManager::Instance()) {
-        se->PlayCommon(Format("SE0{0}", 30 + std::min(chain, 5)));
+        se->PlayCommon(cue);
     }
 }
 
-void PuzzlePlayground::PlayLinkSE(int link) {
-    if (const auto se = SeManager::Instance()) {
-        se->PlayCommon(Format("SE0{0}", 20 + std::min(link, 9)));
+void PuzzlePlayground::OnPanelChained(PanelStatus status) {
+    // The panels of a link pop one after another, each a step higher.
+    if (status == PanelStatus::Chain) {
+        PlayCommon(Format("SE{0}", RippleFirstCue + std::min(_ripple++, RippleCues - 1)));
     }
 }
 
@@ -489,6 +504,7 @@ Routine PuzzlePlayground::FeverRoutine() {
         left -= Time::Delta();
         if (_pendingTap && _pendingTap->Type == TapInfoType::Down) {
             _board->Operation(*_pendingTap);
+            _ripple = 0;
         }
         _pendingTap.reset();
         _board->UpdateFeverPuzzle(Time::Delta());
@@ -536,6 +552,7 @@ void PuzzlePlayground::EachFrame() {
         const Events::TapEvent tap = *_pendingTap;
         _pendingTap.reset();
         if (_board->Operation(tap) && _board->ExistChainCheckRequest()) {
+            _ripple = 0;
             _board->ProcChain();
             _board->UpdatePuzzle(delta);
         }

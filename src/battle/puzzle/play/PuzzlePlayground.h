@@ -2,6 +2,7 @@
 
 #include "battle/core/events/TapEvent.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
+#include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/input/PointerEvent.h"
 
 #include <random>
@@ -118,6 +119,8 @@ private:
     Routine NextTurn();
     Ref<PanelBase> PickPlainPanel();
     void ShowStatus();
+    void PlayCommon(const std::string& cue) const;
+    void OnPanelChained(PanelStatus status);
     void OnForecast(bool focused, Ref<Node> farest, int link, Tamsel::Element element);
     float NextValue(bool seeded);
     int Draw(const std::vector<float>& weights, bool seeded);
@@ -163,6 +166,7 @@ private:
     int _deliveredAttack = 0;
     int _hp = 0;
     bool _inFever = false;
+    int _ripple = 0;
     bool _turnEnding = false;
     std::optional<Events::TapEvent> _pendingTap;
     int _pressedId = 0;
