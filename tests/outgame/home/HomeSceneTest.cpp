@@ -3,7 +3,15 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/home/login/LoginBonusWindow.h"
+#include "outgame/home/login/PassportButtonUI.h"
+#include "outgame/home/login/PassportWindow.h"
 #include "support/PlayerTest.h"
+#include "ui/icons/items/UIItemGotImage.h"
+#include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
 namespace {
@@ -11,17 +19,91 @@ namespace {
 /// The home screen on scripted answers: a login without bonuses, and a party whose middle slots are empty.
 class HomeSceneTest : public Testing::PlayerTest {
 protected:
-    HomeSceneTest() {
+    explicit HomeSceneTest(const char* login = R"({"hasGift": false, "totalDays": 1})") {
         network->answers["api/party/data"] =
             R"({"partyLimit": 1, "partys": [{"members": [10001, 0, 0, 10004], "machinaId": 1}]})";
-        network->answers["api/user/login"] = R"({"hasGift": false, "totalDays": 1})";
+        network->answers["api/user/login"] = login;
         network->answers["api/user/getprofile?friendcode=100000007"] = R"({"playerId": 7})";
         LoadPlayer();
         StartAt(SceneID::Home);
         StepSeconds(3);
     }
     static HomeScene& Home() { return *HomeScene::Instance(); }
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->PlainText() == words && text->Owner().ActiveInHierarchy();
+        });
+    }
 };
+
+class HomeWithEmptyBonusesTest : public HomeSceneTest {
+protected:
+    HomeWithEmptyBonusesTest() : HomeSceneTest(R"({"totalDays": 2, "loginBonus": []})") {}
+};
+
+class HomeWithTwoBonusesTest : public HomeSceneTest {
+protected:
+    HomeWithTwoBonusesTest()
+        : HomeSceneTest(R"({"totalDays": 1, "loginBonus": [{"missionId": 101, "missionGroupId": 1, "orderId": 1},
+                                                           {"missionId": 102, "missionGroupId": 1, "orderId": 1}]})") {}
+    static void TapTheBonus() {
+        for (const Ref<LoginBonusWindow>& window : Scenes::FindComponents<LoginBonusWindow>()) {
+            window->Owner().GetComponentInChildren<Button>()->Click();
+        }
+    }
+};
+
+TEST_F(HomeWithTwoBonusesTest, TwoBonusesFollowOneAnotherAndThenTheNoticePage) {
+    EXPECT_TRUE(Shows("Fenna"));
+    EXPECT_FALSE(Shows("Pip") || Shows("This page is on the web."));
+    TapTheBonus();
+    StepSeconds(2);
+    EXPECT_TRUE(Shows("Pip"));
+    EXPECT_FALSE(Shows("Fenna") || Shows("This page is on the web."));
+    const Ref<Node> decoration =
+        TransformEx::DeepFind(Scenes::FindComponents<LoginBonusWindow>().at(0)->Owner(), "Decoration");
+    EXPECT_EQ(decoration->ChildCount(), 1) << "the first bonus's decoration is gone";
+    TapTheBonus();
+    StepSeconds(2);
+    EXPECT_FALSE(Shows("Pip"));
+    EXPECT_TRUE(Shows("This page is on the web."));
+}
+
+TEST_F(HomeSceneTest, AnEmptyPassportAnswerHoldsNoPassport) {
+    const Ref<Button> passport = Scenes::FindComponents<PassportButtonUI>().at(0)->Owner().GetComponent<Button>();
+    for (const char* answer : {"", "{}", R"({"passport": []})"}) {
+        network->answers["api/item/passport"] = answer;
+        passport->Click();
+        StepSeconds(1.5f);
+        EXPECT_FALSE(Main().NowLoading()) << answer;
+        EXPECT_FALSE(Scenes::FindComponent<PassportWindow>()) << answer;
+    }
+    network->answers["api/item/passport"] = R"({"passport": [{"itemId": 15001, "duration": "3 days left"}]})";
+    passport->Click();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Shows("3 days left"));
+}
+
+TEST_F(HomeSceneTest, ADayWithoutAScheduleRowMarksNothing) {
+    const Ref<LoginBonusWindow> window = Scenes::FindComponents<LoginBonusWindow>(Inactive::Include).at(0);
+    window->Init(101, 1, 9, 9);
+    StepSeconds(3);
+    EXPECT_TRUE(window->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(Scenes::FindComponents<UIItemGotImage>().size() >= 7u) << "the week before day 9 is all received";
+    window->Owner().GetComponentInChildren<Button>()->Click();
+    StepSeconds(2);
+    EXPECT_FALSE(window->Owner().ActiveInHierarchy());
+}
+
+TEST_F(HomeSceneTest, WithoutABonusListNoNoticePageOpens) {
+    EXPECT_FALSE(Shows("This page is on the web."));
+    EXPECT_FALSE(Shows("Daily Bonus"));
+}
+
+TEST_F(HomeWithEmptyBonusesTest, AnEmptyBonusListOpensNoBonusButTheNoticePage) {
+    EXPECT_TRUE(Shows("This page is on the web."));
+    EXPECT_FALSE(Shows("Daily Bonus"));
+}
 
 TEST_F(HomeSceneTest, EmptySlotsArePassedOverBothWays) {
     ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
