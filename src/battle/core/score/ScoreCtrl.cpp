@@ -132,6 +132,12 @@ void PartyScoreCtrl::OnMemberBuffChange(BuffKind kind, bool /*present*/) {
     }
 }
 
+void PartyScoreCtrl::AfterBuffChange() {
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->RefleshRatio();
+    }
+}
+
 void PartyScoreCtrl::ResetScore() {
     ClearRoundScore();
     Exterminated = false;

@@ -120,12 +120,14 @@ public:
         for (const Entry& entry : _scores) {
             entry.score->ProgressRound();
         }
+        AfterBuffChange();
     }
 
     void UpdateOwnTimer(float time) {
         for (const Entry& entry : _scores) {
             entry.score->UpdateOwnTimer(time);
         }
+        AfterBuffChange();
     }
 
     virtual void Dispose() {
@@ -142,6 +144,7 @@ public:
                 BuffReads::Apply(entry->unit, score->Buff, info);
             }
         }
+        AfterBuffChange();
     }
 
     /// Removes the removable buffs of a category from the unit, or with null from every unit.
@@ -149,6 +152,7 @@ public:
         for (const ScorePtr& score : Targets(unit)) {
             BuffReads::RemoveBuff(score->Buff, category);
         }
+        AfterBuffChange();
     }
 
     /// Removes from every unit the lock buffs that the unit of this id owns.
@@ -156,6 +160,7 @@ public:
         for (const Entry& entry : _scores) {
             BuffReads::RemoveLockBuff(entry.score->Buff, unitId);
         }
+        AfterBuffChange();
     }
 
     /// The sum over all units of the affect's ratio; per-element parts go into `perElement`.
@@ -198,6 +203,9 @@ protected:
     };
 
     virtual void AfterResolve(const Combat::BattleAttackInfo& /*attack*/) {}
+
+    /// After the controller aged or removed buffs, which may end one buff of a kind while others stay, unheard.
+    virtual void AfterBuffChange() {}
 
     Entry* Find(const UNIT* unit) {
         const auto found =
@@ -244,6 +252,9 @@ public:
 
 private:
     void OnMemberBuffChange(BuffKind kind, bool present);
+
+    /// The element draw follows the party's element-lot buffs after any change of them.
+    void AfterBuffChange() override;
 };
 
 /// The lookups of an enemy controller that do not depend on the enemy type.

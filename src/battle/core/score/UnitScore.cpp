@@ -251,14 +251,14 @@ void OnChange(const std::shared_ptr<BuffCtrl>& buff, Action<BuffKind, bool> list
 
 bool KindHasAffect(BuffKind kind, BuffAffect affect) {
     const Ref<BattleSetting> setting = BattleSetting::Instance();
-    const auto buffs = setting ? setting->Buff() : nullptr;
+    const auto buffs = setting && setting->Buff() ? setting->Buff() : BuffSetting::Current();
     const SeveralBuffSetting* kindSetting = buffs ? (*buffs)[kind] : nullptr;
     return kindSetting && (kindSetting->Affect() & affect) == affect;
 }
 
 bool Apply(const std::shared_ptr<BattleUnit>& unit, const std::shared_ptr<BuffCtrl>& buff, const BuffInfo& info) {
     const Ref<BattleSetting> setting = BattleSetting::Instance();
-    const auto buffs = setting ? setting->Buff() : nullptr;
+    const auto buffs = setting && setting->Buff() ? setting->Buff() : BuffSetting::Current();
     const SeveralBuffSetting* kindSetting = buffs ? (*buffs)[info.Kind] : nullptr;
     if (!buff || !kindSetting) {
         return false;
