@@ -1,0 +1,65 @@
+#include "battle/core/manabonus/ManaBonusManager.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/param/BattleParam.h"
+#include "battle/core/score/BattleScore.h"
+#include "support/ContentTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::ManaBonus {
+namespace {
+
+/// The gauge of a party whose team skill needs `need` mana a bonus.
+class ManaBonus : public Testing::ContentTest {
+protected:
+    void Ready(int need) {
+        manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+        auto param = std::make_shared<BattleStartParam>();
+        param->_teamSkillNeeds = need;
+        manager->Param = param;
+        bonus = Make<ManaBonusManager>(R"(
+Bonus:
+  ManaBonusManager: {anchor: Anchor, gauge: Fill, counter: Counter, lim: Limit}
+  children:
+    Anchor: {}
+    Gauge: {use: Gauges/Health, size: [200, 20]}
+    Counter: {text: ""}
+    Limit: {text: ""}
+)");
+        ASSERT_TRUE(bonus);
+        bonus->Init();
+    }
+
+    std::string TextOf(std::string_view name) { return bonus->Owner().Find(name)->GetComponent<Text>()->GetText(); }
+
+    Engine::Ref<BattleManager> manager;
+    Engine::Ref<ManaBonusManager> bonus;
+};
+
+TEST_F(ManaBonus, TheGaugeShowsTheManaTowardsTheNextBonus) {
+    Ready(100);
+    manager->Score()->MachinaCount.add(1);
+    bonus->OnManaUpdate(250);
+    EXPECT_EQ(TextOf("Counter"), "150");
+    EXPECT_EQ(TextOf("Limit"), "100");
+    EXPECT_FLOAT_EQ(bonus->GaugeRatio(), 1.5f);
+    bonus->OnManaUpdate(199);
+    EXPECT_FLOAT_EQ(bonus->GaugeRatio(), 0.99f);
+    EXPECT_FALSE(bonus->Owner().Find("Anchor")->ActiveSelf()) << "no group machina, no gauge";
+}
+
+TEST_F(ManaBonus, ANeedOfNothingOrNoTeamSkillMakesNoBonus) {
+    Ready(0);
+    manager->Score()->TotalMana.add(500);
+    bonus->OnManaUpdate(500);
+    EXPECT_FLOAT_EQ(bonus->GaugeRatio(), 0.0f);
+    EXPECT_EQ(bonus->BonusReadyCount(), 0);
+    EXPECT_FALSE(bonus->CheckBonus());
+    EXPECT_EQ(bonus->SkillId(), 0);
+    RunToEnd(bonus->ActionBonus());
+    EXPECT_EQ(manager->Score()->MachinaCount.Value(), 0) << "nothing to fire";
+}
+
+} // namespace
+} // namespace Tamsel::Battle::ManaBonus
