@@ -1,5 +1,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 
+#include "battle/combat/attack/PlayerAttackManager.h"
+#include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -25,8 +27,8 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     // Optional until the battle scene carries a board.
-    OPTIONAL_FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    // TODO(battle/combat): the attack, heal and ability managers and the enemy attacks.
+    OPTIONAL_FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr, _playerAtk, _playerHeal);
+    // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the HUD, the enemy displays, the fever presentation and the skeleton manager.
 }
 
@@ -35,7 +37,9 @@ DESCRIBE(BattleSceneFacade) {
 std::shared_ptr<Puzzle::TamselParam> BattleSceneFacade::RewordLink(int linkCount, const Ref<Puzzle::PanelBase>& panel) {
     std::shared_ptr<Puzzle::TamselParam> record = _tamselMgr ? _tamselMgr->MakeEmptyParam() : nullptr;
     CalcLinkedPanel(AtkType::Normal, panel ? panel->Element() : Element::None, linkCount);
-    // TODO(battle/combat): the record's TotalDamage = PlayerAttackManager.TotalDamage of the rotation member.
+    if (record && _playerAtk) {
+        record->TotalDamage = _playerAtk->TotalDamage(BattleManager::Instance()->RotationMember());
+    }
     return record;
 }
 
@@ -66,7 +70,9 @@ void BattleSceneFacade::ShotExprosionTamsel(std::shared_ptr<Puzzle::TamselParam>
     if (!record) {
         record = _tamselMgr->MakeEmptyParam();
     }
-    // TODO(battle/combat): TotalDamage = the rotation member's pending total damage.
+    if (_playerAtk) {
+        record->TotalDamage = _playerAtk->TotalDamage(BattleManager::Instance()->RotationMember());
+    }
     // TODO(battle/core/score): TotalMana = the score's mana.
     _tamselMgr->ShotTamsel(position, element, std::move(record));
 }
@@ -101,7 +107,9 @@ bool BattleSceneFacade::StashEnergy(Tamsel::Element element, int linkCount, cons
         return false;
     }
     if (element == Element::Heal) {
-        // TODO(battle/combat): PlayerHealManager.Add with the member and the link, also for a dead member.
+        if (_playerHeal) {
+            _playerHeal->Add(member, linkCount);
+        }
         return false;
     }
     if (memberIsDead || !member) {
@@ -113,8 +121,9 @@ bool BattleSceneFacade::StashEnergy(Tamsel::Element element, int linkCount, cons
         count = static_cast<int>(std::ceil(static_cast<double>(linkCount) * 2.0));
         BattleManager::Instance()->Score()->Records.ColorBonusCount.add(1);
     }
-    // TODO(battle/combat): PlayerAttackManager.Add with the member and the count.
-    static_cast<void>(count);
+    if (_playerAtk) {
+        _playerAtk->Add(member, count);
+    }
     return own;
 }
 
@@ -201,7 +210,9 @@ void BattleSceneFacade::ApplyHealMember(const Attack& attack, const Member& memb
         return;
     }
     if (!memberScore->IsDeath()) {
-        // TODO(battle/combat): PlayerHealManager.Heal with the attack and no heal effect.
+        if (_playerHeal) {
+            _playerHeal->Heal(member, attack, false);
+        }
         return;
     }
     if (attack->Has(AttackAddition::Rebirth)) {

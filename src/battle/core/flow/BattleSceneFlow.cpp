@@ -3,6 +3,8 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/combat/attack/PlayerAttackManager.h"
+#include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -35,8 +37,8 @@ using Tamsel::Events::TapEvent;
 DESCRIBE(BattleSceneFlow) {
     // The board and its projectiles stay optional until the battle scene carries a board; without one the flow
     // passes over what the board would do.
-    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI);
-    // TODO(battle/combat): the attack, heal and ability managers, the enemy attacks and the skill studio.
+    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal);
+    // TODO(battle/combat): the ability manager, the enemy attacks and the skill studio.
     // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
 }
 
@@ -301,7 +303,9 @@ void BattleSceneFlow::JointCallBacks() {
     }
     if (_tamselMgr) {
         _tamselMgr->OnReachTamselEffect.Add(Bind(this, [this](std::shared_ptr<Puzzle::TamselParam> record) {
-            // TODO(battle/combat): a record with TotalDamage above 0 shows PlayerAttackManager.DispTotalDamage.
+            if (_playerAtk && record && record->TotalDamage > 0) {
+                _playerAtk->DispTotalDamage(BattleManager::Instance()->RotationMember(), record->TotalDamage);
+            }
             _tamselMgr->ReleaseParam(record);
         }));
     }
@@ -345,7 +349,9 @@ Routine BattleSceneFlow::Ready() {
         return !sound || sound->IsInitialized();
     });
     co_await Until([puzzle = _puzzle] { return !puzzle || puzzle->IsReady(); });
-    // TODO(battle/combat): PlayerAttackManager.Ready.
+    if (_playerAtk) {
+        _playerAtk->Ready();
+    }
     // TODO(battle/core/controls): InitButtons.
     if (_battleUI) {
         _battleUI->Begin();
@@ -412,7 +418,9 @@ Routine BattleSceneFlow::FlowNextWave() {
 
 Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     UILock = EUILock::Soft;
-    // TODO(battle/combat): PlayerAttackManager.CleanTotalDamage.
+    if (_playerAtk) {
+        _playerAtk->CleanTotalDamage();
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
     if (swap) {
@@ -615,8 +623,7 @@ Routine BattleSceneFlow::FlowNextTap() {
 }
 
 int BattleSceneFlow::HealRotationMember() {
-    // TODO(battle/combat): PlayerHealManager.ApplyCharcoal for the rotation member.
-    return 0;
+    return _playerHeal ? _playerHeal->ApplyCharcoal(BattleManager::Instance()->RotationMember()) : 0;
 }
 
 Routine BattleSceneFlow::FlowRotation() {
@@ -667,9 +674,30 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     UILock = EUILock::Soft;
     BattleManager::Instance()->Score()->UpdateTimer();
     // TODO(battle/presentation): the enemy HUD's HPLock on.
-    // TODO(battle/combat): the party's stored attack (PreCalclateAttack, ApplyPartyAttack), or in fever
-    // SwitchCombat(Fever), ActFeverAttack, the fever heal and SwitchCombat(Normal).
-    static_cast<void>(fever);
+    if (_playerAtk && !_playerAtk->Empty()) {
+        const int damage = _playerAtk->PreCalclateAttack(fever);
+        // TODO(multiplayer): SendAttackRequest with the target enemy, the damage and Fever as addition in fever.
+        if (fever) {
+            const Ref<BattleSetting> setting = BattleSetting::Instance();
+            if (setting) {
+                setting->SwitchCombat(PuzzleMode::Fever);
+            }
+            co_await ActFeverAttack(damage);
+            if (HealFeverMember()) {
+                co_await Seconds(0.2f);
+            }
+            if (setting) {
+                setting->SwitchCombat(PuzzleMode::Normal);
+            }
+        } else {
+            co_await _playerAtk->ApplyPartyAttack();
+        }
+    } else if (fever) {
+        // TODO(multiplayer): SendSyncRequest. TODO(battle/presentation): the background's PlayNone, EndRotation.
+        if (HealFeverMember()) {
+            co_await Seconds(0.2f);
+        }
+    }
     // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
     co_await Seconds(0.2f);
     co_await ApplyResult();
@@ -680,8 +708,7 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
 }
 
 bool BattleSceneFlow::HealFeverMember() {
-    // TODO(battle/combat): PlayerHealManager.ApplyFeverCharcoal.
-    return false;
+    return _playerHeal && _playerHeal->ApplyFeverCharcoal() > 0;
 }
 
 Routine BattleSceneFlow::FlowEnemyTurn() {

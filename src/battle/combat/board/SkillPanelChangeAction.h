@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Prelude.h"
+#include "battle/combat/board/SkillPanelUnit.h"
+#include "masterdata/battle/PanelRows.h"
+#include "masterdata/skill/SkillRows.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Tamsel::Battle::Combat {
+
+/// The weighted outcomes of one change action.
+class PanelChangeRates {
+public:
+    Rows<RefPanelChangeMaster> Buff;
+    int Total = 0;
+    int ChangedPanelBit = 0;
+
+    void Add(const Row<RefPanelChangeMaster>& row);
+
+    /// One row without a draw; of several, one drawn by weight from the battle's seeded sequence. Throws without rows.
+    Row<RefPanelChangeMaster> RandomPick() const;
+};
+
+/// One attachment of a unique panel with the detail rows that its kind reads.
+struct PanelAttachmentEntry {
+    Row<PanelUniqueAttMaster> Attachment;
+
+    /// The attachment's timing bits.
+    int Timing = 0;
+    Row<PanelUniqueAttDurabilityMaster> Durability;
+    Rows<PanelUniqueAttBuffMaster> Buffs;
+    Row<PanelUniqueAttDamageMaster> Damage;
+    Row<PanelUniqueAttHealMaster> Heal;
+};
+
+/// The attachments of unique panels, by unique id.
+class SkillPanelAttachesInfo {
+public:
+    /// Null when the unique id has no attachment rows. Throws the master table's missing-row error for an attachment
+    /// whose detail row is missing.
+    static std::shared_ptr<SkillPanelAttachesInfo> Make(const PanelMasterItem& panels, int uniqueId);
+
+    /// A copy of the unique id's attachments; empty when it has none.
+    std::vector<PanelAttachmentEntry> operator[](int uniqueId) const;
+
+private:
+    void Add(const PanelMasterItem& panels, const Row<PanelUniqueAttMaster>& attachment);
+
+    std::map<int, std::vector<PanelAttachmentEntry>> _buff;
+};
+
+/// A unique panel kind that a change action can make.
+class UniquePanelCtrl {
+public:
+    Row<PanelUniqueMaster> Master;
+    std::shared_ptr<SkillPanelAttachesInfo> Attaches;
+
+    /// Whether the panel's settings asset has arrived.
+    bool Enable = false;
+
+    /// Loads "Panels/Unique/Panel{0}.asset" with the row's panel name.
+    void Ready();
+};
+
+class UniquePanelSettings {
+public:
+    void Add(const Row<PanelUniqueMaster>& master, std::shared_ptr<SkillPanelAttachesInfo> attaches);
+    std::shared_ptr<UniquePanelCtrl> operator[](int uniqueId) const;
+    void Ready();
+
+private:
+    std::map<int, std::shared_ptr<UniquePanelCtrl>> _uniques;
+};
+
+/// Erases the panels and makes new ones in their places, one drawn change row for each; a row that only adds an
+/// addition lays it on the panel where it lies.
+class SkillPanelChangeBehavior final : public ISkillPanelActionBehavior {
+public:
+    std::shared_ptr<const PanelChangeRates> Rates;
+    std::shared_ptr<const std::map<int, Row<PanelDamageMaster>>> DamagePanelData;
+    std::shared_ptr<UniquePanelSettings> Uniques;
+
+    /// Loads the unique panels' assets.
+    void Ready();
+
+    Routine Action(std::shared_ptr<SkillInvokeParam> param, std::shared_ptr<ISkillPanelPicker> picker,
+                   int limit) override;
+};
+
+class SkillPanelChangeAction final : public ISkillPanelActionCell {
+public:
+    /// Throws the master table's missing-row error for a change row whose unique panel, or an attachment whose detail
+    /// row, is missing.
+    SkillPanelChangeAction(const std::shared_ptr<const IPanelChangeMasterItems>& masters, int id, int actionId);
+
+    std::shared_ptr<PanelChangeRates> ChangeRates = std::make_shared<PanelChangeRates>();
+    std::shared_ptr<std::map<int, Row<PanelDamageMaster>>> DamagePanelData;
+    std::shared_ptr<UniquePanelSettings> Uniques;
+
+    int ChangedPanelBit() const override { return ChangeRates ? ChangeRates->ChangedPanelBit : 0; }
+    std::shared_ptr<ISkillPanelActionBehavior> MakeBehavior() const override;
+};
+
+} // namespace Tamsel::Battle::Combat
