@@ -308,8 +308,10 @@ public:
     int BasicAtk() const override { return 0; }
     int BasicDef() const override { return 0; }
     int BasicHeal() const override { return 0; }
-    int BasicCR() const override { return 0; }
+    int BasicCR() const override { return CR; }
     int BasicCRDamage() const override { return 150; }
+
+    int CR = 0;
 };
 
 class HitResolution : public Testing::EngineTest {
@@ -360,6 +362,21 @@ TEST_F(HitResolution, ACriticalAddsItsScaleBeforeDefence) {
     ownerless.CRRatio = 100;
     ResolveHit(ownerless, {&target, Element::Green, 0}, false, rules);
     EXPECT_EQ(ownerless.Damage, 1000);
+}
+
+TEST_F(HitResolution, TheDrawIsCriticalOnlyBelowTheChance) {
+    // With these thresholds the chance on the scale of 10000 is the owner's critical value itself.
+    combat._criticalSetting._RatioThreshold = 100;
+    combat._criticalSetting._RatioThresholdValue = 1;
+    RandomManager::Instance()->Init(11);
+    const int drawn = BattleManager::GetSyncRandom(100 * 100);
+    for (const auto& [chance, critical] : {std::pair{drawn + 1, true}, {drawn, false}}) {
+        RandomManager::Instance()->Init(11);
+        striker->CR = chance;
+        BattleAttackInfo attack = Attack(1000);
+        ResolveHit(attack, {&target, Element::Green, 0}, false, rules);
+        EXPECT_EQ(attack.Has(AttackAddition::Critical), critical) << "draw " << drawn << ", chance " << chance;
+    }
 }
 
 TEST_F(HitResolution, ElementThenDefenceButNeverBelowOne) {
