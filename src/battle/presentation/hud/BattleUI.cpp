@@ -8,6 +8,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -19,7 +20,7 @@
 namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
-    FIELDS(_ferverButton, _turnNum, _party, _popAnchor, _wave);
+    FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _popAnchor, _wave);
     OPTIONAL_FIELDS(_wndConfirm);
 }
 
@@ -119,7 +120,7 @@ void BattleUI::UpdateUI(float delta) {
             icon->UpdateMember(delta);
         }
     }
-    // TODO(battle/presentation): each enemy display's HP move and buff step, in the order the enemies joined.
+    _enemyUI->UpdateDisp(delta);
 }
 
 void BattleUIWave::Show(int wave, int count) {

@@ -24,6 +24,7 @@ class BattleUIParty;
 class BattleUIPopConfirmWnd;
 class BattleUITurnNum;
 class IBattleUIWnd;
+class UIEnemysInfoCtrl;
 
 /// Everything drawn over the battle. The flow and the facade reach each widget through it, call it once a frame, and
 /// open windows only through it, so that at most one window lies over the board at a time.
@@ -34,6 +35,7 @@ public:
     const Ref<BattleUIFerverButton>& FeverButton() const { return _ferverButton; }
     const Ref<BattleUITurnNum>& TurnNum() const { return _turnNum; }
     const Ref<BattleUIParty>& Party() const { return _party; }
+    const Ref<UIEnemysInfoCtrl>& EnemyUI() const { return _enemyUI; }
 
     /// The team skill's detail; null for an id below 1 or without the window.
     Ref<BattleUIPopConfirmWnd> OpenMachinaDetailWindow(int skillId);
@@ -66,7 +68,8 @@ private:
     Ref<BattleUIFerverButton> _ferverButton;
     Ref<BattleUITurnNum> _turnNum;
     Ref<BattleUIParty> _party;
-    // TODO(battle/presentation): the enemy HP displays, member and enemy details, menu, system message, stamp picker,
+    Ref<UIEnemysInfoCtrl> _enemyUI;
+    // TODO(battle/presentation): the member and enemy details, menu, system message, stamp picker,
     // tap forecast and their properties, once they are built.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;

@@ -1,0 +1,254 @@
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/BattleUIBuffDisplay.h"
+#include "battle/presentation/hud/BattleUIFerverButton.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/ContentTest.h"
+#include "support/Masters.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+class Member final : public Party::IPartyMemberInfo {
+public:
+    explicit Member(int index) : _index(index) {}
+    int CharacterId() const override { return 10001 + _index; }
+    int InPartyIndex() const override { return _index; }
+    int Level() const override { return 1; }
+    int LimitLevel() const override { return 0; }
+    int TurnNum() const override { return 3; }
+    uint8_t DressId() const override { return 0; }
+    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
+        return nullptr;
+    }
+    int MHp() const override { return 100; }
+    int Atk() const override { return 100; }
+    int Def() const override { return 0; }
+    int Heal() const override { return 10; }
+    int CriticalRatio() const override { return 0; }
+    int CriticalScale() const override { return 100; }
+    int SkillID() const override { return 0; }
+
+private:
+    int _index;
+};
+
+constexpr std::string_view Rows = R"(
+EnemyMaster:
+  columns: [EnemyId, ModeId, MonsterId, Element, Hp, Attack, DamageCut]
+  rows: [[1, 1, 1, Red, 1000, 100, 0], [2, 1, 1, Blue, 1500, 100, 0]]
+MonsterMaster: {MonsterId: 1, Name: Slime}
+BuffMaster:
+  columns: [Kind, Category, Affect, Timing, FixIconText]
+  rows:
+    - [AtkUp, Buff, 1, Always, a]
+    - [AtkDown, Debuff, 1, Always, b]
+    - [DefUp, Buff, 1, Always, c]
+    - [DefDown, Debuff, 1, Always, d]
+    - [HealUp, Buff, 1, Always, e]
+    - [HealDown, Debuff, 1, Always, f]
+    - [TurnCountUp, Buff, 1, Always, g]
+)";
+
+/// The HUD of the battle scene over a battle state with a party of four and, when asked, enemies.
+class HudBattle : public Testing::ContentTest {
+protected:
+    HudBattle() {
+        Testing::UseMasters(Rows);
+        manager = Node::Create("Battle")->AddComponent<BattleManager>();
+        std::vector<Party::PartyMemberInfoPtr> infos;
+        for (int i = 0; i < 4; ++i) {
+            infos.push_back(std::make_shared<Member>(i));
+        }
+        EXPECT_TRUE(manager->Party()->ApplyParty(infos));
+        manager->Score()->Init(*manager->Party());
+        hud = Make<BattleUI>("Hud: {use: Battle/Hud}");
+        hud->Begin();
+    }
+
+    std::shared_ptr<Combat::EnemyMonster> AddEnemy(int id) {
+        const auto enemy = Combat::EnemyMonster::Create(id);
+        enemy->Position = manager->Enemys()->Count();
+        manager->Enemys()->AddEnemy(enemy);
+        manager->Score()->EnemysScore().AddEnemy(enemy);
+        return enemy;
+    }
+
+    std::shared_ptr<MemberScore> ScoreOf(int slot) const {
+        return manager->Score()->GetScore((*manager->Party())[slot]);
+    }
+
+    Ref<BattleUIPartyMenber> Card(int slot) const { return hud->Party()->Icons()[slot]; }
+
+    Ref<BattleManager> manager;
+    Ref<BattleUI> hud;
+};
+
+TEST_F(HudBattle, CardsStayHiddenUntilShownAndTheirAreasReportFixedGestures) {
+    for (const auto& card : hud->Party()->Icons()) {
+        EXPECT_FALSE(card->Owner().ActiveSelf());
+    }
+    hud->Party()->SetVisible(true);
+    std::vector<std::pair<int, TapEvent>> taps;
+    hud->Party()->OnSkillBtnClickCallBack.Add([&](int index, TapEvent tap) { taps.emplace_back(index, tap); });
+    Card(2)->Owner().Find("Frame")->GetComponent<UITappableObject>()->OnClickCallBack(TapEvent::Tap);
+    Card(1)->Owner().Find("Skill")->GetComponent<UITappableObject>()->OnClickCallBack(TapEvent::LongTap);
+    EXPECT_EQ(taps, (std::vector<std::pair<int, TapEvent>>{{2, TapEvent::LongTap}, {1, TapEvent::Tap}}));
+}
+
+TEST_F(HudBattle, AKnockOutShowsItsMarkUntilARevivalPlaysItOff) {
+    hud->Party()->SetVisible(true);
+    const auto& hp = *ScoreOf(0)->HP;
+    const auto mark = Card(0)->KnockOut();
+    ScoreOf(1)->HP->add(-10);
+    ScoreOf(1)->HP->add(5);
+    EXPECT_FALSE(Card(1)->KnockOut()->Owner().ActiveSelf()) << "a heal of a member who stands leaves the mark alone";
+    ScoreOf(0)->HP->add(-hp.Value());
+    EXPECT_TRUE(mark->Owner().ActiveSelf());
+    ScoreOf(0)->HP->add(25);
+    EXPECT_TRUE(mark->Owner().ActiveSelf()) << "it plays off first";
+    StepSeconds(1);
+    EXPECT_FALSE(mark->Owner().ActiveSelf());
+}
+
+TEST_F(HudBattle, ANewRoundReseatsTheCardsFromItsFirstMember) {
+    hud->Party()->SetVisible(true);
+    manager->Score()->ProgressRound();
+    RunToEnd(hud->Party()->PlaySwap());
+    const auto seatOf = [&](int slot) { return Card(slot)->Owner().Parent()->Name(); };
+    const int first = manager->Score()->GetRotationId(0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(seatOf(1), "Seat1");
+    EXPECT_EQ(seatOf(0), "Seat4");
+}
+
+TEST_F(HudBattle, TheFeverButtonAndWaveFollowTheScore) {
+    const auto wave = hud->Owner().Find("Top/Wave/Count")->GetComponent<Text>();
+    hud->UpdateWave();
+    EXPECT_EQ(wave->GetText(), "1/0") << "a battle without wave rows";
+    manager->Score()->Wave.set(1);
+    hud->UpdateWave();
+    EXPECT_EQ(wave->GetText(), "2/0");
+    manager->IsMultiBattle = true;
+    hud->UpdateWave();
+    EXPECT_FALSE(wave->Owner().Parent()->ActiveSelf()) << "hidden among several players";
+
+    const auto percent = hud->Owner().Find("Fever/Bar/Percent")->GetComponent<Text>();
+    hud->FeverButton()->Fever(0.72f);
+    EXPECT_EQ(percent->GetText(), "72%");
+}
+
+TEST_F(HudBattle, ABuffLinePagesNewestFirstAndAForcedPageStaysForAFullSpan) {
+    hud->Party()->SetVisible(true);
+    const auto line = Card(0)->Owner().Find("Frame/Buffs")->GetComponent<BattleUIBuffDisplay>();
+    const auto play = [&](float seconds) {
+        // As the flow does: the HUD's step ends every frame.
+        for (float t = 0; t < seconds; t += Time::Delta()) {
+            Step();
+            hud->UpdateUI(Time::Delta());
+        }
+    };
+    const auto text = line->GetComponent<Text>();
+    const std::vector kinds{BuffKind::AtkUp,  BuffKind::AtkDown,  BuffKind::DefUp,      BuffKind::DefDown,
+                            BuffKind::HealUp, BuffKind::HealDown, BuffKind::TurnCountUp};
+    for (size_t i = 0; i < 5; ++i) {
+        line->UpdateBuff(kinds[i], true);
+    }
+    EXPECT_EQ(line->Page(), 0) << "a fifth row asks for page 1, which does not exist";
+    EXPECT_EQ(text->GetText(), "edcba");
+    line->UpdateBuff(kinds[5], true);
+    EXPECT_EQ(line->Page(), 1);
+    line->UpdateBuff(kinds[6], true);
+    EXPECT_EQ(text->GetText(), "gf");
+    line->UpdateBuff(kinds[6], true);
+    EXPECT_EQ(line->Count(), 7) << "a kind that shows already adds nothing";
+
+    play(1);
+    EXPECT_EQ(line->Page(), 1) << "the tick after a forced page leaves it";
+    play(2.2f);
+    EXPECT_EQ(line->Page(), 0) << "the next one turns it";
+    EXPECT_EQ(text->GetText(), "edcba");
+    play(3);
+    EXPECT_EQ(line->Page(), 1);
+
+    line->UpdateBuff(BuffKind::ALL, false);
+    EXPECT_EQ(text->GetText(), "");
+}
+
+TEST_F(HudBattle, EnemyDisplaysJoinOnceAndLetGoOfTheirEnemyWhenUnjoined) {
+    const auto enemy = AddEnemy(1);
+    const auto other = AddEnemy(2);
+    const auto& enemies = hud->EnemyUI();
+    enemies->JoinEnemy(enemy, {});
+    enemies->JoinEnemy(enemy, {});
+    enemies->JoinEnemy(other, {});
+    EXPECT_EQ(enemies->Infos().size(), 2U);
+    const auto display = enemies->Item(enemy);
+    ASSERT_TRUE(display);
+    EXPECT_TRUE(display->Owner().Find("enemy0focus"));
+    EXPECT_TRUE(display->Owner().Find("enemy0detail"));
+    EXPECT_FALSE(display->Owner().Find("Lives")->ActiveSelf()) << "one life shows no counter";
+
+    enemies->SetTarget(enemy);
+    EXPECT_TRUE(enemies->Reticle()->Owner().ActiveSelf());
+    enemies->SetTarget(nullptr);
+    EXPECT_FALSE(enemies->Reticle()->Owner().ActiveSelf());
+
+    const auto score = manager->Score()->GetScore(enemy);
+    score->HP->add(-500);
+    EXPECT_TRUE(enemies->Busy());
+    enemies->SetHPLock(true);
+    EXPECT_FALSE(enemies->Busy()) << "a lock ends the move at once";
+    EXPECT_FLOAT_EQ(display->hpBack(), 0.5f);
+
+    enemies->UnjoinEnemy(display);
+    EXPECT_EQ(enemies->Item(enemy), nullptr);
+    score->Buff->OnChangeBuffCallBack(BuffKind::AtkUp, true);
+    EXPECT_EQ(display->BuffDisp()->Count(), 0) << "the display no longer hears the enemy's buffs";
+    enemies->Clear();
+    EXPECT_TRUE(enemies->Infos().empty());
+}
+
+TEST_F(HudBattle, LifeColoursCycleAfterTheLastLife) {
+    const auto enemies = hud->EnemyUI();
+    const std::vector<Color> colors{*Color::Parse("#ff8a7a"), *Color::Parse("#ffc94d"), *Color::Parse("#6b45d9"),
+                                    *Color::Parse("#14a3a8")};
+    EXPECT_EQ(enemies->RemainColor(0), Color::Clear);
+    EXPECT_EQ(enemies->RemainColor(1).ToHex(false), colors[0].ToHex(false));
+    EXPECT_EQ(enemies->RemainColor(2).ToHex(false), colors[1].ToHex(false));
+    EXPECT_EQ(enemies->RemainColor(3).ToHex(false), colors[2].ToHex(false));
+    EXPECT_EQ(enemies->RemainColor(5).ToHex(false), colors[1].ToHex(false));
+}
+
+TEST_F(HudBattle, ARageGaugeShowsOneModeAtATime) {
+    const auto rage = Make<UIEnemyRageUI>(R"(
+Rage:
+  UIEnemyRageUI: {rages: [{status: Rage, obj: Rage, decrease: true}, {status: Break, obj: Break}]}
+  children:
+    Rage: {use: Gauges/Bar, active: false}
+    Break: {use: Gauges/Bar, active: false}
+)");
+    rage->Apply(MultiBattleStatus::Rage, 0.3f);
+    ASSERT_TRUE(rage->Now());
+    EXPECT_FLOAT_EQ(rage->Now()->obj->GaugeRatio(), 0.7f);
+    rage->Apply(MultiBattleStatus::Break, 0.4f);
+    EXPECT_FALSE(rage->Owner().Find("Rage")->ActiveSelf());
+    EXPECT_FLOAT_EQ(rage->Now()->obj->GaugeRatio(), 0.4f);
+    rage->Apply(MultiBattleStatus::None, 0);
+    EXPECT_EQ(rage->Now(), nullptr);
+    EXPECT_FALSE(rage->Owner().Find("Break")->ActiveSelf());
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
