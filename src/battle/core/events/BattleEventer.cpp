@@ -10,6 +10,8 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
 #include "ui/movie/UIMoviePlayCtrl.h"
 #include "util/extensions/StringEx.h"
 
@@ -236,6 +238,19 @@ Routine BattleEventer::ShowDialogYN(std::string title, std::string msg, Action<b
     if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
         co_await main->ShowDialogYN(std::move(title), std::move(msg), false, std::move(result));
     }
+}
+
+Row<BattleEventMaster> BattleEventerCtrl::FindEvent(const BattleManager& manager) {
+    const auto quests = MasterManager::Current().QuestMasterItems;
+    if (!quests || !manager.Quest) {
+        return nullptr;
+    }
+    const RefQuestMaster& quest = *manager.Quest;
+    const auto found = std::ranges::find_if(quests->Events, [&](const Row<BattleEventMaster>& event) {
+        return event && event->GroupId == quest.GroupId && event->StageId == quest.StageId &&
+               event->QuestId == quest.QuestId;
+    });
+    return found == quests->Events.end() ? nullptr : *found;
 }
 
 BattleEventerCtrl::~BattleEventerCtrl() {

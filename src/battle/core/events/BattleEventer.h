@@ -5,6 +5,8 @@
 #include "battle/core/resources/BattleResources.h"
 #include "engine/assets/TextAsset.h"
 #include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/quest/WaveRows.h"
+#include "masterdata/table/Rows.h"
 
 #include <memory>
 
@@ -15,6 +17,7 @@ class UIMoviePlayCtrl;
 namespace Tamsel::Battle {
 
 class BattleEventSequenceCtrl;
+class BattleManager;
 class BattleEventBalloon;
 
 /// The running battle script and the screen pieces that its nodes drive: a dimming screen, a focus frame over what the
@@ -121,6 +124,9 @@ public:
     static constexpr char EventerPath[] = "Battle/BattleEventer.prefab";
 
     ~BattleEventerCtrl() override;
+
+    /// The battle-event row of the battle's quest, if it has one.
+    static Row<BattleEventMaster> FindEvent(const BattleManager& manager);
 
     /// Starts loading the script of that name, then its runner.
     void LoadEvent(const std::string& name);

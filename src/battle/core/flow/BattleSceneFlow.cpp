@@ -5,6 +5,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
+#include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -338,7 +339,16 @@ Routine BattleSceneFlow::Ready() {
         std::make_shared<EventHndler<Events::FerverEvent>>(Bind(this, &BattleSceneFlow::OnFeverEventReceiver)));
     // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
     // TODO(battle/presentation): BackGroundPlayer.Init.
-    // TODO(battle/core/events): load the quest's battle script and victory condition from its battle-event row.
+    if (!_eventCtrl) {
+        _eventCtrl = std::make_shared<BattleEventerCtrl>();
+    }
+    _eventCtrl->Dispose();
+    if (const auto event = BattleEventerCtrl::FindEvent(*manager);
+        event && !event->EventName.empty() && !manager->IsMultiBattle) {
+        _eventCtrl->LoadEvent(event->EventName);
+        co_await Until([ctrl = _eventCtrl] { return ctrl->Loaded(); });
+    }
+    // TODO(battle/core/victory): the victory condition from the quest's battle-event row.
     co_await Until([manager] {
         const auto& party = manager->Party();
         return !party || std::ranges::all_of(party->GetMembers(),
@@ -360,8 +370,9 @@ Routine BattleSceneFlow::Ready() {
 }
 
 void BattleSceneFlow::Begin() {
-    // TODO(battle/core/events): Begin with the event runner's colours when a script is enabled.
-    if (_puzzle) {
+    if (_puzzle && _eventCtrl && _eventCtrl->Enable()) {
+        _puzzle->Begin([ctrl = _eventCtrl] { return static_cast<int>(ctrl->PickElement()); });
+    } else if (_puzzle) {
         _puzzle->Begin();
     }
     // TODO(multiplayer): FlowMultiJoine in a multiplayer battle.
@@ -449,7 +460,9 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         co_await _puzzle->ProcTurnStart();
     }
     co_await BeginSubFlow(SubFlow::None);
-    // TODO(battle/core/events): NotifyBeginRound.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyBeginRound();
+    }
     score->UpdateTimer();
     co_await BeginEnemyAISubFlow(true);
     // TODO(battle/core/buff): an Inability buff on the rotation member (BuffCtrl.FindFirst of Inability): the party
@@ -461,7 +474,9 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
     score->UpdateTimer();
-    // TODO(battle/core/events): NotifyNextTap.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyNextTap();
+    }
     TryFeverButtonEnable();
     NextMainFlow(FlowInputRound());
 }
@@ -611,14 +626,18 @@ Routine BattleSceneFlow::FlowNextTap() {
     if (_battleUI) {
         _battleUI->FeverButton()->DisableButton();
     }
-    // TODO(battle/core/events): NotifyEndAct when a script is enabled.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyEndAct();
+    }
     // TODO(battle/core/buff): an Inability buff on the rotation member: EndRotation, TurnNum 0 and its ShotEffect.
     if (score->TurnNum.Value() < 1) {
         NextMainFlow(FlowRotation());
         co_return;
     }
     score->UpdateTimer();
-    // TODO(battle/core/events): NotifyNextTap when a script is enabled.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyNextTap();
+    }
     NextMainFlow(FlowInputRound());
 }
 
@@ -654,7 +673,9 @@ Routine BattleSceneFlow::FlowRotation() {
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
     score->UpdateTimer();
-    // TODO(battle/core/events): NotifyNextTap when a script is enabled.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyNextTap();
+    }
     NextMainFlow(FlowInputRound());
 }
 
@@ -666,7 +687,9 @@ Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
         co_await _puzzle->ProcTurnEnd();
     }
     co_await BeginSubFlow(SubFlow::None);
-    // TODO(battle/core/events): NotifyEndRound.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyEndRound();
+    }
     NextMainFlow(FlowPCTurn(fever));
 }
 
@@ -716,7 +739,10 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
     co_await ApplyResult();
     // TODO(battle/core/buff): the enemies' turn-start buffs.
     co_await BeginEnemyAISubFlow(false);
-    // TODO(battle/core/events): NotifyEnemyEnd. TODO(battle/core/buff): the enemies' turn-end buffs.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyEnemyEnd();
+    }
+    // TODO(battle/core/buff): the enemies' turn-end buffs.
     co_await ApplyResult();
     co_await BeginSubFlow(SubFlow::None);
     co_await ApplyResult();
@@ -802,7 +828,9 @@ Routine BattleSceneFlow::FlowFever() {
     }
     manager->Mode().Set(PuzzleMode::Fever);
     co_await BeginSubFlow(SubFlow::None);
-    // TODO(battle/core/events): NotifyFever when a script is enabled.
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyFever();
+    }
     manager->PlayBgmFever();
     SetPanelBlind(false);
     while (timer->RemainSec() > 0) {
@@ -919,7 +947,9 @@ Routine BattleSceneFlow::FlowRetire() {
 
 Routine BattleSceneFlow::FlowResult() {
     UILock = EUILock::Hard;
-    // TODO(battle/core/events): WaitSequenceLock when a script is enabled.
+    if (_eventCtrl) {
+        co_await _eventCtrl->WaitSequenceLock();
+    }
     if (const Ref<BgmManager> bgm = BgmManager::Instance()) {
         bgm->Stop();
     }
@@ -949,7 +979,9 @@ void BattleSceneFlow::VoiceCountDown() {
     timer->Pause = false;
     timer->ImpendingTimeOnce.Clear();
     timer->ImpendingTimeOnce.Add(Bind(this, [this] {
-        // TODO(battle/core/events): only when no battle script is busy. TODO(battle/presentation): V029.
+        if (!_eventCtrl || !_eventCtrl->Busy()) {
+            // TODO(battle/presentation): V029.
+        }
         _timerMaster.CreateCountDownTimer(BattleTimerType::Operation)->ReSet(TamselDefine::VoiceIdleTime);
     }));
 }
