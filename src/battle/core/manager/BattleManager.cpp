@@ -25,7 +25,6 @@ DESCRIBE(BattleManager) {
     OPTIONAL_FIELDS(_mainCamera);
 }
 
-// TODO(battle/combat): make the enemy group in the constructor.
 BattleManager::BattleManager()
     : _score(std::make_shared<BattleScore>()), _party(std::make_shared<Party::PartyData>()),
       _enemys(std::make_shared<Combat::EnemyGroup>()) {}

@@ -1,5 +1,6 @@
 #include "battle/core/party/PartyData.h"
 
+#include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
@@ -51,7 +52,7 @@ void PartyMember::Ready() {
         return;
     }
     if (SkillID() > 0) {
-        // TODO(battle/combat): SkillData = PCMainSkillData.Create(SkillID()), the main skill master entry.
+        SkillData = Combat::PCMainSkillData::Create(SkillID());
     }
     // TODO(battle/combat): AbilityCtrl = a new PartyMemberAbilityCtrl; when HasAbilitys() is not null, its Ready, then
     // for each entry at position p MakeAbilityData(AbilityId, Level) with Index p + 1, added by AddAbility(ability,

@@ -1,5 +1,6 @@
 #include "battle/core/score/UnitScore.h"
 
+#include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/party/PartyData.h"
@@ -90,7 +91,8 @@ bool MemberScore::SkillLocked() const {
 void MemberScore::Init(const std::shared_ptr<Party::PartyMember>& member) {
     Buff = std::make_shared<BuffCtrl>();
     if (member->SkillData) {
-        // TODO(battle/combat): SkillCoolDown.Max = the skill's PCMainSkillData.CoolDown, then SkillCoolDown.set(0).
+        SkillCoolDown->SetMax(member->SkillData->CoolDown());
+        SkillCoolDown->set(0);
     }
     BuffReads::Clear(Buff);
     Round.Clear();
