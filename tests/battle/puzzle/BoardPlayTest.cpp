@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "battle/puzzle/panel/PanelBom.h"
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
 
@@ -49,6 +50,30 @@ TEST_F(BoardPlayTest, TheBonusBombWaitsForTheBoardToSettleBeforeItExplodes) {
     EXPECT_EQ(battle->combos, std::vector{1});
     EXPECT_GT(battle->cleared, cleared + 1);
     EXPECT_TRUE(board->Full());
+    EXPECT_EQ(board->ChainCounter(), 0);
+}
+
+TEST_F(BoardPlayTest, ASecondBombInRangeGoesOffOnlyAfterTheBoardHasSettledAgain) {
+    Fill(Striped);
+    At(2, 0)->Delete();
+    At(3, 0)->Delete();
+    const Ref<PanelBase> first = Put(2, 0, Tamsel::Element::Red, PanelType::Bom);
+    const Ref<PanelBase> second = Put(3, 0, Tamsel::Element::Blue, PanelType::Bom);
+    dynamic_cast<PanelBom*>(first.Get())->FeverMode(false);
+    dynamic_cast<PanelBom*>(second.Get())->FeverMode(false);
+    ASSERT_TRUE(Tap(2, 0));
+    EXPECT_TRUE(first->Caughting());
+    EXPECT_TRUE(second->Idle());
+    for (int frame = 0; frame < 300 && !first->Destroyed(); ++frame) {
+        board->UpdatePuzzle(FrameSeconds);
+        Step();
+    }
+    ASSERT_TRUE(first->Destroyed());
+    EXPECT_TRUE(second->Caughting()) << "caught by the blast, it waits its turn";
+    EXPECT_EQ(battle->combos, std::vector{1});
+    Settle();
+    EXPECT_TRUE(second->Destroyed());
+    EXPECT_EQ(battle->combos, (std::vector{1, 2}));
     EXPECT_EQ(board->ChainCounter(), 0);
 }
 
