@@ -171,6 +171,7 @@ TEST_F(ContentFormatTest, RefusesMistakesWithTheirLine) {
         {"SampleValues: {Tnit: red}", "has no field 'Tnit'"},
         {"SampleValues: {small: 128}", "does not fit"},
         {"SampleValues: {small: 1.5}", "not a whole number"},
+        {"SampleValues: {small: 99999999999999999999}", "too large a whole number"},
         {"SampleValues: {Corners: Middle}", "has no member 'Middle'"},
         {"SampleValues: {Rules: [{type: SampleBell}]}", "is no SampleRule"},
         {"SampleValues: {Rules: [SampleCountRule]}", "leaves 'Subject' unset"},

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace Pack {
 namespace {
@@ -154,6 +155,10 @@ int64_t Doc::Integer() const {
     const bool isHex = text.starts_with("0x");
     const auto number = ParseWhole<int64_t>(text.substr(isHex ? 2 : 0), isHex ? Hexadecimal : Decimal);
     if (!number) {
+        const auto decimal = isHex ? std::nullopt : ParseWhole<double>(text);
+        if (decimal && std::trunc(*decimal) == *decimal) {
+            Refuse("'{}' is too large a whole number", text);
+        }
         Refuse("'{}' is not a whole number", text);
     }
     return *number;
