@@ -5,7 +5,7 @@
 namespace Tamsel::Battle {
 namespace {
 
-enum Kind { Start, Increment, Branch, Local, Calculation };
+enum Kind { Start, Increment, Branch, Local, Calculation, Convert, Duplicate = Start };
 
 class SampleGraph : public NodeBaseProcessController, NodeBaseNodeSerializer {
 public:
@@ -19,9 +19,11 @@ private:
     const NodeBaseNodeSerializer& Serializer() const override { return *this; }
 
     const Table& Nodes() const override {
-        static const Table table = {Entry<StartSequenceNode>(Start), Entry<LocalValueIncrementSquenceNode>(Increment),
-                                    Entry<BranchIntSquenceNode>(Branch), Entry<LocalValueIntNode>(Local),
-                                    Entry<CalculationIntNode>(Calculation)};
+        static const Table table = {
+            Entry<StartSequenceNode>(Start),        Entry<LocalValueIncrementSquenceNode>(Increment),
+            Entry<BranchIntSquenceNode>(Branch),    Entry<LocalValueIntNode>(Local),
+            Entry<CalculationIntNode>(Calculation), Entry<ConvertFloatToIntNode>(Convert),
+            Entry<IntInputNode>(Duplicate)};
         return table;
     }
 };
@@ -74,6 +76,74 @@ TEST_F(NodeGraphTest, ComparisonsPutNaNLowest) {
     EXPECT_TRUE(comparison.Oparate(NAN, -INFINITY));
     EXPECT_TRUE(comparison.Oparate(1, 2));
     EXPECT_FALSE(comparison.Oparate(2, 2));
+}
+
+TEST_F(NodeGraphTest, IdsAndStartKeysGoToTheFirstNodeAndTheLastStartRespectively) {
+    SampleGraph graph({
+        {Start, R"({"NodeID":1,"Key":"A","Exits":[{"Name":"Next","NextNodeID":3}]})"},
+        {Increment, R"({"NodeID":1,"Name":"lost"})"},
+        {Start, R"({"NodeID":2,"Key":"A"})"},
+        {Start, R"({"NodeID":4})"},
+        {Increment, R"({"NodeID":3,"Name":"n"})"},
+        {-1, "{}"},
+    });
+    EXPECT_EQ(graph.NodeBaseProcessController::Nodes().size(), 4u);
+    EXPECT_EQ(graph.Starts.at("A"), 2);
+    EXPECT_EQ(graph.Starts.at("Start"), 4);
+    // The stored exit stays connected though the kind registers it again.
+    const auto first =
+        std::dynamic_pointer_cast<NodeBaseEditorSquenceNode>(graph.NodeBaseProcessController::FindNodeInfo(1));
+    EXPECT_EQ(first->GetNextNodeID("Next"), 3);
+    EXPECT_EQ(first->Exits.size(), 1u);
+    EXPECT_EQ(graph.NodeBaseProcessController::FindNodeInfo(-1), nullptr);
+
+    // A start whose exit leads nowhere ends within Play.
+    EXPECT_TRUE(graph.Play("A"));
+    EXPECT_FALSE(graph.Playing());
+    EXPECT_EQ(graph.Count(), 0);
+}
+
+TEST_F(NodeGraphTest, ThePlayReleasesWhatTheLastRunRegisteredOnce) {
+    struct Loader {
+        int disposed = 0;
+        void Dispose() { ++disposed; }
+    };
+    SampleGraph graph({{Start, R"({"NodeID":1})"}});
+    const auto loader = std::make_shared<Loader>();
+    graph.AddDisposeRegister(loader);
+    graph.AddDisposeRegister(loader);
+    EXPECT_FALSE(graph.Play("Other"));
+    EXPECT_EQ(loader->disposed, 0);
+    EXPECT_TRUE(graph.Play("Start"));
+    graph.Play("Start");
+    EXPECT_EQ(loader->disposed, 1);
+}
+
+TEST_F(NodeGraphTest, ArithmeticAndConversionsFollowTheirCornerCases) {
+    ValueCalcPopUpList calc;
+    const std::tuple<int, int32_t, int32_t, int32_t> ints[] = {
+        {ValueCalcPopUpList::Divide, 7, 0, 0},
+        {ValueCalcPopUpList::Remainder, 7, 0, 7},
+        {ValueCalcPopUpList::Divide, -7, 2, -3},
+        {ValueCalcPopUpList::Remainder, -7, 2, -1},
+        {ValueCalcPopUpList::Divide, INT32_MIN, -1, INT32_MIN},
+        {ValueCalcPopUpList::Remainder, INT32_MIN, -1, 0},
+        {ValueCalcPopUpList::Add, INT32_MAX, 1, INT32_MIN},
+        {7, 2, 3, 5},
+    };
+    for (const auto& [operation, a, b, result] : ints) {
+        calc.Selected = operation;
+        EXPECT_EQ(calc.Calcuration(a, b), result) << operation << " " << a << " " << b;
+    }
+    ValueOparationPopUpList<int32_t> comparison;
+    comparison.Selected = 7;
+    EXPECT_FALSE(comparison.Oparate(1, 1));
+
+    SampleGraph graph(
+        {{Convert, R"({"NodeID":1,"FixFloatingPoint":100,"Input":[{"JointerName":"Value","ID":2,"Name":"Output"}]})"},
+         {Convert, R"({"NodeID":2})"}});
+    EXPECT_EQ(std::get<int32_t>(graph.GetOutputValue(2, "Output")), 0);
+    EXPECT_EQ(graph.GetOutputValue(3, "Output").index(), 0u);
 }
 
 } // namespace
