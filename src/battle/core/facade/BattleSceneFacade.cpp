@@ -4,6 +4,7 @@
 #include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
+#include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -46,8 +47,13 @@ std::shared_ptr<Puzzle::TamselParam> BattleSceneFacade::RewordLink(int linkCount
 void BattleSceneFacade::Explosion(Puzzle::ExplosionType type, const Ref<Puzzle::PanelBase>& panel,
                                   std::optional<PanelAdditionalKind> ignoredAdditions, const Ref<Node>& effect,
                                   Tamsel::Element element) {
-    // TODO(battle/core/buff): without flags, the rotation member's ignored panel additions (GetIgnorePanelAddition).
-    const PanelAdditionalKind ignored = ignoredAdditions.value_or(PanelAdditionalKind::None);
+    PanelAdditionalKind ignored = ignoredAdditions.value_or(PanelAdditionalKind::None);
+    if (!ignoredAdditions) {
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        const auto member = manager ? manager->RotationMember() : nullptr;
+        const auto buffs = member ? member->RefBuffCtrl() : nullptr;
+        ignored = buffs ? buffs->GetIgnorePanelAddition() : PanelAdditionalKind::None;
+    }
     auto record = _tamselMgr ? _tamselMgr->MakeEmptyParam() : nullptr;
     if (!_puzzle || !panel) {
         return;

@@ -5,6 +5,8 @@
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
@@ -31,6 +33,42 @@
 #include "util/random/RandomManager.h"
 
 namespace Tamsel::Battle {
+
+namespace {
+
+std::shared_ptr<const BuffSetting> BuffSettings() {
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    return setting ? setting->Buff() : nullptr;
+}
+
+/// The kind of the first buff that keeps the member from acting, or None.
+BuffKind InabilityOf(const std::shared_ptr<Party::PartyMember>& member) {
+    const auto buffs = member ? member->RefBuffCtrl() : nullptr;
+    return buffs ? buffs->FindFirst(BuffAffect::Inability) : BuffKind::None;
+}
+
+/// The effect of that kind on the member, when its setting has one.
+Routine ShotInability(std::shared_ptr<Party::PartyMember> member, BuffKind kind) {
+    const auto buffs = BuffSettings();
+    const SeveralBuffSetting* setting = buffs ? (*buffs)[kind] : nullptr;
+    if (const auto* shot = dynamic_cast<const IShotEffectBuffSetting*>(setting)) {
+        co_await shot->ShotEffect(member);
+    }
+}
+
+Routine ApplyPartyBuffs(BuffTiming timing) {
+    if (const auto buffs = BuffSettings()) {
+        co_await buffs->ApplyParty(timing);
+    }
+}
+
+Routine ApplyEnemyBuffs(BuffTiming timing) {
+    if (const auto buffs = BuffSettings()) {
+        co_await buffs->ApplyEnemy(timing);
+    }
+}
+
+} // namespace
 
 using Tamsel::Events::DomainEventPtr;
 using Tamsel::Events::TapEvent;
@@ -443,7 +481,8 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
     _cameraBishamon.Reflesh();
-    // TODO(battle/combat): EnemyAttackCtrl.StartTurn. TODO(battle/core/buff): the turn-start buffs of the party.
+    // TODO(battle/combat): EnemyAttackCtrl.StartTurn.
+    co_await ApplyPartyBuffs(BuffTiming::TurnStart);
     SetPanelBlind(false);
     score->UpdateTimer();
     if (passive) {
@@ -465,8 +504,16 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     score->UpdateTimer();
     co_await BeginEnemyAISubFlow(true);
-    // TODO(battle/core/buff): an Inability buff on the rotation member (BuffCtrl.FindFirst of Inability): the party
-    // HUD's EndRotation, TurnNum 0, its kind's ShotEffect, and FlowNextTap.
+    if (const BuffKind unable = InabilityOf(manager->RotationMember()); unable != BuffKind::None) {
+        if (_battleUI) {
+            _battleUI->Party()->EndRotation();
+        }
+        score->TurnNum.set(0);
+        co_await ShotInability(manager->RotationMember(), unable);
+        score->UpdateTimer();
+        NextMainFlow(FlowNextTap());
+        co_return;
+    }
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
         co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
@@ -629,7 +676,14 @@ Routine BattleSceneFlow::FlowNextTap() {
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyEndAct();
     }
-    // TODO(battle/core/buff): an Inability buff on the rotation member: EndRotation, TurnNum 0 and its ShotEffect.
+    if (const BuffKind unable = InabilityOf(BattleManager::Instance()->RotationMember()); unable != BuffKind::None) {
+        if (_battleUI) {
+            _battleUI->Party()->EndRotation();
+        }
+        score->TurnNum.set(0);
+        co_await ShotInability(BattleManager::Instance()->RotationMember(), unable);
+        score->UpdateTimer();
+    }
     if (score->TurnNum.Value() < 1) {
         NextMainFlow(FlowRotation());
         co_return;
@@ -665,7 +719,15 @@ Routine BattleSceneFlow::FlowRotation() {
     if (_tamselMgr) {
         _tamselMgr->SetLock(false);
     }
-    // TODO(battle/core/buff): an Inability buff on the new member: TurnNum 2, V022, its ShotEffect, then FlowNextTap.
+    if (const BuffKind unable = InabilityOf(manager->RotationMember()); unable != BuffKind::None) {
+        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
+        score->TurnNum.set(2);
+        // TODO(battle/presentation): V022 by the member.
+        co_await ShotInability(manager->RotationMember(), unable);
+        score->UpdateTimer();
+        NextMainFlow(FlowNextTap());
+        co_return;
+    }
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
         co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
@@ -725,7 +787,7 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     co_await Seconds(0.2f);
     co_await ApplyResult();
     co_await CheckConditionalVictory();
-    // TODO(battle/core/buff): the party's turn-end buffs.
+    co_await ApplyPartyBuffs(BuffTiming::TurnEnd);
     co_await BeginSubFlow(SubFlow::None);
     NextMainFlow(FlowEnemyTurn());
 }
@@ -737,12 +799,12 @@ bool BattleSceneFlow::HealFeverMember() {
 Routine BattleSceneFlow::FlowEnemyTurn() {
     UILock = EUILock::Soft;
     co_await ApplyResult();
-    // TODO(battle/core/buff): the enemies' turn-start buffs.
+    co_await ApplyEnemyBuffs(BuffTiming::TurnStart);
     co_await BeginEnemyAISubFlow(false);
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyEnemyEnd();
     }
-    // TODO(battle/core/buff): the enemies' turn-end buffs.
+    co_await ApplyEnemyBuffs(BuffTiming::TurnEnd);
     co_await ApplyResult();
     co_await BeginSubFlow(SubFlow::None);
     co_await ApplyResult();
