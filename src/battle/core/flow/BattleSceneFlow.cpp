@@ -15,6 +15,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/core/victory/ConditionalVictory.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
@@ -223,7 +224,10 @@ Routine BattleSceneFlow::ApplyResult() {
 }
 
 Routine BattleSceneFlow::CheckConditionalVictory() {
-    // TODO(battle/core/victory): when ConditionalVictoryCtrl.Victory, end the sub flow and go to FlowWin.
+    if (_victoryCondCtrl && _victoryCondCtrl->Victory()) {
+        EndSubFlow();
+        NextMainFlow(FlowWin());
+    }
     co_return;
 }
 
@@ -386,7 +390,11 @@ Routine BattleSceneFlow::Ready() {
         _eventCtrl->LoadEvent(event->EventName);
         co_await Until([ctrl = _eventCtrl] { return ctrl->Loaded(); });
     }
-    // TODO(battle/core/victory): the victory condition from the quest's battle-event row.
+    _victoryCondCtrl = std::make_shared<ConditionalVictoryCtrl>();
+    if (const auto event = BattleEventerCtrl::FindEvent(*manager);
+        event && event->VictoryId > 0 && !manager->IsMultiBattle) {
+        _victoryCondCtrl->Init(event);
+    }
     co_await Until([manager] {
         const auto& party = manager->Party();
         return !party || std::ranges::all_of(party->GetMembers(),
@@ -441,7 +449,10 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
         NextMainFlow(FlowTurnStart(true, false));
         co_return;
     }
-    // TODO(battle/core/victory): wait until ConditionalVictoryCtrl.Ready and play its fade-in.
+    if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl) {
+        co_await Until([victory] { return victory->Ready(); });
+        co_await victory->PlayFadeInDirect();
+    }
     if (const Ref<SeManager> se = SeManager::Instance()) {
         se->PlayCommon(SoundAssets::SE::SE077);
     }
@@ -956,6 +967,9 @@ Routine BattleSceneFlow::FlowWin() {
     SetPanelBlind(true);
     // TODO(battle/presentation): close the open window, and wait while the treasure drops fly.
     BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
+    if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl; victory && victory->Victory()) {
+        co_await victory->PlayVictoryDirect();
+    }
     BattleManager::Instance()->GameSpeed().SetScale(1);
     NextMainFlow(FlowResult());
     co_return;

@@ -7,11 +7,13 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "sound/SoundManager.h"
+#include "sound/sheets/CueSheetManager.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 
@@ -64,7 +66,11 @@ Routine BattleScene::ReadyScene(ParamArgumentsPtr args) {
         }
     }
     if (_param->IntroductionButtle()) {
-        // TODO(battle/core/settings): load the battle settings' cue sheet package.
+        const Ref<BattleSetting> setting = BattleSetting::Instance();
+        const Ref<CueSheetManager> sheets = CueSheetManager::Instance();
+        if (setting && setting->CueSheetPackage() && sheets) {
+            sheets->LoadCueSheetPackage(*setting->CueSheetPackage());
+        }
     } else if (sound) {
         sound->LoadBattleCueSheets();
         manager->PlayBgmWave(manager->Quest->WaveId, 1);
@@ -91,7 +97,11 @@ void BattleScene::DisposeScene() {
         manager->ReleaceResource();
     }
     if (manager && manager->IsIntroductionButtle) {
-        // TODO(battle/core/settings): unload the battle settings' cue sheet package.
+        const Ref<BattleSetting> setting = BattleSetting::Instance();
+        const Ref<CueSheetManager> sheets = CueSheetManager::Instance();
+        if (setting && setting->CueSheetPackage() && sheets) {
+            sheets->UnloadCueSheetPackage(*setting->CueSheetPackage());
+        }
     } else if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->UnloadBattleCueSheets();
     }
