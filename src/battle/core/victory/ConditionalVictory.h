@@ -161,7 +161,6 @@ public:
     std::shared_ptr<VConditionalCell> Cell;
 
 private:
-
     std::shared_ptr<ABResDataBase> _factory;
 };
 
