@@ -90,6 +90,14 @@ std::vector<Ref<PanelBase>> PuzzleLaneCtrl::GetPanels() const {
     return panels;
 }
 
+void PuzzleLaneCtrl::GetEnumerator(const std::function<void(const Ref<PanelBase>&)>& each) const {
+    for (int id = 0; id < Size(); ++id) {
+        if (const Ref<PanelBase> panel = _buffer[static_cast<size_t>(id)]) {
+            each(panel);
+        }
+    }
+}
+
 Ref<PanelBase> PuzzleLaneCtrl::PickUp(const std::function<bool(const PanelBase&)>& predicate) const {
     for (int id = 0; id < Size(); ++id) {
         const Ref<PanelBase>& panel = _buffer[static_cast<size_t>(id)];

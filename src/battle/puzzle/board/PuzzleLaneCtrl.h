@@ -44,6 +44,10 @@ public:
     int Neighbour(int id, int direction) const;
 
     std::vector<Ref<PanelBase>> GetPanels() const;
+
+    /// Walks the panels in id order like GetPanels, but reads the current Size at each step, for a caller whose
+    /// action changes the board's height.
+    void GetEnumerator(const std::function<void(const Ref<PanelBase>&)>& each) const;
     Ref<PanelBase> PickUp(const std::function<bool(const PanelBase&)>& predicate) const;
     void PickUpAll(std::vector<Ref<PanelBase>>& list, const std::function<bool(const PanelBase&)>& predicate) const;
 
