@@ -6,15 +6,16 @@ window_shot() {
     import -window "$1" "$2" 2>/dev/null
 }
 
-# wait_for_picture WINDOW FILE [OTHER]: until two shots in a row agree and show more than a plain fill and, when OTHER
-# is given, differ from it at the top of the window, where the gallery names its page.
+# wait_for_picture WINDOW FILE [OTHER]: until the window shows more than a plain fill, and its top, where the gallery
+# names its page, agrees in two shots in a row and, when OTHER is given, differs from OTHER's. Only the top is
+# compared, since a page may move below it for ever.
 wait_for_picture() {
     local window=$1 file=$2 other=${3:-} next=${2%.png}.next.png band tries
     band=$(top_band "$window")
     for ((tries = 0; tries < 60; tries++)); do
         sleep 0.5
         window_shot "$window" "$next" || continue
-        if [[ -f $file ]] && compare -metric AE "$file" "$next" null: 2>/dev/null &&
+        if [[ -f $file ]] && compare -metric AE "$file[$band]" "$next[$band]" null: 2>/dev/null &&
             (($(identify -format %k "$file") > 16)); then
             if [[ -z $other ]] || ! compare -metric AE "$other[$band]" "$file[$band]" null: 2>/dev/null; then
                 rm -f "$next"
