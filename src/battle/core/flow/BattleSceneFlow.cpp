@@ -277,6 +277,9 @@ Routine BattleSceneFlow::StartUp() {
     // TODO(battle/presentation): BattleAisacController.Initialize.
     UILock = EUILock::Hard;
     if (_puzzle) {
+        // The board reads the settings of the mode in force as it readies.
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        manager->Mode().Set(manager->Mode().Value());
         _puzzle->Ready();
     }
     if (_battleUI) {

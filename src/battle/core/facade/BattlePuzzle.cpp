@@ -1,0 +1,384 @@
+#include "battle/core/facade/BattlePuzzle.h"
+
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/puzzle/settings/ModeSetting.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/Resources.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "sound/SeManager.h"
+#include "util/camera/CameraCtrl.h"
+#include "util/playback/PlayModuleCtrlUtil.h"
+#include "util/pooling/PrefabPoolNode.h"
+#include "util/pooling/PrefabPooler.h"
+
+namespace Tamsel::Battle {
+
+DESCRIBE(BattlePuzzle) {
+    FIELDS(_board, _camera, _pool, _fixedAnchor);
+    OPTIONAL_FIELDS(_memberAnchor, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect);
+}
+
+namespace {
+
+BattleSetting& Settings() {
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    if (!setting) {
+        throw std::logic_error("The battle scene has no battle settings");
+    }
+    return *setting;
+}
+
+BattleScore& Score() {
+    return *BattleManager::Instance()->Score();
+}
+
+} // namespace
+
+// The settings in force
+
+PuzzleMode BattlePuzzle::Mode() const {
+    return BattleManager::Instance()->Mode().Value();
+}
+
+const Puzzle::ModeSetting& BattlePuzzle::CurrentMode() const {
+    const auto& mode = Settings().SelectedMode();
+    if (!mode) {
+        throw std::logic_error("No mode setting is selected");
+    }
+    return *mode;
+}
+
+const std::shared_ptr<Puzzle::PuzzleDisplaySetting>& BattlePuzzle::Display() {
+    return Settings().Display();
+}
+
+const Puzzle::LinkBonusSetting* BattlePuzzle::Bonus() const {
+    return Settings().Bonus().get();
+}
+
+float BattlePuzzle::ChainAnimationDelay() const {
+    return Settings().ChainAnimationDelay();
+}
+
+Event<>& BattlePuzzle::OnModeChange() {
+    return Settings().OnModeChange;
+}
+
+std::string BattlePuzzle::PanelSkinName() const {
+    return QuestMasterItemEx::GetPanelSkinName(BattleManager::Instance()->Quest);
+}
+
+void BattlePuzzle::LoadSetting(const std::string& path, Action<std::shared_ptr<Asset>> loaded) {
+    // What the application ships, such as the default skin, is not in the bundles: it comes from the resources.
+    const auto shipped = [path, loaded](const std::shared_ptr<Asset>& asset) {
+        if (asset) {
+            loaded(asset);
+            return;
+        }
+        std::string_view name = path;
+        if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+            name = name.substr(0, dot);
+        }
+        loaded(Resources::Load(name, Asset::StaticType()));
+    };
+    const auto& loader = BattleManager::Instance()->AssetBundleLoader;
+    if (!loader) {
+        shipped(nullptr);
+        return;
+    }
+    // The holder keeps the object in use for as long as the battle lasts.
+    auto holder = std::make_shared<ABResData<Asset>>();
+    _settings.push_back(holder);
+    loader->Load(path, holder, shipped);
+}
+
+PanelType BattlePuzzle::DrawPanelType() {
+    return Settings().TypeRatio().getRandom();
+}
+
+Tamsel::Element BattlePuzzle::DrawElement() {
+    return Settings().ElemRatio().getRandom();
+}
+
+int BattlePuzzle::GetSyncRandom(int range) {
+    return BattleManager::GetSyncRandom(range);
+}
+
+// The member whose turn it is
+
+Tamsel::Element BattlePuzzle::RotationElement() const {
+    const auto member = BattleManager::Instance()->RotationMember();
+    return member ? member->Element() : Element::None;
+}
+
+bool BattlePuzzle::RotationIsDead() const {
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto score = member ? Score().GetScore(member) : nullptr;
+    return !score || score->IsDeath();
+}
+
+PanelAdditionalKind BattlePuzzle::GetAdditionIgnor() const {
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto score = member ? Score().GetScore(member) : nullptr;
+    return score && score->Buff ? score->Buff->GetIgnorePanelAddition() : PanelAdditionalKind::None;
+}
+
+bool BattlePuzzle::RotationHasBreaker() const {
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto score = member ? Score().GetScore(member) : nullptr;
+    return score && score->Buff && score->Buff->IsExist(BuffKind::Breaker);
+}
+
+float BattlePuzzle::LinkBonusEfficacy() const {
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto score = member ? Score().GetScore(member) : nullptr;
+    return score && score->Buff ? static_cast<float>(score->Buff->GetEfficacy(BuffAffect::LinkBonus)) : 0;
+}
+
+Vec3 BattlePuzzle::RotationAnchorPosition() const {
+    // TODO(battle/presentation): the rotation member's HUD anchor.
+    return _memberAnchor ? _memberAnchor->Position() : Vec3(0);
+}
+
+// Units that panels act on
+
+std::shared_ptr<Party::PartyMember> BattlePuzzle::Member(int slot) const {
+    return (*BattleManager::Instance()->Party())[slot];
+}
+
+int BattlePuzzle::EnemyCount() const {
+    return BattleManager::Instance()->Enemys()->Count();
+}
+
+int BattlePuzzle::MemberActiveCount() const {
+    return BattleManager::Instance()->Party()->ActiveCount();
+}
+
+int BattlePuzzle::RotationIndex() const {
+    return Score().RotationIndex.Value();
+}
+
+bool BattlePuzzle::IsUnitDead(Puzzle::PuzzleUnit unit) const {
+    std::shared_ptr<UnitScore> score;
+    if (unit.IsPlayer) {
+        const auto member = Member(unit.Index);
+        score = member ? Score().GetScore(member) : nullptr;
+    } else {
+        const auto enemy = (*BattleManager::Instance()->Enemys())[unit.Index];
+        score = enemy ? Score().GetScore(enemy) : nullptr;
+    }
+    return !score || score->IsDeath();
+}
+
+Puzzle::PuzzleUnit BattlePuzzle::RandomActiveMember() {
+    const auto member = BattleManager::Instance()->GetRandomActiveMember();
+    const auto& party = *BattleManager::Instance()->Party();
+    for (int slot = 0; slot < party.Count(); ++slot) {
+        if (party[slot] == member) {
+            return {true, slot};
+        }
+    }
+    return {true, 0};
+}
+
+int BattlePuzzle::UnitHP(Puzzle::PuzzleUnit unit) const {
+    if (unit.IsPlayer) {
+        const auto member = Member(unit.Index);
+        return member ? member->BaseHP() : 0;
+    }
+    const auto enemy = (*BattleManager::Instance()->Enemys())[unit.Index];
+    const auto score = enemy ? Score().GetScore(enemy) : nullptr;
+    return score ? score->HP->Max() : 0;
+}
+
+Vec3 BattlePuzzle::UnitPosition(Puzzle::PuzzleUnit /*unit*/) const {
+    // TODO(battle/presentation): the unit's anchor on the HUD or the enemy display.
+    return RotationAnchorPosition();
+}
+
+void BattlePuzzle::DamageUnit(Puzzle::PuzzleUnit unit, int damage, Tamsel::Element element) {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    auto attack = std::make_shared<Combat::BattleAttackInfo>();
+    attack->Damage = damage;
+    attack->Element = element;
+    if (unit.IsPlayer) {
+        facade->DamagedSinglePlayer(attack, Member(unit.Index));
+    } else {
+        facade->DamagedSingleEnemy(attack, (*BattleManager::Instance()->Enemys())[unit.Index]);
+    }
+}
+
+void BattlePuzzle::HealUnit(Puzzle::PuzzleUnit unit, int amount) {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (unit.IsPlayer) {
+        facade->HealdSinglePlayer(Member(unit.Index), amount, false);
+    } else {
+        facade->HealdSingleEnemy((*BattleManager::Instance()->Enemys())[unit.Index], amount);
+    }
+}
+
+void BattlePuzzle::AddBuff(Puzzle::PuzzleUnit /*unit*/, const Puzzle::PuzzleBuff& /*buff*/) {
+    // TODO(battle/core/buff): land the panel's buff on the unit through its kind's setting (BuffSetting.Moment).
+}
+
+int BattlePuzzle::RoundId() const {
+    return BattleManager::Instance()->RoundId();
+}
+
+// What the board gives the battle
+
+void BattlePuzzle::DamagedPartyDirect(int damage, Tamsel::Element element) {
+    BattleSceneFacade::Instance()->DamagedPartyDirect(damage, element);
+}
+
+void BattlePuzzle::RewordLink(int link, const Ref<Puzzle::PanelBase>& panel) {
+    _pendingRecord = BattleSceneFacade::Instance()->RewordLink(link, panel);
+}
+
+void BattlePuzzle::Explosion(Puzzle::ExplosionType type, const Ref<Puzzle::PanelBase>& panel,
+                             std::optional<PanelAdditionalKind> ignored, const Ref<Node>& effect,
+                             Tamsel::Element element) {
+    BattleSceneFacade::Instance()->Explosion(type, panel, ignored, effect, element);
+}
+
+void BattlePuzzle::CalcLinkedPanel(AtkType type, Tamsel::Element element, int count) {
+    BattleSceneFacade::Instance()->CalcLinkedPanel(type, element, count);
+}
+
+void BattlePuzzle::ManaCoutup(int mana, float seconds) {
+    BattleSceneFacade::Instance()->ManaCoutup(mana, seconds);
+}
+
+void BattlePuzzle::CountUpManaCounter(int /*mana*/, float /*seconds*/) {
+    // TODO(battle/presentation): the mana counter over the board counts up.
+}
+
+void BattlePuzzle::SetManaCounterFinal(bool /*final*/) {
+    // TODO(battle/presentation): the mana counter's last pop of the turn.
+}
+
+void BattlePuzzle::ShotExprosionTamsel(Vec3 position, Tamsel::Element element) {
+    BattleSceneFacade::Instance()->ShotExprosionTamsel(std::exchange(_pendingRecord, nullptr), position, element);
+}
+
+void BattlePuzzle::NotifyChangePuzzle() {
+    BattleSceneFacade::Instance()->NotifyChangePuzzle();
+}
+
+void BattlePuzzle::UseTurn() {
+    Score().TurnNum.add(-1);
+}
+
+void BattlePuzzle::TryMaxLink(int link) {
+    Score().Records.MaxLink.Try(link);
+}
+
+void BattlePuzzle::AddPanelClash(PanelType type) {
+    Score().Records.PanelTypeClashTotal.Add(type, 1);
+}
+
+void BattlePuzzle::RemoveLockBuff(int unitId) {
+    Score().MembersScore().RemoveBuff(unitId);
+    Score().EnemysScore().RemoveBuff(unitId);
+}
+
+// Sounds and voices
+
+void BattlePuzzle::PlayRotationVoice(VoiceAssets::VOICE /*voice*/) {
+    // TODO(battle/presentation): the rotation member speaks (BattleVoice).
+}
+
+void BattlePuzzle::PlayComboVoice(int /*chain*/) {
+    // TODO(battle/presentation): the combo voice of the rotation member.
+}
+
+void BattlePuzzle::PlayComboSE(int chain) {
+    // TODO(battle/core/settings): the combo sound settings' cue for the chain.
+    if (const Ref<SeManager> se = SeManager::Instance()) {
+        se->PlayCommon(Format("SE0{0}", 30 + std::min(chain, 5)));
+    }
+}
+
+void BattlePuzzle::PlayLinkSE(int /*link*/) {
+    // TODO(battle/core/settings): the combo sound settings' cue for the link.
+}
+
+// Effects
+
+Ref<Node> BattlePuzzle::PlayEffect(const Ref<Node>& effect, Vec3 position) {
+    // TODO(battle/presentation): BTLEffectManager's pool, once it exists; until then the board's own pool.
+    if (!effect) {
+        return nullptr;
+    }
+    const Ref<Node> made = _pool->Spawn(effect, _fixedAnchor);
+    made->SetPosition(position);
+    made->SetActive(true);
+    if (const auto module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made)) {
+        module->Play();
+        module->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
+    }
+    return made;
+}
+
+Ref<Node> BattlePuzzle::SpawnTemporary(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    return prefab ? _pool->Spawn(prefab, parent) : nullptr;
+}
+
+void BattlePuzzle::Despawn(const Ref<Node>& node) {
+    if (node) {
+        PrefabPoolNode::Despawn(node);
+    }
+}
+
+void BattlePuzzle::ShotSencerEffect(Vec3 position) {
+    PlayEffect(_sencerEffect, position);
+}
+
+void BattlePuzzle::ShotLockEffect(Vec3 position) {
+    PlayEffect(_lockEffect, position);
+}
+
+Ref<Node> BattlePuzzle::MakeFocusPanelEffect(Tamsel::Element /*element*/, const Ref<Node>& panel) {
+    if (!_focusEffect || !panel) {
+        return nullptr;
+    }
+    const Ref<Node> glow = _pool->Spawn(_focusEffect, panel);
+    glow->SetLocalPosition({0, 0, -0.01f});
+    glow->SetActive(true);
+    return glow;
+}
+
+bool BattlePuzzle::MakeTamselEffect(Vec3 from, Tamsel::Element /*element*/, int /*mana*/, bool /*large*/,
+                                    Action<> reached) {
+    // TODO(battle/presentation): the common effects' link projectile toward the rotation member's HUD slot.
+    if (!_tamselEffect) {
+        return false;
+    }
+    const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
+    shot->SetPosition(from);
+    shot->SetActive(true);
+    Tween::Position(shot, RotationAnchorPosition(), 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
+                                                                PrefabPoolNode::Despawn(shot);
+                                                                reached();
+                                                            }});
+    return true;
+}
+
+Ref<CameraCtrl> BattlePuzzle::MainCamera() const {
+    return BattleManager::Instance()->MainCamera();
+}
+
+} // namespace Tamsel::Battle
