@@ -105,6 +105,38 @@ TEST_F(PanelStatusTest, APooledDamagePanelForgetsTheDamageOfItsEarlierLife) {
     EXPECT_TRUE(battle->partyDamage.empty());
 }
 
+TEST_F(PanelStatusTest, FocusGenerationAndDroppingOut) {
+    const Ref<PanelBase> panel = Put(5, 0, Tamsel::Element::Yerrow);
+    int selections = 0;
+    panel->OnChangeSelectCallback.Add([&selections](Ref<PanelBase>, bool) { ++selections; });
+    panel->SetFocus(true);
+    panel->SetFocus(true);
+    EXPECT_EQ(selections, 1);
+    panel->SetFocus(false);
+
+    const std::pair<PanelGenerateType, PanelStatus> generated[] = {
+        {PanelGenerateType::Begin, PanelStatus::Begin},
+        {PanelGenerateType::Auto, PanelStatus::AutoGenerate},
+        {PanelGenerateType::Create, PanelStatus::Generate},
+        {static_cast<PanelGenerateType>(7), PanelStatus::Generate}};
+    for (const auto& [type, status] : generated) {
+        const Ref<PanelBase> made = factory->SpawnPanel(PanelType::Panel, Tamsel::Element::Red, Cell(6, 0));
+        EXPECT_FALSE(made->Owner().ActiveSelf()) << "spawned panels wait, hidden, for their appearance";
+        made->TransGenerate(type, 0.2f, 0);
+        EXPECT_EQ(made->Status(), status);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(made->Idle());
+        made->Delete();
+    }
+
+    const int cleared = battle->cleared;
+    panel->TransDropOut();
+    EXPECT_TRUE(panel->DropOut());
+    RunToEnd(board->DlopOutAll());
+    EXPECT_TRUE(panel->Destroyed());
+    EXPECT_EQ(battle->cleared, cleared) << "what drops out is not cleared";
+}
+
 TEST_F(PanelStatusTest, DamageCalculators) {
     DamagePanelCalclator calculator;
     calculator.Kind = PanelAttEfficacyBase::MHPRatio;
