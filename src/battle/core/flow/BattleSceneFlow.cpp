@@ -5,6 +5,8 @@
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
+#include "battle/combat/attack/PlayerSkillStudioCtrl.h"
+#include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventer.h"
@@ -77,8 +79,9 @@ using Tamsel::Events::TapEvent;
 DESCRIBE(BattleSceneFlow) {
     // The board and its projectiles stay optional until the battle scene carries a board; without one the flow
     // passes over what the board would do.
-    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal);
-    // TODO(battle/combat): the ability manager, the enemy attacks and the skill studio.
+    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal,
+                    _skillStudio);
+    // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
 }
 
@@ -945,10 +948,26 @@ void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> /
     // TODO(battle/core/party): TryActivateSkill; a usable skill marks the event serial and goes to FlowPCSkill.
 }
 
-Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> /*member*/,
-                                     std::shared_ptr<Combat::PCMainSkillData> /*skill*/) {
+Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
+                                     std::shared_ptr<Combat::PCMainSkillData> skill) {
     UILock = EUILock::Hard;
-    // TODO(battle/combat): the skill's cut-in and action.
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    score->UpdateTimer();
+    if (const std::shared_ptr<MemberScore> memberScore = score->GetScore(member)) {
+        memberScore->UseSkill(skill->CoolDown());
+    }
+    score->TurnNum.add(-score->TurnNum.Value());
+    score->Records.SkillCount.add(1);
+    if (_skillStudio) {
+        _skillStudio->Ready(member);
+    }
+    const std::shared_ptr<Combat::PCMainSkillCtrl> ctrl = skill->MakeSkillCtrl(member);
+    // TODO(multiplayer): SendAffectRequest with the skill's id and the member's character id.
+    co_await Until([studio = _skillStudio] { return !studio || studio->GoNext; });
+    co_await Until([ctrl] { return ctrl->Ready(); });
+    co_await ctrl->Action();
+    // TODO(multiplayer): SendAttackRequest with the target enemy and a TotalDamage above 0.
+    ctrl->Release();
     co_await BeginSubFlow(SubFlow::None);
     NextMainFlow(FlowNextTap());
 }
