@@ -1,7 +1,13 @@
 #include "battle/core/buff/BuffSetting.h"
 
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
 #include "battle/core/units/BattleUnit.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -12,6 +18,43 @@ namespace Tamsel::Battle {
 namespace {
 
 PerRun<std::weak_ptr<const BuffSetting>> current;
+
+/// Every member in party order, fallen ones too.
+std::vector<std::shared_ptr<Party::PartyMember>> PartyInOrder() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    std::vector<std::shared_ptr<Party::PartyMember>> members;
+    if (manager && manager->Party()) {
+        for (const auto& member : manager->Party()->GetMembers()) {
+            if (member) {
+                members.push_back(member);
+            }
+        }
+    }
+    return members;
+}
+
+/// The enemies of the wave in group order, without the dead.
+std::vector<std::shared_ptr<Combat::EnemyMonster>> LivingEnemiesInOrder() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    std::vector<std::shared_ptr<Combat::EnemyMonster>> enemies;
+    if (manager && manager->Enemys()) {
+        for (const auto& enemy : manager->Enemys()->GetMonsters()) {
+            if (enemy && enemy->Score() && !enemy->Score()->IsDeath()) {
+                enemies.push_back(enemy);
+            }
+        }
+    }
+    return enemies;
+}
+
+/// Until the facade shows no more damage, checked once a frame.
+Routine WaitForDamageDisplays() {
+    co_await NextFrame();
+    co_await Until([] {
+        const auto facade = BattleSceneFacade::Instance();
+        return !facade || facade->DirectionCounter().Empty();
+    });
+}
 
 } // namespace
 
@@ -104,43 +147,91 @@ bool SeveralBuffRegenerateSetting::Moment(const std::shared_ptr<BattleUnit>& uni
     const auto regeneration = info.Duplicate();
     // The unit's total heal, read through the buffs being applied to, which are the unit's own.
     const int totalHeal =
-        Math::FloorToInt(static_cast<double>(unit->BasicHeal()) * (buff.GetEfficacyRatio(BuffAffect::Heal) + 1.0f));
-    regeneration->SetEfficacyInt(Math::FloorToInt(static_cast<double>(info.EfficacyRatio()) * totalHeal));
+        Math::FloorToInt(static_cast<float>(unit->BasicHeal()) * (buff.GetEfficacyRatio(BuffAffect::Heal) + 1.0f));
+    regeneration->SetEfficacyInt(Math::FloorToInt(info.EfficacyRatio() * static_cast<float>(totalHeal)));
     return SeveralBuffSetting::Moment(unit, buff, *regeneration);
 }
 
 Routine SeveralBuffRegenerateSetting::ApplyParty() const {
-    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect.
-    // TODO(battle/core): for each member of BattleManager's PartyData in party order, dead ones too: heal by its
-    // buff's GetEfficacy(Kind()) when not 0, through BattleSceneFacade::HealdSinglePlayer, showing the common side
-    // effect made from _effect, then wait _span seconds when above 0.
+    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect, and its side effect made from
+    // _effect.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    for (const auto& member : PartyInOrder()) {
+        const auto buffs = member->RefBuffCtrl();
+        const int heal = buffs ? buffs->GetEfficacy(Kind()) : 0;
+        if (heal == 0 || !facade) {
+            continue;
+        }
+        facade->MakeOneShotPartyEffect(_effect, member);
+        facade->HealdSinglePlayer(member, heal, true);
+        if (_span > 0) {
+            co_await Seconds(_span);
+        }
+    }
     co_await NextFrame();
     // TODO(battle/presentation): wait while BTLEffectManager's Common.BusyCommonSideEffect.
 }
 
 Routine SeveralBuffRegenerateSetting::ApplyEnemy() const {
-    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect.
-    // TODO(battle/combat): for each living enemy of the group in order: heal by its buff's GetEfficacy(Kind()) when
-    // not 0, through BattleSceneFacade::HealdSingleEnemy, then wait _span seconds when above 0.
+    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect, and its side effect made from
+    // _effect.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    for (const auto& enemy : LivingEnemiesInOrder()) {
+        const auto buffs = enemy->RefBuffCtrl();
+        const int heal = buffs ? buffs->GetEfficacy(Kind()) : 0;
+        if (heal == 0 || !facade) {
+            continue;
+        }
+        facade->MakeOneShotEnemyEffect(_effect, enemy);
+        facade->HealdSingleEnemy(enemy, heal);
+        if (_span > 0) {
+            co_await Seconds(_span);
+        }
+    }
     co_await NextFrame();
 }
 
 Routine SeveralBuffPoisonSetting::ApplyParty() const {
-    // TODO(battle/core): for each member of BattleManager's PartyData in party order, dead ones too: with
-    // r = its buff's GetMaximumEfficacyRatio(Kind(), its element), when r is not 0 show _effect on it, deal
-    // floor(-r x BaseHP) through BattleSceneFacade::DamagedPartyDirect with element None, and wait _span seconds.
-    co_await NextFrame();
-    co_await Until([] {
-        const auto facade = BattleSceneFacade::Instance();
-        return !facade || facade->DirectionCounter().Empty();
-    });
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    for (const auto& member : PartyInOrder()) {
+        const auto buffs = member->RefBuffCtrl();
+        const float ratio = buffs ? buffs->GetMaximumEfficacyRatio(Kind(), member->Element()) : 0.0f;
+        if (ratio == 0 || !facade) {
+            continue;
+        }
+        facade->MakeOneShotPartyEffect(_effect, member);
+        facade->DamagedPartyDirect(PoisonDamage(-ratio, member->BaseHP()), Tamsel::Element::None, member);
+        if (_span > 0) {
+            co_await Seconds(_span);
+        }
+    }
+    co_await WaitForDamageDisplays();
 }
 
 Routine SeveralBuffPoisonSetting::ApplyEnemy() const {
-    // TODO(battle/combat): for each living enemy in group order: with r = its buff's GetMaximumEfficacyRatio(Kind(),
-    // its element), when r is not 0 show _effect on it and hand an attack without owner of floor(r x BaseHP), element
-    // None and true damage to BattleSceneFacade::DamagedSingleEnemy, then wait _span seconds.
-    co_await NextFrame();
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    for (const auto& enemy : LivingEnemiesInOrder()) {
+        const auto buffs = enemy->RefBuffCtrl();
+        const float ratio = buffs ? buffs->GetMaximumEfficacyRatio(Kind(), enemy->Element()) : 0.0f;
+        if (ratio == 0 || !facade) {
+            continue;
+        }
+        facade->MakeOneShotEnemyEffect(_effect, enemy);
+        const auto attack = std::make_shared<Combat::BattleAttackInfo>();
+        attack->Damage = PoisonDamage(ratio, enemy->BaseHP());
+        attack->Element = Tamsel::Element::None;
+        attack->SetTrueDamage(true);
+        facade->DamagedSingleEnemy(attack, enemy);
+        if (_span > 0) {
+            co_await Seconds(_span);
+        }
+    }
+    co_await WaitForDamageDisplays();
+}
+
+int SeveralBuffPoisonSetting::PoisonDamage(float ratio, int baseHp) {
+    // In single precision, as the ratio is: 0.08 of 1000 is 80, not 79.
+    return Math::FloorToInt(ratio * static_cast<float>(baseHp));
 }
 
 Routine SeveralBuffIInabilitySetting::ShotEffect(std::shared_ptr<BattleUnit> unit) const {
@@ -182,8 +273,17 @@ bool SeveralBuffSkillTurnSetting::Moment(const std::shared_ptr<BattleUnit>& unit
     if (!SeveralBuffSetting::Moment(unit, buff, info)) {
         return false;
     }
-    // TODO(battle/core): when the member's SkillCoolDown is not yet full, add floor(its maximum x info's
-    // EfficacyRatio), -1 or +1 in place of 0 as the efficacy's sign says.
+    const auto member = std::dynamic_pointer_cast<Party::PartyMember>(unit);
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const auto score = manager && manager->Score() && member ? manager->Score()->GetScore(member) : nullptr;
+    if (score && score->SkillCoolDown->Ratio() < 1) {
+        const int length = score->SkillCoolDown->Max();
+        int add = Math::FloorToInt(static_cast<float>(length) * info.EfficacyRatio());
+        if (add == 0) {
+            add = info.Efficacy() < 0 ? -1 : 1;
+        }
+        score->SkillCoolDown->add(add);
+    }
     return true;
 }
 

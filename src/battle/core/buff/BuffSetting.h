@@ -76,6 +76,9 @@ public:
     Routine ApplyParty() const override;
     Routine ApplyEnemy() const override;
 
+    /// floor(ratio x base hit points).
+    static int PoisonDamage(float ratio, int baseHp);
+
 private:
     Ref<Node> _effect;
     float _span = 0.1f;

@@ -1,6 +1,7 @@
 #include "battle/core/events/BattleEventNodes.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/events/BattleEventBalloon.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -82,8 +83,18 @@ void BattleEventStackUIUnfocusSequence::EnterSquence() {
 }
 
 void BattleEventEnemyFocusSequence::EnterSquence() {
-    // TODO(battle/combat): hand BattleSceneFacade::EnqueueEnemyFocus the first of BattleManager::GetActiveEnemys whose
-    // PositionScore is EnemyPosition, or null when none is.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (manager && facade) {
+        std::shared_ptr<Combat::EnemyMonster> found;
+        for (const auto& enemy : manager->GetActiveEnemys()) {
+            if (enemy && enemy->PositionScore() == EnemyPosition) {
+                found = enemy;
+                break;
+            }
+        }
+        facade->EnqueueEnemyFocus(found);
+    }
     GoNext();
 }
 
