@@ -58,6 +58,9 @@ public:
     bool Empty() const;
 };
 
+/// Each member's attack energy.
+using AttackTotal = OrderedMap<Party::PartyMember*, std::shared_ptr<AttackInfoNode>>;
+
 /// One simulated hit of the party attack.
 struct AtkSimulateData {
     std::shared_ptr<Party::PartyMember> _member;
@@ -140,7 +143,7 @@ private:
     float _cameraReturnSec = 1.0f;
     Ref<PlayerAttackStudioCtrl> _atkStudio;
 
-    OrderedMap<Party::PartyMember*, std::shared_ptr<AttackInfoNode>> _totalAtk;
+    AttackTotal _totalAtk;
     PlayerATKEffectsCtrl _effCtrl;
     std::vector<AtkSimulateData> _smulateAtk;
     Enemy _focusEnemy;

@@ -68,7 +68,8 @@ std::shared_ptr<SkillPanelAttachesInfo> SkillPanelAttachesInfo::Make(const Panel
 
 void SkillPanelAttachesInfo::Add(const PanelMasterItem& panels, const Row<PanelUniqueAttMaster>& attachment) {
     std::vector<PanelAttachmentEntry>& list = _buff[attachment->UniqueId];
-    PanelAttachmentEntry entry{attachment, attachment->React & 0x1F};
+    PanelAttachmentEntry entry{attachment};
+    entry.ApplyFlag(attachment->React);
     switch (attachment->Kind) {
     case PanelAttachment::Durability:
         entry.Durability = Required(panels.GetDurability(*attachment), *attachment);

@@ -24,12 +24,19 @@ public:
     Row<RefPanelChangeMaster> RandomPick() const;
 };
 
+/// The bit numbers of an attachment's timings.
+ENUM(AttParamBit, int32_t, Timing_Caught, Timing_Link, Timing_TurnEnd, Timing_TurnStart, Timing_Generated);
+
 /// One attachment of a unique panel with the detail rows that its kind reads.
 struct PanelAttachmentEntry {
     Row<PanelUniqueAttMaster> Attachment;
 
     /// The attachment's timing bits.
     int Timing = 0;
+
+    /// Keeps the five timing bits of the row's reactions.
+    void ApplyFlag(int react) { Timing = react & ((1 << (static_cast<int>(AttParamBit::Timing_Generated) + 1)) - 1); }
+    bool Has(AttParamBit bit) const { return (Timing & (1 << static_cast<int>(bit))) != 0; }
     Row<PanelUniqueAttDurabilityMaster> Durability;
     Rows<PanelUniqueAttBuffMaster> Buffs;
     Row<PanelUniqueAttDamageMaster> Damage;
