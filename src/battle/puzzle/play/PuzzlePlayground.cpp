@@ -91,13 +91,17 @@ void PuzzlePlayground::Restart() {
     _turnEnding = false;
     _pendingTap.reset();
     _buffs.clear();
-    SetMode(PuzzleMode::Begin);
-    _board->Ready();
-    for (const Ref<PanelBase>& panel : std::vector<Ref<PanelBase>>(_board->Lane().Buffer())) {
-        if (panel) {
-            panel->Delete();
+    // The panels of a board played before go first, while the grid that holds them is still there.
+    if (!_board->Empty()) {
+        _board->ClearPanelFocus();
+        for (const Ref<PanelBase>& panel : std::vector<Ref<PanelBase>>(_board->Lane().Buffer())) {
+            if (panel) {
+                panel->Delete();
+            }
         }
     }
+    SetMode(PuzzleMode::Begin);
+    _board->Ready();
     _board->Begin();
     ShowStatus();
 }
