@@ -22,6 +22,7 @@
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
@@ -1027,6 +1028,22 @@ Routine BattleSceneFlow::FlowTimeOut() {
     // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
     NextMainFlow(FlowResult());
     co_return;
+}
+
+void BattleSceneFlow::OnMenuButton() {
+    if (UILock == EUILock::Hard || !_battleUI) {
+        return;
+    }
+    const Ref<Presentation::BattleMenuWindow> menu = _battleUI->Menu();
+    if (!menu) {
+        return;
+    }
+    menu->Owner().SetActive(true);
+    menu->PlayIn(true);
+    menu->OnDecide = Bind(this, [this] {
+        EndSubFlow();
+        NextMainFlow(FlowRetire());
+    });
 }
 
 Routine BattleSceneFlow::FlowRetire() {

@@ -229,6 +229,9 @@ public:
     Routine FlowLose(bool dispContinue);
     Routine FlowTimeOut();
     Routine FlowRetire();
+
+    /// Opens the battle menu unless the flow holds the screen; retiring there ends the battle as lost.
+    void OnMenuButton();
     Routine FlowResult();
 
     /// Resumes a lost battle after a continue.

@@ -1,6 +1,7 @@
 #include "battle/presentation/hud/BattleUI.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
@@ -9,6 +10,7 @@
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -21,7 +23,8 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
     FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _popAnchor, _wave);
-    OPTIONAL_FIELDS(_wndConfirm);
+    OPTIONAL_FIELDS(_wndConfirm, _menu);
+    METHODS(OnMenuButton);
 }
 
 DESCRIBE(BattleUIWave) {
@@ -50,6 +53,19 @@ void BattleUI::CloseOverwrapWindow() {
         if (const auto& info = main->InfoWnd()) {
             info->Close(false);
         }
+    }
+}
+
+Ref<BattleMenuWindow> BattleUI::Menu() {
+    if (_menu) {
+        SwitchOverwrapWindow(_menu);
+    }
+    return _menu;
+}
+
+void BattleUI::OnMenuButton() {
+    if (const auto flow = BattleSceneFlow::Instance()) {
+        flow->OnMenuButton();
     }
 }
 

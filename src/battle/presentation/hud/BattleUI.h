@@ -19,6 +19,7 @@ class PCMainSkillData;
 
 namespace Tamsel::Battle::Presentation {
 
+class BattleMenuWindow;
 class BattleUIFerverButton;
 class BattleUIParty;
 class BattleUIPopConfirmWnd;
@@ -36,6 +37,10 @@ public:
     const Ref<BattleUITurnNum>& TurnNum() const { return _turnNum; }
     const Ref<BattleUIParty>& Party() const { return _party; }
     const Ref<UIEnemysInfoCtrl>& EnemyUI() const { return _enemyUI; }
+    /// The battle menu, which becomes the open window; the caller opens it.
+    Ref<BattleMenuWindow> Menu();
+    /// The menu button: the flow decides whether the menu opens.
+    void OnMenuButton();
 
     /// The team skill's detail; null for an id below 1 or without the window.
     Ref<BattleUIPopConfirmWnd> OpenMachinaDetailWindow(int skillId);
@@ -69,7 +74,8 @@ private:
     Ref<BattleUITurnNum> _turnNum;
     Ref<BattleUIParty> _party;
     Ref<UIEnemysInfoCtrl> _enemyUI;
-    // TODO(battle/presentation): the member and enemy details, menu, system message, stamp picker,
+    Ref<BattleMenuWindow> _menu;
+    // TODO(battle/presentation): the member and enemy details, system message, stamp picker,
     // tap forecast and their properties, once they are built.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;
