@@ -27,8 +27,8 @@
 namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
-    // Optional until the battle scene carries a board.
-    OPTIONAL_FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr, _playerAtk, _playerHeal);
+    FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal);
     // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the HUD, the enemy displays, the fever presentation and the skeleton manager.
 }

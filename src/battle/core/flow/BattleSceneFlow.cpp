@@ -78,10 +78,9 @@ using Tamsel::Events::DomainEventPtr;
 using Tamsel::Events::TapEvent;
 
 DESCRIBE(BattleSceneFlow) {
-    // The board and its projectiles stay optional until the battle scene carries a board; without one the flow
-    // passes over what the board would do.
-    OPTIONAL_FIELDS(_puzzle, _tamselMgr, _blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal,
-                    _skillStudio);
+    FIELDS(_puzzle, _tamselMgr);
+    // The flow passes over what an absent part would do.
+    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio);
     // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
 }
