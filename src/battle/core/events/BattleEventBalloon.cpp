@@ -28,7 +28,10 @@ Routine BattleEventBalloon::OpenBalloon(int charaId, uint32_t dressId, std::stri
         self.SetAnchors(Vec2(0, placement->anchor), Vec2(1, placement->anchor));
         self.SetAnchoredPosition(Vec2(0.5f, placement->offset));
     }
-    SetFirstFrame("In");
+    if (!Display) {
+        // A balloon on the screen keeps its look and changes only its contents.
+        SetFirstFrame("In");
+    }
     _charaIcon->Load(charaId, static_cast<uint8_t>(dressId));
     co_await Until([icon = _charaIcon] { return !icon || icon->Ready(); });
     // A speaker without a row has an empty name plate unless the script names it.
