@@ -3,14 +3,14 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
-#include "support/EngineTest.h"
+#include "support/ContentTest.h"
 
 #include <gtest/gtest.h>
 
 namespace Tamsel::Battle::ConditionalVictory {
 namespace {
 
-class Goals : public Testing::EngineTest {
+class Goals : public Testing::ContentTest {
 protected:
     Goals() { manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>(); }
 
@@ -88,6 +88,42 @@ TEST_F(Goals, TheFactoryHandsOutAReadiedCopyOfTheKindsCell) {
     ctrl.Init(nullptr);
     EXPECT_TRUE(ctrl.Ready());
     EXPECT_FALSE(ctrl.Victory());
+}
+
+TEST_F(Goals, ThePlateCountsUntilTheGoalAndThenLetsTheCounterGo) {
+    const Ref<ConditionalVictoryUIBasic> ui = Make<ConditionalVictoryUIBasic>(R"(
+Goal:
+  use: Common/Screen
+  ConditionalVictoryUIBasic: {nowCounter: Count, limitText: Limit, caption: Caption, animator: Plate}
+  children:
+    Plate:
+      size: [400, 80]
+      AnimatorCtrl:
+      Animator: {FadeIn: fade-in 0.2, CountUp: bump 0.2 Count, Clear: bump 0.3 Count, Victory: pulse 0.5}
+      children:
+        Caption: {text: ""}
+        Count: {text: ""}
+        Limit: {text: ""}
+)");
+    ASSERT_TRUE(ui);
+    const auto range = std::make_shared<ScoreIntRange>();
+    range->SetMax(3);
+    int others = 0;
+    range->OnChangeCallBack.Add([&others](const ScoreIntRange&, int) { ++others; });
+    ui->Ready("Clear 3 bombs", range);
+    const auto text = [&ui](std::string_view name) { return ui->Owner().Find(name)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(text("Plate/Caption"), "Clear 3 bombs");
+    EXPECT_EQ(text("Plate/Limit"), "3");
+    EXPECT_EQ(text("Plate/Count"), "0");
+
+    range->add(1);
+    EXPECT_EQ(text("Plate/Count"), "1");
+    range->add(5);
+    EXPECT_EQ(text("Plate/Count"), "3");
+    EXPECT_EQ(others, 2);
+    range->add(-1);
+    EXPECT_EQ(others, 2) << "once full, the range's listeners are dropped";
+    EXPECT_EQ(text("Plate/Count"), "3");
 }
 
 } // namespace
