@@ -100,3 +100,20 @@ TEST_F(Skills, TheStepControllerLetsOneStepPassPerHitAndAllOnceTheEffectEnds) {
 
 } // namespace
 } // namespace Tamsel::Battle::Combat
+
+namespace Tamsel::Battle::Combat {
+namespace {
+
+TEST_F(Skills, TheSamplesBoardActionsBuildAndDescribeThemselves) {
+    ::Testing::UsePackedMasters();
+    const auto tagOf = [](int skillId) {
+        const std::shared_ptr<PCMainSkillData> skill = PCMainSkillData::Create(skillId);
+        return skill && !skill->Tag().empty() ? skill->Tag().back()->GetText() : std::string("none");
+    };
+    EXPECT_EQ(tagOf(10001), "Shape cleared");
+    EXPECT_EQ(tagOf(10007), "Green to Bomb");
+    EXPECT_EQ(tagOf(10004), "Heal cleared");
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Combat
