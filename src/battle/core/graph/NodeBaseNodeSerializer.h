@@ -22,6 +22,41 @@ struct SerializableProcessData {
     RECORD(SerializableProcessData, NodeID, Nodes);
 };
 
+// How the editing tool shows a kind of node. The game keeps them beside its table and never consults them.
+
+/// The kind's box and its place in the tool's menu.
+struct NodeScriptAttribute {
+    std::string Name;
+    std::string Menu;
+    Rect Area{310, 10, 200, 60};
+
+    std::string MenuPath() const { return Menu + "/" + Name; }
+};
+
+/// An input that the kind reads, by the name that joints to it carry.
+struct NodeScriptInputAttribute {
+    std::string Name;
+    const std::type_info* Type = nullptr;
+};
+
+/// An output that the kind registers.
+struct NodeScriptOutputAttribute {
+    std::string Name;
+    const std::type_info* Type = nullptr;
+};
+
+/// A field's name in the tool.
+struct NodeScriptFieldParamaAttribute {
+    std::string Name;
+    bool Visible = true;
+};
+
+/// A field that the tool does not show: a node's id, inputs and controller, and a sequence node's exits.
+struct NodeScriptHideFieldAttribute {};
+
+/// A text field that the tool edits over several lines.
+struct NodeScriptMultiLineTextAttribute {};
+
 /// One kind of node in a node table.
 class INodeInfo {
 public:
@@ -30,11 +65,14 @@ public:
     virtual const TypeInfo& Type() const = 0;
     virtual std::string Serialize(const NodeBaseEditorNode& node) const = 0;
     virtual std::shared_ptr<NodeBaseEditorNode> Deserialize(std::string_view json) const = 0;
+
+    /// The kind as the editing tool shows it.
+    virtual const NodeScriptAttribute& Script() const = 0;
 };
 
 template <class T> class NodeInfo final : public INodeInfo {
 public:
-    explicit NodeInfo(int id) : _id(id) {}
+    explicit NodeInfo(int id, NodeScriptAttribute script = {}) : _id(id), _script(std::move(script)) {}
 
     int ID() const override { return _id; }
     const TypeInfo& Type() const override { return TypeOf<T>(); }
@@ -49,8 +87,11 @@ public:
         return node;
     }
 
+    const NodeScriptAttribute& Script() const override { return _script; }
+
 private:
     int _id;
+    NodeScriptAttribute _script;
 };
 
 /// The node table of one kind of graph. Saved graphs depend on its numbers, so they never change.
@@ -73,8 +114,8 @@ public:
     std::vector<const TypeInfo*> GetTypes() const;
 
 protected:
-    template <class T> static std::shared_ptr<const INodeInfo> Entry(int id) {
-        return std::make_shared<NodeInfo<T>>(id);
+    template <class T> static std::shared_ptr<const INodeInfo> Entry(int id, NodeScriptAttribute script = {}) {
+        return std::make_shared<NodeInfo<T>>(id, std::move(script));
     }
 };
 

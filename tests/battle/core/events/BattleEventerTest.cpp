@@ -61,6 +61,9 @@ TEST_F(BattleEventerTest, TheNodeTableReadsEveryKindWithItsDefaults) {
         ASSERT_NE(table.FindNodeInfo(number), nullptr) << number;
     }
 
+    EXPECT_EQ(table.FindNodeInfo(1)->Script().MenuPath(), "Event/イベント開始");
+    EXPECT_EQ(table.FindNodeInfo(typeid(BattleEventPanelTapSequence))->Script().MenuPath(), "Tutorial/パネル(単)選択");
+
     BattleEventSequenceCtrl graph;
     graph.SetSerializable(Script({
         {1206, 1, ""},
