@@ -86,17 +86,24 @@ void PuzzleBoard::ApplyTerrain() {
     }
 }
 
+PuzzleLaneCtrl& PuzzleBoard::Lane() const {
+    if (!_laneCtrl) {
+        throw std::logic_error("the board has no grid before it is ready");
+    }
+    return *_laneCtrl;
+}
+
 PuzzleMode PuzzleBoard::Mode() const {
     const auto battle = PuzzleBattle::Instance();
     return battle ? battle->Mode() : PuzzleMode::Normal;
 }
 
 bool PuzzleBoard::Empty() const {
-    return !_laneCtrl || _laneCtrl->Count() < 1;
+    return !_laneCtrl || Lane().Count() < 1;
 }
 
 bool PuzzleBoard::Full() const {
-    return _laneCtrl && _laneCtrl->Full();
+    return _laneCtrl && Lane().Full();
 }
 
 bool PuzzleBoard::FixedAll() const {
@@ -117,7 +124,7 @@ Ref<Camera> PuzzleBoard::MainCamera() const {
 
 bool PuzzleBoard::MoveStep(float distance) {
     const PuzzleMode mode = Mode();
-    return _laneCtrl->PanelsMoving(distance, !(mode == PuzzleMode::Fever || mode == PuzzleMode::Begin));
+    return Lane().PanelsMoving(distance, !(mode == PuzzleMode::Fever || mode == PuzzleMode::Begin));
 }
 
 bool PuzzleBoard::UpdatePuzzle(float delta) {
@@ -131,7 +138,7 @@ bool PuzzleBoard::UpdatePuzzle(float delta) {
     while (true) {
         switch (_step) {
         case BoardStep::Chaining:
-            if (_laneCtrl->ExistChainedPanel()) {
+            if (Lane().ExistChainedPanel()) {
                 return false;
             }
             if (_gimmikcDirMgr && _gimmikcDirMgr->TryShotDirection()) {
@@ -146,7 +153,7 @@ bool PuzzleBoard::UpdatePuzzle(float delta) {
                 return false;
             }
             Gravity.Ready();
-            _step = _laneCtrl->Full() ? BoardStep::Interrupt : BoardStep::Generate;
+            _step = Lane().Full() ? BoardStep::Interrupt : BoardStep::Generate;
             break;
         }
         case BoardStep::Generate:
@@ -209,7 +216,7 @@ bool PuzzleBoard::Generate(float delta) {
         _generateDelay = mode.GenerateSpan() * DirectionAccel.Value();
         generator.Sec = mode.GenerateSec() * DirectionAccel.Value();
     }
-    return _laneCtrl->GenerateBlankLine([&generator, begin](int column, int row) {
+    return Lane().GenerateBlankLine([&generator, begin](int column, int row) {
         if (begin) {
             generator.GenerateBegin(column, row);
         } else {
@@ -235,7 +242,7 @@ void PuzzleBoard::NotifyChange(bool) {
 // Panels that come and go.
 
 void PuzzleBoard::OnPanelSpawn(const Ref<PanelBase>& panel) {
-    _laneCtrl->JoinPanel(panel);
+    Lane().JoinPanel(panel);
     if (const Ref<PanelBom> bomb = dynamic_cast<PanelBom*>(panel.Get())) {
         bomb->FeverMode(IsFever());
     }
@@ -247,7 +254,7 @@ void PuzzleBoard::OnPanelSpawn(const Ref<PanelBase>& panel) {
 }
 
 void PuzzleBoard::OnPanelDespawn(const Ref<PanelBase>& panel) {
-    _laneCtrl->Remove(panel);
+    Lane().Remove(panel);
     if (const auto battle = PuzzleBattle::Instance()) {
         battle->RemoveLockBuff(panel->UnitId());
     }
@@ -269,7 +276,7 @@ void PuzzleBoard::OnModeChange() {
 // Turns and fever.
 
 Routine PuzzleBoard::ProcTurnStart() {
-    _laneCtrl->BeginTurn();
+    Lane().BeginTurn();
     if (_gimmikcDirMgr) {
         _gimmikcDirMgr->TryShotDirection();
     }
@@ -277,7 +284,7 @@ Routine PuzzleBoard::ProcTurnStart() {
 }
 
 Routine PuzzleBoard::ProcTurnEnd() {
-    _laneCtrl->EndTurn();
+    Lane().EndTurn();
     if (_gimmikcDirMgr) {
         _gimmikcDirMgr->TryShotDirection();
     }
@@ -287,14 +294,14 @@ Routine PuzzleBoard::ProcTurnEnd() {
 void PuzzleBoard::DropOutAll() {
     _step = BoardStep::Cleanup;
     ClearPanelFocus();
-    _laneCtrl->DropOutAll();
+    Lane().DropOutAll();
 }
 
 Routine PuzzleBoard::DlopOutAll() {
     DropOutAll();
     while (true) {
         const float delta = Time::Delta();
-        if (_laneCtrl->PanelsMoving(Gravity.Value() * delta, false)) {
+        if (Lane().PanelsMoving(Gravity.Value() * delta, false)) {
             Gravity.Ready();
             _step = BoardStep::Generate;
             co_return;

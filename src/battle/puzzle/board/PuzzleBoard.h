@@ -156,7 +156,8 @@ public:
     void SetStep(BoardStep step) { _step = step; }
     bool Fix() const { return _step == BoardStep::AllFixed; }
     bool InterruptTiming() const { return _step == BoardStep::Interrupt; }
-    PuzzleLaneCtrl& Lane() const { return *_laneCtrl; }
+    /// Made by Ready; asking before then throws.
+    PuzzleLaneCtrl& Lane() const;
     PuzzleExplodeCtrl& Explode() const { return *_explodeCtrl; }
     PanelLinkModule& LinkModule() const { return *_linkModule; }
     Ref<PanelBase> TopCaughted() const { return _caughtedPanels.Top(); }

@@ -43,7 +43,7 @@ bool PuzzleBoard::OperationNormal(const Events::TapEvent& tap) {
     switch (tap.Type) {
     case TapInfoType::Down:
     case TapInfoType::Pressing: {
-        const Ref<PanelBase> panel = _laneCtrl->Find(tap.Position);
+        const Ref<PanelBase> panel = Lane().Find(tap.Position);
         if (!panel) {
             ClearPanelFocus();
             return false;
@@ -57,7 +57,7 @@ bool PuzzleBoard::OperationNormal(const Events::TapEvent& tap) {
         return false;
     }
     case TapInfoType::Up:
-        _chainCheckRequest = _laneCtrl->Find(tap.Position);
+        _chainCheckRequest = Lane().Find(tap.Position);
         _prevId = 0;
         CloseForcast();
         return true;
@@ -69,7 +69,7 @@ bool PuzzleBoard::OperationNormal(const Events::TapEvent& tap) {
 
 bool PuzzleBoard::OperationFever(const Events::TapEvent& tap) {
     if (tap.Type == TapInfoType::Down) {
-        _chainCheckRequest = _laneCtrl->Find(tap.Position);
+        _chainCheckRequest = Lane().Find(tap.Position);
     }
     return false;
 }
@@ -90,7 +90,7 @@ bool PuzzleBoard::Focused(const Ref<PanelBase>& panel) {
         OpenForcast(link, panel->Element());
     }
     if (_linesMgr) {
-        _linesMgr->DisplayTapLine(_laneCtrl->ConvertId(*panel), *_laneCtrl);
+        _linesMgr->DisplayTapLine(Lane().ConvertId(*panel), *_laneCtrl);
     }
     return true;
 }
@@ -267,7 +267,7 @@ bool PuzzleBoard::ConvertScreenPositionToPanelLocation(Vec2 screenPosition, Vec2
 }
 
 bool PuzzleBoard::CheckControlableLocation(Vec2 location) const {
-    return _laneCtrl && _laneCtrl->ConvertId(location) >= 0;
+    return _laneCtrl && Lane().ConvertId(location) >= 0;
 }
 
 } // namespace Tamsel::Battle::Puzzle
