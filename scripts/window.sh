@@ -58,14 +58,17 @@ try_window() {
     done
     display=:$(cat "$display_file")
     rm -f "$display_file"
-    [[ $display != : ]] || { kill "$server_pid" && fail "The virtual display did not start; see $folder/xvfb.txt."; }
+    if [[ $display == : ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        fail "The virtual display did not start; see $folder/xvfb.txt."
+    fi
     export DISPLAY=$display
 
     "$root/play" --scene Gallery --data "$folder/data" </dev/null >"$folder/log.txt" 2>&1 &
     play_pid=$!
     for ((tries = 0; tries < 240; tries++)); do
         window=$(xdotool search --name '^Tamsel$' | head -n 1) || true
-        [[ -z $window ]] || break
+        [[ -z $window ]] && kill -0 "$play_pid" 2>/dev/null || break
         sleep 0.5
     done
     if [[ -n $window ]]; then
@@ -81,15 +84,16 @@ try_window() {
                 echo "A click on the gallery's menu changed nothing; see $folder." >&2
             }
         fi
-        client=$(xdotool getwindowpid "$window")
-        kill "$client"
+        # The game quits as it would when its window is closed, and ./play then stops its server.
+        client=$(xdotool getwindowpid "$window") || true
+        kill "${client:-$play_pid}" 2>/dev/null || true
     else
         status=1
         echo "No window opened; see $folder/log.txt." >&2
-        kill "$play_pid"
+        kill "$play_pid" 2>/dev/null || true
     fi
     wait "$play_pid" || status=1
-    kill "$server_pid"
+    kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" || true
     ((status == 0)) || fail "The gallery did not answer in a window."
     echo "The gallery answered the mouse; its pictures are in $folder."
