@@ -1,8 +1,12 @@
 #include "battle/core/party/PartyData.h"
 
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffSetting.h"
+
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "support/EngineTest.h"
+#include "support/Masters.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,39 @@ TEST_F(Party, TheMembersScoreIsTheBattlesOne) {
     full.SetMax(1);
     full.SetValue(1);
     EXPECT_EQ(PartyMemberEx::TryActivateSkill(member, full), nullptr) << "a member without a skill";
+}
+
+TEST_F(Party, BuffsScaleTheTotalsWithoutAFloorButTapsStayAtLeastOne) {
+    Testing::UseMasters(R"(
+BuffMaster:
+  columns: [Kind, Category, Affect, Timing]
+  rows: [[AtkDown, Debuff, 1, Always], [TurnCountDown, Debuff, 8, Always], [HealUp, Buff, 4, Always]])");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()},
+                                          {BuffCategory::Debuff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+    ASSERT_TRUE(manager->Party()->ApplyParty({std::make_shared<Info>(11, 0, 1)}));
+    manager->Score()->Init(*manager->Party());
+    const auto member = (*manager->Party())[0];
+    const auto add = [&](BuffKind kind, int efficacy) {
+        BuffInfo info;
+        info.Kind = kind;
+        info.SetEfficacy(efficacy);
+        info.SetTurn(2);
+        manager->Score()->MembersScore().AddBuff(info, member);
+    };
+    add(BuffKind::TurnCountDown, -200);
+    EXPECT_EQ(member->GetBuffEffectyValue(BuffAffect::TurnCount), -20);
+    EXPECT_EQ(member->TurnNum(), 1);
+    add(BuffKind::AtkDown, -1000);
+    EXPECT_EQ(member->TotalATK(), 0);
+    add(BuffKind::AtkDown, -500);
+    EXPECT_EQ(member->TotalATK(), -45) << "no clamp: 90 x (1 - 1.5)";
+    add(BuffKind::HealUp, 19);
+    EXPECT_EQ(member->GetBuffEffectyValue(BuffAffect::Heal), 1);
+    EXPECT_FLOAT_EQ(member->GetBuffEffectyRatio(BuffAffect::Heal), 1.019f);
 }
 
 } // namespace

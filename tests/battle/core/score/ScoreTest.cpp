@@ -1,9 +1,13 @@
 #include "battle/core/score/BattleScore.h"
 
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffSetting.h"
+
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/settings/CombatSetting.h"
 #include "support/EngineTest.h"
+#include "support/Masters.h"
 #include "util/random/RandomManager.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +254,30 @@ TEST_F(EnemyScores, TargetsAreTheLivingInAddingOrder) {
     EXPECT_EQ(copy.FindNextTargetEnemy(), enemies[2]);
     EXPECT_EQ(copy[enemies[1]]->HP->Value(), 200);
     EXPECT_NE(copy[enemies[1]], ctrl[enemies[1]]);
+}
+
+TEST_F(EnemyScores, TheHighestHateDrawsTheAttackAndPositionsCountTheDead) {
+    Testing::UseMasters("BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32, Timing: Always}");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    for (const auto& [enemy, efficacy] : {std::pair{0, 50}, {1, 120}, {2, 120}}) {
+        BuffInfo hate;
+        hate.Kind = BuffKind::HateUP;
+        hate.SetEfficacy(efficacy);
+        hate.SetTurn(3);
+        ctrl.AddBuff(hate, enemies[static_cast<size_t>(enemy)]);
+    }
+    EXPECT_EQ(ctrl.GetTargetNominates(false), (std::vector<std::shared_ptr<TestEnemy>>{enemies[1], enemies[2]}));
+    EXPECT_EQ(ctrl.FindNextTargetEnemy(), enemies[1]);
+    EXPECT_EQ(ctrl.GetTargetNominates(true).size(), 3u);
+
+    ctrl.ApplyDamage(enemies[1], 200);
+    EXPECT_EQ(ctrl.GetTargetNominates(false), (std::vector<std::shared_ptr<TestEnemy>>{enemies[2]}));
+    const Enemies copy(ctrl);
+    EXPECT_EQ(copy.GetTargetNominates(false), (std::vector<std::shared_ptr<TestEnemy>>{enemies[2]}))
+        << "the copy takes the buffs along";
 }
 
 TEST_F(EnemyScores, DeathsAreReportedOnceAndTheLastTargetStaysOnceAllAreDead) {
