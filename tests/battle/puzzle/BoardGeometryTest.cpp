@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "battle/puzzle/board/LineDisplayManager.h"
 #include "battle/puzzle/board/PuzzleExplodeCtrl.h"
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 
@@ -68,6 +69,29 @@ TEST_F(BoardGeometryTest, TheLinkOfARingIsWalkedFarthestFirst) {
     EXPECT_EQ(distances, (std::vector{3, 2, 2, 1, 1, 0}));
     EXPECT_EQ(group.front(), At(3, 1)) << "the opposite panel comes first";
     EXPECT_EQ(group.back(), At(2, 3));
+}
+
+TEST_F(BoardGeometryTest, ACoveredPanelIsFocusedButNotCountedAndTheLineNeedsBothCellsAbove) {
+    Fill({"RRRBBBB", "GGGGGGG", "YYYYYYY", "BBBBBBB", "HHHHHHH", "GGGGGGG", "BBBBBBB", "YYYYYYY"});
+    factory->AddAddition(At(1, 0), 1);
+    PanelLinkModule& links = board->LinkModule();
+    EXPECT_EQ(links.MakeConnectionFocus(At(0, 0), PanelAdditionalKind::None), 2);
+    EXPECT_EQ(links.FocusdPanels().size(), 3u) << "the covered panel belongs to the group";
+    EXPECT_EQ(links.MakeConnectionFocus(At(0, 0), PanelAdditionalKind::Ice), 3);
+
+    const Ref<LineDisplayManager> lines = board->Owner().GetComponentInChildren<LineDisplayManager>();
+    ASSERT_EQ(lines->Arrows().size(), 2u);
+    const auto shown = [&lines] {
+        return std::count_if(lines->Arrows().begin(), lines->Arrows().end(),
+                             [](const Ref<Node>& arrow) { return arrow->ActiveSelf(); });
+    };
+    lines->DisplayTapLine(board->Lane().ConvertId(3, 0), board->Lane());
+    EXPECT_EQ(shown(), 2);
+    lines->DisplayTapLine(board->Lane().ConvertId(3, 7), board->Lane());
+    EXPECT_EQ(shown(), 0) << "nothing above the top row";
+    At(3, 2)->Delete();
+    lines->DisplayTapLine(board->Lane().ConvertId(3, 0), board->Lane());
+    EXPECT_EQ(shown(), 0) << "an empty cell two rows up stops the line";
 }
 
 TEST_F(BoardGeometryTest, TheDiscAroundACornerAndTheSeededPick) {
