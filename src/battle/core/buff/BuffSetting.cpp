@@ -249,8 +249,16 @@ bool SeveralBuffHateSetting::Moment(const std::shared_ptr<BattleUnit>& unit, Buf
     if (unit->IsPlayerSide()) {
         return true;
     }
-    // TODO(battle/core): with the score's synchronised focus enemy, BattleManager::GetTargetEnemy(focus); when that is
-    // this unit, or there is a focus and no target, the focus becomes the target.
+    // A taunting enemy may take the aim from the one that the player focused.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const auto score = manager ? manager->Score() : nullptr;
+    if (score) {
+        const auto focus = score->FocusEnemy();
+        const auto target = manager->GetTargetEnemy(focus, false);
+        if (target.get() == unit.get() || (focus && !target)) {
+            score->SyncFocusEnemy(target);
+        }
+    }
     return true;
 }
 

@@ -186,6 +186,8 @@ TEST_F(BattleEventerTest, WithoutARunnerEveryHookEndsAtOnce) {
     EXPECT_TRUE(none.Loaded());
     EXPECT_FALSE(none.Enable());
     EXPECT_EQ(none.PickElement(), Element::None);
+    none.Dispose();
+    EXPECT_TRUE(none.Loaded());
     for (Routine hook : {none.NotifyBeginRound(), none.NotifyEndRound(), none.NotifyWin(), none.NotifyEnemyEnd(),
                          none.NotifyEndAct(), none.NotifyNextTap(), none.NotifyFever(), none.WaitSequenceLock()}) {
         EXPECT_FALSE(host->StartRoutine(std::move(hook)).IsRunning());
