@@ -9,6 +9,7 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/hud/BattleUIParty.h"
 #include "engine/reflect/Describe.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/playback/PlayModule.h"
@@ -16,9 +17,8 @@
 namespace Tamsel::Battle::Combat {
 
 DESCRIBE(PlayerAttackManager) {
-    OPTIONAL_FIELDS(_atkCountUpSec, _atkCountDownSec, _attackDirectionSpanSec, _cameraSec, _cameraReturnSec,
-                    _atkStudio);
-    // TODO(battle/presentation): the party HUD, BattleUIParty, for its action, return and end-of-rotation motions.
+    OPTIONAL_FIELDS(_atkCountUpSec, _atkCountDownSec, _attackDirectionSpanSec, _cameraSec, _cameraReturnSec, _atkStudio,
+                    _party);
 }
 
 namespace {
@@ -247,13 +247,18 @@ Routine PlayerAttackManager::ApplyPartyAttack() {
                 if (_atkStudio) {
                     _atkStudio->Close(previous->_locate);
                 }
-                // TODO(battle/presentation): BattleUIParty.PlayReturn with the previous member's party index.
+                if (_party) {
+                    _party->PlayReturn(previous->_member->InPartyIndex());
+                }
             }
             if (_atkStudio) {
                 _atkStudio->Ready(entry._member, entry._locate);
             }
-            // TODO(battle/presentation): BattleUIParty.PlayAction with the member's party index, and BattleVoice at
-            // that index: V008 when the record has StrongElement, else V006 (pan 0, no delay).
+            if (_party) {
+                _party->PlayAction(entry._member->InPartyIndex());
+            }
+            // TODO(battle/presentation): BattleVoice at the member's party index: V008 when the record has
+            // StrongElement, else V006 (pan 0, no delay).
         }
         if (SetForcus(entry._target)) {
             co_await WaitFocus();
@@ -265,10 +270,14 @@ Routine PlayerAttackManager::ApplyPartyAttack() {
     if (_atkStudio) {
         _atkStudio->Close(previous->_locate);
     }
-    // TODO(battle/presentation): BattleUIParty.PlayReturn with the last member's party index.
+    if (_party) {
+        _party->PlayReturn(previous->_member->InPartyIndex());
+    }
     ResetFocus(true);
     co_await WaitFocus();
-    // TODO(battle/presentation): BattleUIParty.EndRotation.
+    if (_party) {
+        _party->EndRotation();
+    }
 }
 
 Routine PlayerAttackManager::ApplyPlayerAttack(AtkSimulateData entry) {

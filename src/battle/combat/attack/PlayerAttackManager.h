@@ -20,6 +20,10 @@ namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
 
+namespace Tamsel::Battle::Presentation {
+class BattleUIParty;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class BattleAttackInfo;
@@ -142,6 +146,7 @@ private:
     float _cameraSec = 0.5f;
     float _cameraReturnSec = 1.0f;
     Ref<PlayerAttackStudioCtrl> _atkStudio;
+    Ref<Presentation::BattleUIParty> _party;
 
     AttackTotal _totalAtk;
     PlayerATKEffectsCtrl _effCtrl;
