@@ -431,6 +431,36 @@ TEST_F(HitResolution, ElementThenDefenceButNeverBelowOne) {
     EXPECT_EQ(pierce.Damage, 100) << "true damage skips element and defence";
 }
 
+TEST_F(HitResolution, AZombieIsHurtByHealsAndAnInstantDeathTakesItAll) {
+    Testing::UseMasters(R"(
+BuffMaster:
+  columns: [Kind, Category, Affect, Timing]
+  rows: [[Zombie, Debuff, 0, Always], [Breaker, Debuff, 262144, Always]])");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Debuff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto add = [this](BuffKind kind) {
+        BuffInfo info;
+        info.Kind = kind;
+        info.SetEfficacy(-1);
+        info.SetTurn(3);
+        target.Buff->AddBuff(info, BuffValueKind::Auto);
+    };
+    add(BuffKind::Zombie);
+    BattleAttackInfo heal = Attack(-300);
+    ResolveHit(heal, {&target, Element::Red, 50}, false, rules);
+    EXPECT_EQ(heal.Damage, 300) << "an inverted heal skips defence";
+    EXPECT_TRUE(heal.Has(AttackAddition::Inverted));
+    EXPECT_TRUE(heal.TrueDamage());
+
+    add(BuffKind::Breaker);
+    BattleAttackInfo again = Attack(-300);
+    ResolveHit(again, {&target, Element::Red, 50}, false, rules);
+    EXPECT_EQ(again.Damage, 800);
+    EXPECT_TRUE(again.Has(AttackAddition::Death));
+}
+
 TEST_F(HitResolution, HealsOnTheDeadNeedRebirth) {
     target.HP->set(0);
     BattleAttackInfo heal = Attack(-500);
