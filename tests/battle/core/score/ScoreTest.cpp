@@ -97,7 +97,9 @@ public:
     int BasicDef() const override { return 0; }
     int BasicHeal() const override { return 0; }
     uint8_t Mode() const { return _mode; }
-    int RemainLife() const { return 1; }
+    int RemainLife() const { return Lives; }
+
+    int Lives = 1;
 
 private:
     int _hp;
@@ -311,6 +313,25 @@ TEST_F(EnemyScores, OnlyTheRealTableRecordsDamage) {
     EXPECT_EQ(manager->Score()->Records.DamageTotal.Total(), 40);
     EXPECT_EQ(ctrl[enemies[0]]->HP->Value(), 100) << "resolving leaves the hit points";
     EXPECT_EQ(ctrl.CalcDamaged(attack, std::make_shared<TestEnemy>(5), false), nullptr);
+}
+
+TEST_F(EnemyScores, InAMultiplayerBattleDeathsComeFromTheServer) {
+    ctrl.ApplyDamage(enemies[0], 100);
+    EXPECT_EQ(deaths, 1);
+    manager->IsMultiBattle = true;
+    ctrl.ApplyDamage(enemies[1], 500);
+    EXPECT_EQ(deaths, 1) << "a hit alone kills nobody";
+
+    EnemySyncInfo info{0, 0, 0, MultiBattleStatus::None};
+    EXPECT_TRUE(ctrl.Sync(info, false));
+    EXPECT_EQ(deaths, 1) << "the first enemy has no second life";
+    ctrl.ResetScore(enemies[0]);
+    enemies[0]->Lives = 2;
+    EXPECT_TRUE(ctrl.Sync(info, false));
+    EXPECT_EQ(deaths, 2) << "a death with a form to come is reported";
+
+    manager->IsMultiBattle = false;
+    EXPECT_FALSE(ctrl.Sync(info, true));
 }
 
 TEST(EnemyScore, AServerFormFurtherOnLeavesTheEnemyAtZero) {
