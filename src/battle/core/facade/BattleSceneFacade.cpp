@@ -79,7 +79,7 @@ void BattleSceneFacade::ShotExprosionTamsel(std::shared_ptr<Puzzle::TamselParam>
     if (_playerAtk) {
         record->TotalDamage = _playerAtk->TotalDamage(BattleManager::Instance()->RotationMember());
     }
-    // TODO(battle/core/score): TotalMana = the score's mana.
+    record->TotalMana = BattleManager::Instance()->Score()->Mana.Value();
     _tamselMgr->ShotTamsel(position, element, std::move(record));
 }
 
@@ -412,9 +412,14 @@ Ref<Node> BattleSceneFacade::GetAnchor(const Enemy& /*enemy*/) const {
     return nullptr;
 }
 
-Ref<Node> BattleSceneFacade::GetUnitAnchor(const std::shared_ptr<BattleUnit>& /*unit*/) const {
-    // TODO(battle/core/party): GetAnchor of the unit as member on the player side, else as enemy.
-    return nullptr;
+Ref<Node> BattleSceneFacade::GetUnitAnchor(const std::shared_ptr<BattleUnit>& unit) const {
+    if (!unit) {
+        return nullptr;
+    }
+    if (unit->IsPlayerSide()) {
+        return GetAnchor(std::dynamic_pointer_cast<Party::PartyMember>(unit));
+    }
+    return GetAnchor(std::dynamic_pointer_cast<Combat::EnemyMonster>(unit));
 }
 
 Ref<Presentation::PopAnchor> BattleSceneFacade::GetAnchorBase(const Member& /*member*/) const {

@@ -944,8 +944,22 @@ Routine BattleSceneFlow::ActFeverAttack(int /*total*/) {
     co_return;
 }
 
-void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> /*event*/) {
-    // TODO(battle/core/party): TryActivateSkill; a usable skill marks the event serial and goes to FlowPCSkill.
+void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> event) {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<MemberScore> memberScore = manager->Score()->MembersScore().Find(event->Index);
+    if (!memberScore || !event->MemberBase) {
+        return;
+    }
+    const auto member = (*manager->Party())[event->MemberBase->InPartyIndex];
+    const auto skill = member ? Party::PartyMemberEx::TryActivateSkill(member, *memberScore->SkillCoolDown) : nullptr;
+    if (!skill) {
+        // Not charged or not usable: input stays open.
+        return;
+    }
+    SerialEvent(event, true);
+    // TODO(multiplayer): hand the skill to the message actor.
+    // TODO(battle/presentation): V005 when it is the character's own main skill, else V078 (BattleVoice.Play).
+    NextMainFlow(FlowPCSkill(member, skill));
 }
 
 Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,

@@ -226,6 +226,25 @@ TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed
     EXPECT_TRUE(facade->DirectionCounter().Empty());
 }
 
+TEST_F(BattleSceneTest, ASkillThatCannotBeUsedLeavesInputOpen) {
+    network->answers["api/quest/start"] = FourAnswer;
+    Start({});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    for (const int index : {7, 0}) {
+        auto event = std::make_shared<Events::SkillEvent>();
+        event->Index = index;
+        event->MemberBase = std::make_shared<Entities::MemberBase>();
+        event->MemberBase->InPartyIndex = index;
+        flow->EventWorker().Update(event);
+        EXPECT_FALSE(event->IsSerial) << "party index " << index << ": no score, or a skill not charged";
+    }
+    Step();
+    EXPECT_EQ(flow->UILock, BattleSceneFlow::EUILock::None);
+}
+
 TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
     network->answers["api/quest/start"] = StartAnswer;
     network->answers["api/quest/end"] = "{}";
