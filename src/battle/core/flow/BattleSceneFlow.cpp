@@ -23,6 +23,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
@@ -363,8 +364,20 @@ void BattleSceneFlow::JointCallBacks() {
             return flow && flow->TryStartFever();
         };
     }
-    // TODO(battle/core): the party cards' taps: a long tap opens the member detail, a tap on the member whose turn it
-    // is asks for its skill.
+    if (_battleUI && !BattleManager::Instance()->IsIntroductionButtle) {
+        _battleUI->Party()->OnSkillBtnClickCallBack.Add(this, [this](int index, UITappableObject::TapEvent tap) {
+            if (tap != UITappableObject::TapEvent::LongTap || UILock == EUILock::Hard) {
+                // TODO(battle/core): a tap on the member whose turn it is asks for its skill.
+                return;
+            }
+            const auto member = (*BattleManager::Instance()->Party())[index];
+            const auto detail = _battleUI->MemberDetail();
+            if (member && detail) {
+                detail->PlayIn(true);
+                detail->Standby(member);
+            }
+        });
+    }
 }
 
 Routine BattleSceneFlow::Ready() {

@@ -11,6 +11,7 @@
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -22,7 +23,7 @@
 namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
-    FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _popAnchor, _wave);
+    FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _memberDetails, _monsterDetails, _popAnchor, _wave);
     OPTIONAL_FIELDS(_wndConfirm, _menu);
     METHODS(OnMenuButton);
 }
@@ -54,6 +55,19 @@ void BattleUI::CloseOverwrapWindow() {
             info->Close(false);
         }
     }
+}
+
+Ref<BattleUIMemberDetailWnd> BattleUI::MemberDetail() {
+    SwitchOverwrapWindow(_memberDetails);
+    return _memberDetails;
+}
+
+Ref<BattleUIEnemyDetail> BattleUI::MonsterDetail() {
+    if (!_monsterDetailEntity) {
+        _monsterDetailEntity = Instantiate(_monsterDetails, _popAnchor);
+    }
+    SwitchOverwrapWindow(_monsterDetailEntity);
+    return _monsterDetailEntity;
 }
 
 Ref<BattleMenuWindow> BattleUI::Menu() {

@@ -20,6 +20,8 @@ class PCMainSkillData;
 namespace Tamsel::Battle::Presentation {
 
 class BattleMenuWindow;
+class BattleUIEnemyDetail;
+class BattleUIMemberDetailWnd;
 class BattleUIFerverButton;
 class BattleUIParty;
 class BattleUIPopConfirmWnd;
@@ -37,6 +39,10 @@ public:
     const Ref<BattleUITurnNum>& TurnNum() const { return _turnNum; }
     const Ref<BattleUIParty>& Party() const { return _party; }
     const Ref<UIEnemysInfoCtrl>& EnemyUI() const { return _enemyUI; }
+    /// The member detail, which becomes the open window; the caller fills and opens it.
+    Ref<BattleUIMemberDetailWnd> MemberDetail();
+    /// The enemy detail, made anew when the last one has gone; it becomes the open window.
+    Ref<BattleUIEnemyDetail> MonsterDetail();
     /// The battle menu, which becomes the open window; the caller opens it.
     Ref<BattleMenuWindow> Menu();
     /// The menu button: the flow decides whether the menu opens.
@@ -74,8 +80,11 @@ private:
     Ref<BattleUITurnNum> _turnNum;
     Ref<BattleUIParty> _party;
     Ref<UIEnemysInfoCtrl> _enemyUI;
+    Ref<BattleUIMemberDetailWnd> _memberDetails;
+    Ref<BattleUIEnemyDetail> _monsterDetails;
     Ref<BattleMenuWindow> _menu;
-    // TODO(battle/presentation): the member and enemy details, system message, stamp picker,
+    Ref<BattleUIEnemyDetail> _monsterDetailEntity;
+    // TODO(battle/presentation): the system message, stamp picker,
     // tap forecast and their properties, once they are built.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;
