@@ -9,6 +9,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/hud/BattleUIParty.h"
 #include "util/extensions/StringEx.h"
 #include "util/playback/PlayModule.h"
 #include "util/playback/PlayModuleCtrlUtil.h"
@@ -392,8 +393,9 @@ Routine BattleEventTutorialImageSequence::MainThread() {
 }
 
 Routine BattleEventPCDetailClickSequence::MainThread() {
-    // TODO(battle/presentation): with MemberAtRotation(MemberPossition) and its icon from GetMemberIcon, the runner's
-    // WaitTap on the icon's DetailTapArea; without either it goes on at once.
+    if (const auto icon = BattleEventer::MemberIcon(MemberAtRotation(MemberPossition))) {
+        co_await Runner()->WaitTap(icon->DetailTapArea());
+    }
     co_await BattleEventSingleThreadSequence::MainThread();
 }
 

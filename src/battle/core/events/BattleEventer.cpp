@@ -6,9 +6,13 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/scene/BattleScene.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
@@ -201,9 +205,24 @@ Routine BattleEventer::WaitTapMember() {
     if (!manager || !manager->RotationMember()) {
         co_return;
     }
-    // TODO(battle/presentation): WaitTap on the SkillTapArea of BattleSceneFacade::GetMemberIcon(member), going on at
-    // once without an icon.
+    const Ref<Presentation::BattleUIPartyMenber> icon = MemberIcon(manager->RotationMember());
+    if (!icon) {
+        co_return;
+    }
+    co_await WaitFramedTap(icon->SkillTapArea(), nullptr);
     // TODO(battle/core): then BattleSceneFlow's EventOpenSkillConfirm for the member.
+}
+
+Ref<Presentation::BattleUIPartyMenber> BattleEventer::MemberIcon(const std::shared_ptr<Party::PartyMember>& member) {
+    if (!member) {
+        return nullptr;
+    }
+    for (const Ref<Presentation::BattleUI>& ui : Scenes::FindComponents<Presentation::BattleUI>()) {
+        if (ui && ui->Party()) {
+            return ui->Party()->Item(member);
+        }
+    }
+    return nullptr;
 }
 
 Routine BattleEventer::WaitTapFever() {

@@ -14,6 +14,14 @@ namespace Tamsel {
 class UIMoviePlayCtrl;
 } // namespace Tamsel
 
+namespace Tamsel::Battle::Presentation {
+class BattleUIPartyMenber;
+} // namespace Tamsel::Battle::Presentation
+
+namespace Tamsel::Battle::Party {
+class PartyMember;
+} // namespace Tamsel::Battle::Party
+
 namespace Tamsel::Battle {
 
 class BattleEventSequenceCtrl;
@@ -75,6 +83,9 @@ public:
     Routine WaitTapFever();
     Routine WaitTap(std::string tag, std::string name);
     Routine WaitTap(Ref<Node> target);
+
+    /// The HUD's icon of the member, or null.
+    static Ref<Presentation::BattleUIPartyMenber> MemberIcon(const std::shared_ptr<Party::PartyMember>& member);
 
     Routine PlayMovie(std::string name);
 
