@@ -35,6 +35,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
+#include "userdata/UserData.h"
 #include "util/random/RandomManager.h"
 
 namespace Tamsel::Battle {
@@ -427,7 +428,13 @@ Routine BattleSceneFlow::Ready() {
     if (_playerAtk) {
         _playerAtk->Ready();
     }
-    // TODO(battle/core/controls): InitButtons.
+    // The battle's speed, which every hit stop returns to: the player's choice in a solo battle.
+    // TODO(battle/core/controls): the rest of InitButtons (the buttons' handlers, auto play, skip and skill settings).
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    const bool accel = !manager->IsIntroductionButtle && !manager->IsMultiBattle && main && main->UserData() &&
+                       main->UserData()->NormalBattleAccel();
+    manager->GameSpeed().SetScale(accel && setting ? setting->AccelBattleSpeed() : 1);
     if (_battleUI) {
         _battleUI->Begin();
         _battleUI->UpdateWave();

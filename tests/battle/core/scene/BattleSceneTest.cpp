@@ -243,6 +243,7 @@ TEST_F(BattleSceneTest, ASkillThatCannotBeUsedLeavesInputOpen) {
     }
     Step();
     EXPECT_EQ(flow->UILock, BattleSceneFlow::EUILock::None);
+    EXPECT_EQ(BattleManager::Instance()->GameSpeed().DefaultGameSpeed(), 1) << "the speed hit stops return to";
 }
 
 TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
