@@ -1,0 +1,184 @@
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/windows/BattleMenuWindow.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
+#include "support/Masters.h"
+#include "support/WindowTest.h"
+#include "ui/windows/CommonInfoWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+class Member final : public Party::IPartyMemberInfo {
+public:
+    Member(int index, int atk) : _index(index), _atk(atk) {}
+    int CharacterId() const override { return 10001 + _index; }
+    int InPartyIndex() const override { return _index; }
+    int Level() const override { return 3; }
+    int LimitLevel() const override { return 30; }
+    int TurnNum() const override { return 7; }
+    uint8_t DressId() const override { return 0; }
+    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
+        return nullptr;
+    }
+    int MHp() const override { return 100; }
+    int Atk() const override { return _atk; }
+    int Def() const override { return 0; }
+    int Heal() const override { return 10; }
+    int CriticalRatio() const override { return 0; }
+    int CriticalScale() const override { return 100; }
+    int SkillID() const override { return 0; }
+
+private:
+    int _index;
+    int _atk;
+};
+
+/// The battle's HUD in the persistent scene, whose information window the menu opens in.
+class HudMenuAndDetails : public Testing::WindowTest {
+protected:
+    void Ready(int members) {
+        Testing::UseMasters("MonsterMaster: {MonsterId: 1, Name: Slime}");
+        manager = Node::Create("Battle")->AddComponent<BattleManager>();
+        std::vector<Party::PartyMemberInfoPtr> infos;
+        for (int i = 0; i < members; ++i) {
+            infos.push_back(std::make_shared<Member>(i, 100));
+        }
+        EXPECT_TRUE(manager->Party()->ApplyParty(infos));
+        manager->Score()->Init(*manager->Party());
+        hud = Make<BattleUI>("Hud: {use: Battle/Hud}", Main().WndAnchor());
+        hud->Begin();
+    }
+
+    Ref<BattleMenuWindow> OpenMenu(int& decided) {
+        const auto menu = hud->Menu();
+        menu->PlayIn(true);
+        menu->OnDecide = [&decided] { ++decided; };
+        Settle();
+        return menu;
+    }
+
+    static void Press(std::string_view label) {
+        for (const auto& text : Engine::Scenes::FindComponents<Text>()) {
+            if (text->PlainText() == label) {
+                if (const auto button = text->Owner().GetComponentInParent<Button>()) {
+                    button->Click();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no button " << label;
+    }
+
+    Ref<BattleManager> manager;
+    Ref<BattleUI> hud;
+};
+
+TEST_F(HudMenuAndDetails, RetiringTakesASecondPressAndCloseGoesBackFirst) {
+    Ready(1);
+    int decided = 0;
+    const auto menu = OpenMenu(decided);
+    EXPECT_TRUE(menu->Busy());
+    Press("Retire");
+    Settle();
+    EXPECT_TRUE(Shows("Press Retire again to leave."));
+    Press("Close");
+    Settle();
+    EXPECT_FALSE(Shows("Press Retire again to leave.")) << "back on the information page";
+    EXPECT_TRUE(menu->Busy());
+    Press("Retire");
+    Settle();
+    Press("Retire");
+    Settle();
+    EXPECT_EQ(decided, 1);
+    EXPECT_FALSE(menu->Busy());
+}
+
+TEST_F(HudMenuAndDetails, AfterADefeatWithoutTheItemRetiringGivesTheContinueUpUndecided) {
+    Ready(1);
+    manager->Score()->SetResult(BattleResult::Continue);
+    int decided = 0;
+    const auto menu = OpenMenu(decided);
+    EXPECT_TRUE(Shows("Continue")) << "the continue page stands for the information page";
+    Press("Retire");
+    Settle();
+    Press("Retire");
+    Settle();
+    EXPECT_EQ(decided, 0);
+    EXPECT_FALSE(menu->Busy());
+}
+
+TEST_F(HudMenuAndDetails, TheInformationWindowsOwnCloseEndsTheMenuUndecided) {
+    Ready(1);
+    int decided = 0;
+    const auto menu = OpenMenu(decided);
+    Main().InfoWnd()->Close(true);
+    Settle();
+    EXPECT_FALSE(menu->Busy());
+    EXPECT_EQ(decided, 0);
+}
+
+TEST_F(HudMenuAndDetails, SwipingTheMemberDetailGoesRoundTheParty) {
+    Ready(3);
+    const auto detail = hud->MemberDetail();
+    detail->PlayIn(true);
+    detail->Standby((*manager->Party())[2]);
+    detail->OnSwipeResponce(1);
+    EXPECT_EQ(detail->Member()->InPartyIndex(), 0) << "forward from the last shows the first";
+    detail->OnSwipeResponce(-1);
+    EXPECT_EQ(detail->Member()->InPartyIndex(), 2) << "backward from the first shows the last";
+    detail->OnSwipeResponce(0);
+    EXPECT_EQ(detail->Member()->InPartyIndex(), 2);
+    Settle();
+    EXPECT_TRUE(Shows("7")) << "the taps left";
+    EXPECT_TRUE(Shows("Lv 3 / 30"));
+    detail->PlayOut();
+    Settle();
+    EXPECT_EQ(detail->Member(), nullptr) << "closing lets the member's picture go";
+}
+
+TEST_F(HudMenuAndDetails, StatusLinesMarkWhatBuffsChange) {
+    const auto line = Make<MemberDitailUIStatusNumber>(R"(
+Line:
+  MemberDitailUIStatusNumber: {txt: Value, up: Up, down: Down}
+  children: {Value: {text: ""}, Up: {size: 10}, Down: {size: 10}}
+)");
+    const auto taps = Make<MemberDitailUIStatusTap>(R"(
+Taps:
+  MemberDitailUIStatusTap: {tap: Value, tapOn: Marks, tapLimit: 5, tapImgWidth: 20}
+  children: {Value: {text: ""}, Marks: {size: [10, 20], solid: gold}}
+)");
+    struct Case {
+        int correct;
+        bool up;
+        bool down;
+    };
+    for (const Case& c : {Case{20, true, false}, Case{-5, false, true}, Case{0, false, false}}) {
+        line->SetStatus(120, c.correct);
+        EXPECT_EQ(line->Owner().Find("Up")->ActiveSelf(), c.up) << c.correct;
+        EXPECT_EQ(line->Owner().Find("Down")->ActiveSelf(), c.down) << c.correct;
+    }
+    taps->SetStatus(7, 0);
+    EXPECT_EQ(taps->Owner().Find("Value")->GetComponent<Text>()->GetText(), "7");
+    EXPECT_FLOAT_EQ(taps->Owner().Find("Marks")->Size().x, 100) << "no more marks than the limit";
+}
+
+TEST_F(HudMenuAndDetails, AClosedEnemyDetailIsMadeAnewOnTheNextUse) {
+    Ready(1);
+    const auto first = hud->MonsterDetail();
+    first->PlayIn(true);
+    Settle();
+    first->PlayOut();
+    Settle();
+    EXPECT_FALSE(first);
+    const auto second = hud->MonsterDetail();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
