@@ -16,12 +16,13 @@ void LinkRatioMaster::Init() {
         Invalid = true;
         return;
     }
-    manager->AssetBundleLoader->Load<TextAsset>(
-        Path, _abRes, [this, life = std::weak_ptr(_abRes)](const std::shared_ptr<TextAsset>& asset) {
-            if (!life.expired()) {
-                Invalid = !Load(asset);
-            }
-        });
+    // The table may be gone by the time the file arrives; it is then nobody's.
+    manager->AssetBundleLoader->Load<TextAsset>(Path, _abRes,
+                                                [self = weak_from_this()](const std::shared_ptr<TextAsset>& asset) {
+                                                    if (const std::shared_ptr<LinkRatioMaster> table = self.lock()) {
+                                                        table->Invalid = !table->Load(asset);
+                                                    }
+                                                });
 }
 
 bool LinkRatioMaster::Load(const std::shared_ptr<const TextAsset>& asset) {

@@ -15,7 +15,7 @@ namespace Tamsel::Battle {
 
 /// A table of rates in percent by link length, read from a file of signed 16-bit little-endian numbers: entry i is
 /// the rate of a link of i panels. A missing or empty table rates every link at 100.
-class LinkRatioMaster {
+class LinkRatioMaster : public std::enable_shared_from_this<LinkRatioMaster> {
 public:
     static constexpr const char* MasterDataPath = "PC/{0}.bytes";
 

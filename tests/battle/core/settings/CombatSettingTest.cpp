@@ -1,5 +1,8 @@
 #include "battle/core/settings/CombatSetting.h"
 
+#include "battle/core/manager/BattleManager.h"
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +44,46 @@ TEST(LinkRatioMaster, ATableWithoutAWholeEntryIsNone) {
     ASSERT_TRUE(table.Load(Bytes({0x78, 0x00})));
     EXPECT_FALSE(table.Load(std::shared_ptr<const TextAsset>()));
     EXPECT_EQ(table[0], 120) << "a missing asset leaves the table as it was";
+}
+
+/// A loader that hands over the files it was given at once, and nothing for any other path.
+class FileLoader final : public IBtlABResMgr {
+public:
+    using IBtlABResMgr::Load;
+    void Load(const std::string& path, const ABResHolder& holder,
+              Action<const std::shared_ptr<Asset>&> result) override {
+        const auto found = files.find(path);
+        const std::shared_ptr<Asset> asset =
+            found == files.end() ? nullptr : std::make_shared<TextAsset>(found->second);
+        holder->SetAsset(asset);
+        holder->BundleName = path;
+        holder->Loaded = true;
+        result(asset);
+    }
+    void Unload(const ABResHolder& holder) override { holder->ClearResource(); }
+    void Dispose() override {}
+
+    std::map<std::string, std::string> files;
+};
+
+using LinkRatioLoading = Testing::EngineTest;
+
+TEST_F(LinkRatioLoading, TheTablesComeThroughTheBattlesLoader) {
+    const auto manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+    auto loader = std::make_shared<FileLoader>();
+    loader->files["PC/LinkRatioMaster.bytes"] = Bytes({0x64, 0x00, 0x96, 0x00});
+    manager->AssetBundleLoader = loader;
+
+    const auto normal = std::make_shared<LinkRatioMaster>("LinkRatioMaster");
+    normal->Init();
+    EXPECT_TRUE(normal->Ready());
+    EXPECT_FALSE(normal->Invalid);
+    EXPECT_EQ((*normal)[1], 150);
+
+    const auto fever = std::make_shared<LinkRatioMaster>("LinkRatioFeverMaster");
+    fever->Init();
+    EXPECT_TRUE(fever->Invalid) << "a missing file";
+    EXPECT_EQ((*fever)[4], 100);
 }
 
 TEST(CombatSetting, RatesFollowTheTableInForce) {
