@@ -1,5 +1,8 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 
+#include "battle/combat/ai/EnemyAISequenceCtrl.h"
+#include "masterdata/managers/EnemyMasterManager.h"
+
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "masterdata/MasterManager.h"
@@ -33,9 +36,47 @@ std::shared_ptr<EnemyMonster> EnemyMonster::Create(int enemyId, const EnemySyncI
 }
 
 std::shared_ptr<EnemyMonster> EnemyMonster::Create(std::shared_ptr<EnemyMonster> enemy) {
+    enemy->Prefab = {};
     enemy->_radeBossStatus = enemy->Master ? enemy->Master->RageStatus() : nullptr;
-    // TODO(battle/combat): load the display template and the AI text of the current form's monster.
+    const int monsterId = enemy->Master ? enemy->Master->MonsterId : -1;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (!manager || !manager->AssetBundleLoader) {
+        return enemy;
+    }
+    const std::weak_ptr<EnemyMonster> weak = enemy;
+    const std::shared_ptr<IBtlABResMgr> loader = manager->AssetBundleLoader;
+    loader->Unload(enemy->_prefab);
+    loader->Load<Node>(EnemyMasterManager::GetSpinePath(monsterId), enemy->_prefab, [weak](AssetHandle<Node> prefab) {
+        if (const std::shared_ptr<EnemyMonster> owner = weak.lock(); owner && prefab) {
+            owner->Prefab = std::move(prefab);
+        }
+    });
+    loader->Unload(enemy->_ai);
+    loader->Load<TextAsset>(EnemyMasterManager::GetAIPath(monsterId), enemy->_ai, [weak](AssetHandle<TextAsset> text) {
+        const std::shared_ptr<EnemyMonster> owner = weak.lock();
+        if (!owner || !text) {
+            return;
+        }
+        // A controller that was there before is replaced, not disposed.
+        auto ai = std::make_shared<EnemyAISequenceCtrl>(owner);
+        ai->SetSerializable(text->Text());
+        owner->AI = std::move(ai);
+    });
     return enemy;
+}
+
+void EnemyMonster::UnloadRes(const std::shared_ptr<EnemyMonster>& enemy) {
+    if (!enemy) {
+        return;
+    }
+    if (enemy->AI) {
+        enemy->AI->Dispose();
+    }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (manager && manager->AssetBundleLoader) {
+        manager->AssetBundleLoader->Unload(enemy->_ai);
+        manager->AssetBundleLoader->Unload(enemy->_prefab);
+    }
 }
 
 void EnemyMonster::SetForm(std::shared_ptr<const ExEnemyMaster> form) {
@@ -75,6 +116,25 @@ std::shared_ptr<const ExEnemyMaster> EnemyMonster::GoNextMode() {
 
 std::shared_ptr<EnemyMonster> EnemyGroup::operator[](int index) const {
     return index < 0 || index >= Count() ? nullptr : _enemys[static_cast<size_t>(index)];
+}
+
+Routine EnemyGroup::ActionAI(bool roundStart) {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager ? manager->Score() : nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        const std::shared_ptr<EnemyMonster> enemy = (*this)[i];
+        const std::shared_ptr<EnemyScore> enemyScore = score ? score->GetScore(enemy) : nullptr;
+        if (!enemy || (enemyScore && enemyScore->IsDeath())) {
+            continue;
+        }
+        const std::shared_ptr<EnemyAISequenceCtrl> ai = enemy->AI;
+        if (!ai) {
+            continue;
+        }
+        if (roundStart ? ai->PlayBeginRound() : ai->Play()) {
+            co_await Until([ai] { return !ai->Playing(); });
+        }
+    }
 }
 
 std::shared_ptr<EnemyMonster> EnemyGroup::FindFromUniqueID(int uniqueId) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/core/resources/BattleResources.h"
 #include "battle/core/units/BattleUnit.h"
+#include "engine/assets/TextAsset.h"
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/table/Rows.h"
 
@@ -14,6 +16,8 @@ struct EnemySyncInfo;
 
 namespace Tamsel::Battle::Combat {
 
+class EnemyAISequenceCtrl;
+
 /// An enemy of the battle. Its numbers come from the enemy row of its current form; its forms are the rows of one
 /// enemy id, chained from the entry form on. Enemies are compared by identity.
 class EnemyMonster final : public BattleUnit {
@@ -22,14 +26,25 @@ public:
     /// id, when the enemy id or its form's monster has no row.
     static std::shared_ptr<EnemyMonster> Create(int enemyId, const EnemySyncInfo* sync = nullptr);
 
-    /// Loads the resources of the enemy's current form and answers the same enemy.
+    /// Starts loading the display template and the AI text of the enemy's current form, and answers the same enemy
+    /// at once; Ready turns true when the template has arrived.
     static std::shared_ptr<EnemyMonster> Create(std::shared_ptr<EnemyMonster> enemy);
+
+    /// Disposes the AI and releases both resources. AI and Prefab keep their references.
+    static void UnloadRes(const std::shared_ptr<EnemyMonster>& enemy);
 
     /// The battle's next enemy id: never reused.
     int UniqueID = 0;
 
     /// The slot in the wave formation, set by the battle flow.
     int Position = 0;
+
+    /// The loaded display template; none until it arrives, and again while a new form loads.
+    // TODO(battle/presentation): the template's EnemyDisplay component, added when the template has none.
+    AssetHandle<Node> Prefab;
+
+    /// The behaviour graph; none until the AI text has arrived.
+    std::shared_ptr<EnemyAISequenceCtrl> AI;
 
     std::shared_ptr<const ExEnemyMaster> Master;
     Row<RefMonsterMaster> Monster;
@@ -53,6 +68,7 @@ public:
     /// The forms left, the current one included.
     int RemainLife() const { return Master ? Master->Remain() : 0; }
 
+    bool Ready() const { return static_cast<bool>(Prefab); }
     bool EnableRageGauge() const { return _radeBossStatus != nullptr; }
     float BlakeGain() const;
 
@@ -63,10 +79,12 @@ private:
     void SetForm(std::shared_ptr<const ExEnemyMaster> form);
 
     std::shared_ptr<const RaidBossSettingMaster> _radeBossStatus;
+    std::shared_ptr<ABResData<TextAsset>> _ai = std::make_shared<ABResData<TextAsset>>();
+    std::shared_ptr<ABResData<Node>> _prefab = std::make_shared<ABResData<Node>>();
 };
 
 /// The enemies of the current wave, in the order of the wave's rows.
-class EnemyGroup {
+class EnemyGroup : public Trackable {
 public:
     void AddEnemy(std::shared_ptr<EnemyMonster> enemy) { _enemys.push_back(std::move(enemy)); }
     void Clear() { _enemys.clear(); }
@@ -78,6 +96,10 @@ public:
 
     /// The enemies as they are when asked.
     const std::vector<std::shared_ptr<EnemyMonster>>& GetMonsters() const { return _enemys; }
+
+    /// Runs the AI of each live enemy in group order, each run to its end before the next: the round-start entry, or
+    /// the enemy's step in an enemy turn. An enemy without AI or without that entry does nothing.
+    Routine ActionAI(bool roundStart);
 
 private:
     std::vector<std::shared_ptr<EnemyMonster>> _enemys;

@@ -2,6 +2,7 @@
 
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
+#include "battle/combat/enemy/EnemyAttackCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/buff/BuffCtrl.h"
@@ -28,8 +29,8 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal);
-    // TODO(battle/combat): the ability manager and the enemy attacks.
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk);
+    // TODO(battle/combat): the ability manager.
     // TODO(battle/presentation): the HUD, the enemy displays, the fever presentation and the skeleton manager.
 }
 
