@@ -301,19 +301,31 @@ void BattlePuzzle::PlayRotationVoice(VoiceAssets::VOICE /*voice*/) {
     // TODO(battle/presentation): the rotation member speaks (BattleVoice).
 }
 
-void BattlePuzzle::PlayComboVoice(int /*chain*/) {
-    // TODO(battle/presentation): the combo voice of the rotation member.
+namespace {
+
+/// The voices and sounds of chains and links; shipped, so the introduction battle has them too.
+std::shared_ptr<const Setting::ComboSoundsSetting> ComboSounds() {
+    return Resources::Load<Setting::ComboSoundsSetting>("Battle/ComboSounds");
 }
 
-void BattlePuzzle::PlayComboSE(int chain) {
-    // TODO(battle/core/settings): the combo sound settings' cue for the chain.
-    if (const Ref<SeManager> se = SeManager::Instance()) {
-        se->PlayCommon(Format("SE0{0}", 30 + std::min(chain, 5)));
+} // namespace
+
+void BattlePuzzle::PlayComboVoice(int chain) {
+    if (const auto sounds = ComboSounds()) {
+        sounds->PlayComboVoice(chain);
     }
 }
 
-void BattlePuzzle::PlayLinkSE(int /*link*/) {
-    // TODO(battle/core/settings): the combo sound settings' cue for the link.
+void BattlePuzzle::PlayComboSE(int chain) {
+    if (const auto sounds = ComboSounds()) {
+        sounds->PlayComboSE(chain);
+    }
+}
+
+void BattlePuzzle::PlayLinkSE(int link) {
+    if (const auto sounds = ComboSounds()) {
+        sounds->PlayLinkSE(link);
+    }
 }
 
 // Effects
