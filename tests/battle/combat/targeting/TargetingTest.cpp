@@ -2,6 +2,8 @@
 #include "battle/combat/efficacy/EfficacyCalculator.h"
 #include "battle/combat/targeting/CombatBehavior.h"
 #include "battle/combat/targeting/CombatTargetModule.h"
+#include "battle/core/buff/BuffInfo.h"
+#include "battle/core/buff/BuffSetting.h"
 
 #include <fmt/core.h>
 
@@ -86,6 +88,36 @@ TEST_F(Targets, WithoutKeysThePreferenceComesFirst) {
     EXPECT_EQ(module.PickUpFirst(), Enemy(2));
     module.Update({Enemy(0), Enemy(1), Enemy(2)}, Enemy(1));
     EXPECT_EQ(module.PickUpFirst(), Enemy(1));
+}
+
+TEST_F(Targets, HateComesFirstOnTheOpposingSideAndKeepsAnEnemyInEvenWhenOnlyTheDeadAreAsked) {
+    constexpr int atkBetter = 10, refineDead = 2;
+    Ready({{}},
+          Param(refineDead, {atkBetter}) + "BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32, Timing: Always}\n");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    Wave({1, 1, 1});
+    BuffInfo hate;
+    hate.Kind = BuffKind::HateUP;
+    hate.SetEfficacy(300);
+    hate.SetTurn(3);
+    manager->Score()->EnemysScore().AddBuff(hate, Enemy(2));
+    ASSERT_EQ(TargetOrder::Hate(*Enemy(2)), 30);
+
+    CombatTargetModule<EnemyMonster> opposing({TargetKind::MultiEnemy, 1, 3}, false);
+    opposing.Update({Enemy(0), Enemy(1), Enemy(2)}, nullptr);
+    EXPECT_EQ(opposing.Candidates(), (std::vector<EnemyPtr>{Enemy(2)})) << "only the dead, or one that draws hate";
+    const int next = RandomManager::Instance()->GetSyncRandom();
+    RandomManager::Instance()->Init(7);
+    opposing.Update({Enemy(0), Enemy(1), Enemy(2)}, nullptr);
+    EXPECT_EQ(opposing.PickUpRandom(), Enemy(2));
+    EXPECT_EQ(RandomManager::Instance()->GetSyncRandom(), next) << "a first unit with hate is taken without a draw";
+
+    CombatTargetModule<EnemyMonster> own({TargetKind::MultiMember, 1, 3}, true);
+    own.Update({Enemy(0), Enemy(1), Enemy(2)}, nullptr);
+    EXPECT_TRUE(own.Candidates().empty()) << "on the own side hate does not count";
 }
 
 /// Answers 100 for every target.
