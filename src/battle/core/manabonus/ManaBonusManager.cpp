@@ -1,5 +1,6 @@
 #include "battle/core/manabonus/ManaBonusManager.h"
 
+#include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "engine/reflect/Describe.h"
@@ -46,7 +47,7 @@ int ManaBonusManager::TeamSkillId() {
 }
 
 void ManaBonusManager::Init() {
-    // TODO(battle/combat): _skill = PCMainSkillData.Create(TeamSkillId()), null when the skill master lacks it.
+    _skill = Combat::PCMainSkillData::Create(TeamSkillId());
     const int machina = GroupMachinaId();
     if (machina > 0) {
         if (_icon) {
@@ -87,8 +88,7 @@ int ManaBonusManager::ManaBonusCount() const {
 }
 
 int ManaBonusManager::SkillId() const {
-    // TODO(battle/combat): the id of _skill (PCMainSkillData.SkillId); 0 without a team skill.
-    return 0;
+    return _skill ? _skill->SkillId() : 0;
 }
 
 bool ManaBonusManager::CheckBonus() const {
@@ -111,7 +111,8 @@ Routine ManaBonusManager::ActionBonus() {
     const std::shared_ptr<BattleScore> score = CurrentScore();
     score->MachinaCount.add(1);
     OnManaUpdate(score->TotalMana.Value());
-    // TODO(battle/combat): make the team skill's controller for the rotation member (PCMainSkillData.MakeSkillCtrl).
+    const std::shared_ptr<Combat::PCMainSkillCtrl> skill =
+        _skill->MakeSkillCtrl(BattleManager::Instance()->RotationMember());
     if (_prefab) {
         const Ref<Node> effect = Instantiate(_prefab);
         effect->SetPosition(_anchor->Position());
@@ -120,7 +121,11 @@ Routine ManaBonusManager::ActionBonus() {
         // the effect is destroyed when its animation ends.
         Destroy(effect);
     }
-    // TODO(battle/combat): wait until the skill controller is ready, run its Action to the end, then Release it.
+    if (skill) {
+        co_await Until([skill] { return skill->Ready(); });
+        co_await skill->Action();
+        skill->Release();
+    }
 }
 
 } // namespace Tamsel::Battle::ManaBonus

@@ -4,6 +4,7 @@
 #include "battle/core/param/BattleParam.h"
 #include "battle/core/score/BattleScore.h"
 #include "support/ContentTest.h"
+#include "support/Masters.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,11 @@ namespace {
 /// The gauge of a party whose team skill needs `need` mana a bonus.
 class ManaBonus : public Testing::ContentTest {
 protected:
-    void Ready(int need) {
+    void Ready(int need, int teamSkill = 0) {
         manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
         auto param = std::make_shared<BattleStartParam>();
         param->_teamSkillNeeds = need;
+        param->_teamSkillId = teamSkill;
         manager->Param = param;
         bonus = Make<ManaBonusManager>(R"(
 Bonus:
@@ -59,6 +61,18 @@ TEST_F(ManaBonus, ANeedOfNothingOrNoTeamSkillMakesNoBonus) {
     EXPECT_EQ(bonus->SkillId(), 0);
     RunToEnd(bonus->ActionBonus());
     EXPECT_EQ(manager->Score()->MachinaCount.Value(), 0) << "nothing to fire";
+}
+
+TEST_F(ManaBonus, EveryNeedsWorthOfManaMakesOneBonusReady) {
+    Testing::UseMasters("SkillMaster: {SkillId: 9, Name: Rally, NeedTurn: 0x0203}");
+    Ready(100, 9);
+    EXPECT_EQ(bonus->SkillId(), 9);
+    manager->Score()->TotalMana.add(250);
+    manager->Score()->MachinaCount.add(1);
+    EXPECT_EQ(bonus->BonusReadyCount(), 2);
+    EXPECT_TRUE(bonus->CheckBonus());
+    manager->Score()->MachinaCount.add(1);
+    EXPECT_FALSE(bonus->CheckBonus()) << "both bonuses are used";
 }
 
 } // namespace
