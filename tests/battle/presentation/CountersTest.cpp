@@ -1,5 +1,7 @@
+#include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
+#include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,36 @@ TEST_F(HudCounters, ManaDirectionsFindTheirBorder) {
             EXPECT_TRUE(pop->IsPlaying(c.played)) << c.n;
         }
     }
+}
+
+constexpr std::string_view MessageYaml = R"(
+Message:
+  text: ""
+  BattleUIPopSysWnd: {ctrl: ., msg: .}
+  AnimatorCtrl: {}
+  Animator: {In: wait 0.2, Out: wait 0.2}
+)";
+
+TEST_F(HudCounters, AMessageHoldsForItsTimeAndAnOpenDuringTheHoldStartsAgain) {
+    const auto message = Make<BattleUIPopSysWnd>(MessageYaml);
+    int ended = 0;
+    message->OnAnimationEnd().Add([&] { ++ended; });
+    message->Open("The slime gathers its strength!", 1);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(message->IsPlaying()) << "it holds";
+    message->Open("The slime roars!", 1);
+    StepSeconds(1);
+    EXPECT_TRUE(message->IsPlaying()) << "a new text holds for its own time";
+    EXPECT_EQ(ended, 0);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(message->IsPlaying());
+    EXPECT_FALSE(message->Owner().ActiveSelf());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(message->GetComponent<Text>()->GetText(), "The slime roars!");
+
+    message->Open("", 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(ended, 2) << "a hold of 0 plays out as soon as the entry ends";
 }
 
 } // namespace

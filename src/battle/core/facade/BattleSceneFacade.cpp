@@ -12,6 +12,9 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/BattleUIPopSysWnd.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
@@ -29,9 +32,9 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk);
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI);
     // TODO(battle/combat): the ability manager.
-    // TODO(battle/presentation): the HUD, the enemy displays, the fever presentation and the skeleton manager.
+    // TODO(battle/presentation): the enemy displays, the fever presentation and the skeleton manager.
 }
 
 // Energy from the board
@@ -356,20 +359,49 @@ void BattleSceneFacade::EnqueueEnemyFocus(const Enemy& enemy) {
     BattleManager::Instance()->Score()->SwitchFocusEnemy(enemy);
 }
 
-void BattleSceneFacade::DisplayCharacterDetail(int /*rotationPosition*/, bool /*show*/) {
-    // TODO(battle/presentation): the member detail window, in or out.
+void BattleSceneFacade::DisplayCharacterDetail(int rotationPosition, bool show) {
+    if (!_battleUI) {
+        return;
+    }
+    const Ref<Presentation::BattleUIMemberDetailWnd> detail = _battleUI->MemberDetail();
+    if (!detail) {
+        return;
+    }
+    if (!show) {
+        detail->PlayOut();
+        return;
+    }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const auto member = (*manager->Party())[manager->Score()->GetRotationId(rotationPosition)];
+    detail->PlayIn(true);
+    detail->Standby(member);
 }
 
 // Screen helpers
 
-Ref<Presentation::SystemMessageWindow> BattleSceneFacade::ShowMessageWindow(const std::string& /*text*/,
-                                                                            float /*seconds*/) {
-    // TODO(battle/presentation): BattleUI.UseSystemMsg, played and given back when it ends.
-    return nullptr;
+Ref<Presentation::BattleUIPopSysWnd> BattleSceneFacade::ShowMessageWindow(const std::string& text, float seconds) {
+    if (!_battleUI) {
+        return nullptr;
+    }
+    const Ref<Presentation::BattleUIPopSysWnd> window = _battleUI->UseSystemMsg();
+    if (!window) {
+        return nullptr;
+    }
+    window->SetMsg(text);
+    window->SetShowTime(seconds);
+    window->Play(0);
+    window->OnAnimationEnd().Set(Bind(this, [this] {
+        if (_battleUI) {
+            _battleUI->UnuseSystemMsg();
+        }
+    }));
+    return window;
 }
 
 void BattleSceneFacade::CloseOverwrapWindow() {
-    // TODO(battle/presentation): BattleUI.CloseOverwrapWindow.
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+    }
 }
 
 void BattleSceneFacade::MakeOneShotPartyEffect(const Ref<Node>& /*effect*/, const Member& /*member*/) {

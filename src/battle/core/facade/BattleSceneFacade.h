@@ -33,7 +33,7 @@ class EnemysDisplayCtrl;
 class EnemyDisplay;
 class FerverDirectionCtrl;
 class BattleSpaineManager;
-class SystemMessageWindow;
+class BattleUIPopSysWnd;
 class PopAnchor;
 class UIMemberIcon;
 class UIEnemyHPDisp;
@@ -124,7 +124,7 @@ public:
 
     // Screen helpers
 
-    Ref<Presentation::SystemMessageWindow> ShowMessageWindow(const std::string& text, float seconds);
+    Ref<Presentation::BattleUIPopSysWnd> ShowMessageWindow(const std::string& text, float seconds);
     void CloseOverwrapWindow();
     void MakeOneShotPartyEffect(const Ref<Node>& effect, const Member& member);
     void MakeOneShotEnemyEffect(const Ref<Node>& effect, const Enemy& enemy);

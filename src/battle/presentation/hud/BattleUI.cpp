@@ -8,6 +8,7 @@
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUIPartyHP.h"
+#include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
@@ -24,7 +25,7 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
     FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _memberDetails, _monsterDetails, _popAnchor, _wave);
-    OPTIONAL_FIELDS(_wndConfirm, _menu);
+    OPTIONAL_FIELDS(_wndConfirm, _menu, _sysWnd);
     METHODS(OnMenuButton);
 }
 
@@ -55,6 +56,20 @@ void BattleUI::CloseOverwrapWindow() {
             info->Close(false);
         }
     }
+}
+
+Ref<BattleUIPopSysWnd> BattleUI::UseSystemMsg() {
+    if (!_systemMsgEntity && _sysWnd) {
+        _systemMsgEntity = Instantiate(_sysWnd, _popAnchor);
+    }
+    return _systemMsgEntity;
+}
+
+void BattleUI::UnuseSystemMsg() {
+    if (_systemMsgEntity) {
+        Destroy(_systemMsgEntity->Owner());
+    }
+    _systemMsgEntity = nullptr;
 }
 
 Ref<BattleUIMemberDetailWnd> BattleUI::MemberDetail() {

@@ -23,6 +23,7 @@ class BattleMenuWindow;
 class BattleUIEnemyDetail;
 class BattleUIMemberDetailWnd;
 class BattleUIFerverButton;
+class BattleUIPopSysWnd;
 class BattleUIParty;
 class BattleUIPopConfirmWnd;
 class BattleUITurnNum;
@@ -58,6 +59,10 @@ public:
 
     /// Shows "wave/count" from the battle score; hidden in a battle of several players.
     void UpdateWave();
+
+    /// The system message pop, made under the pop anchor on first use.
+    Ref<BattleUIPopSysWnd> UseSystemMsg();
+    void UnuseSystemMsg();
     /// The score's wave, counted from 0.
     static int CurrentWave();
     /// The highest wave number among the battle's waves.
@@ -83,9 +88,11 @@ private:
     Ref<BattleUIMemberDetailWnd> _memberDetails;
     Ref<BattleUIEnemyDetail> _monsterDetails;
     Ref<BattleMenuWindow> _menu;
+    Ref<BattleUIPopSysWnd> _sysWnd;
     Ref<BattleUIEnemyDetail> _monsterDetailEntity;
-    // TODO(battle/presentation): the system message, stamp picker,
-    // tap forecast and their properties, once they are built.
+    Ref<BattleUIPopSysWnd> _systemMsgEntity;
+    // TODO(battle/presentation): the tap forecast with its property.
+    // TODO(multiplayer): the stamp picker, made from its template on first use.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;
     Ref<UITextCtrlObj> _wave;
