@@ -41,6 +41,9 @@ std::shared_ptr<EnemyMonster> EnemyMonster::Create(std::shared_ptr<EnemyMonster>
     const int monsterId = enemy->Master ? enemy->Master->MonsterId : -1;
     const Ref<BattleManager> manager = BattleManager::Instance();
     if (!manager || !manager->AssetBundleLoader) {
+        // Nothing to load from: the enemy stays without model and AI.
+        enemy->_prefab->Loaded = true;
+        enemy->_ai->Loaded = true;
         return enemy;
     }
     const std::weak_ptr<EnemyMonster> weak = enemy;
@@ -135,6 +138,11 @@ Routine EnemyGroup::ActionAI(bool roundStart) {
             co_await Until([ai] { return !ai->Playing(); });
         }
     }
+}
+
+int EnemyGroup::IndexOf(const std::shared_ptr<EnemyMonster>& enemy) const {
+    const auto found = std::ranges::find(_enemys, enemy);
+    return found == _enemys.end() ? -1 : static_cast<int>(found - _enemys.begin());
 }
 
 std::shared_ptr<EnemyMonster> EnemyGroup::FindFromUniqueID(int uniqueId) const {

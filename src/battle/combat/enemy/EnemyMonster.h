@@ -69,6 +69,9 @@ public:
     int RemainLife() const { return Master ? Master->Remain() : 0; }
 
     bool Ready() const { return static_cast<bool>(Prefab); }
+
+    /// Both loads of the current form have finished, whether or not anything arrived.
+    bool LoadFinished() const { return _prefab->IsLoaded() && _ai->IsLoaded(); }
     bool EnableRageGauge() const { return _radeBossStatus != nullptr; }
     float BlakeGain() const;
 
@@ -93,6 +96,9 @@ public:
     /// Null outside the list.
     std::shared_ptr<EnemyMonster> operator[](int index) const;
     std::shared_ptr<EnemyMonster> FindFromUniqueID(int uniqueId) const;
+
+    /// -1 for an enemy that is not in the group.
+    int IndexOf(const std::shared_ptr<EnemyMonster>& enemy) const;
 
     /// The enemies as they are when asked.
     const std::vector<std::shared_ptr<EnemyMonster>>& GetMonsters() const { return _enemys; }

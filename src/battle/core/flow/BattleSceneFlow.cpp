@@ -3,9 +3,12 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/combat/attack/PlayerSkillStudioCtrl.h"
+#include "battle/combat/enemy/EnemyAttackCtrl.h"
+#include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -174,8 +177,10 @@ Routine BattleSceneFlow::BeginSubFlow(SubFlow flow) {
     co_return;
 }
 
-Routine BattleSceneFlow::BeginEnemyAISubFlow(bool /*roundStart*/) {
-    // TODO(battle/combat): install EnemyGroup.ActionAI with roundStart as the pending sub flow.
+Routine BattleSceneFlow::BeginEnemyAISubFlow(bool roundStart) {
+    if (const std::shared_ptr<Combat::EnemyGroup>& enemys = BattleManager::Instance()->Enemys()) {
+        SubFlowCtrl.Add(enemys->ActionAI(roundStart));
+    }
     co_return;
 }
 
@@ -487,10 +492,17 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
 
 Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
     // TODO(battle/presentation): clear the enemy displays and the enemy HUD.
-    BattleManager::Instance()->ReadyEnemy(sync);
-    // TODO(battle/combat): wait until each enemy is Ready; TODO(battle/presentation): add and join its display.
-    BattleManager::Instance()->ResetEnemysScore();
-    co_return;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->ReadyEnemy(sync);
+    for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
+        enemy->Position = manager->Enemys()->IndexOf(enemy);
+        co_await Until([enemy] { return enemy->Ready() || enemy->LoadFinished(); });
+        if (!enemy->Ready()) {
+            Log::Warning("the model of monster [{}] did not load; its enemy fights unseen", enemy->MonsterId());
+        }
+    }
+    // TODO(battle/presentation): add and join each enemy's display.
+    manager->ResetEnemysScore();
 }
 
 Routine BattleSceneFlow::FlowNextWave() {
@@ -518,7 +530,9 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
     _cameraBishamon.Reflesh();
-    // TODO(battle/combat): EnemyAttackCtrl.StartTurn.
+    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
+        facade->EnemyAttackCtrl()->StartTurn();
+    }
     co_await ApplyPartyBuffs(BuffTiming::TurnStart);
     SetPanelBlind(false);
     score->UpdateTimer();
@@ -850,19 +864,66 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
 }
 
 Routine BattleSceneFlow::CheckEnemyDeath() {
-    // TODO(battle/combat): play the deaths or form changes of the dead enemies still shown, and wait for them; a form
-    // change with another model runs CalcChangeMonsterModel on this object.
-    co_return;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const std::shared_ptr<Combat::EnemyGroup> enemys = manager->Enemys();
+    auto playing = std::make_shared<int>(0);
+    uint32_t changed = 0;
+    for (int i = 0; i < enemys->Count(); ++i) {
+        const std::shared_ptr<Combat::EnemyMonster> enemy = (*enemys)[i];
+        const std::shared_ptr<EnemyScore> enemyScore = score->GetScore(enemy);
+        if (!enemyScore || !enemyScore->IsDeath() || !IsDisplayEnemy(enemy)) {
+            continue;
+        }
+        if (enemy->RemainLife() < 2 || score->Result() == BattleResult::Win) {
+            ++*playing;
+            // TODO(battle/presentation): EnemyDisplay.PlayDeath with the death effect, and the rest on its end.
+            Combat::EnemyMonster::UnloadRes(enemy);
+            // TODO(battle/core): the quest dropper's PopDropper of the EnemyId, and the treasure drop from the HUD.
+            // TODO(battle/presentation): UnjoinEnemy from the enemy HUD.
+            --*playing;
+            continue;
+        }
+        changed |= 1u << i;
+        const std::shared_ptr<const ExEnemyMaster> previous = enemy->GoNextMode();
+        const auto& masters = MasterManager::Current().EnemyItem;
+        const Row<RefMonsterMaster> before = masters ? masters->GetMonster(previous->MonsterId) : nullptr;
+        const bool sameModel = previous->MonsterId == enemy->MonsterId() ||
+                               (before && enemy->Monster && before->SpineId == enemy->Monster->SpineId);
+        if (sameModel) {
+            // TODO(battle/presentation): the enemy HUD's ModeChangeEnemy and ResetHPDisp.
+            score->EnemysScore().ResetScore(enemy);
+        } else {
+            ++*playing;
+            StartRoutine(CalcChangeMonsterModel(enemy, [playing] { --*playing; }));
+        }
+    }
+    co_await Until([playing] { return *playing < 1; });
+    // TODO(battle/presentation): wait while the enemy displays play (EnemysDisplayCtrl.IsPlaying).
+    if (changed != 0 && score->Result() == BattleResult::None) {
+        for (int i = 0; i < enemys->Count(); ++i) {
+            const std::shared_ptr<Combat::EnemyMonster> enemy = (*enemys)[i];
+            if ((changed & (1u << i)) == 0 || !enemy || !enemy->AI) {
+                continue;
+            }
+            const std::shared_ptr<Combat::EnemyAISequenceCtrl> ai = enemy->AI;
+            if (ai->PlayModeChanged()) {
+                co_await Until([ai] { return !ai->Playing(); });
+            }
+        }
+    }
+    // TODO(multiplayer): MultiEventManager.SyncLatest.
 }
 
-Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> /*enemy*/, Action<> end) {
-    // TODO(battle/presentation): hide the enemy's HUD entry and play its death; TODO(battle/combat): create the new
-    // form and wait until it is Ready; TODO(battle/presentation): swap in its display, PlayIn, ModeChangeEnemy and
-    // ResetHPDisp. TODO(battle/core/score): reset the enemy's score.
+Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> enemy, Action<> end) {
+    // TODO(battle/presentation): hide the enemy's HUD entry, play its display's death and wait for its end.
+    Combat::EnemyMonster::Create(enemy);
+    co_await Until([enemy] { return enemy->Ready() || enemy->LoadFinished(); });
+    // TODO(battle/presentation): SwapEnemyDisp, destroy the old display, PlayIn, ModeChangeEnemy and ResetHPDisp.
+    BattleManager::Instance()->Score()->EnemysScore().ResetScore(enemy);
     if (end) {
         end();
     }
-    co_return;
 }
 
 // Fever and skills
