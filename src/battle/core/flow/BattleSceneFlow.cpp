@@ -14,6 +14,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/scene/BattleScene.h"
@@ -85,7 +86,7 @@ using Tamsel::Events::TapEvent;
 DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
-    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio);
+    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus);
     // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
 }
@@ -156,8 +157,7 @@ Routine BattleSceneFlow::PopSubFlow(SubFlow flow) {
         // TODO(battle/combat): PlayerExSkillManager.ActionPuzzleAbility.
         return {};
     case SubFlow::Machina:
-        // TODO(battle/core/bonus): ManaBonusManager.ActionBonus.
-        return {};
+        return _manaBonus ? _manaBonus->ActionBonus() : Routine{};
     case SubFlow::EnemyHp:
         return SubFlowEnemyHPUpdate();
     case SubFlow::PartyHp:
@@ -190,7 +190,9 @@ Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
         co_await NextFrame();
     }
     // TODO(battle/combat): ask for the Ability sub flow while a puzzle ability stands by (StanbyPuzzleAbility).
-    // TODO(battle/core/bonus): else the Machina sub flow when ManaBonusManager.CheckBonus answers true.
+    if (_manaBonus && _manaBonus->CheckBonus()) {
+        RequestSubFlow = SubFlow::Machina;
+    }
 }
 
 Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
@@ -296,7 +298,10 @@ Routine BattleSceneFlow::StartUp() {
         _battleUI->Ready();
     }
     JointCallBacks();
-    // TODO(battle/presentation): the enemy displays, both fever presentations. TODO(battle/core/bonus): the mana bonus.
+    // TODO(battle/presentation): the enemy displays, both fever presentations.
+    if (_manaBonus) {
+        _manaBonus->Init();
+    }
     if (_puzzle) {
         BoardTapArea.Init(Ref<Node>(&_puzzle->Owner()));
     }
@@ -352,9 +357,9 @@ void BattleSceneFlow::JointCallBacks() {
     score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
     // TODO(battle/core/controls): the board's focus callback goes to OnSelectedPanel.
     if (_puzzle) {
-        _puzzle->OnCallBackCheckInterrupt = [] {
-            // TODO(battle/combat): a puzzle ability stands by. TODO(battle/core/bonus): or ManaBonusManager.CheckBonus.
-            return false;
+        _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
+            // TODO(battle/combat): or a puzzle ability stands by.
+            return self && self->_manaBonus && self->_manaBonus->CheckBonus();
         };
     }
     if (_tamselMgr) {
