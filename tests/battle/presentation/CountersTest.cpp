@@ -1,6 +1,11 @@
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/hud/BuffTextEffect.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
+#include "battle/presentation/windows/BattleUIPopFeverConfirmWindow.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
 
@@ -148,6 +153,60 @@ TEST_F(HudCounters, AMessageHoldsForItsTimeAndAnOpenDuringTheHoldStartsAgain) {
     message->Open("", 0);
     StepSeconds(0.5f);
     EXPECT_EQ(ended, 2) << "a hold of 0 plays out as soon as the entry ends";
+}
+
+TEST_F(HudCounters, ABuffTextPopsByItsCategory) {
+    const auto text = Make<BuffTextEffect>(R"(
+Buff:
+  text: ""
+  BuffTextEffect: {text: .}
+  Animator: {Up: wait 1, Down: wait 1, Block: wait 1, Pop: wait 1}
+)");
+    for (const auto& [category, state] :
+         std::vector<std::pair<BuffCategory, const char*>>{{BuffCategory::Buff, "Up"},
+                                                           {BuffCategory::Debuff, "Down"},
+                                                           {BuffCategory::None, "Block"},
+                                                           {BuffCategory::Board, "Pop"}}) {
+        text->Category = category;
+        text->Pop();
+        EXPECT_TRUE(text->IsPlaying(state)) << state;
+    }
+}
+
+TEST_F(HudCounters, TheFeverVoteShowsAMarkPerPlayerAndTheVetoOnlyOnce) {
+    const auto manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    manager->Score()->HasVeto = true;
+    const auto vote = Make<BattleUIPopFeverConfirmWindow>(R"(
+Vote:
+  BattleUIPopFeverConfirmWindow: {yesButton: Yes, noButton: No, players: [Marks/P1, Marks/P2, Marks/P3, Marks/P4], agreesAnchor: Marks, rejectionObj: Rejected}
+  Animator: {FadeIn: wait 0.2, FadeOut: wait 0.2}
+  children:
+    Yes: {size: 80, button: true}
+    No: {size: 80, button: true}
+    Rejected: {size: 10}
+    Marks:
+      children:
+        P$n: {repeat: 4, size: 10, UIToggleObjCtrl: {on: [Lit]}, children: {Lit: {size: 10}}}
+)");
+    std::vector<bool> answers;
+    vote->OnBtnClicked = [&](bool yes) { answers.push_back(yes); };
+    EXPECT_FALSE(vote->Owner().ActiveSelf());
+    vote->Open(2);
+    auto& node = vote->Owner();
+    EXPECT_TRUE(node.Find("Marks/P2")->ActiveSelf());
+    EXPECT_FALSE(node.Find("Marks/P3")->ActiveSelf());
+    EXPECT_FALSE(node.Find("Marks/P1/Lit")->ActiveSelf());
+    vote->SetAgrees(1);
+    EXPECT_TRUE(node.Find("Marks/P1/Lit")->ActiveSelf());
+    EXPECT_TRUE(node.Find("No")->ActiveSelf());
+    node.Find("No")->GetComponent<Button>()->Click();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(node.Find("Yes")->ActiveSelf()) << "the question is over";
+    vote->Open(2);
+    EXPECT_FALSE(node.Find("No")->ActiveSelf()) << "the veto is spent";
+    vote->Close();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(vote->Owner().ActiveSelf());
 }
 
 } // namespace

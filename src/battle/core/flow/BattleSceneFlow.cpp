@@ -1087,7 +1087,10 @@ void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent>
 Routine BattleSceneFlow::FlowWin() {
     UILock = EUILock::Hard;
     SetPanelBlind(true);
-    // TODO(battle/presentation): close the open window, and wait while the treasure drops fly.
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+    }
+    // TODO(battle/presentation): wait while the treasure drops fly.
     BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
     if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl; victory && victory->Victory()) {
         co_await victory->PlayVictoryDirect();
@@ -1101,6 +1104,9 @@ Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     UILock = EUILock::Hard;
     SetPanelBlind(true);
     const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+    }
     score->Fever.set(0);
     score->TryResult(BattleResult::Continue);
     // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
@@ -1123,6 +1129,9 @@ Routine BattleSceneFlow::FlowTimeOut() {
     UILock = EUILock::Hard;
     DisconnectMulti();
     SetPanelBlind(true);
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+    }
     BattleManager::Instance()->Score()->TryResult(BattleResult::TimeOut);
     // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
     NextMainFlow(FlowResult());
