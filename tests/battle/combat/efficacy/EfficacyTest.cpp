@@ -1,7 +1,11 @@
 #include "battle/combat/CombatFixture.h"
+#include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "battle/combat/efficacy/EfficacyCalculator.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
 #include "battle/combat/util/UnitParams.h"
+
+#include "engine/ui/graphics/Text.h"
+#include "support/ContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,50 @@ BattleFontTextMaster:
     EXPECT_EQ(shot.GetText(), "Cure");
     shot.AddShotTag(BattleShotTag::Revival);
     EXPECT_EQ(shot.GetText(), "Revive") << "only the revival word";
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Combat
+
+namespace Tamsel::Battle::Combat {
+namespace {
+
+using TagLabels = ::Testing::ContentTest;
+
+TEST_F(TagLabels, EachTagBecomesALabelInItsSidesFrameAndClearingTakesThemAway) {
+    ::Testing::UseMasters(R"(
+BattleFontTextMaster:
+  columns: [Kind, Key, Name]
+  rows: [[0, 2, " cleared"], [10, 0, "Red"], [20, 0, "Attack"]]
+)");
+    const Ref<Node> anchor = Make("Tags: {size: [400, 60]}");
+    const Ref<Node> label = Make(R"(
+Tag:
+  size: [120, 40]
+  BattleEfficacyTagUI: {text: Label}
+  children:
+    Label: {text: x, Text: {}}
+)");
+    BattleEfficacyTagSettings settings;
+    settings._node = label;
+
+    EfficacyShotTag attack;
+    attack.AddShotTag(BattleShotTag::Attack);
+    attack.SetTarget(BattleTargetTag::Enemy);
+    EfficacyPanelTag panels;
+    panels.Befor = EfficacyPanelTag::ConvertBit(PanelType::Panel, Element::Red);
+    settings.MakeUITags({std::make_shared<EfficacyShotTag>(attack), std::make_shared<EfficacyPanelTag>(panels)},
+                        anchor);
+    std::vector<std::string> texts;
+    for (const Ref<Engine::Text>& text : anchor->GetComponentsInChildren<Engine::Text>()) {
+        texts.push_back(std::string(text->GetText()));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Attack", "Red cleared"}));
+    EXPECT_EQ(settings.FidnFrame(BattleTargetTag::Puzzle), nullptr) << "no frame for a side without one";
+
+    settings.Clear(anchor);
+    Step();
+    EXPECT_TRUE(anchor->GetComponentsInChildren<BattleEfficacyTagUI>(Inactive::Include).empty());
 }
 
 } // namespace
