@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/home/common/HomeButtomMenuUI.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
@@ -132,6 +134,19 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
     EXPECT_FALSE(GameSceneManager::Instance()->Busy());
     EXPECT_FALSE(Main().Fading());
+}
+
+TEST_F(HomeSceneTest, AFrameAnimationOverAFooterSlideLeavesTheFooterWorking) {
+    const Ref<HomeButtomMenuUI> footer = HomeCommon::Instance()->FooterMenu();
+    // Whichever way the footer stands, one of the two starts a slide and the other waits for it.
+    footer->Disable();
+    footer->Enable();
+    ASSERT_TRUE(footer->IsPlaying());
+    footer->FrameIn();
+    StepSeconds(2);
+    footer->Disable();
+    footer->Enable();
+    EXPECT_TRUE(footer->IsPlaying()) << "the footer still answers once the frame animation is over";
 }
 
 } // namespace
