@@ -36,6 +36,7 @@ public:
     void Dispose();
 
     bool IsReady() const { return _instantiatedObject != nullptr; }
+    bool HasPrefab() const { return _prefab != nullptr; }
     const Ref<Node>& Parent() const { return _parent; }
 
     RECORD(PrefabController, _isDefaultActive, _isClone);

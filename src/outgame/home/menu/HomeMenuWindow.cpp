@@ -36,7 +36,9 @@ void HomeMenuWindow::WhenEnabled() {
         _profileButton.SetListener(
             Bind(this, [this] { StartProfile(GameMainManager::Instance()->UserData()->Friendcode, true); }));
     }
-    _followWindowButton.SetListener(Bind(this, [this] { StartRoutine(OpenFollowWindow()); }));
+    if (_followWindowPrefab.HasPrefab()) {
+        _followWindowButton.SetListener(Bind(this, [this] { StartRoutine(OpenFollowWindow()); }));
+    }
     if (_optionWindow) {
         _optionButton.SetListener(Bind(this, [this] { _optionWindow->Open(); }));
     }
@@ -114,6 +116,7 @@ Routine HomeMenuWindow::OpenProfileDetail(std::string friendCode, bool isMyProfi
     const Ref<UserProfileWindow> window =
         frame->OpenCloneContents(GameMainManager::GetCommonTxt("UserProfile"), _profilePrefab);
     if (!window) {
+        _opened = false;
         co_return;
     }
     // Opened says that a profile from here is up: it ends with the profile, not only with the panel.
