@@ -188,7 +188,8 @@ void UserProfileWindow::OnFollowAnswer(bool wasFollowing, bool accepted) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(false);
     if (!accepted) {
-        main->OpenDialogOK({}, wasFollowing ? "フォロー解除に失敗しました" : "フォローに失敗しました");
+        main->StartRoutine(main->ShowDialogOK(
+            {}, {}, wasFollowing ? "フォロー解除に失敗しました" : "フォローに失敗しました", {}, nullptr, true));
         return;
     }
     _response->IsFollow = !wasFollowing;
