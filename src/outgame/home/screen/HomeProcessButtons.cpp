@@ -23,10 +23,11 @@ namespace Tamsel::Home {
 
 namespace {
 
-/// The special illustration of the character on the screen; 0 for none.
+/// The special illustration of the character on the screen; 0 for none, also without a character or a dress row.
 int ShownCardId() {
     const HomeScene::PlayerDressInfo shown = HomeScene::Instance()->GetCharacter();
-    return PlayerCharacterMasterManager::GetDress(shown._charaId, shown._dressId)->CardId;
+    const auto dress = PlayerCharacterMasterManager::GetDress(shown._charaId, shown._dressId);
+    return dress ? dress->CardId : 0;
 }
 
 } // namespace
