@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/text/LangTextManager.h"
+#include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
+    OPTIONAL_FIELDS(_efficacyTagSetting);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {

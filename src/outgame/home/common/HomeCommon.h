@@ -3,10 +3,15 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/item/ItemID.h"
+#include "outgame/characters/status/StatusParamList.h"
 
 namespace Engine {
 class Camera;
 } // namespace Engine
+
+namespace Tamsel::Battle::Combat {
+class BattleEfficacyTagSettings;
+} // namespace Tamsel::Battle::Combat
 
 namespace Tamsel {
 class UICharaIcon;
@@ -37,6 +42,12 @@ public:
     const Ref<Home::HomeCommonHeader>& HomeCommonHeader() const { return _homeCommonHeader; }
     const Ref<HomeButtomMenuUI>& FooterMenu() const { return _footerMenu; }
     Color GetMoveStatusColor(bool up) const { return up ? _upStatusColor : _downStatusColor; }
+
+    /// The characters that the character screens list, shared between them.
+    StatusParamList<StatusUICharaParamPack>& PCListCtrl() { return _pcListCtrl; }
+    const std::shared_ptr<const Battle::Combat::BattleEfficacyTagSettings>& EfficacyTagSetting() const {
+        return _efficacyTagSetting;
+    }
 
     // The header
 
@@ -98,7 +109,7 @@ public:
     Ref<UIItemGotImage> MakeCommonUIGotImage(const Ref<Node>& parent) const;
 
     // TODO(outgame/party): OpenGroupMachina, with _groupMachinaContents and _efficacyTagSetting.
-    // TODO(outgame/characters): the character list and the detail, stance, limit-break and skill windows.
+    // TODO(outgame/characters): the detail, stance, limit-break and skill windows.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
 
 private:
@@ -110,10 +121,12 @@ private:
     Ref<HomeHeaderMenu> _headerMenu;
     Ref<Home::HomeCommonHeader> _homeCommonHeader;
     Ref<HomeButtomMenuUI> _footerMenu;
+    StatusParamList<StatusUICharaParamPack> _pcListCtrl;
     Ref<UICharaIcon> _commonUICharaIcon;
     Ref<UIItemGotImage> _commonUIItemGotImage;
     Color _upStatusColor;
     Color _downStatusColor;
+    std::shared_ptr<const Battle::Combat::BattleEfficacyTagSettings> _efficacyTagSetting;
     Action<bool> _onMenuClicked;
     bool _cmnMenuVisible = false;
 };
