@@ -22,6 +22,7 @@
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/victory/ConditionalVictory.h"
+#include "battle/presentation/drops/DropTreasureDirection.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
@@ -86,9 +87,10 @@ using Tamsel::Events::TapEvent;
 DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
-    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus);
+    OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
+                    _dropDirect);
     // TODO(battle/combat): the ability manager and the enemy attacks.
-    // TODO(battle/presentation): the enemy displays, background, fever presentations and the treasure drop.
+    // TODO(battle/presentation): the enemy displays, background and fever presentations.
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;
@@ -1090,7 +1092,7 @@ Routine BattleSceneFlow::FlowWin() {
     if (_battleUI) {
         _battleUI->CloseOverwrapWindow();
     }
-    // TODO(battle/presentation): wait while the treasure drops fly.
+    co_await While([drops = _dropDirect] { return drops && drops->Busy(); });
     BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
     if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl; victory && victory->Victory()) {
         co_await victory->PlayVictoryDirect();
