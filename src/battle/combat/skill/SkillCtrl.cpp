@@ -1,5 +1,7 @@
 #include "battle/combat/skill/SkillCtrl.h"
 
+#include "battle/combat/shot/SkillShot.h"
+
 #include "battle/combat/board/SkillPanelUnit.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
@@ -46,8 +48,7 @@ std::shared_ptr<ISkillActionData> SkillCtrl::MakeData(const std::shared_ptr<cons
     if (act.Target != SkillImpactTargetKind::Character) {
         return std::make_shared<SkillPanelUnitCell>(group->PanelMasters(), act.SkillId, act.ActionId);
     }
-    // TODO(battle/combat): a SkillShotCell from the group, the skill id and the action id.
-    return nullptr;
+    return std::make_shared<SkillShotCell>(group, act.SkillId, act.ActionId);
 }
 
 int SkillCtrl::NeedAct() const {
