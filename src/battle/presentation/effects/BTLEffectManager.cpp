@@ -1,0 +1,547 @@
+#include "battle/presentation/effects/BTLEffectManager.h"
+
+#include "app/main/GameMainManager.h"
+#include "battle/combat/AttackAddition.h"
+#include "battle/combat/util/BattleAttackInfo.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/presentation/effects/BattleUIPopAnchor.h"
+#include "battle/presentation/effects/PartyDamagedPopEffect.h"
+#include "battle/presentation/effects/TamselEffectCtrl.h"
+#include "battle/presentation/hud/BattleUIAttackCounter.h"
+#include "engine/core/Random.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/UiSpace.h"
+#include "ui/counters/UILabelsLadder.h"
+#include "util/extensions/ComponentEx.h"
+#include "util/playback/AutoDisableAnimatorCtrl.h"
+#include "util/playback/PlayModuleCtrlUtil.h"
+#include "util/pooling/PrefabPoolNode.h"
+#include "util/pooling/PrefabPooler.h"
+#include "util/pooling/PrefabPoolerManager.h"
+
+#include <chrono>
+
+namespace Tamsel::Battle::Presentation {
+
+using Setting::Battle::BtlCommonEffect;
+
+DESCRIBE(BTLEffectManager) {
+    FIELDS(_poolEffect, _poolUIEffect, _poolTemp, _commonEffectSetting, _buffTextSpan, _fixLocationAnchor);
+    // A canvas's anchor and camera fall back to the canvas's own.
+    OPTIONAL_FIELDS(_canvasUIEffect, _canvasUpperUIEffect);
+}
+
+namespace {
+
+/// Now, in 100-nanosecond ticks of the UTC clock.
+int64_t UtcTicks() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Ref<IObjectGenerator> AsGenerator(const Ref<PrefabPooler>& pool) {
+    return pool;
+}
+
+} // namespace
+
+// Canvases
+
+Ref<Node> BTLEffectManager::CanvasCtrl::Transform() const {
+    if (_anchor) {
+        return _anchor;
+    }
+    return _canvas ? Ref<Node>(&_canvas->Owner()) : nullptr;
+}
+
+Ref<Camera> BTLEffectManager::CanvasCtrl::GetCamera() const {
+    if (_targetCamera) {
+        return _targetCamera;
+    }
+    return _canvas ? _canvas->GetCamera() : nullptr;
+}
+
+Vec3 BTLEffectManager::CanvasCtrl::ConvertScreenPoint(Vec3 world) const {
+    const Vec2 screen = UiSpace::WorldToScreen(world, GetCamera());
+    return {screen.x, screen.y, 0};
+}
+
+Vec2 BTLEffectManager::CanvasCtrl::ConvertLocalPointInRect(Vec3 screen) const {
+    const Ref<Node> transform = Transform();
+    if (!transform) {
+        return Vec2(0);
+    }
+    return UiSpace::ScreenToLocal(*transform, Vec2(screen.x, screen.y), GetCamera()).value_or(Vec2(0));
+}
+
+// Spawning
+
+BTLEffectManager::BtlCommonEffectCtrl& BTLEffectManager::Common() {
+    if (!_common) {
+        _common = std::make_unique<BtlCommonEffectCtrl>(*this, _commonEffectSetting);
+    }
+    return *_common;
+}
+
+void BTLEffectManager::DestoryObject() {
+    _common.reset();
+}
+
+Ref<Node> BTLEffectManager::SpawnObject(const Ref<IObjectGenerator>& generator, const Ref<Node>& prefab,
+                                        const Ref<Node>& parent) {
+    if (!generator || !prefab) {
+        return nullptr;
+    }
+    return generator->Spawn(prefab, parent ? parent : Ref<Node>(&Owner()));
+}
+
+Ref<Node> BTLEffectManager::SpawnObject(const Ref<IObjectGenerator>& generator, const Ref<Node>& prefab,
+                                        std::optional<Vec3> position) {
+    const Ref<Node> made = SpawnObject(generator, prefab, Ref<Node>());
+    if (made && position) {
+        made->SetPosition(*position);
+    }
+    return made;
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeEffect(const Ref<IObjectGenerator>& generator,
+                                                           const Ref<Node>& prefab, const Ref<Node>& parent) {
+    const Ref<IObjectGenerator> source =
+        generator ? generator : Ref<IObjectGenerator>(PrefabPoolerManager::SimplePooler());
+    const Ref<Node> made = SpawnObject(source, prefab, parent);
+    if (!made) {
+        return nullptr;
+    }
+    Ref<PlayModuleCtrlObjectBase> module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made);
+    if (!module) {
+        Destroy(made);
+    }
+    return module;
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeEffect(const Ref<IObjectGenerator>& pool, const Ref<Node>& prefab,
+                                                           Vec3 position, bool fixLocation) {
+    if (!prefab) {
+        return nullptr;
+    }
+    const Ref<PlayModuleCtrlObjectBase> module = MakeEffect(pool, prefab, fixLocation ? _fixLocationAnchor : nullptr);
+    if (module) {
+        module->Owner().SetPosition(position);
+    }
+    return module;
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::PlayOneShot(const Ref<PlayModuleCtrlObjectBase>& module, bool pool) {
+    if (!module) {
+        return nullptr;
+    }
+    const Ref<Node> object(&module->Owner());
+    module->OnAnimationEnd().Clear();
+    module->OnAnimationEnd().Add([object, pool] {
+        if (!object) {
+            return;
+        }
+        if (pool) {
+            PrefabPoolNode::Despawn(object);
+        } else {
+            Destroy(object);
+        }
+    });
+    object->SetActive(true);
+    module->Play(0);
+    return module;
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeOneShotEffect(const Ref<Node>& prefab, Vec3 position, bool pool) {
+    return PlayOneShot(MakeEffect(AsGenerator(_poolEffect), prefab, position), pool);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeOneShotEffect(const Ref<Node>& prefab, const Ref<Node>& parent,
+                                                                  bool pool) {
+    return PlayOneShot(MakeEffect(AsGenerator(_poolEffect), prefab, parent), pool);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeOneShotEffect(const Ref<Node>& prefab,
+                                                                  const std::shared_ptr<Party::PartyMember>& member) {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    return MakeOneShotEffect(prefab, facade ? facade->GetPopAnchor(member) : nullptr, true);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeOneShotEffect(const Ref<Node>& prefab,
+                                                                  const std::shared_ptr<Combat::EnemyMonster>& enemy) {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    return MakeOneShotEffect(prefab, facade ? facade->GetPopAnchor(enemy) : nullptr, true);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeTemporaryEffect(const Ref<Node>& prefab, Vec3 position) {
+    return MakeEffect(AsGenerator(_poolTemp), prefab, position);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeTemporaryEffect(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    return MakeEffect(AsGenerator(_poolTemp), prefab, parent);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeeOneShotTemporaryEffect(const Ref<Node>& prefab, Vec3 position) {
+    return PlayOneShot(MakeTemporaryEffect(prefab, position), true);
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeeOneShotTemporaryEffect(const Ref<Node>& prefab,
+                                                                            const Ref<Node>& parent) {
+    return PlayOneShot(MakeTemporaryEffect(prefab, parent), true);
+}
+
+Ref<Node> BTLEffectManager::MakeTemporaryObject(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    return SpawnObject(AsGenerator(_poolTemp), prefab, parent);
+}
+
+Ref<Node> BTLEffectManager::MakeTemporaryObject(const Ref<Node>& prefab, Vec3 position) {
+    return SpawnObject(AsGenerator(_poolTemp), prefab, std::optional<Vec3>(position));
+}
+
+Ref<Node> BTLEffectManager::MakeUIObject(const Ref<Node>& prefab) {
+    return SpawnObject(AsGenerator(_poolUIEffect), prefab, _canvasUIEffect.Transform());
+}
+
+Ref<PlayModuleCtrlObjectBase> BTLEffectManager::MakeUpperUIEffect(const Ref<Node>& prefab) {
+    return MakeEffect(AsGenerator(_poolUIEffect), prefab, _canvasUpperUIEffect.Transform());
+}
+
+Ref<Node> BTLEffectManager::CreateObject(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    if (!prefab) {
+        return nullptr;
+    }
+    const Ref<Node> made = ComponentEx::InstantiatePregfab(prefab, parent);
+    if (made) {
+        made->SetLocalPosition(prefab->LocalPosition());
+        made->SetLocalScale(prefab->LocalScale());
+    }
+    return made;
+}
+
+Ref<IObjectGenerator> BTLEffectManager::TempGenerator() const {
+    return _poolTemp;
+}
+
+Ref<IObjectGenerator> BTLEffectManager::EffectGenerator() const {
+    return _poolEffect;
+}
+
+Ref<IObjectGenerator> BTLEffectManager::UIGenerator() const {
+    return _poolUIEffect;
+}
+
+void BTLEffectManager::ReleaseTemporaryPool() {
+    if (_poolTemp) {
+        _poolTemp->Clear();
+    }
+}
+
+void BTLEffectManager::ReleaseAll() {
+    for (const Ref<PrefabPooler>& pool : {_poolTemp, _poolEffect, _poolUIEffect}) {
+        if (pool) {
+            pool->Clear();
+        }
+    }
+}
+
+void BTLEffectManager::SyncBetweenCanvas(const Ref<Node>& uiAnchor, const Ref<Node>& upperUIObject) const {
+    if (!uiAnchor || !upperUIObject) {
+        return;
+    }
+    const Vec3 screen = _canvasUIEffect.ConvertScreenPoint(uiAnchor->Position());
+    const Vec2 local = _canvasUpperUIEffect.ConvertLocalPointInRect(screen);
+    upperUIObject->SetLocalPosition({local.x, local.y, 0});
+}
+
+Vec3 BTLEffectManager::ConvertWorldToUpperUIPosition(Vec3 world) const {
+    const Vec2 local = _canvasUpperUIEffect.ConvertLocalPointInRect(_canvasUpperUIEffect.ConvertScreenPoint(world));
+    return {local.x, local.y, 0};
+}
+
+Ref<BattleUIPopAnchorBase> BTLEffectManager::GetUpperUIAnchor(const std::shared_ptr<Party::PartyMember>& member) const {
+    // TODO(battle/core): answer the anchor component through BattleSceneFacade::GetAnchorBase.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<Node> anchor = facade ? facade->GetPopAnchor(member) : nullptr;
+    return anchor ? anchor->GetComponent<BattleUIPopAnchorBase>() : nullptr;
+}
+
+Ref<BattleUIPopAnchorBase>
+BTLEffectManager::GetUpperUIAnchor(const std::shared_ptr<Combat::EnemyMonster>& enemy) const {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<Node> anchor = facade ? facade->GetPopAnchor(enemy) : nullptr;
+    return anchor ? anchor->GetComponent<BattleUIPopAnchorBase>() : nullptr;
+}
+
+// The common effects
+
+using Ctrl = BTLEffectManager::BtlCommonEffectCtrl;
+
+Ref<Node> Ctrl::Template(BtlCommonEffect kind) const {
+    return Setting ? (*Setting)[kind] : nullptr;
+}
+
+Ref<TamselEffectCtrl> Ctrl::MakeTamselEffect(Vec3 position, Tamsel::Element elm, int mana, bool big) {
+    Vec3 destination = position;
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (battle && facade) {
+        if (const Ref<Node> anchor = facade->GetPopAnchor(battle->RotationMember())) {
+            destination = anchor->Position();
+        }
+    }
+    return MakeTamselEffect(position, destination, elm, mana, big);
+}
+
+Ref<TamselEffectCtrl> Ctrl::MakeTamselEffect(Vec3 dst, Vec3 src, Tamsel::Element elm, int mana, bool big) {
+    const Ref<Node> prefab = Template(big ? BtlCommonEffect::BigTamsel : BtlCommonEffect::Tamsel);
+    if (!prefab) {
+        return nullptr;
+    }
+    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.EffectPooler()), prefab, Ref<Node>());
+    if (!made) {
+        return nullptr;
+    }
+    made->SetPosition(dst);
+    const float scale = 0.7f + 0.01f * static_cast<float>(mana);
+    made->SetLocalScale(Vec3(scale));
+    const Ref<TamselEffectCtrl> projectile = made->GetComponent<TamselEffectCtrl>();
+    if (!projectile) {
+        PrefabPoolNode::Despawn(made);
+        return nullptr;
+    }
+    projectile->Dest = src;
+    made->SetActive(true);
+    if (elm != Tamsel::Element::None) {
+        projectile->SetElement(elm);
+    }
+    projectile->Shot(0.3f);
+    return projectile;
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopSingleDamage(const std::shared_ptr<Party::PartyMember>& member,
+                                                 const Combat::BattleAttackInfo& atk) {
+    return PopSingleDamage(MGR.GetUpperUIAnchor(member), atk, true);
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopSingleDamage(const std::shared_ptr<Combat::EnemyMonster>& enemy,
+                                                 const Combat::BattleAttackInfo& atk) {
+    return PopSingleDamage(MGR.GetUpperUIAnchor(enemy), atk, false);
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopSingleDamage(const Ref<BattleUIPopAnchorBase>& anchor,
+                                                 const Combat::BattleAttackInfo& atk, bool isPc) {
+    return PopSingleNumber(anchor, atk.Damage, isPc, atk.Addition);
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopSingleNumber(const Ref<BattleUIPopAnchorBase>& anchor, int num, bool isPc,
+                                                 AttackAddition add) {
+    if (!anchor) {
+        return nullptr;
+    }
+    if (HasAny(add, AttackAddition::Death)) {
+        PopInstantDeath(anchor);
+        return nullptr;
+    }
+    const Ref<Node> prefab = Template(isPc ? BtlCommonEffect::PartyDamagedPop : BtlCommonEffect::EnemyDamagePop);
+    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<PartyDamagedPopEffect> pop = made->GetComponent<PartyDamagedPopEffect>();
+    if (!pop) {
+        PrefabPoolNode::Despawn(made);
+        return nullptr;
+    }
+    pop->BornTime = UtcTicks();
+    const auto& shift = Setting->DPop;
+    const auto last = _lastPops.find(anchor);
+    if (last != _lastPops.end() && last->second &&
+        static_cast<float>(last->second->BornTime - pop->BornTime) < shift.ShiftSpanSec) {
+        const int next = last->second->PopIndex + 1;
+        pop->PopIndex = shift.ShiftLimit != 0 ? next % shift.ShiftLimit : next;
+    } else {
+        pop->PopIndex = 0;
+    }
+    const Vec2 place = anchor->PositionInCanvas();
+    Vec3 position{place.x, place.y, 0};
+    if (pop->PopIndex > 0) {
+        const Vec2 scatter = Random::InsideUnitCircle() * shift.ShiftDistance;
+        position.x += scatter.x;
+        position.y += scatter.y;
+    }
+    made->SetLocalPosition(position);
+    made->SetActive(true);
+    pop->Init(num, add);
+    BTLEffectManager::PlayOneShot(pop, true);
+    _lastPops[anchor] = pop;
+    pop->OnAnimationEnd().Add([this, anchor, pop] {
+        const auto entry = _lastPops.find(anchor);
+        if (entry != _lastPops.end() && entry->second == pop) {
+            entry->second = nullptr;
+        }
+    });
+    return pop;
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::PopInstantDeath(const Ref<BattleUIPopAnchorBase>& anchor) {
+    if (!anchor) {
+        return nullptr;
+    }
+    const Ref<PlayModuleCtrlObjectBase> module = MGR.MakeEffect(
+        AsGenerator(MGR.UIPooler()), Template(BtlCommonEffect::InstantDeathAffect), anchor->CanvasTransform());
+    if (!module) {
+        return nullptr;
+    }
+    const Vec2 place = anchor->PositionInCanvas();
+    module->Owner().SetLocalPosition({place.x, place.y, 0});
+    return BTLEffectManager::PlayOneShot(module, true);
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopTotalNumber(const Ref<BattleUIPopAnchorBase>& anchor, int num, bool isPc) {
+    return PopTotalNumber(anchor, Template(isPc ? BtlCommonEffect::PartyDamagedPop : BtlCommonEffect::EnemyDamagePop),
+                          num, false, true);
+}
+
+Ref<PartyDamagedPopEffect> Ctrl::PopTotalNumber(const Ref<BattleUIPopAnchorBase>& anchor, const Ref<Node>& prefab,
+                                                int num, bool /*isPc*/, bool pool) {
+    if (!anchor || !prefab) {
+        return nullptr;
+    }
+    const Ref<IObjectGenerator> generator =
+        pool ? AsGenerator(MGR.UIPooler()) : Ref<IObjectGenerator>(PrefabPoolerManager::SimplePooler());
+    const Ref<Node> made = MGR.SpawnObject(generator, prefab, anchor->CanvasTransform());
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<PartyDamagedPopEffect> pop = made->GetComponent<PartyDamagedPopEffect>();
+    if (!pop) {
+        PrefabPoolNode::Despawn(made);
+        return nullptr;
+    }
+    const Vec2 place = anchor->PositionInCanvas();
+    made->SetLocalPosition({place.x, place.y, 0});
+    made->SetActive(true);
+    pop->Init(num, true);
+    BTLEffectManager::PlayOneShot(pop, true);
+    return pop;
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::ShotWaveEffect(const Ref<Node>& parent) {
+    const Ref<BattleManager> battle = BattleManager::Instance();
+    const bool boss = battle && battle->BossWave();
+    const Ref<Node> made =
+        BTLEffectManager::CreateObject(Template(boss ? BtlCommonEffect::FinalWave : BtlCommonEffect::Wave), parent);
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<PlayModuleCtrlObjectBase> module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made);
+    if (!module) {
+        Destroy(made);
+        return nullptr;
+    }
+    made->SetActive(true);
+    module->Play(0);
+    module->OnAnimationEnd().Add([made] { Destroy(made); });
+    return module;
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::MakeLoseEffect() {
+    const Ref<Node> made =
+        BTLEffectManager::CreateObject(Template(BtlCommonEffect::Lose), MGR.UpperUICanvas().Transform());
+    return made ? PlayModuleCtrlUtil::GetOrAddCtrlComponent(made) : nullptr;
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::MakeWinEffect() {
+    const Ref<Node> made =
+        BTLEffectManager::CreateObject(Template(BtlCommonEffect::Win), MGR.UpperUICanvas().Transform());
+    return made ? PlayModuleCtrlUtil::GetOrAddCtrlComponent(made) : nullptr;
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::ShotEffect(BtlCommonEffect kind, Vec3 position,
+                                               const Ref<IObjectGenerator>& generator) {
+    const Ref<Node> prefab = Template(kind);
+    const Ref<PlayModuleCtrlObjectBase> module = MGR.MakeEffect(generator, prefab, Ref<Node>());
+    if (!module) {
+        return nullptr;
+    }
+    module->Owner().SetPosition(position);
+    module->Owner().SetLocalScale(prefab->LocalScale());
+    return BTLEffectManager::PlayOneShot(module, true);
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::ShotEffect(BtlCommonEffect kind, Vec3 position) {
+    return ShotEffect(kind, position, AsGenerator(MGR.EffectPooler()));
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::ShotTempEffect(BtlCommonEffect kind, Vec3 position) {
+    return ShotEffect(kind, position, AsGenerator(MGR.TempPooler()));
+}
+
+Ref<PlayModuleCtrlObjectBase> Ctrl::ShotLockEffect(Vec3 position) {
+    const Ref<PlayModuleCtrlObjectBase> module =
+        MGR.MakeEffect(AsGenerator(MGR.EffectPooler()), Template(BtlCommonEffect::Lock), position);
+    return BTLEffectManager::PlayOneShot(module, true);
+}
+
+Ref<AutoDisableAnimatorCtrl> Ctrl::MakeFocusPanelEffect(Tamsel::Element elem, const Ref<Node>& tr) {
+    const Ref<Node> made =
+        MGR.SpawnObject(AsGenerator(MGR.EffectPooler()), Template(BtlCommonEffect::FocusPanelLight), tr);
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<AutoDisableAnimatorCtrl> light = made->GetComponent<AutoDisableAnimatorCtrl>();
+    if (light) {
+        made->SetActive(true);
+        light->SetValue("Element", static_cast<int>(elem));
+        light->Play();
+    }
+    return light;
+}
+
+Ref<Node> Ctrl::MakeFocusPanelLingEffect(const Ref<Node>& tr) {
+    const Ref<Node> made =
+        MGR.SpawnObject(AsGenerator(MGR.EffectPooler()), Template(BtlCommonEffect::FocusPanelLing), tr);
+    if (made) {
+        made->SetActive(true);
+    }
+    return made;
+}
+
+void Ctrl::PlaceOverWorld(const Ref<Node>& object, Vec3 world) const {
+    const Vec3 screen = MGR.UICanvas().ConvertScreenPoint(world);
+    const Vec2 local = MGR.UpperUICanvas().ConvertLocalPointInRect(screen);
+    object->SetLocalPosition({local.x, local.y, 0});
+}
+
+Ref<BattleUIAttackCounter> Ctrl::MakeLinkCounter(int link, Vec3 position) {
+    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), Template(BtlCommonEffect::LinkCounter),
+                                           MGR.UpperUICanvas().Transform());
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<BattleUIAttackCounter> counter = made->GetComponent<BattleUIAttackCounter>();
+    if (counter) {
+        PlaceOverWorld(made, position);
+        made->SetActive(true);
+        counter->SetCount(link);
+    }
+    return counter;
+}
+
+Ref<UILabelsLadder> Ctrl::MakeAbilityLabels(Vec3 position) {
+    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), Template(BtlCommonEffect::AbilityLabels),
+                                           MGR.UpperUICanvas().Transform());
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<UILabelsLadder> labels = made->GetComponent<UILabelsLadder>();
+    if (labels) {
+        PlaceOverWorld(made, position);
+    }
+    return labels;
+}
+
+} // namespace Tamsel::Battle::Presentation
