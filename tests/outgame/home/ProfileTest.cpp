@@ -189,9 +189,15 @@ TEST_F(ProfileTest, AnEmptyFollowAnswerLeavesTheRows) {
     StepSeconds(1);
     EXPECT_TRUE(Shows("Mirabel"));
     EXPECT_TRUE(Shows("1/10"));
-    window->MakeFollowWindow(nullptr);
-    Step(2);
-    EXPECT_TRUE(Shows("Mirabel"));
+    // Neither tab's empty answer takes the rows away or leaves the indicator up.
+    network->answers["api/favorite/users/1"] = "";
+    network->answers["api/favorite/supportusers/1"] = "";
+    for (const auto load : {&FollowWindowCtrl::GetFollowUsers, &FollowWindowCtrl::GetSupportUsers}) {
+        ((*window).*load)();
+        StepSeconds(1);
+        EXPECT_FALSE(Main().NowLoading());
+        EXPECT_TRUE(Shows("Mirabel"));
+    }
 }
 
 TEST_F(ProfileTest, SearchingOnesOwnCodeSearchesForNobody) {
