@@ -5,6 +5,8 @@
 #include "battle/core/param/BattleParam.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/settings/OtherSettings.h"
+#include "battle/presentation/effects/EffectHitNotifier.h"
+#include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 
@@ -41,8 +43,9 @@ std::shared_ptr<QuestDropper> Droppers() {
 } // namespace
 
 void DropTreasure::SetOnHit(Action<> onHit) {
-    // TODO(battle/presentation): add onHit to the EffectHitNotifier on this object, when it has one.
-    static_cast<void>(onHit);
+    if (const auto notifier = GetComponent<EffectHitNotifier>()) {
+        notifier->SetOnHit(std::move(onHit));
+    }
 }
 
 void EnemyDropDisp::SetTreasureId(int chestId) {
@@ -137,9 +140,34 @@ Routine DropTreasureDirection::Direction() {
 
 void DropTreasureDirection::Shot(std::shared_ptr<const Dropper> drop, Vec3 position) {
     // TODO(battle/presentation): the falling chest from BtlCommonEffectCtrl.MakeItemDropEff at the position, whose hit
-    // sends the row's missile to this kind's counter; until then the chest is counted at once, without animation.
+    // calls ShotMissile and which Join keeps; until it can be made the chest is counted at once, as a drop whose chest
+    // cannot be made is.
     static_cast<void>(position);
     IncrimentChest(drop->ChestId);
+}
+
+void DropTreasureDirection::ShotMissile(const Ref<DropTreasure>& chest, const std::shared_ptr<const Dropper>& drop) {
+    const auto* chests = Chests();
+    const auto* row = chests ? (*chests)[drop->ChestId] : nullptr;
+    const Ref<Node> copy = row && row->Missile ? Instantiate(row->Missile, Owner().Parent()) : nullptr;
+    const Ref<MissileEffectCtrl> missile = copy ? copy->GetComponent<MissileEffectCtrl>() : nullptr;
+    if (!missile) {
+        if (copy) {
+            Destroy(copy);
+        }
+        IncrimentChest(drop->ChestId);
+        return;
+    }
+    copy->SetActive(true);
+    missile->SetOnHit(Bind(this, [this, chestId = drop->ChestId] { IncrimentChest(chestId); }));
+    if (chest && chest->MissileAnchor()) {
+        copy->SetPosition(chest->MissileAnchor()->Position());
+    }
+    if (const auto counter = (*_disp)[drop->ChestId]) {
+        missile->SetTarget(counter->Owner().Position());
+    }
+    missile->Play();
+    Join(missile);
 }
 
 void DropTreasureDirection::Join(const Ref<PlayModuleCtrlObjectBase>& module) {

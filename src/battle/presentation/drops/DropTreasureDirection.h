@@ -74,6 +74,9 @@ public:
     /// Keeps the module until its animation ends, then destroys it.
     void Join(const Ref<PlayModuleCtrlObjectBase>& module);
     void IncrimentChest(int chestId);
+    /// At a chest's hit: a missile from the chest to its kind's counter, which counts the chest when it hits; without
+    /// a missile the chest counts at once.
+    void ShotMissile(const Ref<DropTreasure>& chest, const std::shared_ptr<const Dropper>& drop);
 
 private:
     Routine Direction();
