@@ -5,7 +5,7 @@
 #include "outgame/home/banner/BannerBoxCtrl.h"
 #include "support/PlayerTest.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::Banner {
 namespace {
 
 class BannerTest : public Testing::PlayerTest {
@@ -65,4 +65,4 @@ Carousel:
 }
 
 } // namespace
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Banner

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "util/extensions/ComponentEx.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::Banner {
 
 DESCRIBE(BannerBoxCtrl) {
     FIELDS(_bannerButton);
@@ -23,4 +23,4 @@ void BannerBoxCtrl::SetRemainingTime(std::string_view text) {
     ComponentEx::SetText(_remainingTime, text);
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Banner

@@ -9,7 +9,7 @@ class Sprite;
 class Text;
 } // namespace Engine
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::Banner {
 
 /// One banner of the home screen's carousel.
 class BannerBoxCtrl final : public AnimatorCtrl {
@@ -26,4 +26,4 @@ private:
     Ref<Text> _remainingTime;
 };
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Banner

@@ -23,7 +23,7 @@
 #include "ui/paging/UIPager.h"
 #include "util/extensions/ComponentEx.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::Banner {
 namespace {
 
 constexpr char BannerPath[] = "Assets/AssetBundles/Home/Banner/{0}.png";
@@ -175,4 +175,4 @@ void HomeBannerWindow::OnTapBanner(const BannerResponse& response) {
     }
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Banner

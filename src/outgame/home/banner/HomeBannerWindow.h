@@ -12,7 +12,7 @@ class UIPager;
 struct BannerResponse;
 } // namespace Tamsel
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::Banner {
 
 class BannerBoxCtrl;
 
@@ -44,4 +44,4 @@ private:
     int _generation = 0;
 };
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Banner

@@ -4,7 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "outgame/home/common/HomeSceneBase.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 DESCRIBE(HomeButtomMenuUI) {
     FIELDS(_menu, _map, _world, _multi, _back, _home, _party, _inventory, _gacha, _shop, _footerBGAnimator);
@@ -106,4 +106,4 @@ void FooterTabLight::EachLateFrame() {
     _light->SetActive(GameSceneManager::Instance()->CurrentSceneID() == _scene);
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

@@ -4,7 +4,7 @@
 #include "ui/buttons/UIButtonCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 /// The footer: the bar that leads from one out-game screen to another. While it slides it ignores requests to move.
 class HomeButtomMenuUI : public AnimatorCtrl {
@@ -67,4 +67,4 @@ class FooterTabLight : public Component {
     Ref<Node> _light;
 };
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

@@ -19,10 +19,15 @@ class UIItemGotImage;
 class UIItemIcon;
 } // namespace Tamsel
 
-namespace Tamsel::Home {
-
+namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
 class HomeHeaderMenu;
+} // namespace Tamsel::Home::CommonMenu
+
+namespace Tamsel::Home {
+
+using CommonMenu::HomeButtomMenuUI;
+using CommonMenu::HomeHeaderMenu;
 class HomeCommonHeader;
 
 /// The layer that the out-game screens share: their camera, the header and footer, and common windows and templates.

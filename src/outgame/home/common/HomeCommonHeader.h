@@ -16,9 +16,13 @@ namespace Tamsel {
 struct UserProfileResponse;
 } // namespace Tamsel
 
+namespace Tamsel::Home::Menu {
+class HomeMenuWindow;
+} // namespace Tamsel::Home::Menu
+
 namespace Tamsel::Home {
 
-class HomeMenuWindow;
+using Menu::HomeMenuWindow;
 class UserProfileWindow;
 
 /// What the common header shows: the player's rank, emblem and currencies, and the screen's title.

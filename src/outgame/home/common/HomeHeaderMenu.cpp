@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "outgame/home/common/HomeSceneBase.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 DESCRIBE(HomeHeaderMenu) {
     type.States({"On", "Off", "OffLoop", "FrameIn", "FrameOut"});
@@ -19,4 +19,4 @@ void HomeHeaderMenu::Disable() {
     }
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

@@ -2,7 +2,7 @@
 
 #include "util/playback/AnimatorCtrl.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 /// Moves the common header in and out.
 class HomeHeaderMenu : public AnimatorCtrl {
@@ -17,4 +17,4 @@ public:
     void FrameOut() { Play("FrameOut"); }
 };
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

@@ -7,7 +7,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "util/extensions/ComponentEx.h"
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 DESCRIBE(StatusWindowIconCtrl) {
     FIELDS(_charaAnchor, _icon);
@@ -57,4 +57,4 @@ void StatusWindowIconCtrl::LoadSpine(const Ref<Node>& parent, Action<Ref<Skeleto
     MasterDataManager::Instance().PCMaster().LoadSpine(CharaID, DressId, Bind(this, place));
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

@@ -7,7 +7,7 @@ class Graphic;
 class Skeleton;
 } // namespace Engine
 
-namespace Tamsel::Home {
+namespace Tamsel::Home::CommonMenu {
 
 /// Shows one character's model, idling, in a status window.
 class StatusWindowIconCtrl : public Component {
@@ -32,4 +32,4 @@ private:
     int _generation = 0;
 };
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::CommonMenu

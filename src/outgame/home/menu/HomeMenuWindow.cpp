@@ -19,16 +19,20 @@
 
 namespace Tamsel::Home {
 
+DESCRIBE(DebugLogin) {
+    OPTIONAL_FIELDS(IsEffective, DebugResponse);
+}
+
+} // namespace Tamsel::Home
+
+namespace Tamsel::Home::Menu {
+
 DESCRIBE(HomeMenuWindow) {
     OPTIONAL_FIELDS(_profileButton, _profilePrefab, _followWindowButton, _followWindowPrefab, _optionButton,
                     _userdataButton, _customerServiceButton, _customerServicePrefab, _titleButton, _twitterButton,
                     _quarzelButton, _quarzelWindow, _otherButton, _otherwiseWindow, _deleteButton, _closeArea,
                     _accountWindowPrefab, _optionWindow, _profileFrame);
     type.States({"In", "Out"});
-}
-
-DESCRIBE(DebugLogin) {
-    OPTIONAL_FIELDS(IsEffective, DebugResponse);
 }
 
 void HomeMenuWindow::WhenEnabled() {
@@ -215,4 +219,4 @@ void HomeMenuWindow::OnOtherwiseButton(OtherwiseButton button) {
     }
 }
 
-} // namespace Tamsel::Home
+} // namespace Tamsel::Home::Menu

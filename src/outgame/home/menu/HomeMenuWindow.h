@@ -11,8 +11,10 @@ class OptionWindow;
 } // namespace Tamsel
 
 namespace Tamsel::Home {
-
 class UserProfileWindow;
+} // namespace Tamsel::Home
+
+namespace Tamsel::Home::Menu {
 
 /// The side menu of the out-game screens: the player's profile and follows, options, account, customer service,
 /// the title, the gem balance and the help and legal pages.
@@ -70,6 +72,12 @@ private:
     bool _opened = false;
     bool _busy = false;
 };
+
+} // namespace Tamsel::Home::Menu
+
+namespace Tamsel::Home {
+
+using Menu::HomeMenuWindow;
 
 /// A login answer to try the home screen with, for development. Nothing reads it.
 class DebugLogin : public Component {

@@ -17,11 +17,19 @@ namespace Tamsel::Home::Gift {
 class GiftBoxWindow;
 } // namespace Tamsel::Home::Gift
 
+namespace Tamsel::Home::Banner {
+class HomeBannerWindow;
+} // namespace Tamsel::Home::Banner
+
+namespace Tamsel::Home::Menu {
+class HomeMenuWindow;
+} // namespace Tamsel::Home::Menu
+
 namespace Tamsel::Home {
 
+using Banner::HomeBannerWindow;
 using Gift::GiftBoxWindow;
-class HomeBannerWindow;
-class HomeMenuWindow;
+using Menu::HomeMenuWindow;
 class HomeUI;
 class LoginBonusWindow;
 class PassportButtonUI;
