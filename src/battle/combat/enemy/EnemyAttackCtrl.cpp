@@ -67,6 +67,7 @@ Routine EnemyAttackCtrl::Attack(std::shared_ptr<EnemyMonster> enemy, std::string
         co_return;
     }
     const EnemyMasterItem::MonsterAttackMasterPack& attack = monster->Attack.at(atkName);
+    Log::Debug("{} attacks: {}", enemy->Name(), atkName);
     ParamPackage->Switch(std::static_pointer_cast<BattleUnit>(enemy));
     for (int i = 0; i < attack.BindCount(); ++i) {
         if (const Row<RefMonsterAttackBindMaster> bind = attack[i]) {
