@@ -49,6 +49,7 @@ EnemyMaster:
   columns: [EnemyId, ModeId, MonsterId, Element, Hp, Attack, DamageCut]
   rows: [[1, 1, 1, Red, 1000, 100, 0], [2, 1, 1, Blue, 1500, 100, 0]]
 MonsterMaster: {MonsterId: 1, Name: Slime}
+RaidBossSettingMaster: {EnemyId: 2, RageId: 1, BreakGain: 0}
 BuffMaster:
   columns: [Kind, Category, Affect, Timing, FixIconText]
   rows:
@@ -211,6 +212,15 @@ TEST_F(HudBattle, EnemyDisplaysJoinOnceAndLetGoOfTheirEnemyWhenUnjoined) {
     enemies->SetHPLock(true);
     EXPECT_FALSE(enemies->Busy()) << "a lock ends the move at once";
     EXPECT_FLOAT_EQ(display->hpBack(), 0.5f);
+
+    const auto raging = enemies->Item(other);
+    ASSERT_TRUE(raging->Rage) << "the raid boss has a rage gauge";
+    const auto rageScore = manager->Score()->GetScore(other);
+    rageScore->OnRageStatusSet(MultiBattleStatus::Rage, 0.5f);
+    EXPECT_TRUE(raging->Rage->Now());
+    enemies->UnjoinEnemy(raging);
+    EXPECT_EQ(raging->Rage, nullptr) << "a display given back carries no gauge to its next enemy";
+    EXPECT_FALSE(rageScore->OnRageStatusSet) << "nor hears the old enemy's rage";
 
     enemies->UnjoinEnemy(display);
     EXPECT_EQ(enemies->Item(enemy), nullptr);
