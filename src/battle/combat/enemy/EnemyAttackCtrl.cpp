@@ -86,8 +86,10 @@ Routine EnemyAttackCtrl::Attack(std::shared_ptr<EnemyMonster> enemy, std::string
     for (const auto& [id, data] : Cash) {
         co_await Until([data] { return !data || data->Ready(); });
     }
-    // TODO(battle/presentation): play AnimationName on the attacker's EnemyDisplay, one frame, then wait while it
-    // IsPlaying; and unsubscribe OnHit.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    co_await AttackMotion(facade ? facade->GetEnemyDisplay(enemy) : nullptr,
+                          attack.Attack ? attack.Attack->AnimationName : std::string());
+    // TODO(battle/presentation): unsubscribe OnHit from the display's OnHitEvent.
     while (actCount < _attack->BindCount()) {
         OnHit(nullptr);
         co_await NextFrame();
@@ -119,6 +121,14 @@ Vec3 EnemyAttackCtrl::GetPartsPosition(const std::string* partName) const {
     const Ref<Node> anchor = facade && _attacker ? facade->GetAnchor(_attacker) : nullptr;
     const Vec3 origin = anchor ? anchor->Position() : Vec3{};
     return origin - Vec3{0, DefaultMuzzleDrop, 0};
+}
+
+Routine EnemyAttackCtrl::AttackMotion(Ref<Presentation::EnemyDisplay> display, std::string motion) {
+    if (motion.empty() || !display) {
+        co_return;
+    }
+    // TODO(battle/presentation): EnemyDisplay.PlayMotion of the motion, one frame, then wait while it IsPlaying.
+    co_await NextFrame();
 }
 
 Routine EnemyAttackCtrl::Attacked(std::shared_ptr<EnemySkillCtrl> skill, Vec3 muzzle, Action<> end) {

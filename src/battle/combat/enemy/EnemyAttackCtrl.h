@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace Tamsel::Battle::Presentation {
+class EnemyDisplay;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class EnemyMonster;
@@ -36,6 +40,9 @@ public:
 
     /// Shows a text that is not empty in the system message window.
     void DispMessage(const std::string& text);
+
+    /// Plays the motion on the display and waits until it has ended; an empty name ends at once.
+    Routine AttackMotion(Ref<Presentation::EnemyDisplay> display, std::string motion);
 
     /// Waits until the skill is ready, runs it from the muzzle, then calls end.
     Routine Attacked(std::shared_ptr<EnemySkillCtrl> skill, Vec3 muzzle, Action<> end);

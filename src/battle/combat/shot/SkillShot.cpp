@@ -329,10 +329,26 @@ std::shared_ptr<ICombatBehavior> SkillShotCellBehavior::MakeTargets() const {
     return CombatBehaviorFactory::MakeTarget(TargetStatus::Of(*Master), Owner ? Owner->Unit() : nullptr);
 }
 
+std::shared_ptr<SkillShotActCellBehavior> SkillShotWorkBehavior::Firings::Next() {
+    while (_entry < _owner.works.size()) {
+        if (_left < 0) {
+            _left = _owner.works[_entry]->WorkCount();
+        }
+        if (_left > 0) {
+            --_left;
+            return _owner.works[_entry];
+        }
+        ++_entry;
+        _left = -1;
+    }
+    return nullptr;
+}
+
 Routine SkillShotCellBehavior::Action(std::shared_ptr<SkillEffectManager> effects,
                                       std::shared_ptr<SkillEffectHitStepController> step) {
     static_cast<void>(effects);
-    const std::shared_ptr<ICombatBehavior> targets = MakeTargets();
+    CombatBehavir = MakeTargets();
+    const std::shared_ptr<ICombatBehavior> targets = CombatBehavir;
     targets->Ready();
     targets->UpdateTarget();
     if (step && !step->StepOn()) {
@@ -342,19 +358,17 @@ Routine SkillShotCellBehavior::Action(std::shared_ptr<SkillEffectManager> effect
     // (MakeSkillShotEffectCtrl) for the action, bound to the step controller when it overlaps (IsOverlapEffect).
     const bool over = false;
     bool first = true;
-    for (const std::shared_ptr<SkillShotActCellBehavior>& work : Working.works) {
-        const int count = work->WorkCount();
-        for (int i = 0; i < count; ++i) {
-            if (!first || over) {
-                if (step && !step->StepOn()) {
-                    co_await step->WaitProgress();
-                }
-            } else {
-                first = false;
+    SkillShotWorkBehavior::Firings firings = Working.GetBehaviors();
+    while (const std::shared_ptr<SkillShotActCellBehavior> work = firings.Next()) {
+        if (!first || over) {
+            if (step && !step->StepOn()) {
+                co_await step->WaitProgress();
             }
-            work->Action(*targets);
-            targets->UpdateTarget();
+        } else {
+            first = false;
         }
+        work->Action(*targets);
+        targets->UpdateTarget();
     }
 }
 

@@ -215,6 +215,23 @@ public:
 /// The core behaviours of one use, in firing order.
 class SkillShotWorkBehavior final {
 public:
+    /// Hands out the firings one at a time; each entry's count is drawn when the sequence reaches it, after the last
+    /// firing of the entry before.
+    class Firings final {
+    public:
+        explicit Firings(const SkillShotWorkBehavior& owner) : _owner(owner) {}
+
+        /// The next firing, or null after the last.
+        std::shared_ptr<SkillShotActCellBehavior> Next();
+
+    private:
+        const SkillShotWorkBehavior& _owner;
+        size_t _entry = 0;
+        int _left = -1;
+    };
+
+    Firings GetBehaviors() const { return Firings(*this); }
+
     std::vector<std::shared_ptr<SkillShotActCellBehavior>> works;
 };
 
@@ -227,6 +244,9 @@ public:
                    std::shared_ptr<SkillEffectHitStepController> step) override;
 
     Row<RefSkillShotMaster> Master;
+
+    /// The target selector of the running use, made from the package's unit when the use starts.
+    std::shared_ptr<ICombatBehavior> CombatBehavir;
     std::shared_ptr<SkillOwnerUnitParam> Owner;
     SkillShotWorkBehavior Working;
 

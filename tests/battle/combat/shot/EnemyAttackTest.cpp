@@ -2,9 +2,9 @@
 #include "battle/combat/efficacy/EfficacyTags.h"
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
 #include "battle/combat/shot/SkillShot.h"
-#include "battle/combat/targeting/CombatBehavior.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
+#include "battle/combat/targeting/CombatBehavior.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/score/UnitScore.h"
@@ -146,10 +146,9 @@ public:
 };
 
 void Fire(const SkillShotWorkBehavior& works, ICombatBehavior& targets) {
-    for (const auto& work : works.works) {
-        for (int n = work->WorkCount(); n > 0; --n) {
-            work->Action(targets);
-        }
+    SkillShotWorkBehavior::Firings firings = works.GetBehaviors();
+    while (const auto work = firings.Next()) {
+        work->Action(targets);
     }
 }
 
