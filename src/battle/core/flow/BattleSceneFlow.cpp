@@ -27,6 +27,7 @@
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -135,8 +136,8 @@ Routine BattleSceneFlow::PickSubFlow(SubFlow flow) {
     if (Routine routine = PopSubFlow(flow)) {
         return routine;
     }
-    // TODO(battle/presentation): leave a pending enemy request waiting while the enemy HUD's HPLock is on.
-    if (RequestEnemyHPUpdate) {
+    // A pending enemy update waits while the enemies' bars are held.
+    if (RequestEnemyHPUpdate && !(_battleUI && _battleUI->EnemyUI()->HPLock())) {
         RequestEnemyHPUpdate = false;
         return SubFlowEnemyHPUpdate();
     }
@@ -198,9 +199,15 @@ Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
 }
 
 Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
-    // TODO(battle/presentation): HPLock off, wait while the enemy HUD is busy.
+    if (_battleUI) {
+        _battleUI->EnemyUI()->SetHPLock(false);
+        co_await While([ui = _battleUI] { return ui && ui->EnemyUI()->Busy(); });
+    }
     co_await CheckEnemyDeath();
-    // TODO(battle/presentation): SetDamagePopFinish and wait for the pops and the enemy displays.
+    if (_battleUI) {
+        _battleUI->EnemyUI()->SetDamagePopFinish();
+    }
+    // TODO(battle/presentation): wait for the damage pops and the enemy displays.
     const Ref<BattleManager> manager = BattleManager::Instance();
     // TODO(multiplayer): SyncCtrl on; a multiplayer battle leaves only through its result checks.
     if (!manager->IsMultiBattle && manager->Score()->AllEnemyDeath()) {
@@ -260,13 +267,14 @@ void BattleSceneFlow::RequestEvent(DomainEventPtr event, bool weak) {
     requestEvent = std::move(event);
 }
 
-bool BattleSceneFlow::IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& /*enemy*/) const {
-    // TODO(battle/presentation): whether the enemy HUD has an entry for the enemy.
-    return false;
+bool BattleSceneFlow::IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& enemy) const {
+    return _battleUI && _battleUI->EnemyUI()->Item(enemy);
 }
 
-void BattleSceneFlow::SetEnemyHPDisp(bool /*show*/) {
-    // TODO(battle/presentation): show or hide the enemy HUD object.
+void BattleSceneFlow::SetEnemyHPDisp(bool show) {
+    if (_battleUI) {
+        _battleUI->EnemyUI()->Owner().SetActive(show);
+    }
 }
 
 void BattleSceneFlow::EventBattleEnd() {
@@ -346,7 +354,11 @@ void BattleSceneFlow::JointCallBacks() {
             battle->Score()->NextTap(battle->RotationMember());
         }
     }));
-    // TODO(battle/presentation): the enemy displays' Target follows OnFocusEnemyChange.
+    score->OnFocusEnemyChange.Add(Bind(this, [this](std::shared_ptr<Combat::EnemyMonster> enemy) {
+        if (_battleUI) {
+            _battleUI->EnemyUI()->SetTarget(enemy);
+        }
+    }));
     score->Wave.OnChangeCallBack.Add(Bind(this, [this](int, int) {
         if (_battleUI) {
             _battleUI->UpdateWave();
@@ -498,7 +510,10 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
 }
 
 Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
-    // TODO(battle/presentation): clear the enemy displays and the enemy HUD.
+    // TODO(battle/presentation): clear the enemy displays.
+    if (_battleUI) {
+        _battleUI->EnemyUI()->Clear();
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->ReadyEnemy(sync);
     for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
@@ -508,7 +523,8 @@ Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleRespo
             Log::Warning("the model of monster [{}] did not load; its enemy fights unseen", enemy->MonsterId());
         }
     }
-    // TODO(battle/presentation): add and join each enemy's display.
+    // TODO(battle/presentation): add each enemy's display to the stage, which keeps its HP display at its anchor, and
+    // join it to the enemy HUD (UIEnemysInfoCtrl.JoinEnemy) with the flow's tap handler.
     manager->ResetEnemysScore();
 }
 
@@ -816,7 +832,9 @@ Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
 Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     UILock = EUILock::Soft;
     BattleManager::Instance()->Score()->UpdateTimer();
-    // TODO(battle/presentation): the enemy HUD's HPLock on.
+    if (_battleUI) {
+        _battleUI->EnemyUI()->SetHPLock(true);
+    }
     if (_playerAtk && !_playerAtk->Empty()) {
         const int damage = _playerAtk->PreCalclateAttack(fever);
         // TODO(multiplayer): SendAttackRequest with the target enemy, the damage and Fever as addition in fever.
@@ -887,7 +905,9 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
             // TODO(battle/presentation): EnemyDisplay.PlayDeath with the death effect, and the rest on its end.
             Combat::EnemyMonster::UnloadRes(enemy);
             // TODO(battle/core): the quest dropper's PopDropper of the EnemyId, and the treasure drop from the HUD.
-            // TODO(battle/presentation): UnjoinEnemy from the enemy HUD.
+            if (_battleUI) {
+                _battleUI->EnemyUI()->UnjoinEnemy(_battleUI->EnemyUI()->Item(enemy));
+            }
             --*playing;
             continue;
         }
@@ -898,8 +918,11 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
         const bool sameModel = previous->MonsterId == enemy->MonsterId() ||
                                (before && enemy->Monster && before->SpineId == enemy->Monster->SpineId);
         if (sameModel) {
-            // TODO(battle/presentation): the enemy HUD's ModeChangeEnemy and ResetHPDisp.
             score->EnemysScore().ResetScore(enemy);
+            if (_battleUI) {
+                _battleUI->EnemyUI()->ModeChangeEnemy(enemy);
+                _battleUI->EnemyUI()->ResetHPDisp(enemy);
+            }
         } else {
             ++*playing;
             StartRoutine(CalcChangeMonsterModel(enemy, [playing] { --*playing; }));
