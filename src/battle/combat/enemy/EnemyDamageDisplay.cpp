@@ -4,6 +4,8 @@
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "engine/core/Time.h"
 #include "util/camera/CameraCtrl.h"
 
@@ -27,11 +29,20 @@ void ScaleForBreak(BattleAttackInfo& atk, const EnemyMonster& target) {
 /// Pops the number over the enemy; the counter falls again when the pop ends.
 void PopNumber(const std::shared_ptr<EnemyMonster>& target, const BattleAttackInfo& atk,
                const std::shared_ptr<int>& counter) {
-    static_cast<void>(target);
-    static_cast<void>(atk);
-    // TODO(battle/presentation): BtlCommonEffectCtrl.PopSingleDamage with target and record; count it in `counter`
-    // until its animation ends.
-    static_cast<void>(counter);
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    const Ref<Presentation::PartyDamagedPopEffect> pop =
+        effects ? effects->Common().PopSingleDamage(target, atk) : nullptr;
+    if (!pop || !pop->IsPlaying()) {
+        // A pop that could not play is not waited for.
+        return;
+    }
+    ++*counter;
+    auto counted = std::make_shared<bool>(true);
+    pop->OnAnimationEnd().Add([counter, counted] {
+        if (std::exchange(*counted, false)) {
+            --*counter;
+        }
+    });
 }
 
 } // namespace
