@@ -42,7 +42,7 @@ public:
 };
 
 /// One unit of an ability's action as its rows describe it.
-class AbilityActionCellCore {
+class AbilityActionCellCore : public std::enable_shared_from_this<AbilityActionCellCore> {
 public:
     explicit AbilityActionCellCore(int actionId) : ActionId(actionId) {}
     virtual ~AbilityActionCellCore() = default;
@@ -137,6 +137,9 @@ public:
                 const std::shared_ptr<InvokeAbilityParam>& param) override;
 };
 
+// The shots of skills have a buff behaviour of the same name; this one is the ability's.
+namespace Ability {
+
 class AbilityActionBuffBehavior final : public IAbilityActionCellBehavior {
 public:
     AbilityActionBuffBehavior(std::shared_ptr<const AbilityActionBuffCore> core, std::shared_ptr<AbilityParam> param);
@@ -154,6 +157,8 @@ public:
     void Action(const std::shared_ptr<ICombatBehavior>& combats,
                 const std::shared_ptr<InvokeAbilityParam>& param) override;
 };
+
+} // namespace Ability
 
 /// Runs the board part on the firing's routine owner and holds the firing's lock while it runs.
 class AbilityActionPanelBehavior final : public IAbilityActionCellBehavior, public Trackable {

@@ -37,7 +37,7 @@ public:
 };
 
 /// The condition of an ability, as its rows describe it.
-class AbilityConditionCell {
+class AbilityConditionCell : public std::enable_shared_from_this<AbilityConditionCell> {
 public:
     AbilityConditionCell(int abilityId, int level) : AbilityID(abilityId), Level(level) {}
     virtual ~AbilityConditionCell() = default;

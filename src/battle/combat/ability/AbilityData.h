@@ -45,7 +45,7 @@ public:
     std::shared_ptr<ICombatBehaviorEffectInfo> EffectCtrl;
 
     /// Where a board action runs its routine.
-    Component* CoroutineOwner = nullptr;
+    Ref<Component> CoroutineOwner;
 
     /// Held while a board action of this firing runs.
     bool Lock = false;
@@ -131,13 +131,13 @@ public:
     void LoadEffect(AbilityEffectManager& manager);
 
     /// Fires the step at once; for abilities without a board action.
-    void ShotAction(int step, Component* owner);
+    void ShotAction(int step, Ref<Component> owner);
 
     /// Fires the step and waits until its board action, if any, is over.
-    Routine Action(int step, Component* owner);
+    Routine Action(int step, Ref<Component> owner);
 
 private:
-    void Fire(int step, Component* owner);
+    void Fire(int step, Ref<Component> owner);
 };
 
 } // namespace Tamsel::Battle::Combat

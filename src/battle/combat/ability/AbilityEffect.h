@@ -56,7 +56,7 @@ public:
     Ref<PlayModuleCtrlObjectBase> ShotEffectEnemy(const std::vector<EnemyPtr>*) override { return nullptr; }
 
 private:
-    Ref<Node> _playing;
+    Ref<PlayModuleCtrlObjectBase> _playing;
 };
 
 /// Loads the effects of one member's abilities and gives them back in two batches: those of passives after the

@@ -47,7 +47,7 @@ public:
 
         /// No node of the chain from here is pending.
         bool Empty() const;
-        void DoAbility(const Action<AbilityCtrl&>& action) const;
+        void DoAbility(const Engine::Action<AbilityCtrl&>& action) const;
     };
 
     PartyMemberAbilityCtrl();
@@ -74,13 +74,13 @@ public:
 
     /// Fires at once every step not yet fired of the abilities without a board action. The owner shows the labels
     /// and runs what the firings start.
-    void ShotAction(Component* labels);
+    void ShotAction(Ref<Component> labels);
 
     /// Fires the steps not yet fired of the abilities with (or without) a board action, one after another.
-    Routine Action(Component* labels, bool puzzle);
+    Routine Action(Ref<Component> labels, bool puzzle);
 
     /// Fires every passive ability once.
-    Routine PassiveAction(Component* skillLog);
+    Routine PassiveAction(Ref<Component> skillLog);
 
     void EndTurn();
     void ClearTmpEffect();
@@ -94,8 +94,8 @@ public:
     const std::shared_ptr<AbilityEffectManager>& EffMgr() const { return _effMgr; }
 
 private:
-    Routine ActionNode(std::shared_ptr<AbilityCtrlNode> node, Component* labels, bool puzzle);
-    Routine PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Component* skillLog);
+    Routine ActionNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> labels, bool puzzle);
+    Routine PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> skillLog);
 
     std::shared_ptr<AbilityCtrlNode> _passive;
     std::shared_ptr<AbilityCtrlNode> _head;
