@@ -2,6 +2,7 @@
 
 #include "battle/combat/AttackAddition.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/ui/graphics/Text.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/text/UtilStringCtrl.h"
@@ -52,16 +53,19 @@ void PopNumberTextCtrl::Clear() {
     }
 }
 
-void PopNumberTextCtrl::SetNumber(int number, [[maybe_unused]] const Ref<Node>& anchor, AttackAddition adition,
-                                  bool omitTag) {
+void PopNumberTextCtrl::SetNumber(int number, const Ref<Node>& anchor, AttackAddition adition, bool omitTag) {
     if (number < 0) {
         Write(HFormat, number, {}, true);
         return;
     }
     const DamageStyle style = StyleOf(adition);
     Write(style.format, number, omitTag ? "" : style.tag);
-    if (_TMPText && style.outcome == AttackAddition::Critical) {
-        // TODO(battle/presentation): shoot BTLEffectManager's critical effect at the anchor's position.
+    if (_TMPText && style.outcome == AttackAddition::Critical && !omitTag) {
+        if (const Ref<Battle::Presentation::BTLEffectManager> effects =
+                Battle::Presentation::BTLEffectManager::Instance();
+            effects && anchor) {
+            effects->Common().ShotCriticalEffect(anchor->Position());
+        }
         if (const Ref<Battle::BattleSceneFacade> facade = Battle::BattleSceneFacade::Instance()) {
             facade->HitStopCritical();
         }

@@ -1,4 +1,5 @@
 #include "battle/combat/attack/PlayerHealManager.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
@@ -99,7 +100,9 @@ void PlayerHealManager::Heal(const Member& member, const std::shared_ptr<BattleA
         return;
     }
     BattleManager::Instance()->Score()->MembersScore().ApplyDamage(member, heal->Damage);
-    // TODO(battle/presentation): BtlCommonEffectCtrl.PopSingleDamage of the record on the member.
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->Common().PopSingleDamage(member, *heal);
+    }
     if (withEff) {
         ShotHealEffect(member);
     }

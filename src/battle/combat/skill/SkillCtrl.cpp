@@ -1,4 +1,5 @@
 #include "battle/combat/skill/SkillCtrl.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "battle/combat/shot/SkillShot.h"
 
@@ -155,7 +156,10 @@ Routine PCMainSkillCtrl::Action() {
     const auto step = std::make_shared<SkillEffectHitStepController>();
     co_await Act->Action(Effects, step);
     if (TotalDamage() > 0) {
-        // TODO(battle/presentation): PopTotalNumber of the total on the upper UI anchor.
+        if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+            effects->Common().PopTotalNumber(effects->GetUpperUIAnchor(std::shared_ptr<EnemyMonster>()), TotalDamage(),
+                                             false);
+        }
     }
     if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance()) {
         facade->CheckCountUpManaFinal();

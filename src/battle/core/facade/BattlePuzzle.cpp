@@ -1,4 +1,6 @@
 #include "battle/core/facade/BattlePuzzle.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/TamselEffectCtrl.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -149,7 +151,13 @@ float BattlePuzzle::LinkBonusEfficacy() const {
 }
 
 Vec3 BattlePuzzle::RotationAnchorPosition() const {
-    // TODO(battle/presentation): the rotation member's HUD anchor.
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (effects && facade) {
+        if (const Ref<Node> card = facade->GetPopAnchor(BattleManager::Instance()->RotationMember())) {
+            return effects->WorldOfUIAnchor(card);
+        }
+    }
     return _memberAnchor ? _memberAnchor->Position() : Vec3(0);
 }
 
@@ -331,9 +339,12 @@ void BattlePuzzle::PlayLinkSE(int link) {
 // Effects
 
 Ref<Node> BattlePuzzle::PlayEffect(const Ref<Node>& effect, Vec3 position) {
-    // TODO(battle/presentation): BTLEffectManager's pool, once it exists; until then the board's own pool.
     if (!effect) {
         return nullptr;
+    }
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        const auto module = effects->MakeOneShotEffect(effect, position);
+        return module ? Ref<Node>(&module->Owner()) : nullptr;
     }
     const Ref<Node> made = _pool->Spawn(effect, _fixedAnchor);
     made->SetPosition(position);
@@ -373,9 +384,13 @@ Ref<Node> BattlePuzzle::MakeFocusPanelEffect(Tamsel::Element /*element*/, const 
     return glow;
 }
 
-bool BattlePuzzle::MakeTamselEffect(Vec3 from, Tamsel::Element /*element*/, int /*mana*/, bool /*large*/,
-                                    Action<> reached) {
-    // TODO(battle/presentation): the common effects' link projectile toward the rotation member's HUD slot.
+bool BattlePuzzle::MakeTamselEffect(Vec3 from, Tamsel::Element element, int mana, bool large, Action<> reached) {
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        if (const auto projectile = effects->Common().MakeTamselEffect(from, element, mana, large)) {
+            projectile->OnReachTarget = std::move(reached);
+            return true;
+        }
+    }
     if (!_tamselEffect) {
         return false;
     }

@@ -1,5 +1,11 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/BattleUIPopAnchor.h"
+#include "battle/presentation/effects/PartyDamagedPopEffect.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "util/camera/CameraCtrl.h"
+
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
@@ -264,11 +270,18 @@ void BattleSceneFacade::DamagedPartyDirect(int damage, Tamsel::Element element, 
     DamagedSinglePlayer(hitOf(damage), target);
 }
 
-Routine BattleSceneFacade::DamagePopRoutine(Attack /*attack*/, Member /*member*/) {
+Routine BattleSceneFacade::DamagePopRoutine(Attack attack, Member member) {
     _directionCounter.Increment();
-    // TODO(battle/presentation): pop the number, shake the camera and wait while the pop plays.
+    Ref<Presentation::PartyDamagedPopEffect> pop;
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        effects && attack) {
+        pop = effects->Common().PopSingleDamage(member, *attack);
+    }
+    if (const Ref<BattleManager> manager = BattleManager::Instance(); manager && manager->MainCamera()) {
+        manager->MainCamera()->Shake();
+    }
+    co_await Until([pop] { return !pop || !pop->IsPlaying(); });
     _directionCounter.Decrement();
-    co_return;
 }
 
 // Hit stops
@@ -404,12 +417,16 @@ void BattleSceneFacade::CloseOverwrapWindow() {
     }
 }
 
-void BattleSceneFacade::MakeOneShotPartyEffect(const Ref<Node>& /*effect*/, const Member& /*member*/) {
-    // TODO(battle/presentation): BTLEffectManager.MakeOneShotEffect at the member's pop anchor.
+void BattleSceneFacade::MakeOneShotPartyEffect(const Ref<Node>& effect, const Member& member) {
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->MakeOneShotEffect(effect, member);
+    }
 }
 
-void BattleSceneFacade::MakeOneShotEnemyEffect(const Ref<Node>& /*effect*/, const Enemy& /*enemy*/) {
-    // TODO(battle/presentation): BTLEffectManager.MakeOneShotEffect at the enemy's anchor.
+void BattleSceneFacade::MakeOneShotEnemyEffect(const Ref<Node>& effect, const Enemy& enemy) {
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->MakeOneShotEffect(effect, enemy);
+    }
 }
 
 void BattleSceneFacade::SetEnemyHPDisp(bool show) {
@@ -420,9 +437,8 @@ void BattleSceneFacade::SetEnemyHPDisp(bool show) {
 
 // Anchors and lookups; the HUD and the enemy displays answer them.
 
-Ref<Node> BattleSceneFacade::GetPopAnchor(const Member& /*member*/) const {
-    // TODO(battle/presentation): the pop anchor of the member's HUD slot.
-    return nullptr;
+Ref<Node> BattleSceneFacade::GetPopAnchor(const Member& member) const {
+    return _battleUI && _battleUI->Party() ? _battleUI->Party()->GetPopAnchor(member) : nullptr;
 }
 
 Ref<Node> BattleSceneFacade::GetPopAnchor(const Enemy& /*enemy*/) const {
@@ -455,14 +471,14 @@ Ref<Node> BattleSceneFacade::GetUnitAnchor(const std::shared_ptr<BattleUnit>& un
     return GetAnchor(std::dynamic_pointer_cast<Combat::EnemyMonster>(unit));
 }
 
-Ref<Presentation::PopAnchor> BattleSceneFacade::GetAnchorBase(const Member& /*member*/) const {
-    // TODO(battle/presentation): the pop-anchor component of the member's anchor.
-    return nullptr;
+Ref<Presentation::BattleUIPopAnchorBase> BattleSceneFacade::GetAnchorBase(const Member& member) const {
+    const Ref<Node> anchor = GetPopAnchor(member);
+    return anchor ? anchor->GetComponent<Presentation::BattleUIPopAnchorBase>() : nullptr;
 }
 
-Ref<Presentation::PopAnchor> BattleSceneFacade::GetAnchorBase(const Enemy& /*enemy*/) const {
-    // TODO(battle/presentation): the pop-anchor component of the enemy's anchor.
-    return nullptr;
+Ref<Presentation::BattleUIPopAnchorBase> BattleSceneFacade::GetAnchorBase(const Enemy& enemy) const {
+    const Ref<Node> anchor = GetPopAnchor(enemy);
+    return anchor ? anchor->GetComponent<Presentation::BattleUIPopAnchorBase>() : nullptr;
 }
 
 Ref<Presentation::UIMemberIcon> BattleSceneFacade::GetMemberIcon(const Member& /*member*/) const {

@@ -34,7 +34,7 @@ class EnemyDisplay;
 class FerverDirectionCtrl;
 class BattleSpaineManager;
 class BattleUIPopSysWnd;
-class PopAnchor;
+class BattleUIPopAnchorBase;
 class UIMemberIcon;
 class UIEnemyHPDisp;
 } // namespace Tamsel::Battle::Presentation
@@ -138,8 +138,8 @@ public:
     Ref<Node> GetAnchor(const Member& member) const;
     Ref<Node> GetAnchor(const Enemy& enemy) const;
     Ref<Node> GetUnitAnchor(const std::shared_ptr<BattleUnit>& unit) const;
-    Ref<Presentation::PopAnchor> GetAnchorBase(const Member& member) const;
-    Ref<Presentation::PopAnchor> GetAnchorBase(const Enemy& enemy) const;
+    Ref<Presentation::BattleUIPopAnchorBase> GetAnchorBase(const Member& member) const;
+    Ref<Presentation::BattleUIPopAnchorBase> GetAnchorBase(const Enemy& enemy) const;
     Ref<Presentation::UIMemberIcon> GetMemberIcon(const Member& member) const;
     bool IsDisplayEnemy(const Enemy& enemy) const;
     Ref<Presentation::EnemyDisplay> GetEnemyDisplay(const Enemy& enemy) const;

@@ -23,6 +23,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/victory/ConditionalVictory.h"
 #include "battle/presentation/drops/DropTreasureDirection.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
@@ -42,6 +43,7 @@
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "userdata/UserData.h"
+#include "util/playback/PlayModule.h"
 #include "util/random/RandomManager.h"
 
 namespace Tamsel::Battle {
@@ -487,7 +489,10 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
-    // TODO(battle/presentation): V001 on the first wave, and the wave banner at _waveViewAnchor.
+    // TODO(battle/presentation): V001 on the first wave.
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->Common().ShotWaveEffect(_waveViewAnchor);
+    }
     manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
     co_await BeginSubFlow(SubFlow::Panel);
     // TODO(battle/presentation): the enemies' entrances, then the enemy HUD and UpdateDisplay.
@@ -551,7 +556,9 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         }
         score->UpdateTimer();
     }
-    // TODO(battle/presentation): release the temporary effect pool and refresh the effect camera.
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->ReleaseTemporaryPool();
+    }
     _cameraBishamon.Reflesh();
     if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
         facade->EnemyAttackCtrl()->StartTurn();
@@ -1135,10 +1142,21 @@ Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     score->Fever.set(0);
     score->TryResult(BattleResult::Continue);
     // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
-    // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
+    // TODO(battle/presentation): V025.
+    co_await PlayLoseEffect();
     score->TryResult(BattleResult::Lose);
     NextMainFlow(FlowResult());
     co_return;
+}
+
+Routine BattleSceneFlow::PlayLoseEffect() {
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    const Ref<PlayModuleCtrlObjectBase> banner = effects ? effects->Common().MakeLoseEffect() : nullptr;
+    if (!banner) {
+        co_return;
+    }
+    banner->Play();
+    co_await Until([banner] { return !banner || !banner->IsPlaying(); });
 }
 
 void BattleSceneFlow::Continue(bool directIn) {
@@ -1158,7 +1176,8 @@ Routine BattleSceneFlow::FlowTimeOut() {
         _battleUI->CloseOverwrapWindow();
     }
     BattleManager::Instance()->Score()->TryResult(BattleResult::TimeOut);
-    // TODO(battle/presentation): the lose effect and V025, waiting while it plays.
+    // TODO(battle/presentation): V025.
+    co_await PlayLoseEffect();
     NextMainFlow(FlowResult());
     co_return;
 }

@@ -228,6 +228,8 @@ public:
     Routine FlowWin();
     Routine FlowLose(bool dispContinue);
     Routine FlowTimeOut();
+    /// Plays the defeat banner to its end; nothing when there is none.
+    Routine PlayLoseEffect();
     Routine FlowRetire();
 
     /// Opens the battle menu unless the flow holds the screen; retiring there ends the battle as lost.

@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -207,7 +208,9 @@ void ResultProcess::Begin() {
 }
 
 Routine ResultProcess::Leave() {
-    // TODO(battle/presentation): release all battle effects (BTLEffectManager.ReleaseAll).
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->ReleaseAll();
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (manager->IsTutorial()) {

@@ -10,6 +10,7 @@
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Ray.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -261,18 +262,29 @@ Vec3 BTLEffectManager::ConvertWorldToUpperUIPosition(Vec3 world) const {
     return {local.x, local.y, 0};
 }
 
+Vec3 BTLEffectManager::WorldOfUIAnchor(const Ref<Node>& uiAnchor) const {
+    if (!uiAnchor) {
+        return Vec3(0);
+    }
+    const Ref<Camera> camera = _canvasUIEffect.GetCamera();
+    if (!uiAnchor->GetComponentInParent<Canvas>() || !camera) {
+        return uiAnchor->Position();
+    }
+    const Vec2 screen = UiSpace::WorldToScreen(uiAnchor->Position(), UiSpace::CameraOf(*uiAnchor));
+    const Ray ray = camera->ScreenToRay(screen);
+    const std::optional<float> distance = ray.DistanceToPlane(Vec3(0), Vec3(0, 0, 1));
+    return distance ? ray.PointAt(*distance) : uiAnchor->Position();
+}
+
 Ref<BattleUIPopAnchorBase> BTLEffectManager::GetUpperUIAnchor(const std::shared_ptr<Party::PartyMember>& member) const {
-    // TODO(battle/core): answer the anchor component through BattleSceneFacade::GetAnchorBase.
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
-    const Ref<Node> anchor = facade ? facade->GetPopAnchor(member) : nullptr;
-    return anchor ? anchor->GetComponent<BattleUIPopAnchorBase>() : nullptr;
+    return facade ? facade->GetAnchorBase(member) : nullptr;
 }
 
 Ref<BattleUIPopAnchorBase>
 BTLEffectManager::GetUpperUIAnchor(const std::shared_ptr<Combat::EnemyMonster>& enemy) const {
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
-    const Ref<Node> anchor = facade ? facade->GetPopAnchor(enemy) : nullptr;
-    return anchor ? anchor->GetComponent<BattleUIPopAnchorBase>() : nullptr;
+    return facade ? facade->GetAnchorBase(enemy) : nullptr;
 }
 
 // The common effects
@@ -289,7 +301,7 @@ Ref<TamselEffectCtrl> Ctrl::MakeTamselEffect(Vec3 position, Tamsel::Element elm,
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     if (battle && facade) {
         if (const Ref<Node> anchor = facade->GetPopAnchor(battle->RotationMember())) {
-            destination = anchor->Position();
+            destination = MGR.WorldOfUIAnchor(anchor);
         }
     }
     return MakeTamselEffect(position, destination, elm, mana, big);

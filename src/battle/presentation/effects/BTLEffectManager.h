@@ -120,6 +120,9 @@ public:
     /// Sets the upper-canvas object's local position over where uiAnchor shows on the effect canvas.
     void SyncBetweenCanvas(const Ref<Node>& uiAnchor, const Ref<Node>& upperUIObject) const;
     Vec3 ConvertWorldToUpperUIPosition(Vec3 world) const;
+    /// Where a node of the HUD shows, as a point of the world on the plane z = 0 seen through the effect canvas's
+    /// camera; a node outside any canvas answers its own position.
+    Vec3 WorldOfUIAnchor(const Ref<Node>& uiAnchor) const;
 
     Ref<BattleUIPopAnchorBase> GetUpperUIAnchor(const std::shared_ptr<Party::PartyMember>& member) const;
     /// The pools as generators.
