@@ -1,4 +1,6 @@
 #include "api/records/QuestRecords.h"
+#include "devserver/state/Player.h"
+#include "devserver/state/TutorialProgress.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
 
@@ -66,6 +68,49 @@ TEST_F(QuestsTest, ALockedQuestAndAnEndWithoutItsStartAreRefused) {
     EXPECT_TRUE(TryEnd(100101, startId, ProgressStatus::Failed).succeeded);
     EXPECT_FALSE(TryEnd(100101, startId, ProgressStatus::Cleared).succeeded);
     EXPECT_FALSE(TryStart(100102).succeeded);
+}
+
+TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {
+    // The first island becomes the tutorial map; its first quest is played before the skip.
+    _server.OverrideTable("WorldMapMaster", R"([
+        {"groupId":10,"mapGroup":1,"difficulty":"Normal","mapType":"Tutorial","appearType":"AllWays","to":"2099-12-31T00:00:00+00:00"},
+        {"groupId":11,"mapGroup":2,"difficulty":"Normal","mapType":"Story","appearType":"MapClear","appearValue":10,"to":"2099-12-31T00:00:00+00:00"},
+        {"groupId":20,"mapGroup":1,"difficulty":"Hard","mapType":"Story","appearType":"MapClear","appearValue":10,"to":"2099-12-31T00:00:00+00:00"}])");
+    Win(100101);
+    const auto gems = [&] {
+        int count = 0;
+        _server.AsPlayer([&](Server::Call& call) {
+            auto& open = call.Mine<Server::TutorialProgress>().open;
+            EXPECT_FALSE(open.ShouldSkillTree || open.ShouldGoHome);
+            count = Server::Player(call).Count({ItemCategory::Gem, 1002});
+        });
+        return count;
+    };
+    const int before = gems();
+    _server.AsPlayer([](Server::Call& call) {
+        call.Mine<Server::TutorialProgress>().open = {.ShouldGoHome = true, .ShouldSkillTree = true};
+    });
+    const auto skip = [&](const std::string& requestId) {
+        const Testing::HttpOutcome outcome = Post("api/quest/tutorialskip", "\"\"", {.requestId = requestId});
+        EXPECT_TRUE(outcome.succeeded) << outcome.text;
+        return outcome.text;
+    };
+
+    const std::string first = skip("first");
+    const auto answer = Json::Read<TutorialSkipResponse>(first);
+    // Five more quests with a first-clear reward of 50 gems, and their plain clear coins, each kind as one entry.
+    EXPECT_THAT(answer.QuestRewardDtos,
+                testing::UnorderedElementsAre(testing::Field(&QuestRewardDto::Count, 250),
+                                              testing::Field(&QuestRewardDto::Count, 400 + 500 + 600 + 700 + 800)));
+    EXPECT_EQ(answer.CurrentQuest->QuestId, 110101);
+    EXPECT_EQ(gems(), before + 250);
+    EXPECT_EQ(Json::Read<MapResponse>(Get("api/quest/map").text).Maps.at(0).Progress, ProgressStatus::Cleared);
+
+    EXPECT_EQ(skip("first"), first);
+    const auto again = Json::Read<TutorialSkipResponse>(skip("second"));
+    EXPECT_TRUE(again.QuestRewardDtos.empty());
+    EXPECT_TRUE(again.Items.empty());
+    EXPECT_EQ(gems(), before + 250);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "devserver/quests/BattleParty.h"
 #include "devserver/quests/QuestRewards.h"
 #include "devserver/state/Player.h"
+#include "devserver/state/TutorialProgress.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
@@ -77,14 +78,27 @@ QuestEndResponse End(Call& call, const QuestEndRequest& request) {
     return SettleClear(call, *quest, run, request.BattleRecord ? *request.BattleRecord : BattleRecordDto());
 }
 
+// The introduction's way past the tutorial maps: their quests count as cleared, and the steps that they teach as taken.
+TutorialSkipResponse SkipTutorial(Call& call) {
+    const QuestMasterItem& tables = *call.Rules().QuestMasterItems;
+    const Rows<RefQuestMaster> quests = RowsWhere(tables.Questes, [&](const RefQuestMaster& quest) {
+        const Row<WorldMapMaster> map = tables.Find(quest.GroupId);
+        return map && map->MapType == MapType::Tutorial;
+    });
+    TutorialSkipResponse response = SettleSkip(call, quests);
+    UserTutorialStatusDto& open = call.Mine<TutorialProgress>().open;
+    open.ShouldSkillTree = false;
+    open.ShouldGoHome = false;
+    return response;
+}
+
 int Verify(Call& call) {
     return QuestProgress(call).RequirePlayable(call.Segment(0), call.Segment(1), call.Segment(2))->QuestId;
 }
 
 const Routes routes = {
-    Post(EndPoint::GetQuestStart, &Start),
-    Post(EndPoint::GetBattle, &Continue),
-    Post(EndPoint::GetQuestEnd, &End),
+    Post(EndPoint::GetQuestStart, &Start), Post(EndPoint::GetBattle, &Continue),
+    Post(EndPoint::GetQuestEnd, &End),     Post(EndPoint::SkipTutorial, &SkipTutorial),
     Get(EndPoint::VerifyStory, &Verify),
 };
 

@@ -58,6 +58,26 @@ template <class T> Curve CurveOf(const Rows<T>& rows, int T::* start) {
     return Curve(std::move(starts));
 }
 
+QuestRewardDto Pay(Player& player, std::vector<QuestRewardDto>& paid, QuestRewardType type, ItemCategory category,
+                   int itemId, int count, int chestId = 0) {
+    player.Grant({category, itemId}, count);
+    return paid.emplace_back(type, category, itemId, chestId, count);
+}
+
+/// Gives what the quest's clear rewards hold; those of the first clear only when `isFirst`.
+void PayClearRewards(const Tables& rules, Player& player, const RefQuestMaster& quest, bool isFirst,
+                     std::vector<QuestRewardDto>& paid) {
+    constexpr int PlainChest = 1;
+    for (const auto& row :
+         RowsWhere(rules.QuestMasterItems->ClearRewards, &ClearRwardMaster::ClearRwardId, quest.ClearRewardId)) {
+        if (row->QuestDropType != QuestDropType::First) {
+            Pay(player, paid, QuestRewardType::Clear, row->ItemCategoryId, row->ItemId, row->Count, PlainChest);
+        } else if (isFirst) {
+            Pay(player, paid, QuestRewardType::FirstClear, row->ItemCategoryId, row->ItemId, row->Count);
+        }
+    }
+}
+
 /// Works through one clear.
 class Settlement {
 public:
@@ -88,24 +108,14 @@ public:
 
 private:
     QuestRewardDto Pay(QuestRewardType type, ItemCategory category, int itemId, int count, int chestId = 0) {
-        _player.Grant({category, itemId}, count);
-        return _response.QuestRewardDtos.emplace_back(type, category, itemId, chestId, count);
+        return Server::Pay(_player, _response.QuestRewardDtos, type, category, itemId, count, chestId);
     }
 
     void PayDropsAndClearRewards() {
         for (const Dropper& drop : _run.drops) {
             Pay(QuestRewardType::EnemyDrop, drop.ItemCategory, drop.ItemId, drop.Count, drop.ChestId);
         }
-        constexpr int PlainChest = 1;
-        const bool isFirst = !_progress.ResultOf(_quest).cleared;
-        for (const auto& row :
-             RowsWhere(_rules.QuestMasterItems->ClearRewards, &ClearRwardMaster::ClearRwardId, _quest.ClearRewardId)) {
-            if (row->QuestDropType != QuestDropType::First) {
-                Pay(QuestRewardType::Clear, row->ItemCategoryId, row->ItemId, row->Count, PlainChest);
-            } else if (isFirst) {
-                Pay(QuestRewardType::FirstClear, row->ItemCategoryId, row->ItemId, row->Count);
-            }
-        }
+        PayClearRewards(_rules, _player, _quest, !_progress.ResultOf(_quest).cleared, _response.QuestRewardDtos);
     }
 
     void PayMissions() {
@@ -269,6 +279,44 @@ std::vector<Dropper> RollDrops(Call& call, const RefQuestMaster& quest) {
 QuestEndResponse SettleClear(Call& call, const RefQuestMaster& quest, const QuestRun& run,
                              const BattleRecordDto& record) {
     return Settlement(call, quest, run, record).Settle();
+}
+
+TutorialSkipResponse SettleSkip(Call& call, const Rows<RefQuestMaster>& quests) {
+    Player player(call);
+    QuestProgress progress(call);
+    std::vector<QuestRewardDto> paid;
+    for (const Row<RefQuestMaster>& quest : quests) {
+        if (!progress.ResultOf(*quest).cleared) {
+            PayClearRewards(call.Rules(), player, *quest, true, paid);
+            progress.Clear(*quest);
+        }
+    }
+
+    TutorialSkipResponse response;
+    // One entry for each kind of reward, with the counts of all the quests added up.
+    const auto kind = [](const QuestRewardDto& reward) {
+        return std::tie(reward.QuestRewardType, reward.ItemCategory, reward.ItemId, reward.ChestId, reward.Special);
+    };
+    for (const QuestRewardDto& reward : paid) {
+        const auto same = std::ranges::find_if(response.QuestRewardDtos,
+                                               [&](const QuestRewardDto& kept) { return kind(kept) == kind(reward); });
+        if (same != response.QuestRewardDtos.end()) {
+            same->Count += reward.Count;
+        } else {
+            response.QuestRewardDtos.push_back(reward);
+        }
+    }
+    const Changes& changes = player.Changed();
+    response.Items = changes.items;
+    response.PCAdd = changes.characters;
+    response.AddUserDresses = changes.dresses;
+    response.AddEquips = changes.equipment;
+    response.AddGroupMachinas = changes.machinas;
+    if (const Row<RefQuestMaster> next = progress.CurrentQuest()) {
+        response.CurrentQuest =
+            std::make_shared<UserCurrentQuestDataResponse>(next->GroupId, next->StageId, next->QuestId);
+    }
+    return response;
 }
 
 } // namespace Tamsel::Server

@@ -12,4 +12,8 @@ std::vector<Dropper> RollDrops(Call& call, const RefQuestMaster& quest);
 QuestEndResponse SettleClear(Call& call, const RefQuestMaster& quest, const QuestRun& run,
                              const BattleRecordDto& record);
 
+/// Clears each of the quests that the player has not cleared yet, paying what a first clear pays without a battle: its
+/// clear rewards, but no drops, side goals or experience. The rewards of one kind come as one entry.
+TutorialSkipResponse SettleSkip(Call& call, const Rows<RefQuestMaster>& quests);
+
 } // namespace Tamsel::Server
