@@ -48,7 +48,7 @@ TEST_F(QuestsTest, FirstClearsAndSideGoalsPayOnce) {
 
 TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {
     QuestEndResponse last;
-    for (const int questId : {100101, 100102, 100103, 100201, 100202, 100301, 100302}) {
+    for (const int questId : {100102, 100101, 100103, 100201, 100202, 100301, 100302}) {
         last = Win(questId);
     }
     std::vector<int> openedMaps;
@@ -67,7 +67,14 @@ TEST_F(QuestsTest, ALockedQuestAndAnEndWithoutItsStartAreRefused) {
     EXPECT_FALSE(TryEnd(100101, "forged", ProgressStatus::Cleared).succeeded);
     EXPECT_TRUE(TryEnd(100101, startId, ProgressStatus::Failed).succeeded);
     EXPECT_FALSE(TryEnd(100101, startId, ProgressStatus::Cleared).succeeded);
-    EXPECT_FALSE(TryStart(100102).succeeded);
+    EXPECT_FALSE(TryStart(100103).succeeded);
+}
+
+TEST_F(QuestsTest, AFreshPlayerMeetsTheLessonFirst) {
+    EXPECT_EQ(Json::Read<UserCurrentQuestDataResponse>(Get("api/quest/currentquest").text).QuestId, 100102);
+    EXPECT_TRUE(TryStart(100102).succeeded);
+    const QuestEndResponse lesson = Win(100102);
+    EXPECT_EQ(lesson.CurrentQuest->QuestId, 100101);
 }
 
 TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {
