@@ -84,4 +84,4 @@ template <class T> Ref<T> FindChildFromComponent(const Ref<Node>& node, std::str
 
 } // namespace Tamsel::TransformEx
 
-// TODO(battle/core): MapperEx, a party member and a battle score as the realtime MemberBase and BattleScoreBase.
+// TODO(multiplayer): MapperEx, a battle score as the realtime BattleScoreBase.

@@ -210,7 +210,9 @@ Routine BattleEventer::WaitTapMember() {
         co_return;
     }
     co_await WaitFramedTap(icon->SkillTapArea(), nullptr);
-    // TODO(battle/core): then BattleSceneFlow's EventOpenSkillConfirm for the member.
+    if (const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance()) {
+        flow->EventOpenSkillConfirm(manager->RotationMember());
+    }
 }
 
 Ref<Presentation::BattleUIPartyMenber> BattleEventer::MemberIcon(const std::shared_ptr<Party::PartyMember>& member) {

@@ -92,6 +92,8 @@ DESCRIBE(BattleSceneFlow) {
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
                     _dropDirect);
+    // The HUD's buttons; a battle screen without one passes it over.
+    OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
     // TODO(battle/combat): the ability manager and the enemy attacks.
     // TODO(battle/presentation): the enemy displays, background and fever presentations.
 }
@@ -371,8 +373,8 @@ void BattleSceneFlow::JointCallBacks() {
         // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
     }));
     score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
-    // TODO(battle/core/controls): the board's focus callback goes to OnSelectedPanel.
     if (_puzzle) {
+        _puzzle->OnPanelFocusdCallback = Bind(this, &BattleSceneFlow::OnSelectedPanel);
         _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
             // TODO(battle/combat): or a puzzle ability stands by.
             return self && self->_manaBonus && self->_manaBonus->CheckBonus();
@@ -391,19 +393,9 @@ void BattleSceneFlow::JointCallBacks() {
             return flow && flow->TryStartFever();
         };
     }
-    if (_battleUI && !BattleManager::Instance()->IsIntroductionButtle) {
-        _battleUI->Party()->OnSkillBtnClickCallBack.Add(this, [this](int index, UITappableObject::TapEvent tap) {
-            if (tap != UITappableObject::TapEvent::LongTap || UILock == EUILock::Hard) {
-                // TODO(battle/core): a tap on the member whose turn it is asks for its skill.
-                return;
-            }
-            const auto member = (*BattleManager::Instance()->Party())[index];
-            const auto detail = _battleUI->MemberDetail();
-            if (member && detail) {
-                detail->PlayIn(true);
-                detail->Standby(member);
-            }
-        });
+    if (_battleUI) {
+        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
+            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
     }
 }
 
@@ -454,13 +446,8 @@ Routine BattleSceneFlow::Ready() {
     if (_playerAtk) {
         _playerAtk->Ready();
     }
-    // The battle's speed, which every hit stop returns to: the player's choice in a solo battle.
-    // TODO(battle/core/controls): the rest of InitButtons (the buttons' handlers, auto play, skip and skill settings).
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const Ref<BattleSetting> setting = BattleSetting::Instance();
-    const bool accel = !manager->IsIntroductionButtle && !manager->IsMultiBattle && main && main->UserData() &&
-                       main->UserData()->NormalBattleAccel();
-    manager->GameSpeed().SetScale(accel && setting ? setting->AccelBattleSpeed() : 1);
+    // The battle starts at the player's chosen speed, which every hit stop returns to.
+    InitButtons();
     if (_battleUI) {
         _battleUI->Begin();
         _battleUI->UpdateWave();
@@ -616,7 +603,7 @@ Routine BattleSceneFlow::FlowInputRound() {
         _battleUI->TurnNum()->ActiveON(BattleManager::Instance()->Score()->TurnNum.Value() - 1);
     }
     BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
-    // TODO(battle/core/controls): ReadyAutoPlay.
+    ReadyAutoPlay();
     VoiceCountDown();
     CreateBgmCountDown();
     SetPanelBlind(false);
@@ -647,7 +634,7 @@ Routine BattleSceneFlow::FlowInputRound() {
         // TODO(multiplayer): let received affects and enemy HP requests run their sub flows.
         if (!_threads.IsActive(BattleSceneThread::Confirm)) {
             _timerMaster.Elapsed(true, Time::Delta());
-            // TODO(battle/core/controls): UpdateAutoPlay with the delta.
+            UpdateAutoPlay(Time::Delta());
         }
         co_await NextFrame();
     }
@@ -691,8 +678,8 @@ void BattleSceneFlow::TapEventGenerator() {
     if (!autoTap && BoardTapArea.Pressing() && id == _prevId) {
         return;
     }
-    if (!autoTap) {
-        // TODO(battle/core/controls): a touch by the player switches auto play off.
+    if (!autoTap && BattleManager::Instance()->Score()->AutoPlay) {
+        AutoPlay(false);
     }
     TapInfoType type = TapInfoType::Pressing;
     if (!autoTap && BoardTapArea.Down()) {
@@ -1104,16 +1091,6 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
     NextMainFlow(FlowNextTap());
 }
 
-void BattleSceneFlow::OnTargetChangeEventReceiver(std::shared_ptr<Events::ChangeTargetEvent> /*event*/) {
-    // TODO(battle/core/controls): focus the enemy of the event.
-}
-
-void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent> event) {
-    SerialEvent(event, true);
-    BattleManager::Instance()->Score()->TurnNum.set(0);
-    NextMainFlow(FlowRotation());
-}
-
 // The end
 
 Routine BattleSceneFlow::FlowWin() {
@@ -1180,22 +1157,6 @@ Routine BattleSceneFlow::FlowTimeOut() {
     co_await PlayLoseEffect();
     NextMainFlow(FlowResult());
     co_return;
-}
-
-void BattleSceneFlow::OnMenuButton() {
-    if (UILock == EUILock::Hard || !_battleUI) {
-        return;
-    }
-    const Ref<Presentation::BattleMenuWindow> menu = _battleUI->Menu();
-    if (!menu) {
-        return;
-    }
-    menu->Owner().SetActive(true);
-    menu->PlayIn(true);
-    menu->OnDecide = Bind(this, [this] {
-        EndSubFlow();
-        NextMainFlow(FlowRetire());
-    });
 }
 
 Routine BattleSceneFlow::FlowRetire() {
@@ -1273,12 +1234,6 @@ void BattleSceneFlow::ResetBgmCountDown() {
     _timerMaster.CreateCountDownTimer(BattleTimerType::BgmFadeOut)
         ->ReSet(setting ? setting->TensionSetting().DownWaitTime : BgmTenstionSetting{}.DownWaitTime);
     // TODO(battle/presentation): raise the music's tension (BattleAisacController.SetTensionUpForLeave).
-}
-
-void BattleSceneFlow::SetPanelBlind(bool on) {
-    if (_blindPanel) {
-        _blindPanel->SetActive(on);
-    }
 }
 
 } // namespace Tamsel::Battle

@@ -5,13 +5,14 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/events/BattleEvents.h"
 #include "battle/core/events/TapEvent.h"
+#include "ui/buttons/UIButtonCtrl.h"
+#include "ui/buttons/UITappableObject.h"
 #include "util/flow/CountDownTimer.h"
 #include "util/flow/OperationalCoroutine.h"
 #include "util/input/ClickableObjectCtrl.h"
 #include <optional>
 
 namespace Tamsel {
-class UIButtonCtrl;
 class PlayModuleCtrlObjectBase;
 } // namespace Tamsel
 
@@ -232,12 +233,40 @@ public:
     Routine PlayLoseEffect();
     Routine FlowRetire();
 
-    /// Opens the battle menu unless the flow holds the screen; retiring there ends the battle as lost.
-    void OnMenuButton();
     Routine FlowResult();
 
     /// Resumes a lost battle after a continue.
     void Continue(bool directIn);
+
+    // The player's controls
+
+    /// Shows, enables and readies the HUD buttons for this battle; a button the scene lacks is passed over.
+    void InitButtons();
+    void OnAccelBtnClick();
+    void OnAutoPlayBtnClick();
+    void OnSkipBtnEvent();
+    /// Opens the battle menu unless the flow holds the screen; retiring there ends the battle as lost.
+    void OnMenuBtnEvent();
+    void OnMachinaBtnEvent();
+    /// A member's skill button: Tap asks for the skill, LongTap opens the member's detail.
+    void OnSkillBtnEvent(int index, UITappableObject::TapEvent tap);
+    /// An enemy's HUD entry: Tap changes the target, LongTap opens the enemy's detail.
+    void CreateChangeTargetEvent(const std::shared_ptr<Combat::EnemyMonster>& enemy, UITappableObject::TapEvent tap);
+    /// The board's focus: the blind cover follows it, and the tap forecast shows the link.
+    void OnSelectedPanel(bool on, const Ref<Node>& farPanel, int link, Tamsel::Element element);
+    void SetPanelBlind(bool on);
+    void AutoPlay(bool on);
+    void ReadyAutoPlay();
+    void UpdateAutoPlay(float delta);
+    void OpenSkillConfirmWindow(const std::shared_ptr<Party::PartyMember>& member, bool enableCancel);
+    /// A battle script asks for the member's skill; the window cannot be cancelled.
+    void EventOpenSkillConfirm(const std::shared_ptr<Party::PartyMember>& member);
+    Routine ProcessWindowSkill(int index, std::shared_ptr<Party::PartyMember> member, bool enableCancel);
+    Routine ProcessWindowSkip();
+    Routine ProcessWindowMachina();
+    /// The board position that auto play will tap in the next frame, if any.
+    const std::optional<Vec2>& AutoTapLocation() const { return _autoTapLocation; }
+    float AutoTapCounter() const { return _autoTapCounter; }
 
     // Inputs
 
@@ -292,7 +321,6 @@ private:
     void VoiceCountDownReSet();
     void CreateBgmCountDown();
     void ResetBgmCountDown();
-    void SetPanelBlind(bool on);
     void DisconnectMulti();
 
     // Placed in the scene
@@ -314,12 +342,12 @@ private:
     Ref<Node> _waveViewAnchor;
     BishamonCameraCtrl _cameraBishamon;
     Ref<Presentation::DropTreasureDirection> _dropDirect;
-    Ref<UIButtonCtrl> _accelButton;
-    Ref<UIButtonCtrl> _skipButton;
-    Ref<UIButtonCtrl> _autoButton;
-    Ref<UIButtonCtrl> _stampButton;
-    Ref<UIButtonCtrl> _menuBtn;
-    Ref<UIButtonCtrl> _machinaBtn;
+    UIButtonCtrl _accelButton;
+    UIButtonCtrl _skipButton;
+    UIButtonCtrl _autoButton;
+    UIButtonCtrl _stampButton;
+    UIButtonCtrl _menuBtn;
+    UIButtonCtrl _machinaBtn;
 
     // Runtime
     int _prevId = 0;

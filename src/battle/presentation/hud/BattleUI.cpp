@@ -94,7 +94,7 @@ Ref<BattleMenuWindow> BattleUI::Menu() {
 
 void BattleUI::OnMenuButton() {
     if (const auto flow = BattleSceneFlow::Instance()) {
-        flow->OnMenuButton();
+        flow->OnMenuBtnEvent();
     }
 }
 

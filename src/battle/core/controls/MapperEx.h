@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Prelude.h"
+
+#include "api/realtime/Entities.h"
+
+#include <memory>
+
+namespace Tamsel::Battle::Party {
+class PartyMember;
+} // namespace Tamsel::Battle::Party
+
+namespace Tamsel::Battle {
+
+/// Battle units as the shared records that inputs and the realtime channel carry.
+class MapperEx {
+public:
+    /// The member named by the player who plays it, its owner, its character and its party slot.
+    static std::shared_ptr<Entities::MemberBase> ToMemberBase(const Party::PartyMember& member);
+};
+
+} // namespace Tamsel::Battle

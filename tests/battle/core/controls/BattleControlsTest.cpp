@@ -1,0 +1,220 @@
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/windows/BattleMenuWindow.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
+#include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
+#include "engine/core/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "support/PlayerTest.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel::Battle {
+namespace {
+
+using Presentation::ConfirmResult;
+using TapKind = UITappableObject::TapEvent;
+using Lock = BattleSceneFlow::EUILock;
+
+constexpr char FourAnswer[] = R"({"QuestStartId": "run-3", "Party": [
+    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900, "SkillID": 10001},
+    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900, "SkillID": 10002},
+    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900, "SkillID": 10003},
+    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900, "SkillID": 10004}]})";
+
+class BattleControlsTest : public Testing::PlayerTest {
+protected:
+    /// Enters the quest's battle and waits until the first member may tap, or for a scripted battle, until its
+    /// script holds the first turn.
+    Ref<BattleSceneFlow> Enter(int questId = 100101) {
+        network->answers["api/quest/start"] = FourAnswer;
+        network->answers["api/quest/end"] = "{}";
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Jump(QuestMasterItemEx::Find(10, 1001, questId), nullptr, [](bool) {});
+        if (questId == 100102) {
+            StepUntil([] { return static_cast<bool>(Scenes::Find("Balloon")); });
+        } else {
+            StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == Lock::None; });
+        }
+        return BattleSceneFlow::Instance();
+    }
+
+    static UserData& Player() { return *GameMainManager::Instance()->UserData(); }
+    static std::shared_ptr<BattleScore> Score() { return BattleManager::Instance()->Score(); }
+    static Ref<Presentation::BattleUI> Hud() { return Scenes::FindComponent<Presentation::BattleUI>(); }
+
+    static bool Interactable(std::string_view button) {
+        const Ref<Node> node = Scenes::Find(button);
+        return node && node->GetComponent<Engine::Button>()->IsInteractable();
+    }
+
+    static bool Lit(std::string_view button) {
+        const Ref<Node> lit = Scenes::Find(std::string(button) + "/Lit");
+        return static_cast<bool>(lit);
+    }
+
+    int Sent(std::string_view path) const {
+        return static_cast<int>(std::ranges::count_if(
+            network->sent, [&](const std::string& line) { return line.find(path) != std::string::npos; }));
+    }
+};
+
+TEST_F(BattleControlsTest, TheSpeedButtonTogglesDoubleSpeedAndRemembersIt) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Interactable("Top/Buttons/Speed"));
+
+    Scenes::Find("Top/Buttons/Speed")->GetComponent<Engine::Button>()->Click();
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_EQ(BattleManager::Instance()->GameSpeed().DefaultGameSpeed(), 2) << "hit stops return to double speed";
+    EXPECT_TRUE(Player().NormalBattleAccel());
+    EXPECT_TRUE(Lit("Top/Buttons/Speed"));
+
+    flow->UILock = Lock::Hard;
+    flow->OnAccelBtnClick();
+    EXPECT_EQ(Time::Scale(), 2) << "ignored while the flow holds the screen";
+    flow->UILock = Lock::None;
+
+    flow->OnAccelBtnClick();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Player().NormalBattleAccel());
+    EXPECT_FALSE(Lit("Top/Buttons/Speed"));
+}
+
+TEST_F(BattleControlsTest, AutoPlayTapsTheBoardAfterItsDelayUntilItIsSwitchedOff) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    EXPECT_FALSE(Score()->AutoPlay);
+    Scenes::Find("Top/Buttons/Auto")->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(Score()->AutoPlay);
+    EXPECT_TRUE(Player().NormalBattleAuto());
+    EXPECT_FLOAT_EQ(flow->AutoTapCounter(), 2) << "the auto-play delay";
+    EXPECT_TRUE(Lit("Top/Buttons/Auto"));
+
+    const int taps = Score()->TurnNum.Value();
+    StepUntil([&] { return Score()->TurnNum.Value() < taps; });
+    EXPECT_TRUE(Score()->AutoPlay) << "auto play goes on from tap to tap";
+
+    flow->OnAutoPlayBtnClick();
+    EXPECT_FALSE(Score()->AutoPlay);
+    EXPECT_FALSE(Player().NormalBattleAuto());
+    EXPECT_FLOAT_EQ(flow->AutoTapCounter(), 0);
+}
+
+TEST_F(BattleControlsTest, TheChosenSpeedAndAutoPlayCarryIntoTheNextBattle) {
+    Player().SetNormalBattleAccel(true);
+    Player().SetNormalBattleAuto(true);
+    Enter();
+    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_TRUE(Score()->AutoPlay);
+    EXPECT_TRUE(Lit("Top/Buttons/Speed"));
+}
+
+TEST_F(BattleControlsTest, AScriptedBattleDisablesAutoPlayAndStartsWithoutIt) {
+    Player().SetNormalBattleAuto(true);
+    Enter(100102);
+    EXPECT_FALSE(Score()->AutoPlay);
+    EXPECT_FALSE(Interactable("Top/Buttons/Auto"));
+    EXPECT_TRUE(Interactable("Top/Buttons/Speed"));
+    EXPECT_TRUE(Interactable("Top/Buttons/Menu"));
+}
+
+TEST_F(BattleControlsTest, ASkipAsksFirstAndPassesTheTurnOnlyOnYes) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto first = BattleManager::Instance()->RotationMember();
+    const auto window = Scenes::FindComponent<Presentation::BattleUIPopConfirmWnd>(Inactive::Include);
+    ASSERT_TRUE(window);
+
+    flow->OnSkipBtnEvent();
+    StepUntil([&] { return window->WindowActive(); });
+    window->OnResult(ConfirmResult::No);
+    StepUntil([&] { return !flow->Threads().IsActive(BattleSceneFlow::BattleSceneThread::Confirm); });
+    EXPECT_EQ(BattleManager::Instance()->RotationMember(), first) << "No keeps the turn";
+    EXPECT_EQ(Score()->TurnNum.Value(), 3);
+
+    flow->OnSkipBtnEvent();
+    StepUntil([&] { return window->WindowActive(); });
+    window->OnResult(ConfirmResult::Yes);
+    StepUntil([&] { return BattleManager::Instance()->RotationMember() != first && flow->UILock == Lock::None; });
+
+    // Without confirmation the skip goes at once; under a soft lock it is not taken at all.
+    Player().SetBtlConfigSkip(true);
+    const auto second = BattleManager::Instance()->RotationMember();
+    flow->UILock = Lock::Soft;
+    flow->OnSkipBtnEvent();
+    Step();
+    EXPECT_FALSE(flow->Threads().IsActive(BattleSceneFlow::BattleSceneThread::Confirm));
+    flow->UILock = Lock::None;
+    flow->OnSkipBtnEvent();
+    StepUntil([&] { return BattleManager::Instance()->RotationMember() != second; });
+    EXPECT_FALSE(window->WindowActive());
+}
+
+TEST_F(BattleControlsTest, ASkipWithNoTapsLeftDoesNothing) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto first = BattleManager::Instance()->RotationMember();
+    Score()->TurnNum.set(0);
+    flow->OnSkipBtnEvent();
+    Step(3);
+    EXPECT_EQ(BattleManager::Instance()->RotationMember(), first);
+    EXPECT_FALSE(Hud()->OpenedWindow()) << "no window for a skip that cannot be taken";
+}
+
+TEST_F(BattleControlsTest, SkillButtonsNeedOpenInputButALongPressOnlyAnUnheldScreen) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto window = Scenes::FindComponent<Presentation::BattleUIPopConfirmWnd>(Inactive::Include);
+    const int rotation = BattleManager::Instance()->RotationMember()->InPartyIndex();
+
+    flow->UILock = Lock::Soft;
+    flow->OnSkillBtnEvent(rotation, TapKind::Tap);
+    Step(2);
+    EXPECT_FALSE(window->WindowActive()) << "a tap needs input fully open";
+    flow->OnSkillBtnEvent(rotation, TapKind::LongTap);
+    Step(2);
+    const auto detail = Scenes::FindComponent<Presentation::BattleUIMemberDetailWnd>(Inactive::Include);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->WindowActive()) << "a long press works under a soft lock";
+    Hud()->CloseOverwrapWindow();
+    StepUntil([&] { return !detail->WindowActive(); });
+
+    flow->UILock = Lock::None;
+    flow->OnSkillBtnEvent((rotation + 1) % 4, TapKind::Tap);
+    Step(2);
+    EXPECT_FALSE(window->WindowActive()) << "only the member whose turn it is";
+    flow->OnSkillBtnEvent(rotation, TapKind::Tap);
+    StepUntil([&] { return window->WindowActive(); });
+    window->OnResult(ConfirmResult::Yes);
+    StepUntil([&] { return !flow->Threads().IsActive(BattleSceneFlow::BattleSceneThread::Confirm); });
+    Step(2);
+    EXPECT_EQ(flow->UILock, Lock::None) << "an uncharged skill, though confirmed, leaves input open";
+}
+
+TEST_F(BattleControlsTest, TheMenusRetireEndsTheBattleAsLost) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    Scenes::Find("Top/Buttons/Menu")->GetComponent<Engine::Button>()->Click();
+    const Ref<Presentation::BattleMenuWindow> menu = Hud()->Menu();
+    ASSERT_TRUE(menu && menu->OnDecide);
+    menu->OnDecide();
+    StepUntil([this] { return Sent("api/quest/end") == 1; });
+    EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleControlsTest, ChangingTheTargetToNoneRemovesTheFocusAndKeepsInputOpen) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    auto event = std::make_shared<Events::ChangeTargetEvent>();
+    event->EnemyMonsterBase = std::make_shared<Entities::EnemyMonsterBase>();
+    flow->EventWorker().Update(event);
+    EXPECT_FALSE(event->IsSerial);
+    EXPECT_FALSE(Score()->FocusEnemy());
+}
+
+} // namespace
+} // namespace Tamsel::Battle
