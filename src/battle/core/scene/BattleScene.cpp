@@ -1,11 +1,14 @@
 #include "battle/core/scene/BattleScene.h"
 
+#include "battle/presentation/result/ResultData.h"
+
 #include "app/arguments/TamselDefine.h"
 #include "app/instances/StaticClassInScene.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
@@ -232,10 +235,11 @@ Routine ResultProcess::Leave() {
         const bool first = before && after &&
                            (before->GroupId != after->GroupId || before->StageId != after->StageId ||
                             before->QuestId != after->QuestId);
-        // TODO(battle/presentation): push the result scene with "Result" = ResultSceneArgment(quest, answer, the
-        // rotation member's character id, first).
-        Log::Info("The quest is won{}", first ? " for the first time" : "");
-        scenes->MoveNextOverlapScene(SceneID::Result, ParamArguments::Of(), false, false);
+        const auto finalMember = manager->RotationMember();
+        Presentation::ResultSceneArgment result{*answer, finalMember ? finalMember->CharacterId() : 0, first,
+                                                manager->Quest};
+        scenes->MoveNextOverlapScene(SceneID::Result, ParamArguments::Of({{TamselDefine::Result, result}}), false,
+                                     false);
         co_return;
     }
     co_await SendResult(false, {});

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/presentation/result/ResultController.h"
+#include "battle/presentation/result/ResultData.h"
+
+namespace Tamsel {
+class AnimatorCtrl;
+} // namespace Tamsel
+
+namespace Tamsel::Setting::Battle {
+class DropGroupTypeSetting;
+class TreasureBoxSetting;
+} // namespace Tamsel::Setting::Battle
+
+namespace Tamsel::Battle::Presentation {
+
+class ResultDropItemIcon;
+
+/// The result's reward boxes: they enter one after another, then open one by one; a skip opens the remaining
+/// ordinary boxes at once, while a special box always plays in full.
+class ResultDropItemsModule final : public ResultModule {
+    DESCRIBED(ResultDropItemsModule, ResultModule);
+
+public:
+    bool Valid() const override { return true; }
+    void Ready(const std::shared_ptr<const IResultDto>& data) override;
+    void Skip() override { SkipRequest = true; }
+    void Dispose() override;
+    Routine Open() override;
+    void Close() override;
+
+    const std::vector<Ref<ResultDropItemIcon>>& Icons() const { return _itemIcons; }
+    bool SkipRequest = false;
+
+private:
+    Routine OpenSequence();
+
+    int _dispLimit = 10;
+    std::shared_ptr<const Setting::Battle::TreasureBoxSetting> _tbSetting;
+    std::shared_ptr<const Setting::Battle::DropGroupTypeSetting> _dropGroupTypeSetting;
+    Ref<Node> _itemFolder;
+    Ref<Node> _specialAnchor;
+    Ref<AnimatorCtrl> _animator;
+    bool _playOut = false;
+    float _secInSpan = 0.1f;
+    float _secOpenBegin = 0.2f;
+    std::vector<Ref<ResultDropItemIcon>> _itemIcons;
+    int _entering = 0;
+};
+
+} // namespace Tamsel::Battle::Presentation
