@@ -47,7 +47,11 @@ public:
         Ref<Node> Missile;
         SoundAssets::SE Se = SoundAssets::SE::NONE;
 
-        RECORD(ChestSetting, ChestId, DropTreasure, IconTreasure, ResultBox, Missile, Se);
+        RECORD(ChestSetting, ChestId, Se);
+        /// A row may serve the battle's drops, the result's boxes or both; each reader passes over what is unset.
+        template <class Description> static void Refine(Description& type) {
+            OPTIONAL_FIELDS(DropTreasure, IconTreasure, ResultBox, Missile);
+        }
     };
 
     /// The first chest of that id, or null.

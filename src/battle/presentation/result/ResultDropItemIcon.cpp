@@ -18,9 +18,12 @@ namespace Tamsel::Battle::Presentation {
 DESCRIBE(ResultDropItemIcon) {
     FIELDS(_iconAnchor, _tweenObject);
     OPTIONAL_FIELDS(_rewardTypeIcon, _num, _se);
+    METHODS(MoveDirectPosition, ReturnDirectPosition, OpenSound);
 }
 
-DESCRIBE(ResultSound) {}
+DESCRIBE(ResultSound) {
+    METHODS(MenberIn);
+}
 
 bool ResultDropItemIcon::Ready(std::shared_ptr<const IDipDropDto> drop,
                                const Setting::Battle::DropGroupTypeSetting& groups) {

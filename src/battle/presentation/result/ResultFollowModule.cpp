@@ -115,7 +115,10 @@ void ResultFollowModule::OnButton(ResultFollowButton button) {
     switch (button) {
     case ResultFollowButton::Close:
         _followWnd->Play("Out", 0.0f);
-        _followWnd->OnAnimationEnd().Add([this] { _closed = true; });
+        _followWnd->OnAnimationEnd().Add([this] {
+            _closed = true;
+            _followWnd->Owner().SetActive(false);
+        });
         break;
     case ResultFollowButton::NextCheck:
         _next = !_next;

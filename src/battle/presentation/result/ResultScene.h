@@ -48,6 +48,9 @@ public:
 
 private:
     void AwakeScene() override;
+    /// The battle below has readied the sound already.
+    bool NeedsWaitSoundPreload() const override { return false; }
+    bool NeedsReloadResidentSounds() const override { return false; }
     Routine Proc();
 
     Ref<Node> _mainCamera;
