@@ -6,6 +6,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "util/camera/CameraCtrl.h"
 
+#include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
@@ -38,8 +39,7 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI);
-    // TODO(battle/combat): the ability manager.
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr);
     // TODO(battle/presentation): the enemy displays, the fever presentation and the skeleton manager.
 }
 
@@ -109,7 +109,9 @@ void BattleSceneFacade::CalcLinkedPanel(AtkType type, Tamsel::Element element, i
     if (dead) {
         return;
     }
-    // TODO(battle/combat): PlayerExSkillManager.CountUpElement with the element and the link.
+    if (_abilityMgr) {
+        _abilityMgr->CountUpElement(element, linkCount);
+    }
     const Ref<BattleSetting> setting = BattleSetting::Instance();
     if (const auto fever = setting ? setting->Fever() : nullptr) {
         score->Fever.add(type == AtkType::Bom ? fever->CalcExplodeFeverPoint(linkCount)

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/attack/PlayerHealManager.h"
@@ -91,10 +92,10 @@ DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
-                    _dropDirect);
+                    _dropDirect, _abilityMgr);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
-    // TODO(battle/combat): the ability manager and the enemy attacks.
+    // TODO(battle/combat): the enemy attacks.
     // TODO(battle/presentation): the enemy displays, background and fever presentations.
 }
 
@@ -161,8 +162,7 @@ Routine BattleSceneFlow::PopSubFlow(SubFlow flow) {
     case SubFlow::Panel:
         return SubFlowUpdatePuzzle();
     case SubFlow::Ability:
-        // TODO(battle/combat): PlayerExSkillManager.ActionPuzzleAbility.
-        return {};
+        return _abilityMgr ? _abilityMgr->ActionPuzzleAbility() : Routine{};
     case SubFlow::Machina:
         return _manaBonus ? _manaBonus->ActionBonus() : Routine{};
     case SubFlow::EnemyHp:
@@ -196,8 +196,9 @@ Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
     while (_puzzle && !_puzzle->Fix() && !_puzzle->UpdatePuzzle(Time::Delta())) {
         co_await NextFrame();
     }
-    // TODO(battle/combat): ask for the Ability sub flow while a puzzle ability stands by (StanbyPuzzleAbility).
-    if (_manaBonus && _manaBonus->CheckBonus()) {
+    if (_abilityMgr && _abilityMgr->StanbyPuzzleAbility()) {
+        RequestSubFlow = SubFlow::Ability;
+    } else if (_manaBonus && _manaBonus->CheckBonus()) {
         RequestSubFlow = SubFlow::Machina;
     }
 }
@@ -376,8 +377,8 @@ void BattleSceneFlow::JointCallBacks() {
     if (_puzzle) {
         _puzzle->OnPanelFocusdCallback = Bind(this, &BattleSceneFlow::OnSelectedPanel);
         _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
-            // TODO(battle/combat): or a puzzle ability stands by.
-            return self && self->_manaBonus && self->_manaBonus->CheckBonus();
+            return self && ((self->_abilityMgr && self->_abilityMgr->StanbyPuzzleAbility()) ||
+                            (self->_manaBonus && self->_manaBonus->CheckBonus()));
         };
     }
     if (_tamselMgr) {
@@ -553,10 +554,12 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     co_await ApplyPartyBuffs(BuffTiming::TurnStart);
     SetPanelBlind(false);
     score->UpdateTimer();
-    if (passive) {
-        // TODO(battle/combat): run ProcessPassiveAbility.
+    if (passive && _abilityMgr) {
+        co_await _abilityMgr->ProcessPassiveAbility();
     }
-    // TODO(battle/combat): PlayerExSkillManager.NextRotation.
+    if (_abilityMgr) {
+        _abilityMgr->NextRotation();
+    }
     if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
         setting->SetCombatRatio(false);
     }
@@ -783,7 +786,9 @@ Routine BattleSceneFlow::FlowRotation() {
     if (_battleUI) {
         _battleUI->Party()->AlignmentUI();
     }
-    // TODO(battle/combat): PlayerExSkillManager.NextRotation.
+    if (_abilityMgr) {
+        _abilityMgr->NextRotation();
+    }
     if (_tamselMgr) {
         _tamselMgr->SetLock(false);
     }

@@ -1,9 +1,13 @@
 #include "battle/core/party/PartyData.h"
 
+#include "battle/combat/ability/AbilityData.h"
+#include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "masterdata/ability/AbilityRows.h"
+#include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
 #include <algorithm>
@@ -54,9 +58,21 @@ void PartyMember::Ready() {
     if (SkillID() > 0) {
         SkillData = Combat::PCMainSkillData::Create(SkillID());
     }
-    // TODO(battle/combat): AbilityCtrl = a new PartyMemberAbilityCtrl; when HasAbilitys() is not null, its Ready, then
-    // for each entry at position p MakeAbilityData(AbilityId, Level) with Index p + 1, added by AddAbility(ability,
-    // this).
+    AbilityCtrl = std::make_shared<Combat::PartyMemberAbilityCtrl>();
+    if (const auto abilities = HasAbilitys()) {
+        AbilityCtrl->Ready();
+        const auto self = std::static_pointer_cast<PartyMember>(shared_from_this());
+        for (size_t place = 0; place < abilities->size(); ++place) {
+            const std::shared_ptr<IHaveAbility>& entry = (*abilities)[place];
+            Row<RefAbilityMaster> row = entry ? AbilityMasterDataMaster::GetMaster(entry->AbilityId()) : nullptr;
+            if (!row) {
+                continue;
+            }
+            const auto ability = Combat::AbilityData::Create(std::move(row), entry->Level());
+            ability->Index = static_cast<int>(place) + 1;
+            AbilityCtrl->AddAbility(ability, self);
+        }
+    }
     LoadResources();
 }
 
