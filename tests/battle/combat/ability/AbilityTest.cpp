@@ -15,11 +15,13 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/managers/MasterDataManager.h"
 #include "util/extensions/ElementEx.h"
 
 #include "battle/combat/CombatFixture.h"
 #include "support/MainSceneTest.h"
 
+#include <map>
 #include <numeric>
 
 namespace Tamsel::Battle::Combat {
@@ -513,6 +515,28 @@ AbilityEffectMaster: {EffectId: 4, EffectPath: Glow}
     EXPECT_TRUE(member->AbilityCtrl->EffMgr()->TmpLoadedBundles().empty()) << "the passive phase gives its loads back";
     member->AbilityCtrl->EndTurn();
     EXPECT_TRUE(member->AbilityCtrl->EffMgr()->LoadedBundles().empty());
+}
+
+TEST_F(AbilityEffectLoads, TheSamplesAbilitiesBuildAndPlayDifferently) {
+    ::Testing::UsePackedMasters();
+    std::map<AbilityBehavior, int> kinds;
+    int boardAbilities = 0;
+    for (int id = 10001; id <= 10008; ++id) {
+        const auto data = AbilityData::Create(AbilityMasterDataMaster::GetMaster(id), 1);
+        ASSERT_FALSE(data->Action->Units.empty()) << id;
+        EXPECT_FALSE(data->ActCaption().empty()) << id;
+        EXPECT_NE(data->CondCaption().find("panels linked"), std::string::npos) << id;
+        bool board = false;
+        for (const AbilityActionUnit& unit : data->Action->Units) {
+            ++kinds[unit.Master->Kind];
+            board = board || unit.Master->Kind == AbilityBehavior::Panel;
+        }
+        boardAbilities += board ? 1 : 0;
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "attacks, heals, buffs and board actions";
+    EXPECT_EQ(boardAbilities, 2);
+    const auto hotIron = AbilityData::Create(AbilityMasterDataMaster::GetMaster(10006), 1);
+    EXPECT_NE(hotIron->ActCaption().find("for 2 turns."), std::string::npos) << hotIron->ActCaption();
 }
 
 } // namespace
