@@ -3,6 +3,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -18,7 +19,12 @@ namespace Tamsel::Battle {
 
 Vec2 PanelOnScreen(const Puzzle::PanelBase& panel) {
     const Ref<BattleManager> manager = BattleManager::Instance();
-    const Ref<Camera> camera = manager && manager->MainCamera() ? manager->MainCamera()->GetCamera() : nullptr;
+    Ref<Camera> camera = manager && manager->MainCamera() ? manager->MainCamera()->GetCamera() : nullptr;
+    if (!camera) {
+        // Until the battle has its camera control, the camera that draws the board.
+        const Ref<Puzzle::PuzzleBattle> battle = Puzzle::PuzzleBattle::Instance();
+        camera = battle ? battle->BoardCamera() : nullptr;
+    }
     return UiSpace::WorldToScreen(panel.Owner().Position(), camera);
 }
 
