@@ -1,4 +1,4 @@
-// Starting a battle from wherever the player stands.
+// Starting a battle, or moving to another screen, from wherever the player stands.
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -33,6 +33,19 @@ const Command quest("quest", "GROUP STAGE QUEST", [](Session& session, Arguments
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     Battle::BattleJumper::Jump(Ref<Node>(&scenes->CurrentScene()->GetSceneComponent().Owner()), row, nullptr,
                                [] { Log::Warning("The quest did not start"); });
+});
+
+// Moves to a screen as the game would, without its arguments: a screen that has a sample of its own shows that.
+const Command goTo("go to", "SCENE", [](Session& session, Arguments& arguments) {
+    const std::string name = arguments.TakeText("SCENE");
+    const std::optional<SceneID> scene = ParseEnum<SceneID>(name);
+    if (!scene) {
+        throw Failure("there is no scene {}", name);
+    }
+    if (!session.StepUntil(LoggedIn)) {
+        throw Failure("the player is not logged in");
+    }
+    GameSceneManager::Instance()->MoveNextScene(*scene);
 });
 
 } // namespace

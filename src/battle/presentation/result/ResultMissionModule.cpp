@@ -57,8 +57,8 @@ Routine ResultMissionModule::Open() {
     if (!_rewords.empty()) {
         for (size_t k = 0; k < _rewordItems.size(); ++k) {
             UIItemIconCommonCtrl& holder = _rewordItems[k];
-            holder.SetActive(k < _rewords.size());
             holder.Ready();
+            holder.SetActive(k < _rewords.size());
             if (k < _rewords.size()) {
                 holder.SetItemID(_rewords[k].Id);
                 holder.SetNum(_rewords[k].Num);

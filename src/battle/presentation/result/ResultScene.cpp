@@ -4,7 +4,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/presentation/result/ResultController.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -16,12 +15,6 @@
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Battle::Presentation {
-
-namespace {
-
-constexpr char SampleResultPath[] = "Result/Sample";
-
-} // namespace
 
 DESCRIBE(ResultParam) {
     FIELDS(args, questKey);
@@ -42,10 +35,6 @@ Routine ResultScene::ReadyScene(ParamArgumentsPtr args) {
     co_await GameSceneCommon::ReadyScene(args);
     // TODO(multiplayer): destroy the realtime controller when there is one (WsController.DestroyOwn).
     Owner().SetActive(true);
-    if (!_dbgResultParam) {
-        // Development content carries a sample; a shipped game has none, and shows an empty result.
-        _dbgResultParam = Resources::Load<ResultParam>(SampleResultPath);
-    }
     const auto given = ParamArgumentsEx::Find<ResultSceneArgment>(args, TamselDefine::Result);
     if (given) {
         ResultDto = std::make_shared<ResultResponseDto>(*given);
