@@ -1,4 +1,5 @@
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/skill/SkillCtrl.h"
@@ -82,14 +83,15 @@ Routine EnemyAttackCtrl::Attack(std::shared_ptr<EnemyMonster> enemy, std::string
     _attack = &attack;
     actCount = 0;
     threadCunt = 0;
-    // TODO(battle/presentation): subscribe OnHit to the OnHitEvent of the attacker's EnemyDisplay.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<Presentation::EnemyDisplay> display = facade ? facade->GetEnemyDisplay(enemy) : nullptr;
+    Subscription hits =
+        display ? display->OnHitEvent.Add([this](const std::string* part) { OnHit(part); }) : Subscription();
     for (const auto& [id, data] : Cash) {
         co_await Until([data] { return !data || data->Ready(); });
     }
-    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
-    co_await AttackMotion(facade ? facade->GetEnemyDisplay(enemy) : nullptr,
-                          attack.Attack ? attack.Attack->AnimationName : std::string());
-    // TODO(battle/presentation): unsubscribe OnHit from the display's OnHitEvent.
+    co_await AttackMotion(display, attack.Attack ? attack.Attack->AnimationName : std::string());
+    hits.Dispose();
     while (actCount < _attack->BindCount()) {
         OnHit(nullptr);
         co_await NextFrame();
@@ -127,8 +129,9 @@ Routine EnemyAttackCtrl::AttackMotion(Ref<Presentation::EnemyDisplay> display, s
     if (motion.empty() || !display) {
         co_return;
     }
-    // TODO(battle/presentation): EnemyDisplay.PlayMotion of the motion, one frame, then wait while it IsPlaying.
+    display->Play(motion);
     co_await NextFrame();
+    co_await Until([display] { return !display || !display->IsPlaying(); });
 }
 
 Routine EnemyAttackCtrl::Attacked(std::shared_ptr<EnemySkillCtrl> skill, Vec3 muzzle, Action<> end) {

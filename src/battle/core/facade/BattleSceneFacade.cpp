@@ -3,6 +3,7 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "util/camera/CameraCtrl.h"
 
@@ -39,8 +40,8 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr);
-    // TODO(battle/presentation): the enemy displays, the fever presentation and the skeleton manager.
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr, _enemyDisp);
+    // TODO(battle/presentation): the fever presentation and the skeleton manager.
 }
 
 // Energy from the board
@@ -443,9 +444,8 @@ Ref<Node> BattleSceneFacade::GetPopAnchor(const Member& member) const {
     return _battleUI && _battleUI->Party() ? _battleUI->Party()->GetPopAnchor(member) : nullptr;
 }
 
-Ref<Node> BattleSceneFacade::GetPopAnchor(const Enemy& /*enemy*/) const {
-    // TODO(battle/presentation): the pop anchor of the enemy's display.
-    return nullptr;
+Ref<Node> BattleSceneFacade::GetPopAnchor(const Enemy& enemy) const {
+    return _enemyDisp ? _enemyDisp->GetPopAnchor(enemy) : nullptr;
 }
 
 Vec3 BattleSceneFacade::GetLabelPopAnchor(const Member& /*member*/) const {
@@ -458,9 +458,8 @@ Ref<Node> BattleSceneFacade::GetAnchor(const Member& /*member*/) const {
     return nullptr;
 }
 
-Ref<Node> BattleSceneFacade::GetAnchor(const Enemy& /*enemy*/) const {
-    // TODO(battle/presentation): the anchor of the enemy's display.
-    return nullptr;
+Ref<Node> BattleSceneFacade::GetAnchor(const Enemy& enemy) const {
+    return _enemyDisp ? _enemyDisp->GetAnchor(enemy) : nullptr;
 }
 
 Ref<Node> BattleSceneFacade::GetUnitAnchor(const std::shared_ptr<BattleUnit>& unit) const {
@@ -493,9 +492,8 @@ bool BattleSceneFacade::IsDisplayEnemy(const Enemy& enemy) const {
     return flow && flow->IsDisplayEnemy(enemy);
 }
 
-Ref<Presentation::EnemyDisplay> BattleSceneFacade::GetEnemyDisplay(const Enemy& /*enemy*/) const {
-    // TODO(battle/presentation): the enemy's display object.
-    return nullptr;
+Ref<Presentation::EnemyDisplay> BattleSceneFacade::GetEnemyDisplay(const Enemy& enemy) const {
+    return _enemyDisp ? _enemyDisp->Item(enemy) : nullptr;
 }
 
 Ref<Presentation::UIEnemyHPDisp> BattleSceneFacade::GetEnemyHPDisp(const Enemy& /*enemy*/) const {

@@ -25,6 +25,7 @@
 #include "battle/core/victory/ConditionalVictory.h"
 #include "battle/presentation/drops/DropTreasureDirection.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
@@ -92,11 +93,11 @@ DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
-                    _dropDirect, _abilityMgr);
+                    _dropDirect, _abilityMgr, _enemyDisp);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
     // TODO(battle/combat): the enemy attacks.
-    // TODO(battle/presentation): the enemy displays, background and fever presentations.
+    // TODO(battle/presentation): the background and fever presentations.
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;
@@ -313,7 +314,13 @@ Routine BattleSceneFlow::StartUp() {
         _battleUI->Ready();
     }
     JointCallBacks();
-    // TODO(battle/presentation): the enemy displays, both fever presentations.
+    if (_enemyDisp) {
+        _enemyDisp->Ready();
+        if (_battleUI) {
+            _enemyDisp->JointUIInfo(_battleUI->EnemyUI());
+        }
+    }
+    // TODO(battle/presentation): both fever presentations.
     if (_manaBonus) {
         _manaBonus->Init();
     }
@@ -483,8 +490,24 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     }
     manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
     co_await BeginSubFlow(SubFlow::Panel);
-    // TODO(battle/presentation): the enemies' entrances, then the enemy HUD and UpdateDisplay.
+    if (_enemyDisp) {
+        _enemyDisp->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+            if (display) {
+                display->PlayIn();
+            }
+        });
+        const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp;
+        co_await Until([stage] { return !stage || !stage->IsPlaying(); });
+        _enemyDisp->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+            if (display) {
+                display->PlayIdle();
+            }
+        });
+    }
     SetEnemyHPDisp(true);
+    if (_enemyDisp) {
+        _enemyDisp->UpdateDisplay(true);
+    }
     if (_battleUI && !prog) {
         _battleUI->Party()->SetVisible(true);
     }
@@ -503,7 +526,9 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
 }
 
 Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
-    // TODO(battle/presentation): clear the enemy displays.
+    if (_enemyDisp) {
+        _enemyDisp->ClearEnemyDisp();
+    }
     if (_battleUI) {
         _battleUI->EnemyUI()->Clear();
     }
@@ -516,9 +541,18 @@ Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleRespo
             Log::Warning("the model of monster [{}] did not load; its enemy fights unseen", enemy->MonsterId());
         }
     }
-    // TODO(battle/presentation): add each enemy's display to the stage, which keeps its HP display at its anchor, and
-    // join it to the enemy HUD (UIEnemysInfoCtrl.JoinEnemy) with the flow's tap handler.
     manager->ResetEnemysScore();
+    if (_enemyDisp) {
+        _enemyDisp->SetPatternSetting(static_cast<Presentation::EnemyDisplayPattern>(manager->Enemys()->Count()));
+        for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
+            if (enemy->Ready() && _enemyDisp->AddEnemyDisp(enemy) && _battleUI && _battleUI->EnemyUI()) {
+                _battleUI->EnemyUI()->JoinEnemy(
+                    enemy, [this](const std::shared_ptr<Combat::EnemyMonster>& target, UITappableObject::TapEvent tap) {
+                        CreateChangeTargetEvent(target, tap);
+                    });
+            }
+        }
+    }
 }
 
 Routine BattleSceneFlow::FlowNextWave() {
@@ -901,7 +935,11 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
         }
         if (enemy->RemainLife() < 2 || score->Result() == BattleResult::Win) {
             ++*playing;
-            // TODO(battle/presentation): EnemyDisplay.PlayDeath with the death effect, and the rest on its end.
+            if (const Ref<Presentation::EnemyDisplay> display = _enemyDisp ? _enemyDisp->Item(enemy) : nullptr) {
+                const auto dead = std::make_shared<bool>(false);
+                display->PlayDeath([dead] { *dead = true; }, true);
+                co_await Until([dead] { return *dead; });
+            }
             Combat::EnemyMonster::UnloadRes(enemy);
             // TODO(battle/core): the quest dropper's PopDropper of the EnemyId, and the treasure drop from the HUD.
             if (_battleUI) {
@@ -928,7 +966,9 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
         }
     }
     co_await Until([playing] { return *playing < 1; });
-    // TODO(battle/presentation): wait while the enemy displays play (EnemysDisplayCtrl.IsPlaying).
+    if (const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp) {
+        co_await Until([stage] { return !stage || !stage->IsPlaying(); });
+    }
     if (changed != 0 && score->Result() == BattleResult::None) {
         for (int i = 0; i < enemys->Count(); ++i) {
             const std::shared_ptr<Combat::EnemyMonster> enemy = (*enemys)[i];

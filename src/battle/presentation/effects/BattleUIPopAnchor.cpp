@@ -1,6 +1,8 @@
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Tamsel::Battle::Presentation {
 
@@ -12,8 +14,16 @@ DESCRIBE(BattleUIPopAnchor) {}
 
 Vec3 BattleUIPopAnchorBase::ScreenPosition() const {
     const BTLEffectManager::CanvasCtrl* canvas = PopCanvas();
-    const Vec3 world = _anchor ? _anchor->Position() : Owner().Position();
-    return canvas ? canvas->ConvertScreenPoint(world) : world;
+    const Node& node = _anchor ? *_anchor : Owner();
+    if (!node.GetComponentInParent<Canvas>()) {
+        // An anchor on the stage is seen through the world's camera, that of the effect canvas.
+        const Ref<BTLEffectManager> manager = BTLEffectManager::Instance();
+        if (const Ref<Camera> camera = manager ? manager->UICanvas().GetCamera() : nullptr) {
+            const Vec3 screen = camera->WorldToScreen(node.Position());
+            return {screen.x, screen.y, 0};
+        }
+    }
+    return canvas ? canvas->ConvertScreenPoint(node.Position()) : node.Position();
 }
 
 Vec2 BattleUIPopAnchorBase::PositionInCanvas() const {

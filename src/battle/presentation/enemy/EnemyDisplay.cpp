@@ -418,7 +418,12 @@ bool EnemysDisplayCtrl::IsPlaying() const {
 
 void EnemysDisplayCtrl::UpdateDisplay(bool force) {
     const Ref<CameraCtrl> main = MainCamera();
-    const Ref<Camera> camera = main ? main->GetCamera() : nullptr;
+    Ref<Camera> camera = main ? main->GetCamera() : nullptr;
+    if (!camera) {
+        // Without the camera work, the world's camera of the effect canvas sees the stage.
+        const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+        camera = effects ? effects->UICanvas().GetCamera() : nullptr;
+    }
     if (!camera) {
         return;
     }

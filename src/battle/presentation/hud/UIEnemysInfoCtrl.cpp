@@ -325,12 +325,13 @@ void UIEnemysInfoCtrl::SetTarget(const EnemyPtr& enemy) {
     }
 }
 
-void UIEnemysInfoCtrl::UpdateDisplayPoint(const EnemyPtr& enemy, Vec3 screen, const Ref<Camera>& camera) {
+void UIEnemysInfoCtrl::UpdateDisplayPoint(const EnemyPtr& enemy, Vec3 screen, const Ref<Camera>& /*camera*/) {
     const auto display = Item(enemy);
     if (!display) {
         return;
     }
-    if (const auto local = UiSpace::ScreenToLocal(Owner(), {screen.x, screen.y}, camera)) {
+    // The point was seen by the stage's camera; the HUD's own canvas turns it into a place among its widgets.
+    if (const auto local = UiSpace::ScreenToLocal(Owner(), {screen.x, screen.y}, UiSpace::CameraOf(Owner()))) {
         display->Owner().SetLocalPosition({local->x, local->y, 0});
     }
 }
