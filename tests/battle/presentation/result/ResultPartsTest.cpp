@@ -1,0 +1,156 @@
+#include "battle/presentation/result/ProficiencyRankUpWindow.h"
+#include "battle/presentation/result/ResultData.h"
+#include "battle/presentation/result/ResultMachinaModule.h"
+#include "battle/presentation/result/ResultMissionModule.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/QuestRows.h"
+#include "support/ContentTest.h"
+#include "support/Masters.h"
+#include "userdata/operations/Answers.h"
+#include "util/playback/AnimatorCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+class ResultParts : public Testing::ContentTest {
+protected:
+    static std::shared_ptr<const IResultDto> Result(const std::shared_ptr<UserQuestEndResponse>& response,
+                                                    Row<RefQuestMaster> quest = nullptr) {
+        return std::make_shared<ResultResponseDto>(ResultSceneArgment{response, 0, false, std::move(quest)});
+    }
+};
+
+TEST_F(ResultParts, ABondRiseListsEachNewLevelNewestFirstAndPagesRoundAgain) {
+    Testing::UseMasters(R"(
+PlayerCharacterMaster: {Id: 7, ProficiencyId: 3}
+StanceMaster: {Id: 7, StanceId: 1, TypeId: 2}
+ProficiencyMaster:
+  Id: 3
+  columns: [Level, Exp, EffectId]
+  rows: [[1, 0, 0], [2, 100, 5], [3, 300, 6]]
+ProficiencyEffectMaster:
+  columns: [EffectId, ProficiencyCategory, Value1]
+  rows: [[5, CharStance, 2], [5, CharSkillUp, 0], [6, CharStory, 1]]
+ProficiencyRewardMaster: {Id: 1, Level: 2, PatternId: 7, ItemCategory: GrowthItem, ItemId: 3001, ItemNum: 2}
+ItemMaster: {CategoryId: GrowthItem, ItemId: 3001, Name: Sky Crystal}
+)");
+    ProficiencyRewords rewords;
+    rewords.Ready({7, 0, 1, 3});
+    // Level 3: a story whose quest is missing gives an empty line, then the voice; level 2: stance, skill, item, voice.
+    ASSERT_EQ(rewords.stack.size(), 6U);
+    EXPECT_EQ(rewords.stack[0], "");
+    EXPECT_EQ(rewords.stack[1], "ボイスが解放されました");
+    EXPECT_EQ(rewords.stack[5], "ボイスが解放されました");
+    EXPECT_EQ(ProficiencyRewords::GetRewors(7, 3, 9).size(), 0U) << "a level without a row has no lines at all";
+
+    std::vector<UITextCtrl> texts(3);
+    rewords.stack.push_back("seventh");
+    EXPECT_EQ(rewords.Apply(1, texts), 1);
+    EXPECT_EQ(rewords.Apply(2, texts), 2) << "the seventh line is a page of its own";
+    EXPECT_EQ(rewords.Apply(3, texts), 0) << "after the last page comes the first";
+}
+
+constexpr std::string_view MachinaYaml = R"(
+Machina:
+  ResultMachinaModule: {machinaExp: Gauge, rankUpWnd: Up}
+  children:
+    Gauge: {use: Gauges/Experience}
+    Up:
+      MachinaRankUpWindow: {befor: Before, after: After, bonusPrefab: Line, anchor: Lines, animator: .}
+      AnimatorCtrl:
+      Animator: {In: wait 0.1, Out: wait 0.1}
+      children:
+        Before: {text: ""}
+        After: {text: ""}
+        Lines: {column: 4}
+        Line: {active: false, children: {Text: {text: ""}}}
+)";
+
+TEST_F(ResultParts, AMachinaWithoutARowOrIdIsNotShownAndARiseListsItsBonusesNewestFirst) {
+    Testing::UseMasters(R"(
+GroupMachinaMaster: {GroupMachinaId: 1, Name: Sprocket, ExpTableId: 1}
+GroupMachinaExpTableMaster: {ExpTableId: 1, repeat: 6, Level: $n, TotalNeed: =100*$i}
+)");
+    const auto machina = Make<ResultMachinaModule>(MachinaYaml);
+    auto response = std::make_shared<UserQuestEndResponse>();
+    machina->Ready(Result(response));
+    EXPECT_FALSE(machina->Valid());
+    response->MachinaExp = std::make_shared<UserMachinaExpDto>();
+    response->MachinaExp->GroupMachinaId = 9;
+    response->MachinaExp->AfterRatio = 4.5f;
+    machina->Ready(Result(response));
+    EXPECT_FALSE(machina->Valid()) << "a machina that the tables do not know is not opened";
+
+    response->MachinaExp->GroupMachinaId = 1;
+    response->MachinaExp->BeforeRatio = 3.2f;
+    response->MachinaExp->AfterRatio = 5.1f;
+    machina->Ready(Result(response));
+    EXPECT_TRUE(machina->Valid());
+    EXPECT_EQ(machina->Exps.GetNeed(3), 200);
+    EXPECT_EQ(machina->Exps.GetNeed(7), 500) << "levels 3 to 7 are kept; past them the last one's total";
+    EXPECT_EQ(machina->Exps.GetNeed(2), 500);
+    const auto window = machina->Owner().Find("Up")->GetComponent<MachinaRankUpWindow>();
+    ASSERT_EQ(window->Nodes().size(), 2U);
+    EXPECT_TRUE(window->Nodes()[0]->GetComponentInChildren<Text>()->PlainText().starts_with("Lv 5"));
+    EXPECT_TRUE(window->Nodes()[1]->GetComponentInChildren<Text>()->PlainText().starts_with("Lv 4"));
+
+    window->Owner().SetActive(true);
+    machina->Close();
+    EXPECT_TRUE(window->Nodes().empty()) << "leaving removes the lines first";
+}
+
+constexpr std::string_view MissionYaml = R"(
+Missions:
+  ResultMissionModule: {missionPanel: [M1, M2], animator: .}
+  AnimatorCtrl:
+  Animator: {In: wait 0.5, Reword1: wait 0.5, Reword2: wait 0.5, Complete: wait 0.5, Out: wait 0.1}
+  children:
+    M$n: {repeat: 2, use: Status/Mission}
+)";
+
+QuestRewardDto Reward(QuestRewardType type, int id) {
+    return {type, ItemCategory::GrowthItem, id, 0, 1, 0};
+}
+
+TEST_F(ResultParts, MissionsPlayTheirRewardStepsAndATapJumpsOnlyTheRunningStep) {
+    const auto missions = Make<ResultMissionModule>(MissionYaml);
+    const auto animator = missions->Owner().GetComponent<AnimatorCtrl>();
+    auto response = std::make_shared<UserQuestEndResponse>();
+    missions->Ready(Result(response));
+    EXPECT_FALSE(missions->Valid());
+
+    response->QuestMissionDto = std::make_shared<QuestMissionDto>();
+    response->QuestMissionDto->QuestMissionResults = {
+        {1, MissionStatus::Clear, "one"}, {2, MissionStatus::FirestClear, "two"}, {3, MissionStatus::Clear, "three"}};
+    response->QuestMissionDto->QuestRewardDto = {
+        Reward(QuestRewardType::MissionClear, 1), Reward(QuestRewardType::MissionComplete, 2),
+        Reward(QuestRewardType::MissionClear, 3), Reward(QuestRewardType::MissionComplete, 4),
+        Reward(QuestRewardType::EnemyDrop, 5)};
+    auto fixed = std::make_shared<RefQuestMaster>();
+    fixed->PartyId = 3;
+    missions->Ready(Result(response, fixed));
+    EXPECT_TRUE(missions->Valid());
+    EXPECT_TRUE(missions->KillAll()) << "a fixed party's result ends with the missions";
+    ASSERT_EQ(missions->Rewords().size(), 2U);
+    EXPECT_EQ(missions->Rewords()[1].Id, ItemID(ItemCategory::GrowthItem, 3));
+    ASSERT_TRUE(missions->Complete());
+    EXPECT_EQ(missions->Complete()->Id, ItemID(ItemCategory::GrowthItem, 4)) << "the later complete reward holds";
+
+    const RoutineHandle open = missions->StartRoutine(missions->Open());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(animator->IsCurrentAnimation("In"));
+    missions->Skip();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(animator->IsCurrentAnimation("Reword2")) << "a tap jumps In to its end, and the rewards follow";
+    StepSeconds(0.3f);
+    EXPECT_TRUE(animator->IsCurrentAnimation("Reword2")) << "the next step plays in full unless tapped again";
+    StepSeconds(0.3f);
+    EXPECT_TRUE(animator->IsCurrentAnimation("Complete"));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(open.IsRunning());
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
