@@ -1,4 +1,6 @@
 #include "battle/combat/attack/PlayerAttackManager.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/TamselEffectCtrl.h"
 
 #include "battle/combat/attack/PlayerAttackStudioCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
@@ -288,11 +290,26 @@ Routine PlayerAttackManager::ApplyPlayerAttack(AtkSimulateData entry) {
         facade->CalcDamagedSingleEnemy(record, entry._target, true);
     }
     // The effect flies from the camera's shot anchor to the target's anchor and lands the hit when it reports it.
-    // TODO(battle/presentation): MakeeOneShotTemporaryEffect of the member's AtkCRPrefab (Critical) or AtkPrefab at
-    // the target's anchor, facing from the camera's AtkEffectShotAnchor; register it with _effCtrl and set `hit` on
-    // its "Hit" event.
-    const Ref<PlayModuleCtrlObjectBase> effect;
     const Flag hit;
+    Ref<PlayModuleCtrlObjectBase> effect;
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        const Ref<Engine::Node> prefab =
+            record->Has(AttackAddition::Critical) ? entry._member->AtkCRPrefab() : entry._member->AtkPrefab();
+        const Ref<Engine::Node> anchor = facade ? facade->GetAnchor(entry._target) : nullptr;
+        // TODO(battle/presentation): turn the effect to face from the camera's AtkEffectShotAnchor to the target.
+        effect = effects->MakeeOneShotTemporaryEffect(prefab, anchor ? anchor->Position() : Vec3(0));
+        if (const auto attack = Ref<Presentation::PlayerAttackEffectCtrl>(
+                dynamic_cast<Presentation::PlayerAttackEffectCtrl*>(effect.Get()))) {
+            attack->OnEventCallBack = [hit](const std::string& key) {
+                if (key == "Hit") {
+                    hit.Set();
+                }
+            };
+        }
+        if (effect) {
+            _effCtrl.Add(effect);
+        }
+    }
     // The wait also ends when the effect ends before its hit, or when none was made, so that the hit always lands.
     co_await Until([effect, hit] { return static_cast<bool>(hit) || !effect || !effect->IsPlaying(); });
     if (facade) {
