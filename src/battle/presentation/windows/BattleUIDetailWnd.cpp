@@ -2,12 +2,16 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/settings/UIUtilIconSetting.h"
+#include "battle/combat/ability/AbilityData.h"
+#include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
+#include "battle/core/settings/OtherSettings.h"
 #include "battle/presentation/hud/BattleUIBuffDisplay.h"
 #include "battle/presentation/hud/BuffListUI.h"
 #include "engine/format/Format.h"
@@ -122,9 +126,21 @@ void MemberDitailUIStatusDisp::SetMember(const Party::PartyMember& member) {
     line(_tapCount, member.TurnNum(), member.TurnNum());
 }
 
+std::string BattleUIAbilityDetail::MakeName(const Combat::AbilityCtrl& ability) const {
+    return ability.Name();
+}
+
 void BattleUIAbilityDetail::Set(const std::shared_ptr<const Combat::AbilityCtrl>& ability) {
     if (ability) {
-        // TODO(battle/combat): the ability's name, ActCaption, CondCaption, Level and the title frame of its Tag.
+        Show(_abilityName, MakeName(*ability));
+        Show(_abilityCaption, ability->ActCaption());
+        Show(_abilityTarm, ability->CondCaption());
+        Show(_level, std::to_string(ability->Level()));
+        const Ref<BattleSetting> setting = BattleSetting::Instance();
+        const auto tags = setting ? setting->AbilityTags() : nullptr;
+        if (const auto* tag = tags ? (*tags)[ability->Tag()] : nullptr) {
+            tag->ApplyTitleFrame(_titleFrame);
+        }
     }
     if (_invalid) {
         _invalid->SetActive(!ability);
@@ -189,7 +205,14 @@ void BattleUIMemberDetailWnd::Standby(const std::shared_ptr<Party::PartyMember>&
             row->Set(nullptr);
         }
     }
-    // TODO(battle/combat): fill the ability rows from PartyMemberAbilityCtrl.Abilitys(false) until they run out.
+    if (member->AbilityCtrl) {
+        const auto abilities = member->AbilityCtrl->Abilitys(false);
+        for (size_t i = 0; i < abilities.size() && i < _abilitys.size(); ++i) {
+            if (_abilitys[i]) {
+                _abilitys[i]->Set(abilities[i]);
+            }
+        }
+    }
     if (score && score->Buff) {
         _buffIcons->Ready(*score->Buff);
         _buffList->Ready(*score->Buff);

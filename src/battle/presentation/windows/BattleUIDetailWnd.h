@@ -99,6 +99,9 @@ class BattleUIAbilityDetail : public Component {
 public:
     void Set(const std::shared_ptr<const Combat::AbilityCtrl>& ability);
 
+    /// The name shown for the ability.
+    virtual std::string MakeName(const Combat::AbilityCtrl& ability) const;
+
 private:
     Ref<Text> _abilityName;
     Ref<Text> _abilityCaption;

@@ -525,7 +525,7 @@ TEST_F(AbilityEffectLoads, TheSamplesAbilitiesBuildAndPlayDifferently) {
         const auto data = AbilityData::Create(AbilityMasterDataMaster::GetMaster(id), 1);
         ASSERT_FALSE(data->Action->Units.empty()) << id;
         EXPECT_FALSE(data->ActCaption().empty()) << id;
-        EXPECT_NE(data->CondCaption().find("panels linked"), std::string::npos) << id;
+        EXPECT_NE(data->CondCaption().find("panels of its colour linked"), std::string::npos) << id;
         bool board = false;
         for (const AbilityActionUnit& unit : data->Action->Units) {
             ++kinds[unit.Master->Kind];
