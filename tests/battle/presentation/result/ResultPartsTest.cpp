@@ -1,10 +1,13 @@
 #include "battle/presentation/result/ProficiencyRankUpWindow.h"
 #include "battle/presentation/result/ResultData.h"
+#include "battle/presentation/result/ResultDropItemIcon.h"
+#include "battle/presentation/result/ResultDropItemsModule.h"
 #include "battle/presentation/result/ResultMachinaModule.h"
 #include "battle/presentation/result/ResultMissionModule.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
+#include "support/ExpectedErrors.h"
 #include "support/Masters.h"
 #include "userdata/operations/Answers.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -150,6 +153,48 @@ TEST_F(ResultParts, MissionsPlayTheirRewardStepsAndATapJumpsOnlyTheRunningStep) 
     EXPECT_TRUE(animator->IsCurrentAnimation("Complete"));
     StepSeconds(0.6f);
     EXPECT_FALSE(open.IsRunning());
+}
+
+constexpr std::string_view DropsYaml = R"(
+Drops:
+  ResultDropItemsModule: {tbSetting: Result/Boxes, dropGroupTypeSetting: Result/DropGroups, itemFolder: Folder, specialAnchor: Focus}
+  children:
+    Folder: {}
+    Focus: {}
+)";
+
+TEST_F(ResultParts, DropsShowTheFirstTenWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
+    // The boxes sound as they open, and this engine has no sound settings.
+    Testing::ExpectLoggedError("the sound category COMMON has no setting");
+    const auto drops = Make<ResultDropItemsModule>(DropsYaml);
+    auto response = std::make_shared<UserQuestEndResponse>();
+    for (int i = 0; i < 12; ++i) {
+        response->QuestRewardDtos.push_back(
+            {QuestRewardType::EnemyDrop, ItemCategory::GrowthItem, 100 + i, i == 1 ? 9 : 1, 1, 0});
+    }
+    response->QuestRewardDtos[3].Special = 1;
+    drops->Ready(Result(response));
+    ASSERT_EQ(drops->Icons().size(), 10U);
+    EXPECT_EQ(drops->Icons()[1]->DropDto->Item().ID(), 102) << "a box without a chest row is left out";
+    EXPECT_EQ(drops->Icons()[9]->DropDto->Item().ID(), 110);
+
+    const RoutineHandle open = drops->StartRoutine(drops->Open());
+    StepSeconds(0.2f);
+    drops->Skip();
+    StepSeconds(1.3f);
+    EXPECT_FALSE(drops->SkipRequest) << "a skip during the entry is dropped";
+    EXPECT_TRUE(drops->Icons()[0]->IsPlaying() || drops->Icons()[1]->IsPlaying()) << "the boxes open one by one";
+    drops->Skip();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(drops->Icons()[2]->IsCurrentAnimation("Special")) << "a special box still plays in full";
+    EXPECT_FALSE(drops->Icons()[3]->IsPlaying()) << "and the boxes after it wait for it";
+    StepSeconds(5);
+    EXPECT_FALSE(open.IsRunning());
+    for (size_t i = 3; i < drops->Icons().size(); ++i) {
+        EXPECT_FALSE(drops->Icons()[i]->IsPlaying());
+    }
+    drops->Dispose();
+    EXPECT_TRUE(drops->Icons().empty());
 }
 
 } // namespace
