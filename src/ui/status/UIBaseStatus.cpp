@@ -1,9 +1,11 @@
 #include "ui/status/UIBaseStatus.h"
 
+#include "battle/presentation/result/ProficiencyRankUpWindow.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
+#include "masterdata/character/CalcurateProficiency.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "ui/status/UIActDisplay.h"
 #include "ui/status/UIStatusNumber.h"
@@ -12,7 +14,7 @@
 namespace Tamsel {
 
 DESCRIBE(UIBaseStatus) {
-    OPTIONAL_FIELDS(_name, _act, _hp, _atk, _def, _heal, _cr, _crd, _combat);
+    OPTIONAL_FIELDS(_name, _act, _hp, _atk, _def, _heal, _cr, _crd, _combat, _proficiency);
 }
 
 void UIBaseStatus::Apply(const IStatusUIParamPack* param) {
@@ -23,7 +25,9 @@ void UIBaseStatus::Apply(const IStatusUIParamPack* param) {
     if (_act) {
         _act->SetAct(param->Tap());
     }
-    // TODO(battle/presentation): give a ProficiencyDescriptor, _proficiency, the level of the pack's proficiency.
+    if (_proficiency) {
+        _proficiency->SetProficiencyUI(CalcurateProficiency::Value2Level(param->Proficiency()), 0, 0);
+    }
 }
 
 void UIBaseStatus::BeginDiff(const IStatusUIParamPack& param) {

@@ -6,6 +6,10 @@ namespace Engine {
 class Text;
 } // namespace Engine
 
+namespace Tamsel::Battle::Presentation {
+class ProficiencyDescriptor;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel {
 
 class IStatusUIParamPack;
@@ -35,6 +39,7 @@ private:
     Ref<UIStatusNumberBase> _cr;
     Ref<UIStatusNumberBase> _crd;
     Ref<UIStatusNumberBase> _combat;
+    Ref<Battle::Presentation::ProficiencyDescriptor> _proficiency;
 };
 
 } // namespace Tamsel

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/result/ResultController.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Describe.h"
@@ -79,8 +80,9 @@ void ResultScene::StartScene() {
 
 Routine ResultScene::Proc() {
     if (_clearEffect) {
-        // TODO(battle/presentation): when the clear effect's node carries an EffectHitNotifier, set its OnHit to
-        // ResultVoice.
+        if (const Ref<EffectHitNotifier> notifier = _clearEffect->Owner().GetComponent<EffectHitNotifier>()) {
+            notifier->SetOnHit(Bind(this, &ResultScene::ResultVoice));
+        }
         _clearEffect->Play(0.0f);
         co_await While([this] { return _clearEffect && _clearEffect->IsPlaying(); });
     }

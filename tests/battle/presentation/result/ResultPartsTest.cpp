@@ -197,5 +197,34 @@ TEST_F(ResultParts, DropsShowTheFirstTenWithABoxAndASkipOpensTheOrdinaryOnesAtOn
     EXPECT_TRUE(drops->Icons().empty());
 }
 
+TEST_F(ResultParts, TheStatusBondLineShowsItsNumbersOrTheMaximum) {
+    Testing::UseMasters(R"(
+ProficiencyMaster:
+  Id: 1
+  columns: [Level, Exp, EffectId]
+  rows: [[1, 0, 0], [2, 100, 0], [3, 300, 0]]
+)");
+    const auto line = Make<ProficiencyDescriptor>(R"(
+Bond:
+  ProficiencyDescriptor: {proficiency: Now, proficiencySlashObject: Slash, nextProficiency: Next, maxObject: Max, proficiencyIcons: [I1, I2, I3]}
+  children:
+    Now: {text: ""}
+    Slash: {text: /}
+    Next: {text: ""}
+    Max: {text: MAX, active: false}
+    I$n: {repeat: 3, solid: gold}
+)");
+    const auto shown = [&](const char* name) { return line->Owner().Find(name)->ActiveSelf(); };
+    line->SetProficiencyUI(2.5f, 0, 0);
+    EXPECT_EQ(line->Owner().Find("Next")->GetComponent<Text>()->PlainText(), "300");
+    EXPECT_FALSE(shown("Max"));
+    EXPECT_TRUE(shown("I1"));
+    EXPECT_FALSE(shown("I2")) << "a level lights one icon fewer than itself";
+    line->SetProficiencyText(300, 300);
+    EXPECT_TRUE(shown("Max"));
+    EXPECT_FALSE(shown("Now"));
+    EXPECT_FALSE(shown("Slash"));
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Presentation
