@@ -1,5 +1,6 @@
 #include "masterdata/managers/MasterDataManager.h"
 
+#include "battle/combat/ability/AbilityData.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 
@@ -8,6 +9,11 @@ namespace Tamsel {
 Row<RefAbilityMaster> AbilityMasterDataMaster::GetMaster(int abilityId) {
     const auto abilities = MasterManager::Current().AbilityItem;
     return abilities ? abilities->Ability[abilityId] : nullptr;
+}
+
+std::shared_ptr<Battle::Combat::AbilityData> AbilityMasterDataMaster::MakeAbilityData(int abilityId, int level) {
+    Row<RefAbilityMaster> master = GetMaster(abilityId);
+    return master ? Battle::Combat::AbilityData::Create(std::move(master), level) : nullptr;
 }
 
 const MasterDataManager& MasterDataManager::Instance() {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "masterdata/managers/EnemyMasterManager.h"
+
 #include "masterdata/managers/ItemMasterManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/managers/StampMasterManager.h"
+#include <memory>
+
+namespace Tamsel::Battle::Combat {
+class AbilityData;
+} // namespace Tamsel::Battle::Combat
 
 namespace Tamsel {
 
@@ -15,7 +21,8 @@ public:
     /// Null, with a warning, for an unknown id.
     static Row<RefAbilityMaster> GetMaster(int abilityId);
 
-    // TODO(battle/combat): MakeAbilityData, through AbilityData::Create.
+    /// The ability at that level, for battles and screens; null, with a warning, for an unknown id.
+    static std::shared_ptr<Battle::Combat::AbilityData> MakeAbilityData(int abilityId, int level);
 };
 
 /// The lookups that screens and battles need most. It holds no rows: each lookup reads the set in use, and finds

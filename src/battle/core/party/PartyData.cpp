@@ -6,7 +6,6 @@
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
-#include "masterdata/ability/AbilityRows.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
@@ -64,11 +63,11 @@ void PartyMember::Ready() {
         const auto self = std::static_pointer_cast<PartyMember>(shared_from_this());
         for (size_t place = 0; place < abilities->size(); ++place) {
             const std::shared_ptr<IHaveAbility>& entry = (*abilities)[place];
-            Row<RefAbilityMaster> row = entry ? AbilityMasterDataMaster::GetMaster(entry->AbilityId()) : nullptr;
-            if (!row) {
+            const auto ability =
+                entry ? AbilityMasterDataMaster::MakeAbilityData(entry->AbilityId(), entry->Level()) : nullptr;
+            if (!ability) {
                 continue;
             }
-            const auto ability = Combat::AbilityData::Create(std::move(row), entry->Level());
             ability->Index = static_cast<int>(place) + 1;
             AbilityCtrl->AddAbility(ability, self);
         }
