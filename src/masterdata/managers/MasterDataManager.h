@@ -1,10 +1,10 @@
 #pragma once
 
 #include "masterdata/managers/EnemyMasterManager.h"
-
 #include "masterdata/managers/ItemMasterManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/managers/StampMasterManager.h"
+
 #include <memory>
 
 namespace Tamsel::Battle::Combat {
