@@ -4,12 +4,15 @@
 #include "battle/presentation/result/ResultDropItemsModule.h"
 #include "battle/presentation/result/ResultMachinaModule.h"
 #include "battle/presentation/result/ResultMissionModule.h"
+#include "battle/presentation/result/ResultPartyModule.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
 #include "support/ExpectedErrors.h"
+#include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "userdata/operations/Answers.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/playback/AnimatorCtrl.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +227,56 @@ Bond:
     EXPECT_TRUE(shown("Max"));
     EXPECT_FALSE(shown("Now"));
     EXPECT_FALSE(shown("Slash"));
+}
+
+class ResultPartyTest : public Testing::MainSceneTest {};
+
+TEST_F(ResultPartyTest, ThePartyShowsOwnMembersWithTheirBondAndOthersWithTheirPlayer) {
+    const auto Result = [](const std::shared_ptr<UserQuestEndResponse>& response) -> std::shared_ptr<const IResultDto> {
+        return std::make_shared<ResultResponseDto>(ResultSceneArgment{response, 0, false, nullptr});
+    };
+    Testing::UseMasters(R"(
+PlayerCharacterMaster: [{Id: 1, FullName: Rowan Emberly, ProficiencyId: 1}, {Id: 2, FullName: Maren Tidewell, ProficiencyId: 1}]
+ProficiencyMaster:
+  Id: 1
+  columns: [Level, Exp, EffectId]
+  rows: [[1, 0, 0], [2, 100, 0], [3, 300, 0]]
+)");
+    const auto party = Make<ResultPartyModule>(R"(
+Party:
+  ResultPartyModule: {members: [M1, M2, M3]}
+  children:
+    M$n: {repeat: 3, use: Result/Member}
+)");
+    auto response = std::make_shared<UserQuestEndResponse>();
+    party->Ready(Result(response));
+    EXPECT_FALSE(party->Valid());
+
+    response->ResultUser = std::make_shared<ResultUserDto>();
+    response->ResultUser->Party = {{0, 1, 0, 10, Rarity::R}, {55, 2, 0, 20, Rarity::R}};
+    response->SupportUser = std::make_shared<SupportUserDto>(SupportUserDto{55, "", 12, "CODE", true, ""});
+    response->Proficiency = std::make_shared<RefResultProficiencyDto>();
+    response->Proficiency->Party[1] = UserExpDto{300, 150, 50, 2.17f, 1.5f};
+    party->Ready(Result(response));
+    EXPECT_TRUE(party->Valid());
+    const auto& slots = party->Members();
+    EXPECT_FALSE(slots[2]->Owner().ActiveSelf()) << "a slot past the party stays hidden";
+    EXPECT_TRUE(slots[0]->RankUp.RankUp());
+    EXPECT_FALSE(slots[1]->RankUp.RankUp()) << "a borrowed member has no bond";
+    EXPECT_FALSE(slots[1]->Owner().Find("Bond")->ActiveSelf());
+    EXPECT_EQ(slots[1]->Owner().Find("Support/Player")->GetComponent<Text>()->PlainText(),
+              "ユーザーデータが削除されています。");
+    EXPECT_TRUE(slots[1]->Owner().Find("Support/Following")->ActiveSelf());
+    EXPECT_EQ(slots[0]->InfoProfic.GetNeed(2), 100);
+    EXPECT_EQ(slots[0]->InfoProfic.GetNeed(8), 300) << "past the last level the gauge is full";
+
+    const RoutineHandle open = party->StartRoutine(party->Open());
+    StepSeconds(4);
+    EXPECT_TRUE(slots[0]->Owner().Find("BondUp")->ActiveSelf()) << "the rise opens the bond window";
+    EXPECT_FALSE(open.IsRunning());
+    party->Close();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(slots[0]->Owner().Find("BondUp")->ActiveSelf());
 }
 
 } // namespace
