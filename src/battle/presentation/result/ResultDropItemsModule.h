@@ -22,6 +22,20 @@ class ResultDropItemsModule final : public ResultModule {
     DESCRIBED(ResultDropItemsModule, ResultModule);
 
 public:
+    /// A reward box of a shared battle as a drop; never presented as special.
+    class MultiDropDto final : public IDipDropDto {
+    public:
+        explicit MultiDropDto(MultiItemBoxDto box) : _box(std::move(box)) {}
+        int ChestId() const override { return static_cast<int>(_box.BoxType); }
+        int RewardType() const override { return static_cast<int>(_box.RewardType); }
+        int Num() const override { return _box.Item ? _box.Item->Num : 0; }
+        ItemID Item() const override { return _box.Item ? _box.Item->Item : ItemID::None; }
+        bool Special() const override { return false; }
+
+    private:
+        MultiItemBoxDto _box;
+    };
+
     bool Valid() const override { return true; }
     void Ready(const std::shared_ptr<const IResultDto>& data) override;
     void Skip() override { SkipRequest = true; }

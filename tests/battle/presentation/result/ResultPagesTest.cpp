@@ -1,5 +1,6 @@
 #include "battle/presentation/result/ResultController.h"
 #include "battle/presentation/result/ResultData.h"
+#include "battle/presentation/result/ResultDropItemsModule.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestRows.h"
@@ -180,6 +181,14 @@ TEST_F(ResultDataTest, DropsAreTheEnemyDropsAndClearRewardsInOrder) {
 
     response->QuestRewardDtos = {Reward(QuestRewardType::FirstClear, 1)};
     EXPECT_TRUE(dto.DropDtos().empty());
+
+    const ResultDropItemsModule::MultiDropDto box(
+        {1, MultiItemBoxType::Gold, MultiRewardGroupType::Mvp,
+         std::make_shared<MultiItemDto>(MultiItemDto{3, ItemID::Coin(CoinCategory{})})});
+    EXPECT_EQ(box.ChestId(), 3);
+    EXPECT_EQ(box.RewardType(), 3);
+    EXPECT_EQ(box.Num(), 3);
+    EXPECT_FALSE(box.Special()) << "a shared battle's box is never special";
 }
 
 TEST_F(ResultDataTest, IncreaseRatesCountOncePerMatchingMemberOfTheQuestsGroup) {
