@@ -1,4 +1,5 @@
 #include "battle/combat/board/SkillPanelUnit.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "battle/combat/board/SkillPanelChangeAction.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
@@ -128,7 +129,9 @@ Routine SkillPanelUnitBehavior::Action(std::shared_ptr<SkillEffectManager> effec
 
 Routine SkillPanelUnitBehavior::Action(std::shared_ptr<SkillInvokeParam> param) {
     const std::shared_ptr<SkillPanelUnitBehavior> self = shared_from_this();
-    // TODO(battle/presentation): BTLEffectManager.ResetCommonSideEffect.
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->Common().ResetCommonSideEffect();
+    }
     self->Picker->Clear();
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     if (const Puzzle::PuzzleLaneCtrl* lane = facade ? facade->LaneCtrl() : nullptr) {

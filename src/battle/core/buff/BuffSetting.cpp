@@ -1,4 +1,5 @@
 #include "battle/core/buff/BuffSetting.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -169,7 +170,10 @@ Routine SeveralBuffRegenerateSetting::ApplyParty() const {
         }
     }
     co_await NextFrame();
-    // TODO(battle/presentation): wait while BTLEffectManager's Common.BusyCommonSideEffect.
+    co_await Until([] {
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        return !effects || !effects->Common().BusyCommonSideEffect();
+    });
 }
 
 Routine SeveralBuffRegenerateSetting::ApplyEnemy() const {
@@ -239,7 +243,10 @@ Routine SeveralBuffIInabilitySetting::ShotEffect(std::shared_ptr<BattleUnit> uni
     // unit and shake the main camera.
     ShotTextPop(unit, nullptr);
     co_await NextFrame();
-    // TODO(battle/presentation): wait while BTLEffectManager's Common.BusyCommonSideEffect.
+    co_await Until([] {
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        return !effects || !effects->Common().BusyCommonSideEffect();
+    });
 }
 
 bool SeveralBuffHateSetting::Moment(const std::shared_ptr<BattleUnit>& unit, BuffCtrl& buff, BuffInfo& info) const {

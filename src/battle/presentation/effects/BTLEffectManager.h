@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/settings/EffectSettings.h"
+#include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "masterdata/enums/CharacterEnums.h"
 
 #include <memory>
@@ -157,6 +158,13 @@ public:
     /// The template of the kind; null without settings or without a row.
     Ref<Node> Template(BtlCommonEffect kind) const;
 
+    /// The group shared by every both-sides support effect: busy while any of their parts plays.
+    // TODO(battle/presentation): MakeCommonSideEffect, once the both-sides support effect makers exist.
+    BattleEffectCombinedController& CommonSideEffectManager() { return _CommonSideEffectManager; }
+    bool BusyCommonSideEffect() const { return _CommonSideEffectManager.Playing(); }
+    void ResetCommonSideEffect() { _CommonSideEffectManager.Reset(); }
+    void SetCommonSideEffectMuzzle(Vec3 muzzle) { _CommonSideEffectManager.SetEffectMuzzle(muzzle); }
+
     Ref<TamselEffectCtrl> MakeTamselEffect(Vec3 position, Tamsel::Element elm, int mana, bool big);
     Ref<TamselEffectCtrl> MakeTamselEffect(Vec3 dst, Vec3 src, Tamsel::Element elm, int mana, bool big);
 
@@ -211,6 +219,7 @@ private:
     void PlaceOverWorld(const Ref<Node>& object, Vec3 world) const;
 
     std::unordered_map<Ref<BattleUIPopAnchorBase>, Ref<PartyDamagedPopEffect>> _lastPops;
+    BattleEffectCombinedController _CommonSideEffectManager;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "battle/combat/AttackAddition.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
@@ -49,6 +50,7 @@ Effects:
           children:
             Digits: {text: ""}
         Death: {Animator: {Action: wait 0.3}}
+        Part: {pos: [3, 4], scale: 1.5, AnimatorCtrl: {}, Animator: {Action: wait 0.3}}
         Shot:
           TamselEffectCtrl: {hitEffect: Hit}
           children:
@@ -172,6 +174,31 @@ TEST_F(EffectsTest, AKindWithoutATemplateMakesNothing) {
     EXPECT_EQ(Common().ShotEffect(BtlCommonEffect::Lock, Vec3(0)), nullptr);
     EXPECT_EQ(Common().MakeLoseEffect(), nullptr);
     EXPECT_EQ(Common().MakeTamselEffect(Vec3(0), Vec3(1), Tamsel::Element::None, 0, true), nullptr);
+}
+
+TEST_F(EffectsTest, AGroupIsBusyUntilItsLastCountedPartHasEnded) {
+    BattleEffectCombinedController group;
+    const Ref<Node> part = root->Find("Templates/Part");
+    const auto first = group.Shot3DEffect(part, std::nullopt, false, 2, false);
+    StepSeconds(0.1f);
+    const auto second = group.Shot3DEffect(part, Vec3(1, 1, 0), false, 1, false);
+    group.Shot3DEffect(part, Vec3(0), false, 1, true);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Owner().Position(), Vec3(3, 4, 0)) << "at its template's local position, in the world";
+    EXPECT_FLOAT_EQ(first->Owner().LocalScale().x, 3) << "twice the template's scale";
+    EXPECT_EQ(group.Counter(), 2) << "the standalone part is not counted";
+    StepSeconds(0.25f);
+    EXPECT_TRUE(group.Playing()) << "one still runs";
+    EXPECT_EQ(first, nullptr) << "not pooled, so destroyed at its end";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(group.Playing());
+
+    group.SetPooler(manager->TempPooler());
+    const auto pooled = group.Shot3DEffect(part, Vec3(0), false, 2, false);
+    StepSeconds(0.4f);
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(pooled->Owner().ActiveSelf()) << "back in its pool";
+    EXPECT_FLOAT_EQ(pooled->Owner().LocalScale().x, 1.5f) << "at its template's scale";
 }
 
 // Hit notifiers
