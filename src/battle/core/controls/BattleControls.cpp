@@ -13,6 +13,7 @@
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/labels/AbilityLabelList.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
@@ -324,19 +325,25 @@ void BattleSceneFlow::OnSelectedPanel(bool on, const Ref<Node>& farPanel, int li
     if (_blindPanel) {
         _blindPanel->SetActive(on);
     }
-    if (link < 1 || !farPanel) {
-        // TODO(battle/presentation): close the tap forecast.
+    const Ref<Presentation::BattleUITapForecast> forecast = _battleUI ? _battleUI->TapForecast() : nullptr;
+    if (!forecast) {
         return;
     }
-    // TODO(battle/presentation): the tap forecast's Ready at the far panel, then Play with the link and the element.
-    (void)element;
+    if (link < 1 || !farPanel) {
+        forecast->Close();
+        return;
+    }
+    forecast->Ready(farPanel);
+    forecast->Play(link, element);
 }
 
 void BattleSceneFlow::SetPanelBlind(bool on) {
     if (_blindPanel) {
         _blindPanel->SetActive(on);
     }
-    // TODO(battle/presentation): close the tap forecast.
+    if (const Ref<Presentation::BattleUITapForecast> forecast = _battleUI ? _battleUI->TapForecast() : nullptr) {
+        forecast->Close();
+    }
 }
 
 } // namespace Tamsel::Battle

@@ -448,9 +448,9 @@ Ref<Node> BattleSceneFacade::GetPopAnchor(const Enemy& enemy) const {
     return _enemyDisp ? _enemyDisp->GetPopAnchor(enemy) : nullptr;
 }
 
-Vec3 BattleSceneFacade::GetLabelPopAnchor(const Member& /*member*/) const {
-    // TODO(battle/presentation): the world position of the member's ability label anchor.
-    return Vec3(0);
+Vec3 BattleSceneFacade::GetLabelPopAnchor(const Member& member) const {
+    const Ref<Node> anchor = _battleUI && _battleUI->Party() ? _battleUI->Party()->GetLabelPopAnchor(member) : nullptr;
+    return anchor ? anchor->Position() : Vec3(0);
 }
 
 Ref<Node> BattleSceneFacade::GetAnchor(const Member& /*member*/) const {

@@ -11,6 +11,7 @@
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/labels/AbilityLabelList.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
@@ -25,7 +26,7 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
     FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _memberDetails, _monsterDetails, _popAnchor, _wave);
-    OPTIONAL_FIELDS(_wndConfirm, _menu, _sysWnd);
+    OPTIONAL_FIELDS(_wndConfirm, _menu, _sysWnd, _panelLongTapWnd);
     METHODS(OnMenuButton);
 }
 

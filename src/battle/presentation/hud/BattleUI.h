@@ -26,6 +26,7 @@ class BattleUIFerverButton;
 class BattleUIPopSysWnd;
 class BattleUIParty;
 class BattleUIPopConfirmWnd;
+class BattleUITapForecast;
 class BattleUITurnNum;
 class IBattleUIWnd;
 class UIEnemysInfoCtrl;
@@ -40,6 +41,8 @@ public:
     const Ref<BattleUITurnNum>& TurnNum() const { return _turnNum; }
     const Ref<BattleUIParty>& Party() const { return _party; }
     const Ref<UIEnemysInfoCtrl>& EnemyUI() const { return _enemyUI; }
+    /// What a held group of panels would do; null when the HUD has none.
+    const Ref<BattleUITapForecast>& TapForecast() const { return _panelLongTapWnd; }
     /// The member detail, which becomes the open window; the caller fills and opens it.
     Ref<BattleUIMemberDetailWnd> MemberDetail();
     /// The enemy detail, made anew when the last one has gone; it becomes the open window.
@@ -91,7 +94,7 @@ private:
     Ref<BattleUIPopSysWnd> _sysWnd;
     Ref<BattleUIEnemyDetail> _monsterDetailEntity;
     Ref<BattleUIPopSysWnd> _systemMsgEntity;
-    // TODO(battle/presentation): the tap forecast with its property.
+    Ref<BattleUITapForecast> _panelLongTapWnd;
     // TODO(multiplayer): the stamp picker, made from its template on first use.
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;

@@ -1,0 +1,142 @@
+#include "battle/combat/ability/AbilityData.h"
+#include "battle/presentation/labels/AbilityLabelList.h"
+#include "battle/presentation/labels/AbilityLabelNode.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/ability/AbilityMasterItem.h"
+#include "support/ContentTest.h"
+#include "support/Masters.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+// Abilities 1 and 2 have a tag with a label; ability 3's tag has none.
+constexpr std::string_view Rows = R"(
+AbilityMaster:
+  - {AbilityId: 1, Kind: Passive, Tag: 1}
+  - {AbilityId: 2, Kind: Passive, Tag: 1}
+  - {AbilityId: 3, Kind: Passive, Tag: 2}
+)";
+
+constexpr std::string_view ListYaml = R"(
+Labels:
+  BattleSetting:
+    displaySetting: Battle/PuzzleDisplay
+    bonusSetting: Battle/LinkBonus
+    elementSetting: Battle/Elements
+    modeSetting: [Battle/Modes/Normal]
+    abilityTagSetting: {tags: [{tagId: 1, flame: Common/PlateNight, title: Common/PlateNight, txtkey: "", voice: NONE}]}
+  PrefabPooler: {accessName: Labels, objectFolder: Idle}
+  AbilityLabelFactory: {abilityLabel: Label, pooler: .}
+  AbilityLabelListCtrl: {factory: ., labelAnchor: Anchor}
+  children:
+    Anchor: {}
+    Idle: {active: false}
+    Label:
+      active: false
+      AbilityLabelNode: {abilityName: Name, abilityStep: Step}
+      Animator: {In: wait 0.1, Act: wait 0.05, Out: wait 0.1}
+      children:
+        Name: {text: ""}
+        Step: {text: ""}
+)";
+
+class AbilityLabels : public Testing::ContentTest {
+protected:
+    void SetUp() override {
+        ::Testing::UseMasters(Rows);
+        list = Make<AbilityLabelListCtrl>(ListYaml);
+        ASSERT_NE(list, nullptr);
+        for (int id = 1; id <= 3; ++id) {
+            auto ctrl = std::make_shared<Combat::AbilityCtrl>();
+            ctrl->Data = Combat::AbilityData::Create(MasterManager::Current().AbilityItem->Ability[id], 1);
+            ctrl->Data->Index = id;
+            abilities.push_back(ctrl);
+        }
+    }
+
+    const Combat::AbilityCtrl& Ability(int id) const { return *abilities[id - 1]; }
+    static std::string StepText(const Ref<AbilityLabelNode>& label) {
+        return std::string(label->Owner().Find("Step")->GetComponent<Text>()->GetText());
+    }
+
+    Ref<AbilityLabelListCtrl> list;
+    std::vector<std::shared_ptr<Combat::AbilityCtrl>> abilities;
+};
+
+TEST_F(AbilityLabels, AShotLabelCountsUpToItsStepThenClosesAndGoesBackToItsPoolOnce) {
+    struct Case {
+        int raiseTo;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{1, {"x1"}}, Case{3, {"x1", "x2", "x3"}}}) {
+        list->Shot(Ability(1), 1);
+        const Ref<AbilityLabelNode> label = list->Shown(1);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(StepText(label), "x1");
+        EXPECT_EQ(label->Owner().Parent(), list->Owner().Find("Anchor"));
+        list->Shot(Ability(1), c.raiseTo);
+        EXPECT_EQ(list->Shown(1), label) << "one label per ability";
+        std::vector<std::string> seen{StepText(label)};
+        for (int frame = 0; frame < 600 && list->Busy(); ++frame) {
+            Step();
+            if (StepText(label) != seen.back()) {
+                seen.push_back(StepText(label));
+            }
+        }
+        EXPECT_EQ(seen, c.shown);
+        EXPECT_FALSE(list->Busy()) << "the list lets go of a label as it starts to close";
+        EXPECT_TRUE(label->Owner().ActiveSelf()) << "it is still playing out";
+        StepSeconds(0.3f);
+        EXPECT_FALSE(label->Owner().ActiveInHierarchy()) << "back in the pool after its out-animation";
+    }
+
+    // Had the label gone back twice, the pool would hand the same object to both of these.
+    list->Shot(Ability(1), 1);
+    list->Shot(Ability(2), 1);
+    ASSERT_NE(list->Shown(1), nullptr);
+    ASSERT_NE(list->Shown(2), nullptr);
+    EXPECT_NE(&list->Shown(1)->Owner(), &list->Shown(2)->Owner());
+    EXPECT_EQ(list->Shown(2)->Owner().SiblingIndex(), 0) << "the newest shot label comes first";
+}
+
+TEST_F(AbilityLabels, AShotLabelClosesAboutItsDisplayTimeAfterItsInAnimation) {
+    list->Shot(Ability(1), 1);
+    int frames = 0;
+    for (; frames < 150 && list->Busy(); ++frames) {
+        Step();
+    }
+    const float seconds = static_cast<float>(frames) / 30;
+    // 0.1 s of in-animation, then 0.2 s of display, give or take a frame at each end.
+    EXPECT_NEAR(seconds, 0.3f, 0.07f);
+}
+
+TEST_F(AbilityLabels, AnOpenedLabelStaysUntilTheListIsClearedAndATagWithoutALabelShowsNothing) {
+    list->Open(Ability(3), 2);
+    EXPECT_FALSE(list->Busy());
+    list->Open(Ability(1), 2);
+    const Ref<AbilityLabelNode> label = list->Shown(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(StepText(label), "x2");
+    StepSeconds(2);
+    EXPECT_EQ(list->Shown(1), label) << "an opened label neither counts nor closes by itself";
+    EXPECT_TRUE(label->Owner().ActiveInHierarchy());
+    list->Clear();
+    EXPECT_FALSE(list->Busy());
+    EXPECT_FALSE(label->Owner().ActiveInHierarchy());
+}
+
+TEST(TapForecast, ItsLabelsShiftOnlyByTheirOverhangPastTheCanvasEdge) {
+    struct Case {
+        float x, offset;
+    };
+    // A forecast 300 wide on a canvas 750 wide: its edges leave the canvas beyond x = ±225.
+    for (const Case c : {Case{0, 0}, Case{225, 0}, Case{-225, 0}, Case{-300, 75}, Case{300, -75}, Case{-375, 150}}) {
+        EXPECT_FLOAT_EQ(BattleUITapForecast::LabelOffset(c.x, 300, 750), c.offset) << c.x;
+    }
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
