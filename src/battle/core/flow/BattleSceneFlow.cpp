@@ -31,6 +31,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/stage/BackGroundPlayer.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -93,11 +94,11 @@ DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
-                    _dropDirect, _abilityMgr, _enemyDisp);
+                    _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
     // TODO(battle/combat): the enemy attacks.
-    // TODO(battle/presentation): the background and fever presentations.
+    // TODO(battle/presentation): the fever presentations.
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;
@@ -426,7 +427,9 @@ Routine BattleSceneFlow::Ready() {
     bus.Register(
         std::make_shared<EventHndler<Events::FerverEvent>>(Bind(this, &BattleSceneFlow::OnFeverEventReceiver)));
     // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
-    // TODO(battle/presentation): BackGroundPlayer.Init.
+    if (_bgPlayer) {
+        _bgPlayer->Init();
+    }
     if (!_eventCtrl) {
         _eventCtrl = std::make_shared<BattleEventerCtrl>();
     }
@@ -557,7 +560,10 @@ Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleRespo
 
 Routine BattleSceneFlow::FlowNextWave() {
     UILock = EUILock::Soft;
-    // TODO(battle/presentation): V026 or V027, BackGroundPlayer.PlayNone, FerverDirectionCtrl.Dispose.
+    // TODO(battle/presentation): V026 or V027, FerverDirectionCtrl.Dispose.
+    if (_bgPlayer) {
+        _bgPlayer->PlayNone();
+    }
     NextMainFlow(FlowWaveStart(true));
     co_return;
 }
@@ -887,7 +893,10 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
             co_await _playerAtk->ApplyPartyAttack();
         }
     } else if (fever) {
-        // TODO(multiplayer): SendSyncRequest. TODO(battle/presentation): the background's PlayNone, EndRotation.
+        // TODO(multiplayer): SendSyncRequest. TODO(battle/presentation): EndRotation.
+        if (_bgPlayer) {
+            _bgPlayer->PlayNone();
+        }
         if (HealFeverMember()) {
             co_await Seconds(0.2f);
         }
