@@ -6,6 +6,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
@@ -293,6 +294,15 @@ using Ctrl = BTLEffectManager::BtlCommonEffectCtrl;
 
 Ref<Node> Ctrl::Template(BtlCommonEffect kind) const {
     return Setting ? (*Setting)[kind] : nullptr;
+}
+
+std::shared_ptr<BothSidesSupportEffectCtrlBase>
+Ctrl::MakeCommonSideEffect(const BothSidesSupportEffectCtrlMaker& maker) {
+    std::shared_ptr<BothSidesSupportEffectCtrlBase> ctrl = maker.MakeEffCtrl();
+    if (ctrl) {
+        ctrl->Init(&_CommonSideEffectManager);
+    }
+    return ctrl;
 }
 
 Ref<TamselEffectCtrl> Ctrl::MakeTamselEffect(Vec3 position, Tamsel::Element elm, int mana, bool big) {

@@ -36,6 +36,8 @@ namespace Tamsel::Battle::Presentation {
 
 class BattleUIAttackCounter;
 class BattleUIPopAnchorBase;
+class BothSidesSupportEffectCtrlBase;
+class BothSidesSupportEffectCtrlMaker;
 class PartyDamagedPopEffect;
 class TamselEffectCtrl;
 
@@ -159,7 +161,8 @@ public:
     Ref<Node> Template(BtlCommonEffect kind) const;
 
     /// The group shared by every both-sides support effect: busy while any of their parts plays.
-    // TODO(battle/presentation): MakeCommonSideEffect, once the both-sides support effect makers exist.
+    /// A new controller of the maker's effect, tied to the shared group.
+    std::shared_ptr<BothSidesSupportEffectCtrlBase> MakeCommonSideEffect(const BothSidesSupportEffectCtrlMaker& maker);
     BattleEffectCombinedController& CommonSideEffectManager() { return _CommonSideEffectManager; }
     bool BusyCommonSideEffect() const { return _CommonSideEffectManager.Playing(); }
     void ResetCommonSideEffect() { _CommonSideEffectManager.Reset(); }

@@ -2,6 +2,7 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
@@ -199,6 +200,27 @@ TEST_F(EffectsTest, AGroupIsBusyUntilItsLastCountedPartHasEnded) {
     ASSERT_TRUE(pooled);
     EXPECT_FALSE(pooled->Owner().ActiveSelf()) << "back in its pool";
     EXPECT_FLOAT_EQ(pooled->Owner().LocalScale().x, 1.5f) << "at its template's scale";
+}
+
+TEST_F(EffectsTest, ACommonSideEffectKeepsTheSharedGroupBusyUntilItEnds) {
+    BothSidesSupportSimpleEffect simple;
+    simple._prefab = root->Find("Templates/Part");
+    const auto ctrl = Common().MakeCommonSideEffect(simple);
+    ASSERT_TRUE(ctrl);
+    const auto part = ctrl->ShotEffectMember({});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->Owner().Position(), Vec3(3, 4, 0)) << "where its template stands, whatever the list";
+    EXPECT_TRUE(Common().BusyCommonSideEffect());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Common().BusyCommonSideEffect());
+    ctrl->ShotEffectEnemy(nullptr);
+    Common().ResetCommonSideEffect();
+    EXPECT_FALSE(Common().BusyCommonSideEffect());
+
+    BothSidesSupportSingleEffect single;
+    single._prefab = simple._prefab;
+    EXPECT_EQ(Common().MakeCommonSideEffect(single)->ShotEffectEnemy(nullptr), nullptr)
+        << "no enemy is shown, so nothing starts";
 }
 
 // Hit notifiers
