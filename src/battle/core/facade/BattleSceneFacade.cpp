@@ -22,6 +22,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
+#include "battle/presentation/stage/BattleSpaineManager.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -40,8 +41,8 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr, _enemyDisp);
-    // TODO(battle/presentation): the fever presentation and the skeleton manager.
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr, _enemyDisp, _spineMgr);
+    // TODO(battle/presentation): the fever presentation.
 }
 
 // Energy from the board

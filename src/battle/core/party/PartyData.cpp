@@ -4,8 +4,10 @@
 #include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/stage/BattleSpaineManager.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
@@ -83,8 +85,10 @@ void PartyMember::LoadResources() {
     LoadInto(PlayerCharacterMasterManager::GetBattleIconPath(id, dress, true), _iconD);
     const int partyIndex = InPartyIndex();
     LoadInto<Node>(PlayerCharacterMasterManager::GetSpinePath(id, dress), _spine, [partyIndex](const Ref<Node>& model) {
-        static_cast<void>(partyIndex), static_cast<void>(model);
-        // TODO(battle/presentation): BattleSpaineManager.Joine(partyIndex, the model's skeleton, or null without one).
+        const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+        if (facade && facade->SpineMgr()) {
+            facade->SpineMgr()->Joine(partyIndex, model);
+        }
     });
     _atkRequested = true;
     if (const std::optional<std::string> path = PlayerCharacterMasterManager::GetAtkEffectPath(*Master, false)) {

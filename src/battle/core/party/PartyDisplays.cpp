@@ -4,6 +4,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/presentation/stage/BattleSpaineManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
 #include "util/playback/SpineCtrl.h"
@@ -26,8 +27,9 @@ void PartyMemberSpineAnchor::SetMember(const std::shared_ptr<PartyMember>& membe
 }
 
 void PartyMemberSpineAnchor::RemoveEffect() {
-    if (_pictObject && BattleSceneFacade::Instance()) {
-        // TODO(battle/presentation): give the member's model back (BattleSpaineManager.UnuseMemberSpine(_member)).
+    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+        _pictObject && _member && facade && facade->SpineMgr()) {
+        facade->SpineMgr()->UnuseMemberSpine(*_member);
     }
     _pictObject = nullptr;
 }
@@ -36,7 +38,9 @@ void PartyMemberSpineAnchor::MakeCharacterObject() {
     if (!_member || _pictObject) {
         return;
     }
-    // TODO(battle/presentation): _pictObject = BattleSpaineManager.UseMemberSpine(_member, EmptyObj()).
+    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->SpineMgr()) {
+        _pictObject = facade->SpineMgr()->UseMemberSpine(*_member, EmptyObj());
+    }
     if (!_pictObject) {
         return;
     }
