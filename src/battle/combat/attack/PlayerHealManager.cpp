@@ -1,17 +1,18 @@
 #include "battle/combat/attack/PlayerHealManager.h"
-#include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "engine/reflect/Describe.h"
 
 namespace Tamsel::Battle::Combat {
 
 DESCRIBE(PlayerHealManager) {
-    // TODO(battle/presentation): _effect, the BothSidesSupportEffectCtrlMaker of the heal effect on a healed member.
+    OPTIONAL_FIELDS(_effect);
 }
 
 namespace {
@@ -109,9 +110,16 @@ void PlayerHealManager::Heal(const Member& member, const std::shared_ptr<BattleA
 }
 
 void PlayerHealManager::ShotHealEffect(const Member& member) {
-    // TODO(battle/presentation): make the controller once from _effect (MakeCommonSideEffect) and ShotMemberEffect on
-    // the one member.
-    static_cast<void>(member);
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    if (!_effect || !effects || !member) {
+        return;
+    }
+    if (!_effectCtrl) {
+        _effectCtrl = effects->Common().MakeCommonSideEffect(*_effect);
+    }
+    if (_effectCtrl) {
+        _effectCtrl->ShotEffectMember(std::vector<Member>{member});
+    }
 }
 
 } // namespace Tamsel::Battle::Combat

@@ -8,6 +8,11 @@ namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
 
+namespace Tamsel::Battle::Presentation {
+class BothSidesSupportEffectCtrlBase;
+class BothSidesSupportEffectCtrlMaker;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class BattleAttackInfo;
@@ -33,6 +38,11 @@ public:
     void Heal(const Member& member, int heal, bool withEff);
     void Heal(const Member& member, const std::shared_ptr<BattleAttackInfo>& heal, bool withEff);
     void ShotHealEffect(const Member& member);
+
+private:
+    /// The heal effect on a healed member; the controller is made from it on the first heal and kept.
+    std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker> _effect;
+    std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> _effectCtrl;
 };
 
 } // namespace Tamsel::Battle::Combat

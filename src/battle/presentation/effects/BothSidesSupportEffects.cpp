@@ -4,6 +4,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
@@ -37,6 +38,12 @@ namespace {
 
 Ref<BattleSceneFacade> Facade() {
     return BattleSceneFacade::Instance();
+}
+
+/// A member's anchor is on the HUD; its parts play in the world where it shows.
+Vec3 WorldOf(const Ref<Node>& memberAnchor) {
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    return effects ? effects->WorldOfUIAnchor(memberAnchor) : memberAnchor->Position();
 }
 
 } // namespace
@@ -139,7 +146,7 @@ BothSidesSupportSingleEffect::EffCtrkl::ShotMemberEffect(const std::vector<Membe
         if (!anchor) {
             continue;
         }
-        if (const auto part = Shot(_maker._prefab, anchor->Position(), true, _maker._scaled4Member)) {
+        if (const auto part = Shot(_maker._prefab, WorldOf(anchor), true, _maker._scaled4Member)) {
             last = part;
         }
     }
@@ -157,7 +164,7 @@ Ref<PlayModuleCtrlObjectBase> BothSidesSupportWideEffect::EffCtrkl::ShotEnemyEff
 Ref<PlayModuleCtrlObjectBase> BothSidesSupportWideEffect::EffCtrkl::ShotMemberEffect(const std::vector<MemberPtr>*) {
     const Ref<BattleSceneFacade> facade = Facade();
     const Ref<Node> anchor = facade ? facade->GetAnchor(MemberPtr()) : nullptr;
-    return anchor ? Shot(Owner._prefab, anchor->Position(), true, Owner._scaled4Member) : nullptr;
+    return anchor ? Shot(Owner._prefab, WorldOf(anchor), true, Owner._scaled4Member) : nullptr;
 }
 
 // Missile
@@ -206,7 +213,7 @@ BothSidesSupportMissileEffect::EffCtrkl::ShotMemberEffect(const std::vector<Memb
         if (!anchor) {
             continue;
         }
-        if (const auto part = ShotMissileEffect(anchor->Position(), true)) {
+        if (const auto part = ShotMissileEffect(WorldOf(anchor), true)) {
             last = part;
         }
     }
