@@ -1,6 +1,11 @@
 #include "battle/combat/ability/AbilityData.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
 #include "battle/presentation/labels/AbilityLabelList.h"
 #include "battle/presentation/labels/AbilityLabelNode.h"
+#include "battle/presentation/labels/ExSkillLog.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
@@ -18,6 +23,9 @@ AbilityMaster:
   - {AbilityId: 1, Kind: Passive, Tag: 1}
   - {AbilityId: 2, Kind: Passive, Tag: 1}
   - {AbilityId: 3, Kind: Passive, Tag: 2}
+AbilityLanguageMaster:
+  columns: [LangId, Text]
+  rows: [[1, " / "], [2, "{0} for {1} turns"], [4, Always], [5, "{0} x{1}"]]
 )";
 
 constexpr std::string_view ListYaml = R"(
@@ -136,6 +144,80 @@ TEST(TapForecast, ItsLabelsShiftOnlyByTheirOverhangPastTheCanvasEdge) {
     for (const Case c : {Case{0, 0}, Case{225, 0}, Case{-225, 0}, Case{-300, 75}, Case{300, -75}, Case{-375, 150}}) {
         EXPECT_FLOAT_EQ(BattleUITapForecast::LabelOffset(c.x, 300, 750), c.offset) << c.x;
     }
+}
+
+class Cast final : public Party::IPartyMemberInfo {
+public:
+    explicit Cast(int index) : _index(index) {}
+    int CharacterId() const override { return 10001 + _index; }
+    int InPartyIndex() const override { return _index; }
+    int Level() const override { return 1; }
+    int LimitLevel() const override { return 0; }
+    int TurnNum() const override { return 3; }
+    uint8_t DressId() const override { return 0; }
+    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
+        return nullptr;
+    }
+    int MHp() const override { return 100; }
+    int Atk() const override { return 100; }
+    int Def() const override { return 0; }
+    int Heal() const override { return 10; }
+    int CriticalRatio() const override { return 0; }
+    int CriticalScale() const override { return 100; }
+    int SkillID() const override { return 0; }
+
+private:
+    int _index;
+};
+
+constexpr std::string_view LogYaml = R"(
+Log:
+  ExSkillLogView: {nodeFolder: Battle, nodePuzzleFolder: Puzzle, nodePrefab: Entry, pooler: .}
+  PrefabPooler: {accessName: SkillLog, objectFolder: Idle}
+  children:
+    Battle: {}
+    Puzzle: {}
+    Idle: {active: false}
+    Entry:
+      active: false
+      ExSkillLogNode: {icon: Picture, ctrl: ., abilityName: Name, abilityCaption: Caption, abilityTarm: Term, level: Level}
+      AnimatorCtrl: {}
+      Animator: {In: wait 0.1, Out: wait 0.1, Act: wait 0.1, PassiveIn: wait 0.1, PassiveOut: wait 0.1}
+      children:
+        Picture: {RawImage: {}}
+        Name: {text: ""}
+        Caption: {text: ""}
+        Term: {text: ""}
+        Level: {text: ""}
+)";
+
+TEST_F(AbilityLabels, TheSkillLogIsBusyFromEachIssuedEntryUntilItsRefund) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    std::vector<Party::PartyMemberInfoPtr> infos{std::make_shared<Cast>(0), std::make_shared<Cast>(1)};
+    ASSERT_TRUE(manager->Party()->ApplyParty(infos));
+    const Ref<Node> root = Make(LogYaml);
+    root->SetActive(true);
+    const Ref<ExSkillLogView> view = root->GetComponent<ExSkillLogView>();
+    EXPECT_FALSE(view->IsBusy());
+
+    const Ref<ExSkillLogNode> first = view->IssueNode(abilities[0], (*manager->Party())[0], false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner().Parent(), root->Find("Battle"));
+    EXPECT_EQ(first->Owner().Find("Name")->GetComponent<Text>()->GetText(), "x0") << "the name with its step";
+    EXPECT_FALSE(first->Owner().ActiveSelf()) << "an entry is issued hidden";
+    EXPECT_TRUE(view->IsBusy());
+    const Ref<RawImage> picture = first->Owner().Find("Picture")->GetComponent<RawImage>();
+    EXPECT_EQ(picture->GetTexture(), nullptr) << "no picture until the member's has loaded";
+    EXPECT_FALSE(picture->IsEnabled());
+
+    const Ref<ExSkillLogNode> second = view->IssueNode(abilities[1], (*manager->Party())[1], true);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Owner().Parent(), root->Find("Puzzle"));
+    EXPECT_NE(&second->Owner(), &first->Owner());
+    view->RefundNode(first);
+    EXPECT_TRUE(view->IsBusy()) << "one entry is still out";
+    view->RefundNode(second);
+    EXPECT_FALSE(view->IsBusy());
 }
 
 } // namespace
