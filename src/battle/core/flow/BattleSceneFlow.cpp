@@ -32,6 +32,7 @@
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/stage/BackGroundPlayer.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -414,7 +415,7 @@ Routine BattleSceneFlow::Ready() {
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->Ready();
     // TODO(multiplayer): load "Battle/MultiEventManager.prefab" in a multiplayer battle.
-    // TODO(battle/presentation): BattleVoice.Ready.
+    Presentation::BattleVoice::Ready();
     RandomManager::Instance()->Init(manager->Seed);
 
     auto& bus = _eventWorker.EventBus();

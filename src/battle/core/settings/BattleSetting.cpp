@@ -2,6 +2,7 @@
 
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"
 #include "battle/puzzle/settings/ModeSetting.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
@@ -15,7 +16,7 @@ DESCRIBE(BattleSetting) {
     OPTIONAL_FIELDS(_hitStop, _feverTimeLimit, _damagedDelay, _linkBorder, _chainAnimeDelay, _abilityTagSetting,
                     _memberPanSetting, _RepellingSkillPoint, _MultiPlayTimeOutSec, _rebirthCost, _rebirthHpRatio,
                     DethStatusRatio, DangerHPRatio, _tbSetting, _accelBattleSpeed, _autoPlayDelay, _tensionSetting,
-                    _cueSheetPackage);
+                    _cueSheetPackage, _voices);
 }
 
 namespace {

@@ -132,7 +132,6 @@ public:
     float DethStatusRatio = 0.1f;
     float DangerHPRatio = 0.2f;
     std::shared_ptr<const Setting::Battle::TreasureBoxSetting> _tbSetting;
-    // TODO(battle/presentation): list _voices among the described fields once BattleVoiceController exists.
     Ref<Presentation::BattleVoiceController> _voices;
     float _accelBattleSpeed = 2;
     float _autoPlayDelay = 2;

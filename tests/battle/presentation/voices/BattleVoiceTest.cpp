@@ -1,0 +1,52 @@
+#include "battle/presentation/voices/BattleVoice.h"
+#include "support/ContentTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+using VoiceAssets::VOICE;
+
+TEST(BattleVoices, AnotherMemberNeverPicksTheRotationMemberWhileThereIsAnother) {
+    struct Case {
+        int rotation, count, r, expected;
+    };
+    for (const Case& c :
+         {Case{2, 4, 0, 3}, Case{2, 4, 1, 0}, Case{2, 4, 2, 1}, Case{2, 4, 5, 1}, Case{0, 2, 7, 1}, Case{0, 1, 3, 0}}) {
+        EXPECT_EQ(BattleVoiceController::OtherIndex(c.rotation, c.count, c.r), c.expected)
+            << c.rotation << " of " << c.count << ", r " << c.r;
+    }
+}
+
+TEST(BattleVoices, CueNamesAreTheNamesOfTheVoices) {
+    EXPECT_EQ(BattleVoiceController::ConvertName(VOICE::V023), "V023");
+    EXPECT_EQ(BattleVoiceController::ConvertName(VOICE::V035_01), "V035_01");
+    EXPECT_EQ(&BattleVoiceController::ConvertName(VOICE::V023), &BattleVoiceController::ConvertName(VOICE::V023))
+        << "made once";
+}
+
+class VoiceRules : public Testing::ContentTest {};
+
+TEST_F(VoiceRules, AVoiceHasNoRuleBeforeReadyThenItsLastEntryOrItselfSaidByAnyone) {
+    const auto voices = Make<BattleVoiceController>(R"(
+Voices:
+  BattleVoiceController:
+    Voices:
+      - {_voice: V022, _disableIfDead: false, _overrideIfDead: V001}
+      - {_voice: V022, _disableIfDead: true, _overrideIfDead: NONE}
+)");
+    EXPECT_EQ((*voices)[VOICE::V022], nullptr);
+    voices->Ready();
+    const auto* rule = (*voices)[VOICE::V022];
+    ASSERT_TRUE(rule);
+    EXPECT_TRUE(rule->_disableIfDead) << "the later entry";
+    const auto* plain = (*voices)[VOICE::V030];
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->_voice, VOICE::V030);
+    EXPECT_FALSE(plain->_disableIfDead);
+    EXPECT_EQ(plain->_overrideIfDead, VOICE::NONE);
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
