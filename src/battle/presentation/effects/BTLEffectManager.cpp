@@ -1,10 +1,14 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 
+#include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/settings/BattleSetting.h"
+#include "battle/core/settings/OtherSettings.h"
+#include "battle/presentation/drops/DropTreasureDirection.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
@@ -564,6 +568,26 @@ Ref<UILabelsLadder> Ctrl::MakeAbilityLabels(Vec3 position) {
         PlaceOverWorld(made, position);
     }
     return labels;
+}
+
+Ref<DropTreasure> Ctrl::MakeItemDropEff(const std::shared_ptr<const Dropper>& drop, Vec3 position) {
+    if (!drop || drop->ItemCategory == Tamsel::ItemCategory::None) {
+        return nullptr;
+    }
+    const Ref<BattleSetting> settings = BattleSetting::Instance();
+    const auto& boxes = settings ? settings->TreasureBox() : nullptr;
+    const Setting::Battle::TreasureBoxSetting::ChestSetting* chest = boxes ? (*boxes)[drop->ChestId] : nullptr;
+    if (!chest || !chest->DropTreasure) {
+        return nullptr;
+    }
+    const Ref<Node> made = ComponentEx::InstantiatePregfab(chest->DropTreasure, Ref<Node>());
+    const Ref<DropTreasure> treasure = made ? made->GetComponent<DropTreasure>() : nullptr;
+    if (treasure) {
+        made->SetPosition(position);
+        made->SetActive(true);
+        treasure->Play();
+    }
+    return treasure;
 }
 
 } // namespace Tamsel::Battle::Presentation

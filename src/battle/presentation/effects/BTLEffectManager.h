@@ -23,6 +23,10 @@ class UILabelsLadder;
 enum class AttackAddition : uint16_t;
 } // namespace Tamsel
 
+namespace Tamsel {
+struct Dropper;
+} // namespace Tamsel
+
 namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
@@ -36,6 +40,7 @@ namespace Tamsel::Battle::Presentation {
 
 class BattleUIAttackCounter;
 class BattleUIPopAnchorBase;
+class DropTreasure;
 class BothSidesSupportEffectCtrlBase;
 class BothSidesSupportEffectCtrlMaker;
 class PartyDamagedPopEffect;
@@ -208,6 +213,8 @@ public:
     Ref<Node> MakeFocusPanelLingEffect(const Ref<Node>& tr);
     Ref<BattleUIAttackCounter> MakeLinkCounter(int link, Vec3 position);
     Ref<UILabelsLadder> MakeAbilityLabels(Vec3 position);
+    /// The falling chest of a drop, played at the position; none for no drop, no item or a chest without settings.
+    Ref<DropTreasure> MakeItemDropEff(const std::shared_ptr<const Dropper>& drop, Vec3 position);
 
     /// The last single-number pop still showing at each anchor.
     const std::unordered_map<Ref<BattleUIPopAnchorBase>, Ref<PartyDamagedPopEffect>>& LastPops() const {

@@ -1,3 +1,4 @@
+#include "api/records/QuestRecords.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
@@ -175,6 +176,11 @@ TEST_F(EffectsTest, AKindWithoutATemplateMakesNothing) {
     EXPECT_EQ(Common().ShotEffect(BtlCommonEffect::Lock, Vec3(0)), nullptr);
     EXPECT_EQ(Common().MakeLoseEffect(), nullptr);
     EXPECT_EQ(Common().MakeTamselEffect(Vec3(0), Vec3(1), Tamsel::Element::None, 0, true), nullptr);
+    auto drop = std::make_shared<Dropper>();
+    EXPECT_EQ(Common().MakeItemDropEff(drop, Vec3(0)), nullptr) << "a drop of no item has no chest";
+    drop->ItemCategory = Tamsel::ItemCategory::Coin;
+    drop->ChestId = 99;
+    EXPECT_EQ(Common().MakeItemDropEff(drop, Vec3(0)), nullptr) << "nor one whose chest has no settings";
 }
 
 TEST_F(EffectsTest, AGroupIsBusyUntilItsLastCountedPartHasEnded) {
