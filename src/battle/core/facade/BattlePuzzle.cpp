@@ -11,6 +11,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/settings/ModeSetting.h"
@@ -305,8 +306,8 @@ void BattlePuzzle::RemoveLockBuff(int unitId) {
 
 // Sounds and voices
 
-void BattlePuzzle::PlayRotationVoice(VoiceAssets::VOICE /*voice*/) {
-    // TODO(battle/presentation): the rotation member speaks (BattleVoice).
+void BattlePuzzle::PlayRotationVoice(VoiceAssets::VOICE voice) {
+    Presentation::BattleVoice::PlayRotation(voice);
 }
 
 namespace {

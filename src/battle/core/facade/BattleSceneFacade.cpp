@@ -23,6 +23,7 @@
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -220,7 +221,13 @@ void BattleSceneFacade::DamagedSinglePlayer(const Attack& attack, const Member& 
         return;
     }
     score->MembersScore().ApplyDamage(member, attack->Damage);
-    // TODO(battle/presentation): the member's voice by its HP ratio: V025 at 0, V022 from half, V023 from 20 %, V024.
+    const float ratio = memberScore->HP->Ratio();
+    using VoiceAssets::VOICE;
+    const VOICE voice = memberScore->IsDeath() ? VOICE::V025
+                        : ratio >= 0.5f        ? VOICE::V022
+                        : ratio >= 0.2f        ? VOICE::V023
+                                               : VOICE::V024;
+    Presentation::BattleVoice::PlayPanVoice(member->InPartyIndex(), voice);
     StartRoutine(DamagePopRoutine(attack, member));
 }
 

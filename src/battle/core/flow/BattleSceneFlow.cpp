@@ -1253,7 +1253,7 @@ Routine BattleSceneFlow::FlowResult() {
 // Count-downs and voices
 
 void BattleSceneFlow::PlayRotationVoice() {
-    // TODO(battle/presentation): V002 by the rotation member (BattleVoice.PlayRotation).
+    Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V002);
 }
 
 void BattleSceneFlow::VoiceCountDown() {

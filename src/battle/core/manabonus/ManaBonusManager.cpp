@@ -3,6 +3,7 @@
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -116,7 +117,7 @@ Routine ManaBonusManager::ActionBonus() {
     if (_prefab) {
         const Ref<Node> effect = Instantiate(_prefab);
         effect->SetPosition(_anchor->Position());
-        // TODO(battle/presentation): BattleVoice.PlayOther(V067).
+        Presentation::BattleVoice::PlayOther(VoiceAssets::VOICE::V067);
         // TODO(battle/presentation): play the effect's play module and wait for its hit notifier's hit, if it has one;
         // the effect is destroyed when its animation ends.
         Destroy(effect);

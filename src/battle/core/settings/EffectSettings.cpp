@@ -1,5 +1,6 @@
 #include "battle/core/settings/EffectSettings.h"
 
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
 #include "sound/SeManager.h"
 
@@ -96,8 +97,7 @@ std::optional<int> ComboSoundsSetting::LinkSEIndex(int link) const {
 
 void ComboSoundsSetting::PlayComboVoice(int combo) const {
     if (const std::optional<int> index = ComboVoiceIndex(combo)) {
-        static_cast<void>(index);
-        // TODO(battle/presentation): BattleVoice.PlayRotation(Voices[*index]).
+        Tamsel::Battle::Presentation::BattleVoice::PlayRotation(Voices[*index]);
     }
 }
 
