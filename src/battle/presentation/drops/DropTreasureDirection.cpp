@@ -5,6 +5,7 @@
 #include "battle/core/param/BattleParam.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/settings/OtherSettings.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "engine/format/Format.h"
@@ -139,11 +140,16 @@ Routine DropTreasureDirection::Direction() {
 }
 
 void DropTreasureDirection::Shot(std::shared_ptr<const Dropper> drop, Vec3 position) {
-    // TODO(battle/presentation): the falling chest from BtlCommonEffectCtrl.MakeItemDropEff at the position, whose hit
-    // calls ShotMissile and which Join keeps; until it can be made the chest is counted at once, as a drop whose chest
-    // cannot be made is.
-    static_cast<void>(position);
-    IncrimentChest(drop->ChestId);
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    const Ref<DropTreasure> chest = effects ? effects->Common().MakeItemDropEff(drop, position) : nullptr;
+    if (!chest) {
+        // A drop whose chest cannot be made is counted at once.
+        IncrimentChest(drop->ChestId);
+        return;
+    }
+    const Ref<DropTreasure> falling = chest;
+    chest->SetOnHit(Bind(this, [this, falling, drop] { ShotMissile(falling, drop); }));
+    Join(chest);
 }
 
 void DropTreasureDirection::ShotMissile(const Ref<DropTreasure>& chest, const std::shared_ptr<const Dropper>& drop) {
