@@ -23,6 +23,7 @@
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
+#include "battle/presentation/voices/BattleAisacController.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/ExplosionType.h"
@@ -341,11 +342,19 @@ Routine BattleSceneFacade::HitStopFinalRoutine() {
     if (bgm) {
         bgm->SetAisacControl(BgmCategory::BATTLE, "FINISH_SLOW", stop.DefaultAisacValue);
     }
-    // TODO(battle/presentation): BattleAisacController.Slow with the Start setting, waiting until it completes.
+    {
+        const Flag slowed;
+        Presentation::BattleAisacController::Slow(stop.Start, [slowed] { slowed.Set(); });
+        co_await While([slowed] { return !slowed; });
+    }
     if (stop.WholeTime > stop.Start.Duration + stop.Stop.Duration) {
         co_await UnscaledSeconds(stop.WholeTime - stop.Start.Duration - stop.Stop.Duration);
     }
-    // TODO(battle/presentation): BattleAisacController.Slow with the Stop setting, waiting until it completes.
+    {
+        const Flag restored;
+        Presentation::BattleAisacController::Slow(stop.Stop, [restored] { restored.Set(); });
+        co_await While([restored] { return !restored; });
+    }
     if (bgm) {
         bgm->SetAisacControl(BgmCategory::BATTLE, "FINISH_SLOW", stop.DefaultAisacValue);
     }

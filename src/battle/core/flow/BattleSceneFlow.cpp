@@ -32,6 +32,7 @@
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/stage/BackGroundPlayer.h"
+#include "battle/presentation/voices/BattleAisacController.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
@@ -304,7 +305,7 @@ Routine BattleSceneFlow::StartUp() {
     if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
         setting->Ready();
     }
-    // TODO(battle/presentation): BattleAisacController.Initialize.
+    Presentation::BattleAisacController::Initialize();
     UILock = EUILock::Hard;
     if (_puzzle) {
         // The board reads the settings of the mode in force as it readies.
@@ -1279,16 +1280,14 @@ void BattleSceneFlow::CreateBgmCountDown() {
     timer->ReSet(setting ? setting->TensionSetting().DownWaitTime : BgmTenstionSetting{}.DownWaitTime);
     timer->Pause = false;
     timer->ImpendingTimeOnce.Clear();
-    timer->ImpendingTimeOnce.Add([] {
-        // TODO(battle/presentation): lower the music's tension (BattleAisacController.SetTensionDownForLeave).
-    });
+    timer->ImpendingTimeOnce.Add([] { Presentation::BattleAisacController::SetTensionDownForLeave(); });
 }
 
 void BattleSceneFlow::ResetBgmCountDown() {
     const Ref<BattleSetting> setting = BattleSetting::Instance();
     _timerMaster.CreateCountDownTimer(BattleTimerType::BgmFadeOut)
         ->ReSet(setting ? setting->TensionSetting().DownWaitTime : BgmTenstionSetting{}.DownWaitTime);
-    // TODO(battle/presentation): raise the music's tension (BattleAisacController.SetTensionUpForLeave).
+    Presentation::BattleAisacController::SetTensionUpForLeave();
 }
 
 } // namespace Tamsel::Battle

@@ -1,5 +1,7 @@
 #include "battle/presentation/voices/BattleVoice.h"
+#include "battle/presentation/voices/BattleAisacController.h"
 #include "support/ContentTest.h"
+#include "support/Listening.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,37 @@ Voices:
     EXPECT_EQ(plain->_voice, VOICE::V030);
     EXPECT_FALSE(plain->_disableIfDead);
     EXPECT_EQ(plain->_overrideIfDead, VOICE::NONE);
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Presentation
+
+namespace Tamsel::Battle::Presentation {
+namespace {
+
+class MusicTension : public Testing::ContentTest {
+protected:
+    MusicTension() { ::Testing::StartSound(); }
+};
+
+TEST_F(MusicTension, RaisesOnlyAfterALoweringAndOnceForTwoLowerings) {
+    BattleAisacController::Initialize();
+    BattleAisacController::SetTensionUpForLeave();
+    EXPECT_FALSE(BattleAisacController::IsTensionDown());
+    BattleAisacController::SetTensionDownForLeave();
+    BattleAisacController::SetTensionDownForContinue();
+    EXPECT_TRUE(BattleAisacController::IsTensionDown());
+    BattleAisacController::SetTensionUpForLeave();
+    EXPECT_FALSE(BattleAisacController::IsTensionDown());
+}
+
+TEST_F(MusicTension, ASlowDownCallsBackWhenItEndsOnRealTime) {
+    BattleAisacController::Initialize();
+    bool done = false;
+    BattleAisacController::Slow({.Start = 1, .End = 0, .Duration = 0.2f, .EaseType = Ease::OutBack},
+                                [&done] { done = true; });
+    StepSeconds(0.5f);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
