@@ -12,6 +12,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/playback/PlayModule.h"
@@ -259,8 +260,10 @@ Routine PlayerAttackManager::ApplyPartyAttack() {
             if (_party) {
                 _party->PlayAction(entry._member->InPartyIndex());
             }
-            // TODO(battle/presentation): BattleVoice at the member's party index: V008 when the record has
-            // StrongElement, else V006 (pan 0, no delay).
+            Presentation::BattleVoice::Play(entry._member->InPartyIndex(),
+                                            entry._info && HasAny(entry._info->Addition, AttackAddition::StrongElement)
+                                                ? VoiceAssets::VOICE::V008
+                                                : VoiceAssets::VOICE::V006);
         }
         if (SetForcus(entry._target)) {
             co_await WaitFocus();
