@@ -1119,7 +1119,9 @@ void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> e
     }
     SerialEvent(event, true);
     // TODO(multiplayer): hand the skill to the message actor.
-    // TODO(battle/presentation): V005 when it is the character's own main skill, else V078 (BattleVoice.Play).
+    const bool ownSkill = member->Master && skill->SkillId() == member->Master->SkillId;
+    Presentation::BattleVoice::Play(member->InPartyIndex(),
+                                    ownSkill ? VoiceAssets::VOICE::V005 : VoiceAssets::VOICE::V078);
     NextMainFlow(FlowPCSkill(member, skill));
 }
 
