@@ -1,5 +1,7 @@
 #include "sound/events/AnimationPartyVoiceEventListenner.h"
 
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "engine/reflect/Describe.h"
 #include "sound/voices/CharacterVoiceController.h"
 
@@ -33,8 +35,10 @@ void AnimationPartyVoiceEventListenner::OnVoiceEventListener(const std::string& 
 
 void AnimationPartyVoiceEventListenner::OnRotationMemberVoice(const std::string& key) {
     if (VoiceInfo* voice = Find(key)) {
-        // TODO(battle/core): while a battle runs, take the character id of BattleManager's RotationMember.
-        voice->CharacterId = SpeakerOutsideBattle;
+        // Outside a battle the voice belongs to the speaker of the home screen.
+        const Ref<Battle::BattleManager> battle = Battle::BattleManager::Instance();
+        const auto member = battle ? battle->RotationMember() : nullptr;
+        voice->CharacterId = member ? member->CharacterId() : SpeakerOutsideBattle;
         voice->Play();
     }
 }

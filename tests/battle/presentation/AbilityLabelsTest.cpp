@@ -11,6 +11,7 @@
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
+#include "support/SampleMember.h"
 
 #include <gtest/gtest.h>
 
@@ -146,30 +147,6 @@ TEST(TapForecast, ItsLabelsShiftOnlyByTheirOverhangPastTheCanvasEdge) {
     }
 }
 
-class Cast final : public Party::IPartyMemberInfo {
-public:
-    explicit Cast(int index) : _index(index) {}
-    int CharacterId() const override { return 10001 + _index; }
-    int InPartyIndex() const override { return _index; }
-    int Level() const override { return 1; }
-    int LimitLevel() const override { return 0; }
-    int TurnNum() const override { return 3; }
-    uint8_t DressId() const override { return 0; }
-    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
-        return nullptr;
-    }
-    int MHp() const override { return 100; }
-    int Atk() const override { return 100; }
-    int Def() const override { return 0; }
-    int Heal() const override { return 10; }
-    int CriticalRatio() const override { return 0; }
-    int CriticalScale() const override { return 100; }
-    int SkillID() const override { return 0; }
-
-private:
-    int _index;
-};
-
 constexpr std::string_view LogYaml = R"(
 Log:
   ExSkillLogView: {nodeFolder: Battle, nodePuzzleFolder: Puzzle, nodePrefab: Entry, pooler: .}
@@ -193,7 +170,7 @@ Log:
 
 TEST_F(AbilityLabels, TheSkillLogIsBusyFromEachIssuedEntryUntilItsRefund) {
     const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
-    std::vector<Party::PartyMemberInfoPtr> infos{std::make_shared<Cast>(0), std::make_shared<Cast>(1)};
+    std::vector<Party::PartyMemberInfoPtr> infos{Testing::SampleMember::InSlot(0), Testing::SampleMember::InSlot(1)};
     ASSERT_TRUE(manager->Party()->ApplyParty(infos));
     const Ref<Node> root = Make(LogYaml);
     root->SetActive(true);

@@ -5,6 +5,7 @@
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "support/Masters.h"
+#include "support/SampleMember.h"
 #include "support/WindowTest.h"
 #include "ui/windows/CommonInfoWindow.h"
 
@@ -12,31 +13,6 @@
 
 namespace Tamsel::Battle::Presentation {
 namespace {
-
-class Member final : public Party::IPartyMemberInfo {
-public:
-    Member(int index, int atk) : _index(index), _atk(atk) {}
-    int CharacterId() const override { return 10001 + _index; }
-    int InPartyIndex() const override { return _index; }
-    int Level() const override { return 3; }
-    int LimitLevel() const override { return 30; }
-    int TurnNum() const override { return 7; }
-    uint8_t DressId() const override { return 0; }
-    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
-        return nullptr;
-    }
-    int MHp() const override { return 100; }
-    int Atk() const override { return _atk; }
-    int Def() const override { return 0; }
-    int Heal() const override { return 10; }
-    int CriticalRatio() const override { return 0; }
-    int CriticalScale() const override { return 100; }
-    int SkillID() const override { return 0; }
-
-private:
-    int _index;
-    int _atk;
-};
 
 /// The battle's HUD in the persistent scene, whose information window the menu opens in.
 class HudMenuAndDetails : public Testing::WindowTest {
@@ -46,7 +22,7 @@ protected:
         manager = Node::Create("Battle")->AddComponent<BattleManager>();
         std::vector<Party::PartyMemberInfoPtr> infos;
         for (int i = 0; i < members; ++i) {
-            infos.push_back(std::make_shared<Member>(i, 100));
+            infos.push_back(Testing::SampleMember::InSlot(i, {.level = 3, .limitLevel = 30, .turnNum = 7}));
         }
         EXPECT_TRUE(manager->Party()->ApplyParty(infos));
         manager->Score()->Init(*manager->Party());

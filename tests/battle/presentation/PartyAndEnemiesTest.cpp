@@ -14,35 +14,12 @@
 #include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
+#include "support/SampleMember.h"
 
 #include <gtest/gtest.h>
 
 namespace Tamsel::Battle::Presentation {
 namespace {
-
-class Member final : public Party::IPartyMemberInfo {
-public:
-    explicit Member(int index) : _index(index) {}
-    int CharacterId() const override { return 10001 + _index; }
-    int InPartyIndex() const override { return _index; }
-    int Level() const override { return 1; }
-    int LimitLevel() const override { return 0; }
-    int TurnNum() const override { return 3; }
-    uint8_t DressId() const override { return 0; }
-    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
-        return nullptr;
-    }
-    int MHp() const override { return 100; }
-    int Atk() const override { return 100; }
-    int Def() const override { return 0; }
-    int Heal() const override { return 10; }
-    int CriticalRatio() const override { return 0; }
-    int CriticalScale() const override { return 100; }
-    int SkillID() const override { return 0; }
-
-private:
-    int _index;
-};
 
 constexpr std::string_view Rows = R"(
 EnemyMaster:
@@ -70,7 +47,7 @@ protected:
         manager = Node::Create("Battle")->AddComponent<BattleManager>();
         std::vector<Party::PartyMemberInfoPtr> infos;
         for (int i = 0; i < 4; ++i) {
-            infos.push_back(std::make_shared<Member>(i));
+            infos.push_back(Testing::SampleMember::InSlot(i));
         }
         EXPECT_TRUE(manager->Party()->ApplyParty(infos));
         manager->Score()->Init(*manager->Party());

@@ -627,16 +627,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         NextMainFlow(FlowNextTap());
         co_return;
     }
-    if (_battleUI) {
-        _battleUI->Party()->PlayRotation();
-        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
-    }
-    score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
-    PlayRotationVoice();
-    score->UpdateTimer();
-    if (_eventCtrl) {
-        co_await _eventCtrl->NotifyNextTap();
-    }
+    co_await PresentRotationMember();
     TryFeverButtonEnable();
     NextMainFlow(FlowInputRound());
 }
@@ -843,6 +834,13 @@ Routine BattleSceneFlow::FlowRotation() {
         NextMainFlow(FlowNextTap());
         co_return;
     }
+    co_await PresentRotationMember();
+    NextMainFlow(FlowInputRound());
+}
+
+Routine BattleSceneFlow::PresentRotationMember() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
         co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
@@ -853,7 +851,6 @@ Routine BattleSceneFlow::FlowRotation() {
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyNextTap();
     }
-    NextMainFlow(FlowInputRound());
 }
 
 Routine BattleSceneFlow::FlowTurnEnd(bool fever) {

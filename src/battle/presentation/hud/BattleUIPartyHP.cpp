@@ -2,6 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "battle/core/score/ScoreValues.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -35,8 +36,8 @@ float BattleUIPartyHP::BackRatio() const {
 
 float BattleUIPartyHP::Dhpratio() {
     if (_dhpratio <= 0) {
-        // TODO(battle/core): the battle tuning's DangerHPRatio, when the battle has its settings.
-        _dhpratio = DefaultDangerRatio;
+        const Ref<BattleSetting> setting = BattleSetting::Instance();
+        _dhpratio = setting ? setting->DangerHPRatio : DefaultDangerRatio;
     }
     return _dhpratio;
 }

@@ -8,32 +8,13 @@
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
+#include "support/SampleMember.h"
 #include "util/random/RandomManager.h"
 
 #include <gtest/gtest.h>
 
 namespace Tamsel::Battle {
 namespace {
-
-class Info final : public Party::IPartyMemberInfo {
-public:
-    int CharacterId() const override { return 11; }
-    int InPartyIndex() const override { return 0; }
-    int Level() const override { return 1; }
-    int LimitLevel() const override { return 0; }
-    int TurnNum() const override { return 3; }
-    uint8_t DressId() const override { return 0; }
-    std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> Abilitys() const override {
-        return nullptr;
-    }
-    int MHp() const override { return 500; }
-    int Atk() const override { return 1; }
-    int Def() const override { return 1; }
-    int Heal() const override { return 1; }
-    int CriticalRatio() const override { return 0; }
-    int CriticalScale() const override { return 100; }
-    int SkillID() const override { return 0; }
-};
 
 /// A one-member party whose element draw weighs Red and Blue alike, and element-lot buffs that it can take.
 class ElementLot : public Testing::EngineTest {
@@ -57,7 +38,8 @@ protected:
         setting->_displaySetting = display;
         setting->_modeSetting = {normal};
         setting->SetMode(PuzzleMode::Normal);
-        manager->Party()->ApplyParty({std::make_shared<Info>()});
+        manager->Party()->ApplyParty({std::make_shared<Testing::SampleMember>(
+            Testing::SampleMemberStats{.characterId = 11, .mhp = 500, .atk = 1, .def = 1, .heal = 1})});
         manager->Score()->Init(*manager->Party());
         member = (*manager->Party())[0];
     }
