@@ -627,7 +627,16 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         NextMainFlow(FlowNextTap());
         co_return;
     }
-    co_await PresentRotationMember();
+    if (_battleUI) {
+        _battleUI->Party()->PlayRotation();
+        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
+    }
+    score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
+    PlayRotationVoice();
+    score->UpdateTimer();
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyNextTap();
+    }
     TryFeverButtonEnable();
     NextMainFlow(FlowInputRound());
 }
@@ -834,13 +843,6 @@ Routine BattleSceneFlow::FlowRotation() {
         NextMainFlow(FlowNextTap());
         co_return;
     }
-    co_await PresentRotationMember();
-    NextMainFlow(FlowInputRound());
-}
-
-Routine BattleSceneFlow::PresentRotationMember() {
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    const std::shared_ptr<BattleScore> score = manager->Score();
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
         co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
@@ -851,6 +853,7 @@ Routine BattleSceneFlow::PresentRotationMember() {
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyNextTap();
     }
+    NextMainFlow(FlowInputRound());
 }
 
 Routine BattleSceneFlow::FlowTurnEnd(bool fever) {

@@ -219,8 +219,6 @@ public:
     Routine FlowNextWave();
     Routine FlowTurnStart(bool swap, bool passive);
     Routine FlowInputRound();
-    /// Shows the member whose turn comes, gives it its taps and lets a script hear of it.
-    Routine PresentRotationMember();
     Routine FlowNextTap();
     Routine FlowRotation();
     Routine FlowTurnEnd(bool fever);
