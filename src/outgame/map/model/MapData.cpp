@@ -20,4 +20,29 @@ Routine MapData::LoadStagesAndWait() {
     co_await Until([this] { return _stages.has_value(); });
 }
 
+std::shared_ptr<StageData> MapData::FindStage(int stageId) const {
+    if (!_stages) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*_stages, stageId, &StageData::StageId);
+    return found == _stages->end() ? nullptr : *found;
+}
+
+Routine MapData::LoadMapBgMaster() {
+    std::vector<std::shared_ptr<MapBgData>> candidates;
+    for (const Row<MapBGMaster>& row : MasterManager::Current().QuestMasterItems->MapBGs) {
+        if (row->GroupId == GroupId()) {
+            candidates.push_back(std::make_shared<MapBgData>(row));
+        }
+    }
+    for (const std::shared_ptr<MapBgData>& candidate : candidates) {
+        co_await candidate->CheckCondtion();
+    }
+    for (const std::shared_ptr<MapBgData>& candidate : candidates) {
+        if (candidate->Enable()) {
+            _bg = candidate;
+        }
+    }
+}
+
 } // namespace Tamsel::Map

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outgame/map/model/MapBgData.h"
 #include "outgame/map/model/StageData.h"
 
 namespace Tamsel::Map {
@@ -40,7 +41,14 @@ public:
     /// Asks the server only the first time.
     Routine LoadStagesAndWait();
 
-    // TODO(outgame/map): Bg and LoadMapBgMaster.
+    /// The first of its stages with that id, or null; null too while they are not loaded.
+    std::shared_ptr<StageData> FindStage(int stageId) const;
+
+    /// The look chosen by LoadMapBgMaster; null until one is.
+    const std::shared_ptr<MapBgData>& Bg() const { return _bg; }
+
+    /// Takes the last of the map's looks whose condition holds, and keeps the one it had when none does.
+    Routine LoadMapBgMaster();
 
 private:
     MapDto _dto;
@@ -49,6 +57,7 @@ private:
     std::weak_ptr<MapData> _nextMap;
     std::weak_ptr<MapData> _otherDifficultyMap;
     std::optional<StageDatas> _stages;
+    std::shared_ptr<MapBgData> _bg;
 };
 
 using MapDatas = std::vector<std::shared_ptr<MapData>>;

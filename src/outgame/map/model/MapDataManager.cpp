@@ -15,6 +15,14 @@ Routine MapDataManager::LoadMapsAndWait() {
     co_await Until([this] { return _maps && _worldMaps; });
 }
 
+std::shared_ptr<MapData> MapDataManager::FindMap(int groupId) const {
+    if (!_maps) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*_maps, groupId, &MapData::GroupId);
+    return found == _maps->end() ? nullptr : *found;
+}
+
 void MapDataManager::Apply(std::vector<MapDto> records) {
     std::erase_if(records, [](const MapDto& record) { return record.Type != MapType::Story; });
     _maps = MapDataFactory::CreateMapDatas(records);

@@ -13,6 +13,9 @@ public:
     const std::optional<MapDatas>& Maps() const { return _maps; }
     const std::optional<WorldMapDatas>& WorldMaps() const { return _worldMaps; }
 
+    /// The first story map of that id, or null.
+    std::shared_ptr<MapData> FindMap(int groupId) const;
+
     /// Replaces every model, so that stages and quests are asked for anew too.
     Routine LoadMapsAndWait();
 

@@ -23,4 +23,12 @@ Routine StageData::LoadQuestsAndWait() {
     co_await Until([this] { return _quests.has_value(); });
 }
 
+std::shared_ptr<QuestData> StageData::FindQuest(int questId) const {
+    if (!_quests) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(*_quests, questId, &QuestData::QuestId);
+    return found == _quests->end() ? nullptr : *found;
+}
+
 } // namespace Tamsel::Map

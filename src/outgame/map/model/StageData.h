@@ -36,6 +36,9 @@ public:
     /// Asks the server only the first time.
     Routine LoadQuestsAndWait();
 
+    /// The first of its quests with that id, or null; null too while they are not loaded.
+    std::shared_ptr<QuestData> FindQuest(int questId) const;
+
 private:
     StageDto _dto;
     Row<StageMaster> _master;

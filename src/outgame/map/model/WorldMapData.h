@@ -4,6 +4,8 @@
 
 namespace Tamsel::Map {
 
+class MapBoxData;
+
 /// One island: the records of its maps, in the server's order.
 class WorldMapData {
 public:
@@ -13,11 +15,13 @@ public:
     int MapGroup() const { return _mapGroup; }
     const std::vector<MapDto>& Maps() const { return _maps; }
 
-    // TODO(outgame/map): MapBoxData, built on first reading.
+    /// The island's box, made on the first reading, which starts loading its picture, and kept.
+    const std::shared_ptr<Map::MapBoxData>& MapBoxData();
 
 private:
     int _mapGroup;
     std::vector<MapDto> _maps;
+    std::shared_ptr<Map::MapBoxData> _mapBoxData;
 };
 
 using WorldMapDatas = std::vector<std::shared_ptr<WorldMapData>>;
