@@ -1,6 +1,7 @@
 #include "battle/presentation/stage/BackGroundPlayer.h"
 
 #include "battle/core/manager/BattleManager.h"
+#include "battle/presentation/camera/CameraViews.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -43,7 +44,7 @@ void BackGroundPlayer::Init() {
     if (!scenery) {
         return;
     }
-    BGObjRes.Load(Format(BGPathFormat, scenery->BattleBG), Bind(this, [this](AssetHandle<Node> prefab) {
+    BGObjRes.Load(Format(BGPathFormat, scenery->BattleBG), Bind(this, [this, manager](AssetHandle<Node> prefab) {
                       _bgAnchorl->SetActive(prefab != nullptr);
                       if (!prefab) {
                           return;
@@ -52,7 +53,10 @@ void BackGroundPlayer::Init() {
                       scene->SetLocalPosition(prefab->LocalPosition());
                       scene->SetLocalScale(prefab->LocalScale());
                       scene->SetActive(true);
-                      // TODO(battle/presentation): RepositionCameraView.ReUpdate on this object with the main camera.
+                      if (const Ref<RepositionCameraView> view = GetComponent<RepositionCameraView>();
+                          view && manager) {
+                          view->ReUpdate(manager->MainCamera() ? manager->MainCamera()->GetCamera() : nullptr);
+                      }
                   }));
 }
 

@@ -1,6 +1,7 @@
 #include "outgame/home/screen/HomeScene.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/presentation/camera/CameraViews.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/audio/Audio.h"
 #include "engine/reflect/Describe.h"
@@ -132,7 +133,11 @@ void HomeScene::MakeAmbienceBG() {
         MasterManager::Current().UIMasterItem->GetHomeBGPath(UserData::Current()->SelectedHomeBGId(), _nowBg);
     _bgRes.Load(path.value_or(""), Bind(this, [this](Ref<Node> prefab) {
                     BGEntity = ComponentEx::InstantiatePregfab(prefab, BGAnchor);
-                    // TODO(battle/presentation): rerun BGAnchor's RepositionCameraView, if any, with the common camera.
+                    const Ref<HomeCommon> common = HomeCommon::Instance();
+                    if (const auto view = BGAnchor->GetComponent<Battle::Presentation::RepositionCameraView>();
+                        view && common) {
+                        view->ReUpdate(common->CommonCamera());
+                    }
                 }));
 }
 
