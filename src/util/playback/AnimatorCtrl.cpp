@@ -1,6 +1,7 @@
 #include "util/playback/AnimatorCtrl.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/routine/Timers.h"
 
 namespace Tamsel {
 namespace {
@@ -73,6 +74,12 @@ void AnimatorCtrl::Play(const std::string& name, float delay) {
 void AnimatorCtrl::Play(AnimatorName state, int layer, float delay) {
     const auto animator = RefAnimator();
     if (!animator) {
+        // Nothing can play, but whoever waits for the end still hears it.
+        if (IsPlaying()) {
+            _onAnimationEnd.Clear();
+        }
+        FinishProc();
+        FinishLater();
         return;
     }
     SetEnabled(true);
@@ -85,8 +92,25 @@ void AnimatorCtrl::Play(AnimatorName state, int layer, float delay) {
     if (Owner().ActiveInHierarchy()) {
         _playProc = StartRoutine(ProcPlay(std::string(state.text), state.hash, layer, delay));
     } else {
-        FinishAnimation();
+        FinishLater();
     }
+}
+
+void AnimatorCtrl::FinishProc() {
+    _playProc.Stop();
+    _lateEnd.Dispose();
+    _lateEnd = {};
+}
+
+void AnimatorCtrl::FinishLater() {
+    // A timer, since no routine runs on an inactive node; it never fires in the frame that set it.
+    _lateEnd = AfterFrames(1, Bind(this,
+                                   [this] {
+                                       _lateEnd.Dispose();
+                                       _lateEnd = {};
+                                       FinishAnimation();
+                                   }))
+                   .UntilDestroyed(*this);
 }
 
 Routine AnimatorCtrl::PlayToEnd(std::string name) {
@@ -102,7 +126,7 @@ void AnimatorCtrl::CatchFinish(int hash, int layer) {
     if (Owner().ActiveInHierarchy()) {
         _playProc = StartRoutine(ProcCatchFinish(hash, layer));
     } else {
-        FinishAnimation();
+        FinishLater();
     }
 }
 

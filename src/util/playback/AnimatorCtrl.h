@@ -8,8 +8,9 @@ namespace Tamsel {
 /// Plays one state of an animator and calls back once it has run through or has given way to another. Windows derive
 /// from it to open and close. Delays are in seconds.
 ///
-/// A play activates the node, and drops the handlers of a play that is still running. Under an inactive parent it
-/// ends inside the call. A play made from the module's own end handler shows, but is not waited for.
+/// A play activates the node, and drops the handlers of a play that is still running. A play that cannot run, for want
+/// of an animator or under an inactive parent, ends in the next frame, so that the handler attached after the call
+/// is heard. A play made from the module's own end handler shows, but is not waited for.
 class AnimatorCtrl : public PlayMotionModuleCtrlObject {
     DESCRIBED(AnimatorCtrl, PlayMotionModuleCtrlObject);
 
@@ -29,8 +30,9 @@ public:
     int PlayAnimeHash() const { return _playAnimeHash; }
     const RoutineHandle& PlayProc() const { return _playProc; }
 
-    /// Stays true when a deactivation has cut the play short, until the next one ends.
-    bool IsPlaying() const override { return static_cast<bool>(_playProc); }
+    /// Stays true when a deactivation has cut the play short, until the next one ends; true too while a play that
+    /// could not run waits for its end.
+    bool IsPlaying() const override { return static_cast<bool>(_playProc) || _lateEnd.IsActive(); }
     bool IsPlaying(AnimatorName state, int layer = 0) const;
     bool IsCurrentAnimationPlaying(int layer = 0) const;
     bool IsCurrentAnimation(AnimatorName state, int layer = 0) const;
@@ -84,12 +86,16 @@ private:
     Routine ProcCatchFinish(int hash, int layer);
     void PlayAnimation(AnimatorName state, int layer);
     void FinishAnimation();
-    void FinishProc() { _playProc.Stop(); }
+    void FinishProc();
+    void FinishLater();
 
     Ref<Animator> _refAnimator;
     int _playAnimeLayer = 0;
     int _playAnimeHash = 0;
     RoutineHandle _playProc;
+
+    /// The end of a play that could not run, due in the next frame.
+    Subscription _lateEnd;
 };
 
 } // namespace Tamsel

@@ -96,12 +96,33 @@ TEST_F(PlayModuleTest, APlayFromItsOwnEndHandlerShowsButIsNotWaitedFor) {
     EXPECT_EQ(notes, "");
 }
 
-TEST_F(PlayModuleTest, UnderAnInactiveParentAPlayEndsInsideTheCall) {
-    const auto window = MakeWindow(Make("Hidden: {active: false}"));
-    window->OnAnimationEnd().Add(Noting("end"));
-    window->Play();
-    EXPECT_EQ(notes, "end");
-    EXPECT_TRUE(window->Owner().ActiveSelf() && !window->IsPlaying());
+TEST_F(PlayModuleTest, APlayThatCannotRunEndsInTheNextFrameForTheHandlerAttachedAfterIt) {
+    const Ref<AnimatorCtrl> hidden = MakeWindow(Make("Hidden: {active: false}"));
+    const Ref<AnimatorCtrl> bare = Make<AnimatorCtrl>("Bare: {AnimatorCtrl: {}}");
+    for (const Ref<AnimatorCtrl>& window : {hidden, bare}) {
+        SCOPED_TRACE(window->Owner().Name());
+        window->Play();
+        window->OnAnimationEnd().Add(Noting("end"));
+        EXPECT_TRUE(notes.empty() && window->IsPlaying());
+        Step();
+        EXPECT_EQ(std::exchange(notes, ""), "end");
+        EXPECT_FALSE(window->IsPlaying());
+
+        // A second play before that end drops the first one's handlers, as for a play that runs.
+        window->Play("In", 0);
+        window->OnAnimationEnd().Add(Noting("dropped"));
+        window->Play("In", 0);
+        window->OnAnimationEnd().Add(Noting("second"));
+        StepSeconds(1);
+        EXPECT_EQ(std::exchange(notes, ""), "second");
+    }
+    EXPECT_TRUE(hidden->Owner().ActiveSelf());
+
+    hidden->CatchFinish();
+    hidden->OnAnimationEnd().Add(Noting("caught"));
+    EXPECT_TRUE(notes.empty());
+    Step();
+    EXPECT_EQ(notes, "caught");
 }
 
 TEST_F(PlayModuleTest, PosesAndScrubs) {

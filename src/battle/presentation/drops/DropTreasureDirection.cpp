@@ -131,11 +131,7 @@ Routine DropTreasureDirection::Direction() {
         co_await NextFrame();
     }
     _animator->Play("Out");
-    if (_animator->IsPlaying()) {
-        _animator->OnAnimationEnd().Add(this, [this] { Owner().SetActive(false); });
-    } else {
-        Owner().SetActive(false);
-    }
+    _animator->OnAnimationEnd().Add(this, [this] { Owner().SetActive(false); });
     thread = nullptr;
 }
 

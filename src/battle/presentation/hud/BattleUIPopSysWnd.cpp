@@ -20,14 +20,10 @@ DESCRIBE(BattleUITapCntWnd) {
 }
 
 namespace {
-/// Plays the state and runs `then` at its end, also when nothing could play.
+/// Plays the state and runs `then` at its end.
 void PlayThen(const Ref<AnimatorCtrl>& ctrl, const char* state, Action<> then) {
     ctrl->Play(state);
-    if (ctrl->IsPlaying()) {
-        ctrl->OnAnimationEnd().Add(std::move(then));
-    } else {
-        then();
-    }
+    ctrl->OnAnimationEnd().Add(std::move(then));
 }
 } // namespace
 

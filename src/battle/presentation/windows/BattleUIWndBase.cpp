@@ -18,11 +18,6 @@ void BattleUIWndBase::PlayIn(bool enableCancelButton) {
     _closeBtn.SetEnable(false);
     _playing = false;
     Play(InAnimationName());
-    if (!IsPlaying()) {
-        // Without an animator, or under a hidden parent, nothing plays: the window is open at once.
-        Opened(enableCancelButton);
-        return;
-    }
     OnAnimationEnd().Add(Bind(this, [this, enableCancelButton] { Opened(enableCancelButton); }));
 }
 
@@ -40,13 +35,8 @@ void BattleUIWndBase::PlayOut() {
         _playing = false;
         _closeBtn.SetEnable(false);
         Play(OutAnimationName());
-        if (IsPlaying()) {
-            OnAnimationEnd().Add(this, &Self::Closed);
-        }
+        OnAnimationEnd().Add(this, &Self::Closed);
         OnClose();
-        if (!IsPlaying()) {
-            Closed();
-        }
         return;
     }
     // Still playing in: the window goes at once, and the end of its in-animation is no longer heard.

@@ -37,7 +37,7 @@ protected:
 
     /// The in-animation has ended.
     virtual void OnOpend() {}
-    /// The window closes: as its out-animation starts, or at once.
+    /// The window closes, as its out-animation starts.
     virtual void OnClose() {}
 
     UIButtonCtrl _closeBtn;
