@@ -1,5 +1,7 @@
+#include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
@@ -15,6 +17,7 @@
 #include "support/ContentTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
+#include "ui/gauges/UIGaugeCtrlBase.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,32 @@ Rage:
     rage->Apply(MultiBattleStatus::None, 0);
     EXPECT_EQ(rage->Now(), nullptr);
     EXPECT_FALSE(rage->Owner().Find("Break")->ActiveSelf());
+}
+
+TEST_F(HudBattle, AnEnemysGraphShowsItsChargeOnItsHPDisplay) {
+    const auto enemy = AddEnemy(1);
+    hud->EnemyUI()->JoinEnemy(enemy, {});
+    const Ref<BattleSceneFacade> facade = manager->Owner().AddComponent<BattleSceneFacade>();
+    const Engine::FieldInfo* field = TypeOf<BattleSceneFacade>().FindField("_battleUI");
+    ASSERT_NE(field, nullptr);
+    *reinterpret_cast<Ref<BattleUI>*>(reinterpret_cast<char*>(facade.Get()) + field->offset) = hud;
+    ASSERT_EQ(facade->GetEnemyHPDisp(enemy), hud->EnemyUI()->Item(enemy));
+
+    // Round start: three boxes, two of them lit. A turn: the charge goes away.
+    Combat::EnemyAISequenceCtrl ai(enemy);
+    ai.SetSerializable(R"({"NodeID": 9, "Nodes": [
+        {"TypeID": 1005, "Json": "{\"NodeID\":1,\"Exits\":[{\"Name\":\"Next\",\"NextNodeID\":2}]}"},
+        {"TypeID": 1030, "Json": "{\"NodeID\":2,\"Exits\":[{\"Name\":\"Exit\",\"NextNodeID\":3}],\"limit\":3}"},
+        {"TypeID": 1032, "Json": "{\"NodeID\":3,\"Exits\":[{\"Name\":\"Exit\",\"NextNodeID\":-1}],\"charge\":2}"},
+        {"TypeID": 1000, "Json": "{\"NodeID\":4,\"Exits\":[{\"Name\":\"Next\",\"NextNodeID\":5}]}"},
+        {"TypeID": 1031, "Json": "{\"NodeID\":5,\"Exits\":[{\"Name\":\"Exit\",\"NextNodeID\":-1}]}"}]})");
+    const Ref<UIUnitGaugeCtrlBase> boxes = hud->EnemyUI()->Item(enemy)->Charger();
+    ASSERT_TRUE(ai.PlayBeginRound());
+    EXPECT_TRUE(boxes->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(boxes->GaugeRatio(), 2);
+    ASSERT_TRUE(ai.Play());
+    EXPECT_FALSE(boxes->Owner().ActiveSelf());
+    EXPECT_FALSE(ai.Playing());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
 
@@ -79,6 +81,12 @@ std::shared_ptr<EnemyScore> ScoreOf(const std::shared_ptr<EnemyMonster>& enemy) 
     return manager->Score()->GetScore(enemy);
 }
 
+/// The enemy's HP widget in the HUD, which shows its charge; null when it has none.
+Ref<Presentation::UIEnemyHP> HPWidgetOf(const std::shared_ptr<EnemyMonster>& enemy) {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    return facade && enemy ? facade->GetEnemyHPDisp(enemy) : nullptr;
+}
+
 /// Counts the board's panels that pass, stopping once the count reaches the border.
 template <class Pass> int CountPanels(int border, Pass pass) {
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
@@ -119,19 +127,16 @@ void EnemyAIUtilModeChangeSequenceNode::InitializeNode() {
 
 // Routines
 
-Ref<Component> EnemuAISingleThreadSequenceBase::OwnerDisplay() const {
+Ref<Presentation::EnemyDisplay> EnemuAISingleThreadSequenceBase::OwnerDisplay() const {
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
-    if (!facade || !Owner()) {
-        return nullptr;
-    }
-    // TODO(battle/presentation): the owner's EnemyDisplay from BattleSceneFacade::GetEnemyDisplay hosts the routine.
-    return facade->EnemyAttackCtrl();
+    return facade ? facade->GetEnemyDisplay(Owner()) : nullptr;
 }
 
 bool EnemuAISingleThreadSequenceBase::StartThread(Routine routine) {
     StopThread();
-    const Ref<Component> display = OwnerDisplay();
-    if (!display) {
+    const Ref<Presentation::EnemyDisplay> display = OwnerDisplay();
+    if (!display || !display->Owner().ActiveInHierarchy()) {
+        // A display that is not shown could not run it.
         return false;
     }
     // The routine may run through to the end of the graph, whose owner may then drop this node.
@@ -319,17 +324,23 @@ void EnemyAIUtilIfRageNode::EnterSquence() {
 // Charge gauge
 
 void EnemyAIUtilChargeONNode::EnterSquence() {
-    // TODO(battle/presentation): UIEnemyHPDisp.ReadyCharge(limit) on BattleSceneFacade::GetEnemyHPDisp of the owner.
+    if (const Ref<Presentation::UIEnemyHP> hp = HPWidgetOf(OwnerOf(*this))) {
+        hp->ReadyCharge(limit);
+    }
     GoNext(ExitName);
 }
 
 void EnemyAIUtilChargeOFFNode::EnterSquence() {
-    // TODO(battle/presentation): UIEnemyHPDisp.RemoveCharge on BattleSceneFacade::GetEnemyHPDisp of the owner.
+    if (const Ref<Presentation::UIEnemyHP> hp = HPWidgetOf(OwnerOf(*this))) {
+        hp->RemoveCharge();
+    }
     GoNext(ExitName);
 }
 
 void EnemyAIUtilChargeNode::EnterSquence() {
-    // TODO(battle/presentation): UIEnemyHPDisp.SetCharge(charge) on BattleSceneFacade::GetEnemyHPDisp of the owner.
+    if (const Ref<Presentation::UIEnemyHP> hp = HPWidgetOf(OwnerOf(*this))) {
+        hp->SetCharge(charge);
+    }
     GoNext(ExitName);
 }
 

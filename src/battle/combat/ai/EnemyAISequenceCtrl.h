@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Tamsel::Battle::Presentation {
+class EnemyDisplay;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class EnemyMonster;
@@ -109,8 +113,8 @@ class EnemuAISingleThreadSequenceBase : public NodeBaseEditorSquenceNode, protec
 public:
     std::shared_ptr<EnemyMonster> Owner() const { return OwnerOf(*this); }
 
-    /// The component that runs the node's routine; null when the owner has none.
-    Ref<Component> OwnerDisplay() const;
+    /// The owner's display, which runs the node's routine; null when the owner has none.
+    Ref<Presentation::EnemyDisplay> OwnerDisplay() const;
 
     /// Stops the routine held and starts this one. False when there is nothing to run it on.
     bool StartThread(Routine routine);

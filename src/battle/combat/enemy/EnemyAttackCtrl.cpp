@@ -117,9 +117,11 @@ void EnemyAttackCtrl::OnHit(const std::string* partName) {
 }
 
 Vec3 EnemyAttackCtrl::GetPartsPosition(const std::string* partName) const {
-    // TODO(battle/presentation): EnemyDisplay.GetPartsPosition of the part, when the model has a part module.
-    static_cast<void>(partName);
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (const Ref<Presentation::EnemyDisplay> display =
+            facade && _attacker ? facade->GetEnemyDisplay(_attacker) : nullptr) {
+        return display->GetPartsPosition(partName != nullptr ? *partName : std::string());
+    }
     const Ref<Node> anchor = facade && _attacker ? facade->GetAnchor(_attacker) : nullptr;
     const Vec3 origin = anchor ? anchor->Position() : Vec3{};
     return origin - Vec3{0, DefaultMuzzleDrop, 0};

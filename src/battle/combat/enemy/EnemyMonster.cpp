@@ -1,6 +1,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 
 #include "battle/core/manager/BattleManager.h"
@@ -36,26 +37,18 @@ std::shared_ptr<EnemyMonster> EnemyMonster::Create(int enemyId, const EnemySyncI
 }
 
 std::shared_ptr<EnemyMonster> EnemyMonster::Create(std::shared_ptr<EnemyMonster> enemy) {
-    enemy->Prefab = {};
+    enemy->Prefab = nullptr;
     enemy->_radeBossStatus = enemy->Master ? enemy->Master->RageStatus() : nullptr;
     const int monsterId = enemy->Master ? enemy->Master->MonsterId : -1;
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    if (!manager || !manager->AssetBundleLoader) {
-        // Nothing to load from: the enemy stays without model and AI.
-        enemy->_prefab->Loaded = true;
-        enemy->_ai->Loaded = true;
-        return enemy;
-    }
     const std::weak_ptr<EnemyMonster> weak = enemy;
-    const std::shared_ptr<IBtlABResMgr> loader = manager->AssetBundleLoader;
-    loader->Unload(enemy->_prefab);
-    loader->Load<Node>(EnemyMasterManager::GetSpinePath(monsterId), enemy->_prefab, [weak](AssetHandle<Node> prefab) {
-        if (const std::shared_ptr<EnemyMonster> owner = weak.lock(); owner && prefab) {
-            owner->Prefab = std::move(prefab);
+    enemy->_prefab.Load(EnemyMasterManager::GetSpinePath(monsterId), [weak](const Ref<Node>& prefab) {
+        const std::shared_ptr<EnemyMonster> owner = weak.lock();
+        if (!owner || !prefab) {
+            return;
         }
+        owner->Prefab = prefab->GetOrAddComponent<Presentation::EnemyDisplay>();
     });
-    loader->Unload(enemy->_ai);
-    loader->Load<TextAsset>(EnemyMasterManager::GetAIPath(monsterId), enemy->_ai, [weak](AssetHandle<TextAsset> text) {
+    enemy->_ai.Load(EnemyMasterManager::GetAIPath(monsterId), [weak](const std::shared_ptr<TextAsset>& text) {
         const std::shared_ptr<EnemyMonster> owner = weak.lock();
         if (!owner || !text) {
             return;
@@ -75,11 +68,8 @@ void EnemyMonster::UnloadRes(const std::shared_ptr<EnemyMonster>& enemy) {
     if (enemy->AI) {
         enemy->AI->Dispose();
     }
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    if (manager && manager->AssetBundleLoader) {
-        manager->AssetBundleLoader->Unload(enemy->_ai);
-        manager->AssetBundleLoader->Unload(enemy->_prefab);
-    }
+    enemy->_ai.Unload();
+    enemy->_prefab.Unload();
 }
 
 void EnemyMonster::SetForm(std::shared_ptr<const ExEnemyMaster> form) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/resources/BattleResources.h"
 #include "battle/core/units/BattleUnit.h"
+#include "battle/presentation/stage/BtlAssetBundleResourceCtrl.h"
 #include "engine/assets/TextAsset.h"
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/table/Rows.h"
@@ -13,6 +13,10 @@
 namespace Tamsel::Battle {
 struct EnemySyncInfo;
 } // namespace Tamsel::Battle
+
+namespace Tamsel::Battle::Presentation {
+class EnemyDisplay;
+} // namespace Tamsel::Battle::Presentation
 
 namespace Tamsel::Battle::Combat {
 
@@ -39,9 +43,9 @@ public:
     /// The slot in the wave formation, set by the battle flow.
     int Position = 0;
 
-    /// The loaded display template; none until it arrives, and again while a new form loads.
-    // TODO(battle/presentation): the template's EnemyDisplay component, added when the template has none.
-    AssetHandle<Node> Prefab;
+    /// The display on the loaded template, added when the template has none; none until it arrives, and again while
+    /// a new form loads.
+    Ref<Presentation::EnemyDisplay> Prefab;
 
     /// The behaviour graph; none until the AI text has arrived.
     std::shared_ptr<EnemyAISequenceCtrl> AI;
@@ -71,7 +75,7 @@ public:
     bool Ready() const { return static_cast<bool>(Prefab); }
 
     /// Both loads of the current form have finished, whether or not anything arrived.
-    bool LoadFinished() const { return _prefab->IsLoaded() && _ai->IsLoaded(); }
+    bool LoadFinished() const { return _prefab.IsLoaded() && _ai.IsLoaded(); }
     bool EnableRageGauge() const { return _radeBossStatus != nullptr; }
     float BlakeGain() const;
 
@@ -82,8 +86,8 @@ private:
     void SetForm(std::shared_ptr<const ExEnemyMaster> form);
 
     std::shared_ptr<const RaidBossSettingMaster> _radeBossStatus;
-    std::shared_ptr<ABResData<TextAsset>> _ai = std::make_shared<ABResData<TextAsset>>();
-    std::shared_ptr<ABResData<Node>> _prefab = std::make_shared<ABResData<Node>>();
+    Presentation::BtlAssetBundleResourceCtrl<TextAsset> _ai;
+    Presentation::BtlAssetBundleResourceCtrl<Node> _prefab;
 };
 
 /// The enemies of the current wave, in the order of the wave's rows.

@@ -22,6 +22,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIPopSysWnd.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
 #include "battle/presentation/voices/BattleAisacController.h"
 #include "battle/presentation/voices/BattleVoice.h"
@@ -513,9 +514,8 @@ Ref<Presentation::EnemyDisplay> BattleSceneFacade::GetEnemyDisplay(const Enemy& 
     return _enemyDisp ? _enemyDisp->Item(enemy) : nullptr;
 }
 
-Ref<Presentation::UIEnemyHPDisp> BattleSceneFacade::GetEnemyHPDisp(const Enemy& /*enemy*/) const {
-    // TODO(battle/presentation): the enemy's HP widget.
-    return nullptr;
+Ref<Presentation::UIEnemyHP> BattleSceneFacade::GetEnemyHPDisp(const Enemy& enemy) const {
+    return _battleUI ? _battleUI->EnemyUI()->Item(enemy) : nullptr;
 }
 
 Ref<Puzzle::PanelBase> BattleSceneFacade::GetPanel(int column, int row) const {

@@ -36,7 +36,7 @@ class BattleSpaineManager;
 class BattleUIPopSysWnd;
 class BattleUIPopAnchorBase;
 class UIMemberIcon;
-class UIEnemyHPDisp;
+class UIEnemyHP;
 } // namespace Tamsel::Battle::Presentation
 
 namespace Tamsel::Battle::Party {
@@ -143,7 +143,7 @@ public:
     Ref<Presentation::UIMemberIcon> GetMemberIcon(const Member& member) const;
     bool IsDisplayEnemy(const Enemy& enemy) const;
     Ref<Presentation::EnemyDisplay> GetEnemyDisplay(const Enemy& enemy) const;
-    Ref<Presentation::UIEnemyHPDisp> GetEnemyHPDisp(const Enemy& enemy) const;
+    Ref<Presentation::UIEnemyHP> GetEnemyHPDisp(const Enemy& enemy) const;
     Ref<Puzzle::PanelBase> GetPanel(int column, int row) const;
 
     const Ref<Presentation::BattleSpaineManager>& SpineMgr() const { return _spineMgr; }

@@ -43,6 +43,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
@@ -996,11 +997,45 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
 }
 
 Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> enemy, Action<> end) {
-    // TODO(battle/presentation): hide the enemy's HUD entry, play its display's death and wait for its end.
+    const Ref<Presentation::UIEnemysInfoCtrl> hud = _battleUI ? _battleUI->EnemyUI() : nullptr;
+    if (const Ref<Presentation::UIEnemyHP> entry = hud ? hud->Item(enemy) : nullptr) {
+        entry->SetVisible(false);
+    }
+    if (const Ref<Presentation::EnemyDisplay> display = _enemyDisp ? _enemyDisp->Item(enemy) : nullptr) {
+        const Flag dead;
+        display->PlayDeath(dead.Setter(), true);
+        co_await Until(dead);
+    }
     Combat::EnemyMonster::Create(enemy);
     co_await Until([enemy] { return enemy->Ready() || enemy->LoadFinished(); });
-    // TODO(battle/presentation): SwapEnemyDisp, destroy the old display, PlayIn, ModeChangeEnemy and ResetHPDisp.
+    Ref<Presentation::EnemyDisplay> shown = _enemyDisp ? _enemyDisp->Item(enemy) : nullptr;
+    if (!enemy->Ready()) {
+        // The next form's model is missing: the old one comes back in its place.
+        Log::Error("The next form of {} has no model [{}]", enemy->Name(),
+                   EnemyMasterManager::GetSpinePath(enemy->MonsterId()));
+    } else if (_enemyDisp) {
+        if (const Ref<Presentation::EnemyDisplay> old = _enemyDisp->SwapEnemyDisp(enemy)) {
+            Destroy(old->Owner());
+            shown = _enemyDisp->Item(enemy);
+        }
+    }
+    if (shown) {
+        shown->PlayIn();
+    }
+    if (hud) {
+        hud->ModeChangeEnemy(enemy);
+    }
     BattleManager::Instance()->Score()->EnemysScore().ResetScore(enemy);
+    if (hud) {
+        hud->ResetHPDisp(enemy);
+        if (const Ref<Presentation::UIEnemyHP> entry = hud->Item(enemy)) {
+            entry->SetVisible(true);
+        }
+    }
+    if (_enemyDisp) {
+        // The new model's HP anchor may stand elsewhere.
+        _enemyDisp->UpdateDisplay(true);
+    }
     if (end) {
         end();
     }

@@ -17,6 +17,10 @@
 #include "util/playback/SpineCtrl.h"
 #include "util/pooling/PrefabPoolNode.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(MotionHitNotifier) {}
@@ -252,6 +256,43 @@ void EnemyDisplay::WhenDestroyed() {
 
 // The stage
 
+EnemysDisplayCtrl::EnemysDisplayCtrl() {
+    SetDamageDispNormal();
+}
+
+void EnemysDisplayCtrl::SetDamageDispType(Combat::DamageDisplayPattern pattern) {
+    if (_damageDispModule) {
+        _damageDispModule->Dispose();
+    }
+    switch (pattern) {
+    case Combat::DamageDisplayPattern::Normal:
+        _damageDispModule = std::make_shared<Combat::EnemyDamageShingleDisplayCtrl>();
+        break;
+    case Combat::DamageDisplayPattern::ForSecond:
+        _damageDispModule = std::make_shared<Combat::EnemyDamageActDisplayCtrl>(Ref<Component>(this));
+        break;
+    default:
+        throw std::out_of_range(fmt::format("種別[{}]は未対応です！", static_cast<int>(pattern)));
+    }
+}
+
+void EnemysDisplayCtrl::SetDamageDispForSec(float sec, float span) {
+    SetDamageDispType(Combat::DamageDisplayPattern::ForSecond);
+    const auto module = std::static_pointer_cast<Combat::EnemyDamageActDisplayCtrl>(_damageDispModule);
+    module->Sec = sec;
+    module->Span = span;
+}
+
+void EnemysDisplayCtrl::AddDamage(const EnemyPtr& target, const Combat::BattleAttackInfo& atk) {
+    if (_damageDispModule) {
+        _damageDispModule->AddDamage(target, atk);
+    }
+}
+
+bool EnemysDisplayCtrl::Busy() const {
+    return _damageDispModule && _damageDispModule->Busy();
+}
+
 Ref<Node> EnemysDisplayCtrl::DisplaySetting::Item(int index) const {
     return index >= 0 && index < static_cast<int>(_anchor.size()) ? _anchor[index] : nullptr;
 }
@@ -313,13 +354,14 @@ Ref<Node> EnemysDisplayCtrl::GetAnchor(const EnemyPtr& enemy) const {
     return display ? Ref<Node>(display->Owner().Parent()) : nullptr;
 }
 
-Ref<EnemyDisplay> EnemysDisplayCtrl::MakeEnemyDisplay(const Ref<Node>& prefab, const Ref<Node>& anchor) {
+Ref<EnemyDisplay> EnemysDisplayCtrl::MakeEnemyDisplay(const Ref<EnemyDisplay>& prefab, const Ref<Node>& anchor) {
     const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
     if (!prefab || !anchor) {
         return nullptr;
     }
-    const Ref<Node> made = effects ? effects->SpawnObject(effects->TempGenerator(), prefab, anchor)
-                                   : ComponentEx::InstantiatePregfab(prefab, anchor);
+    const Ref<Node> model(&prefab->Owner());
+    const Ref<Node> made = effects ? effects->SpawnObject(effects->TempGenerator(), model, anchor)
+                                   : ComponentEx::InstantiatePregfab(model, anchor);
     if (!made) {
         return nullptr;
     }

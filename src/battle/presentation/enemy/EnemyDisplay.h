@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/combat/enemy/EnemyDamageDisplay.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/playback/PlayModule.h"
@@ -148,6 +149,8 @@ class EnemysDisplayCtrl final : public Component {
     DESCRIBED(EnemysDisplayCtrl, Component);
 
 public:
+    EnemysDisplayCtrl();
+
     using EnemyPtr = std::shared_ptr<Combat::EnemyMonster>;
 
     static constexpr const char* HPAnchorKey = "HPAnchor";
@@ -183,15 +186,22 @@ public:
     /// A display of the enemy's new model in its old one's place; answers the old one, for the caller to destroy.
     Ref<EnemyDisplay> SwapEnemyDisp(const EnemyPtr& enemy);
     Ref<EnemyDisplay> MakeEnemyDisplay(const EnemyPtr& enemy, const Ref<Node>& anchor);
-    Ref<EnemyDisplay> MakeEnemyDisplay(const Ref<Node>& prefab, const Ref<Node>& anchor);
+    Ref<EnemyDisplay> MakeEnemyDisplay(const Ref<EnemyDisplay>& prefab, const Ref<Node>& anchor);
 
     void DoEnemys(const Action<const Ref<EnemyDisplay>&>& action) const;
     bool IsPlaying() const;
     void UpdateDisplay(bool force);
     void OnHP0Moment(const EnemyPtr& enemy);
 
-    // TODO(battle/combat): the damage display strategy (DamageDispModule, SetDamageDispNormal, SetDamageDispForSec,
-    // AddDamage, Busy), selected Normal when the controller is made.
+    /// How the party's hits reach the enemies: Normal at once, ForSecond drained over a window. Changing it disposes
+    /// the strategy in force first, which applies whatever damage it still held.
+    const std::shared_ptr<Combat::IEnemyDamageDisplayCtrl>& DamageDispModule() const { return _damageDispModule; }
+    void SetDamageDispType(Combat::DamageDisplayPattern pattern);
+    void SetDamageDispNormal() { SetDamageDispType(Combat::DamageDisplayPattern::Normal); }
+    void SetDamageDispForSec(float sec, float span);
+    void AddDamage(const EnemyPtr& target, const Combat::BattleAttackInfo& atk);
+    /// Damage is pending or a number is still popping.
+    bool Busy() const;
 
     bool UpdateDisplayRequest = true;
     float mem = -1;
@@ -216,6 +226,7 @@ private:
     Ref<UIEnemysInfoCtrl> _uiInfo;
     std::optional<size_t> _selectedPattern;
     Subscription _cameraWatch;
+    std::shared_ptr<Combat::IEnemyDamageDisplayCtrl> _damageDispModule;
 };
 
 /// The treasure box of a drop: its lid and its box.

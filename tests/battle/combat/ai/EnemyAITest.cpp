@@ -3,6 +3,7 @@
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 
 #include <fmt/format.h>
 
@@ -80,14 +81,39 @@ protected:
         return ai.StepKey;
     }
 
-    /// A facade that reaches an enemy attack controller, as the battle scene sets it.
+    template <class T, class Owner> static T& FieldOf(const Ref<Owner>& owner, const char* name) {
+        const Engine::FieldInfo* field = TypeOf<Owner>().FindField(name);
+        EXPECT_NE(field, nullptr) << name;
+        return *reinterpret_cast<T*>(reinterpret_cast<char*>(owner.Get()) + field->offset);
+    }
+
+    /// A facade that reaches an enemy attack controller and a stage of three slots, as the battle scene sets them.
     void WithAttacks() {
         const Ref<BattleSceneFacade> facade = battle->AddComponent<BattleSceneFacade>();
-        const Engine::FieldInfo* field = TypeOf<BattleSceneFacade>().FindField("_enemyAtk");
-        ASSERT_NE(field, nullptr);
-        *reinterpret_cast<Ref<EnemyAttackCtrl>*>(reinterpret_cast<char*>(facade.Get()) + field->offset) =
-            battle->AddComponent<EnemyAttackCtrl>();
+        FieldOf<Ref<EnemyAttackCtrl>>(facade, "_enemyAtk") = battle->AddComponent<EnemyAttackCtrl>();
+        stage = Engine::Node::Create("Stage")->AddComponent<Presentation::EnemysDisplayCtrl>();
+        Presentation::EnemysDisplayCtrl::DisplaySetting trio{Presentation::EnemyDisplayPattern::Trio, {}};
+        for (int slot = 0; slot < 3; ++slot) {
+            trio._anchor.push_back(stage->Owner().AddChild(fmt::format("Slot{}", slot)));
+        }
+        FieldOf<std::vector<Presentation::EnemysDisplayCtrl::DisplaySetting>>(stage, "_displaySettings") = {trio};
+        stage->SetPatternSetting(Presentation::EnemyDisplayPattern::Trio);
+        FieldOf<Ref<Presentation::EnemysDisplayCtrl>>(facade, "_enemyDisp") = stage;
+        model = Engine::Node::Create("Model");
+        model->SetActive(false);
+        model->AddComponent<Presentation::EnemyDisplay>();
     }
+
+    /// Puts the enemy on the stage, shown, so that its display can run its graph's attacks.
+    void Show(const std::shared_ptr<EnemyMonster>& enemy) {
+        enemy->Prefab = model->GetComponent<Presentation::EnemyDisplay>();
+        const Ref<Presentation::EnemyDisplay> display = stage->AddEnemyDisp(enemy);
+        ASSERT_TRUE(display);
+        display->Owner().SetActive(true);
+    }
+
+    Ref<Presentation::EnemysDisplayCtrl> stage;
+    Ref<Engine::Node> model;
 };
 
 TEST_F(EnemyAITest, TheTableHoldsTwentyTwoKindsAndAGraphSurvivesItsText) {
@@ -223,7 +249,8 @@ TEST_F(EnemyAITest, StepsCarryAPatternAcrossTurns) {
 
 TEST_F(EnemyAITest, ASkillNodeWaitsForItsAttackAndCanBeEnteredAgain) {
     WithAttacks();
-    Wave({1});
+    Wave({1, 2});
+    Show(Enemy(0));
     // The attack takes a frame; the cycle sends the run back to the same skill node once, then ends it.
     const auto ai = AIOf(Enemy(0), Graph({
                                        {1000, 1, {{"Next", 2}}, ""},
@@ -237,6 +264,11 @@ TEST_F(EnemyAITest, ASkillNodeWaitsForItsAttackAndCanBeEnteredAgain) {
     // An attack name the monster lacks ends at once, and the run goes on through "Next".
     const auto unknown = AIOf(Enemy(0), Branch(1001, R"("SkillName":"Nothing")", {"Next"}));
     EXPECT_EQ(Took(*unknown), "Next");
+
+    // An enemy that is not on the stage has nothing to run its attack on, and goes on at once.
+    const auto unseen = AIOf(Enemy(1), Branch(1001, R"("SkillName":"Slow")", {"Next"}));
+    EXPECT_EQ(Took(*unseen), "Next");
+    EXPECT_FALSE(unseen->Playing());
 }
 
 TEST_F(EnemyAITest, TheWaveActsInOrderAndSkipsTheDead) {
@@ -248,6 +280,7 @@ TEST_F(EnemyAITest, TheWaveActsInOrderAndSkipsTheDead) {
         Mark(3, "done"),
     });
     for (int i = 0; i < 3; ++i) {
+        Show(Enemy(i));
         AIOf(Enemy(i), attackThenMark)->StepKey = "";
     }
     manager->Score()->GetScore(Enemy(1))->HP->SetValue(0);

@@ -50,7 +50,7 @@ Stage:
 
     std::shared_ptr<Combat::EnemyMonster> AddEnemy(int id) {
         auto enemy = Combat::EnemyMonster::Create(id);
-        enemy->Prefab = model;
+        enemy->Prefab = model->GetComponent<EnemyDisplay>();
         manager->Score()->EnemysScore().AddEnemy(enemy);
         return enemy;
     }
