@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/core/units/BattleUnit.h"
-#include "battle/presentation/stage/BtlAssetBundleResourceCtrl.h"
+#include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/assets/TextAsset.h"
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/table/Rows.h"
