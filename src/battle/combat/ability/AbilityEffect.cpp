@@ -17,7 +17,15 @@ DESCRIBE(SkillPanelActionEffect) {
     OPTIONAL_FIELDS(MainEffect, PanelLockEffect, PanelEraseEffect, LockTimeSec, Changes);
 }
 
-std::shared_ptr<SkillPanelActionEffectCtrl> SkillPanelActionEffect::MakeEffCtrl() const {
+DESCRIBE(AbilityEffectPack) {
+    FIELDS(_effect);
+}
+
+std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> SkillPanelActionEffect::MakeEffCtrl() const {
+    return MakePanelEffCtrl();
+}
+
+std::shared_ptr<SkillPanelActionEffectCtrl> SkillPanelActionEffect::MakePanelEffCtrl() const {
     return std::make_shared<SkillPanelActionEffectCtrl>(
         std::static_pointer_cast<const SkillPanelActionEffect>(shared_from_this()));
 }
@@ -40,50 +48,43 @@ float SkillPanelActionEffectCtrl::LockTime() const {
 }
 
 bool SkillPanelActionEffectCtrl::Playing() const {
-    return _playing && _playing->IsPlaying();
+    return Manager && Manager->Playing();
 }
 
 void SkillPanelActionEffectCtrl::ShotMainEffect() {
-    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
-    if (!Effect || !Effect->MainEffect || !effects) {
-        FinishFunction();
-        return;
-    }
     const Ref<PlayModuleCtrlObjectBase> played =
-        effects->MakeOneShotEffect(Effect->MainEffect, Effect->MainEffect->Position());
+        Effect && Effect->MainEffect ? Shot(Effect->MainEffect, std::nullopt, false, 1) : nullptr;
     if (!played) {
         FinishFunction();
         return;
     }
-    _playing = played;
     const std::weak_ptr<SkillPanelActionEffectCtrl> self = weak_from_this();
-    if (const Ref<Presentation::EffectHitNotifier> notifier =
-            played->Owner().GetComponent<Presentation::EffectHitNotifier>()) {
+    if (const Ref<Presentation::IEffectHitNotifier> notifier =
+            played->Owner().GetComponent<Presentation::IEffectHitNotifier>()) {
         notifier->SetOnHit([self] {
             if (const std::shared_ptr<SkillPanelActionEffectCtrl> ctrl = self.lock()) {
                 ctrl->HitFunction();
             }
         });
     }
-    played->OnAnimationEnd().Add([self] {
-        if (const std::shared_ptr<SkillPanelActionEffectCtrl> ctrl = self.lock()) {
-            ctrl->_playing = nullptr;
-            ctrl->FinishFunction();
-        }
-    });
+    // The end holds the controller, so that whoever waits for it hears of it after the shot has let go.
+    const auto finish = [ctrl = shared_from_this()] { ctrl->FinishFunction(); };
+    if (played->IsPlaying()) {
+        played->OnAnimationEnd().Add(finish);
+    } else {
+        finish();
+    }
 }
 
 void SkillPanelActionEffectCtrl::ShotLockEffect(Vec3 position) {
-    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
-    if (Effect && Effect->PanelLockEffect && effects) {
-        static_cast<void>(effects->MakeOneShotEffect(Effect->PanelLockEffect, position));
+    if (Effect && Effect->PanelLockEffect && Manager) {
+        static_cast<void>(Manager->Shot3DEffect(Effect->PanelLockEffect, position, false, 1, true));
     }
 }
 
 void SkillPanelActionEffectCtrl::ShotEraseEffect(Vec3 position) {
-    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
-    if (Effect && Effect->PanelEraseEffect && effects) {
-        static_cast<void>(effects->MakeOneShotEffect(Effect->PanelEraseEffect, position));
+    if (Effect && Effect->PanelEraseEffect && Manager) {
+        static_cast<void>(Manager->Shot3DEffect(Effect->PanelEraseEffect, position, false, 1, true));
     }
 }
 
@@ -97,7 +98,9 @@ float SkillPanelActionEffectCtrl::Span(int cellId) const {
 // The loads
 
 void AbilityEffectManager::Ready() {
-    // TODO(battle/presentation): take the effect manager's temporary pool once the combined-effect controller exists.
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        SetPooler(effects->TempPooler());
+    }
 }
 
 void AbilityEffectManager::LoadAbilityEffect(int effectId, Answer callback, bool temporary) {
@@ -110,16 +113,21 @@ void AbilityEffectManager::LoadAbilityEffect(int effectId, Answer callback, bool
     const std::string path = Format(AbilityBundlePathFormat, row->EffectPath);
     (temporary ? _tmpLoadedBundles : _loadedBundles).push_back(path);
     const Life life = GetLife();
-    AssetBundleResourceMgr::Load<Asset>(path, [callback, life](const AssetHandle<Asset>& asset) {
+    AssetBundleResourceMgr::Load<Asset>(path, [this, callback, life](const AssetHandle<Asset>& asset) {
         if (life.HasEnded()) {
             return;
         }
-        // TODO(battle/presentation): an ability effect pack and the both-sides makers, once they exist.
-        if (const auto definition = std::dynamic_pointer_cast<const SkillPanelActionEffect>(asset)) {
-            callback(definition->MakeEffCtrl());
-            return;
+        std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker> maker;
+        if (const auto pack = std::dynamic_pointer_cast<const AbilityEffectPack>(asset)) {
+            maker = pack->_effect;
+        } else {
+            maker = std::dynamic_pointer_cast<const Presentation::BothSidesSupportEffectCtrlMaker>(asset);
         }
-        callback(nullptr);
+        std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> ctrl = maker ? maker->MakeEffCtrl() : nullptr;
+        if (ctrl) {
+            ctrl->Init(this);
+        }
+        callback(std::move(ctrl));
     });
 }
 

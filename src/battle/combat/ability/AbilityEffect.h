@@ -5,6 +5,8 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/targeting/CombatBehavior.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/presentation/effects/BattleEffectCombinedController.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
 
 #include <memory>
 #include <optional>
@@ -15,8 +17,8 @@ namespace Tamsel::Battle::Combat {
 
 /// The definition of a board action's effect: its main effect, the effects on each caught and each erased panel, and
 /// how long each board cell takes.
-class SkillPanelActionEffect final : public Asset {
-    DESCRIBED(SkillPanelActionEffect, Asset);
+class SkillPanelActionEffect final : public Presentation::BothSidesSupportEffectCtrlMaker {
+    DESCRIBED(SkillPanelActionEffect, Presentation::BothSidesSupportEffectCtrlMaker);
 
 public:
     Ref<Node> MainEffect;
@@ -27,13 +29,15 @@ public:
     /// Seconds by board cell id (column + row x width).
     std::vector<float> Changes;
 
-    std::shared_ptr<class SkillPanelActionEffectCtrl> MakeEffCtrl() const;
+    std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> MakeEffCtrl() const override;
+    std::shared_ptr<class SkillPanelActionEffectCtrl> MakePanelEffCtrl() const;
     static std::shared_ptr<SkillPanelActionEffectCtrl> MakeEmpty();
 };
 
-/// The control of a board action's effect; without a definition it plays nothing and finishes at once.
-class SkillPanelActionEffectCtrl final : public IPanelActionEffectCtrl,
-                                         public ICombatBehaviorEffectInfo,
+/// The control of a board action's effect; without a definition it plays nothing and finishes at once. Its main
+/// effect is counted by the group it was made for, which is playing while that effect plays.
+class SkillPanelActionEffectCtrl final : public Presentation::BothSidesSupportEffectCtrlBase,
+                                         public IPanelActionEffectCtrl,
                                          public std::enable_shared_from_this<SkillPanelActionEffectCtrl> {
 public:
     explicit SkillPanelActionEffectCtrl(std::shared_ptr<const SkillPanelActionEffect> effect = nullptr)
@@ -52,16 +56,21 @@ public:
     float Span(int cellId) const override;
 
     /// A board action has no effect on units.
-    Ref<PlayModuleCtrlObjectBase> ShotEffectMember(const std::vector<MemberPtr>&) override { return nullptr; }
-    Ref<PlayModuleCtrlObjectBase> ShotEffectEnemy(const std::vector<EnemyPtr>*) override { return nullptr; }
+    Ref<PlayModuleCtrlObjectBase> ShotEnemyEffect(const std::vector<EnemyPtr>*) override { return nullptr; }
+    Ref<PlayModuleCtrlObjectBase> ShotMemberEffect(const std::vector<MemberPtr>*) override { return nullptr; }
+};
 
-private:
-    Ref<PlayModuleCtrlObjectBase> _playing;
+/// An ability's effect, as the asset that holds its maker.
+class AbilityEffectPack final : public Asset {
+    DESCRIBED(AbilityEffectPack, Asset);
+
+public:
+    std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker> _effect;
 };
 
 /// Loads the effects of one member's abilities and gives them back in two batches: those of passives after the
-/// passive phase, the others at the end of the member's rotation.
-class AbilityEffectManager final : public Trackable {
+/// passive phase, the others at the end of the member's rotation. The parts of the effects it makes are counted here.
+class AbilityEffectManager final : public Trackable, public Presentation::BattleEffectCombinedController {
 public:
     static constexpr const char* AbilityBundlePathFormat = "Assets/AssetBundles/Effects/{0}.asset";
 

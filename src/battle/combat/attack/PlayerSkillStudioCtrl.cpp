@@ -1,5 +1,7 @@
 #include "battle/combat/attack/PlayerSkillStudioCtrl.h"
 
+#include "battle/combat/skill/SkillEffect.h"
+#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/reflect/Describe.h"
 #include "util/playback/PlayModule.h"
 
@@ -20,14 +22,22 @@ void PlayerSkillStudioCtrl::Ready(std::shared_ptr<Party::PartyMember> member, co
             _cutIn->SetLocalScale(_prefab->LocalScale());
         }
         _cutIn->SetActive(true);
-        // TODO(battle/combat): the cut-in's SkillCutInEffect shows the member.
-        static_cast<void>(member);
-        // TODO(battle/presentation): a hit of the cut-in's EffectHitNotifier calls NotifyHit.
+        if (const Ref<SkillCutInEffect> effect = _cutIn->GetComponent<SkillCutInEffect>()) {
+            effect->SetMember(member);
+        }
     }
     const Ref<PlayModuleCtrlObjectBase> play = _cutIn ? _cutIn->GetComponent<PlayModuleCtrlObjectBase>() : nullptr;
     if (play) {
         play->OnAnimationEnd().Add(this, [this] { Close(); });
         play->Play();
+        if (const Ref<Presentation::IEffectHitNotifier> notifier =
+                _cutIn ? _cutIn->GetComponentInChildren<Presentation::IEffectHitNotifier>() : nullptr) {
+            notifier->SetOnHit(Bind(this, &PlayerSkillStudioCtrl::NotifyHit));
+        }
+        if (!_cutIn) {
+            // It ended within its own play.
+            return;
+        }
     }
     if (_camera) {
         _camera->SetActive(false);
@@ -45,6 +55,9 @@ void PlayerSkillStudioCtrl::Ready(std::shared_ptr<Party::PartyMember> member, co
 void PlayerSkillStudioCtrl::Close() {
     GoNext = true;
     if (_cutIn) {
+        if (const Ref<SkillCutInEffect> effect = _cutIn->GetComponent<SkillCutInEffect>()) {
+            effect->SetMember(nullptr);
+        }
         Destroy(_cutIn);
         _cutIn = nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "battle/combat/board/SkillPanelChangeAction.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
+#include "battle/combat/skill/SkillEffect.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -97,11 +98,10 @@ Routine SkillPanelUnitBehavior::Action(std::shared_ptr<SkillEffectManager> effec
     if (step && !step->StepOn()) {
         co_await step->WaitProgress();
     }
-    // TODO(battle/combat): the effect manager's MakePanelEffectCtrl for the row's ActionId, and whether its binding
-    // overlaps the later steps (IsOverlapEffect), which binds the step controller to it.
-    static_cast<void>(effects);
-    std::shared_ptr<IPanelActionEffectCtrl> effect = std::make_shared<EmptyPanelActionEffect>();
-    const bool over = false;
+    const int actionId = self->Master->ActionId;
+    std::shared_ptr<IPanelActionEffectCtrl> effect =
+        effects ? effects->MakePanelEffectCtrl(actionId) : std::make_shared<EmptyPanelActionEffect>();
+    const bool over = effects && effects->IsOverlapEffect(actionId);
     if (over && step) {
         step->Bind(effect);
         effect->ShotMainEffect();

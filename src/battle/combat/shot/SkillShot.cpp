@@ -2,6 +2,7 @@
 
 #include "battle/combat/efficacy/EfficacyTags.h"
 #include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/skill/SkillEffect.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
 #include "battle/combat/targeting/CombatBehavior.h"
 #include "battle/combat/targeting/CombatTargetModule.h"
@@ -346,7 +347,6 @@ std::shared_ptr<SkillShotActCellBehavior> SkillShotWorkBehavior::Firings::Next()
 
 Routine SkillShotCellBehavior::Action(std::shared_ptr<SkillEffectManager> effects,
                                       std::shared_ptr<SkillEffectHitStepController> step) {
-    static_cast<void>(effects);
     CombatBehavir = MakeTargets();
     const std::shared_ptr<ICombatBehavior> targets = CombatBehavir;
     targets->Ready();
@@ -354,9 +354,27 @@ Routine SkillShotCellBehavior::Action(std::shared_ptr<SkillEffectManager> effect
     if (step && !step->StepOn()) {
         co_await step->WaitProgress();
     }
-    // TODO(battle/combat): the effect manager's extra effect (TryCreateExEffect) or shot effect
-    // (MakeSkillShotEffectCtrl) for the action, bound to the step controller when it overlaps (IsOverlapEffect).
-    const bool over = false;
+    const int actionId = Master->ActionId;
+    const std::shared_ptr<SkillExEffectManager> ex = effects ? effects->TryCreateExEffect(actionId) : nullptr;
+    const bool over = step && effects && effects->IsOverlapEffect(actionId);
+    std::shared_ptr<SkillShotEffectCtrl> shot;
+    if (ex) {
+        if (over) {
+            step->Bind(ex->Effect);
+        }
+        if (!ex->Play(actionId, targets->Candidates())) {
+            ex->Effect->FinishFunction();
+        }
+    } else {
+        shot = effects ? effects->MakeSkillShotEffectCtrl(actionId) : nullptr;
+        if (shot && over) {
+            step->Bind(shot);
+            // A selection that chose nobody plays nothing: the effect counts as finished, or nothing would end it.
+            if (!targets->ShotEffect(shot)) {
+                shot->FinishFunction();
+            }
+        }
+    }
     bool first = true;
     SkillShotWorkBehavior::Firings firings = Working.GetBehaviors();
     while (const std::shared_ptr<SkillShotActCellBehavior> work = firings.Next()) {
@@ -366,6 +384,16 @@ Routine SkillShotCellBehavior::Action(std::shared_ptr<SkillEffectManager> effect
             }
         } else {
             first = false;
+        }
+        if (!ex && !over && shot) {
+            // Each firing plays the effect again and lands at its hit, or at its end.
+            const Flag hit;
+            shot->HitFunction.Set(hit.Setter());
+            shot->FinishFunction.Set(hit.Setter());
+            if (!targets->ShotEffect(shot)) {
+                hit.Set();
+            }
+            co_await Until(hit);
         }
         work->Action(*targets);
         targets->UpdateTarget();

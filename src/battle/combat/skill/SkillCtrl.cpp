@@ -5,6 +5,7 @@
 
 #include "battle/combat/board/SkillPanelUnit.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
+#include "battle/combat/skill/SkillEffect.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/party/PartyData.h"
@@ -129,7 +130,9 @@ Routine SkillBehavior::Action(std::shared_ptr<SkillEffectManager> effects,
     if (Owner) {
         Owner->InnerRecord->Crear();
     }
-    // TODO(battle/combat): give the effect manager the owner, for the effects it makes.
+    if (effects) {
+        effects->Init(Owner);
+    }
     const std::vector<std::shared_ptr<ISkillActionBehavior>> acts = Acts;
     for (const std::shared_ptr<ISkillActionBehavior>& act : acts) {
         co_await act->Action(effects, step);
@@ -140,12 +143,12 @@ void PCMainSkillCtrl::Init(const std::shared_ptr<const SkillCtrl>& skill,
                            const std::shared_ptr<Party::PartyMember>& member) {
     Owner = std::make_shared<SkillOwnerUnitParam>(member);
     Act = skill->MakeBehavior(Owner);
-    // TODO(battle/combat): a SkillEffectManager that loads the skill's bound effects (LoadSkillEffects).
+    Effects = std::make_shared<SkillEffectManager>();
+    Effects->LoadSkillEffects(skill->UseEffects());
 }
 
 bool PCMainSkillCtrl::Ready() const {
-    // TODO(battle/combat): the effect manager has finished loading; without one nothing is loading.
-    return true;
+    return !Effects || Effects->Ready();
 }
 
 int PCMainSkillCtrl::TotalDamage() const {
@@ -168,30 +171,38 @@ Routine PCMainSkillCtrl::Action() {
 }
 
 void PCMainSkillCtrl::Release() {
-    // TODO(battle/combat): UnloadLoadedBundle of the effect manager.
+    if (Effects) {
+        Effects->UnloadLoadedBundle();
+    }
     Effects.reset();
 }
 
 void EnemySkillCtrl::Init(const std::shared_ptr<const SkillCtrl>& skill, std::shared_ptr<SkillOwnerUnitParam> owner) {
     Act = skill->MakeBehavior(std::move(owner));
-    // TODO(battle/combat): a SkillEffectManager on the battle effect manager's TempPooler that loads the bound effects.
+    Effects = std::make_shared<SkillEffectManager>();
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        Effects->SetPooler(effects->TempPooler());
+    }
+    Effects->LoadSkillEffects(skill->UseEffects());
 }
 
 bool EnemySkillCtrl::Ready() const {
-    // TODO(battle/combat): the effect manager has finished loading; without one nothing is loading.
-    return true;
+    return !Effects || Effects->Ready();
 }
 
 Routine EnemySkillCtrl::Action(Vec3 muzzle) {
-    // TODO(battle/combat): the effect manager's muzzle, where the enemy's effects start.
-    static_cast<void>(muzzle);
+    if (Effects) {
+        Effects->SetEffectMuzzle(muzzle);
+    }
     const auto step = std::make_shared<SkillEffectHitStepController>();
     co_await Act->Action(Effects, step);
     co_await Until([step] { return step->Finished(); });
 }
 
 void EnemySkillCtrl::Release() {
-    // TODO(battle/combat): UnloadLoadedBundle of the effect manager.
+    if (Effects) {
+        Effects->UnloadLoadedBundle();
+    }
     Effects.reset();
 }
 

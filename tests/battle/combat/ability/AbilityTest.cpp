@@ -326,14 +326,14 @@ TEST_F(Abilities, TheBoardActionEffectsLockTimeNeedsALockEffectAndSpansStayInsid
     auto definition = std::make_shared<SkillPanelActionEffect>();
     definition->LockTimeSec = 0.5F;
     definition->Changes = {0.1F, 0.2F};
-    const auto noLock = definition->MakeEffCtrl();
+    const auto noLock = definition->MakePanelEffCtrl();
     EXPECT_EQ(noLock->LockTime(), 0) << "no lock effect, no lock time";
     EXPECT_FLOAT_EQ(noLock->Span(1), 0.2F);
     EXPECT_EQ(noLock->Span(2), 0);
     EXPECT_EQ(noLock->Span(-1), 0);
 
     definition->PanelLockEffect = Engine::Node::Create("Lock");
-    const auto locking = definition->MakeEffCtrl();
+    const auto locking = definition->MakePanelEffCtrl();
     EXPECT_FLOAT_EQ(locking->LockTime(), 0.5F);
     locking->OverrideLockTime = 0.0F;
     EXPECT_EQ(locking->LockTime(), 0);
