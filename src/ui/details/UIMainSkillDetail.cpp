@@ -1,6 +1,7 @@
 #include "ui/details/UIMainSkillDetail.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -21,6 +22,15 @@ void UIMainSkillDetail::Set(int skillId) {
 
 void UIMainSkillDetail::Set(int skillId, int remainCD) {
     ShowSkill(skillId, remainCD);
+    ShowReadiness(remainCD);
+}
+
+void UIMainSkillDetail::Set(const std::shared_ptr<const Battle::Combat::PCMainSkillData>& skill, int remainCD) {
+    if (!skill) {
+        Show("No Data", "", std::nullopt);
+        return;
+    }
+    Show(skill->Name(), skill->Caption(), remainCD);
     ShowReadiness(remainCD);
 }
 

@@ -3,6 +3,10 @@
 #include "Prelude.h"
 #include "util/extensions/ComponentEx.h"
 
+namespace Tamsel::Battle::Combat {
+class PCMainSkillData;
+} // namespace Tamsel::Battle::Combat
+
 namespace Tamsel {
 
 /// A character's main skill, and how long it takes to be ready.
@@ -16,7 +20,8 @@ public:
     /// With the turns that are left, or the mark that it is ready.
     void Set(int skillId, int remainCD);
 
-    // TODO(battle/combat): Set of a PCMainSkillData and the turns left, through Show and ShowReadiness.
+    /// A skill of the battle, with the turns that are left; nothing for none.
+    void Set(const std::shared_ptr<const Battle::Combat::PCMainSkillData>& skill, int remainCD);
 
     void SetName(std::string_view name) { ComponentEx::SetText(_skillName, name); }
     void SetCaption(std::string_view caption) { ComponentEx::SetText(_skillCaption, caption); }

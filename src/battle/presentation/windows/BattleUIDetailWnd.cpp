@@ -197,8 +197,7 @@ void BattleUIMemberDetailWnd::Standby(const std::shared_ptr<Party::PartyMember>&
             _hpBar->SetGaugeRatio(score->HP->Ratio());
         }
         Show(_hp, Format("{0}/{1}", score->HP->Value(), score->HP->Max()));
-        // TODO(battle/combat): show the member's PCMainSkillData rather than its skill id.
-        _skill->Set(member->SkillID(), score->SkillCoolDown->Max() - score->SkillCoolDown->Value());
+        _skill->Set(member->SkillData, score->SkillCoolDown->Max() - score->SkillCoolDown->Value());
     }
     for (const auto& row : _abilitys) {
         if (row) {

@@ -24,10 +24,9 @@ Ref<UIMainSkillDetail> BattleUIPopConfirmWnd::Detail() const {
 
 void BattleUIPopConfirmWnd::OpenSkillConfirm(std::shared_ptr<const Combat::PCMainSkillData> skill, int remain,
                                              std::string_view btnText, bool enableCancel, bool valid) {
-    if (Detail()) {
-        // TODO(battle/combat): show the skill in the detail with `remain` as its remaining cool-down.
-        static_cast<void>(skill);
-        static_cast<void>(remain);
+    ComponentEx::SetText(MainText, "");
+    if (const auto detail = Detail()) {
+        detail->Set(skill, remain);
     }
     InName = "SkillIn";
     OutName = "SkillOut";
@@ -38,6 +37,12 @@ void BattleUIPopConfirmWnd::OpenSkillConfirm(std::shared_ptr<const Combat::PCMai
 }
 
 void BattleUIPopConfirmWnd::OpenConfirm(std::string_view confirm, std::string_view btnText) {
+    if (const auto detail = Detail()) {
+        // A plain question shows no skill.
+        detail->SetName("");
+        detail->SetCaption("");
+        detail->SetSkillTurn("");
+    }
     InName = "In";
     OutName = "Out";
     ComponentEx::SetText(MainText, confirm);
