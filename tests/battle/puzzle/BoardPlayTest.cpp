@@ -4,6 +4,8 @@
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
 
+#include <map>
+
 namespace Tamsel::Battle::Puzzle::Testing {
 namespace {
 
@@ -75,6 +77,44 @@ TEST_F(BoardPlayTest, ASecondBombInRangeGoesOffOnlyAfterTheBoardHasSettledAgain)
     EXPECT_TRUE(second->Destroyed());
     EXPECT_EQ(battle->combos, (std::vector{1, 2}));
     EXPECT_EQ(board->ChainCounter(), 0);
+}
+
+TEST_F(BoardPlayTest, WithTheBreakerEveryCountedPanelBlastsItsNeighboursInAFeverToo) {
+    for (const PuzzleMode mode : {PuzzleMode::Normal, PuzzleMode::Fever}) {
+        for (const auto& panel : std::vector<Ref<PanelBase>>(board->Lane().Buffer())) {
+            if (panel) {
+                panel->Delete();
+            }
+        }
+        battle->rewards.clear();
+        battle->SetMode(mode);
+        Fill({"RRRGGGG", "BBBBBBB", "YYYYYYY", "HHHHHHH", "GGGGGGG", "BBBBBBB", "YYYYYYY", "HHHHHHH"});
+        battle->breaker = true;
+        if (mode == PuzzleMode::Fever) {
+            board->Operation({TapInfoType::Down, Cell(0, 0) + Vec2(0, 0.5f)});
+            board->UpdateFeverPuzzle(FrameSeconds);
+        } else {
+            ASSERT_TRUE(Tap(0, 0));
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            if (mode == PuzzleMode::Fever) {
+                board->UpdateFeverPuzzle(FrameSeconds);
+            } else {
+                board->UpdatePuzzle(FrameSeconds);
+            }
+            Step();
+        }
+        battle->breaker = false;
+        // The three blasts catch the blue row above the link and the green panel beside it; the link's own panels are
+        // not counted again.
+        std::map<Tamsel::Element, int> caught;
+        for (const auto& [element, count] : battle->rewards) {
+            caught[element] += count;
+        }
+        EXPECT_EQ(caught, (std::map<Tamsel::Element, int>{{Tamsel::Element::Blue, 3}, {Tamsel::Element::Green, 1}}))
+            << static_cast<int>(mode);
+    }
+    battle->SetMode(PuzzleMode::Normal);
 }
 
 TEST_F(BoardPlayTest, ACoverOfTwoTakesTwoLinksEachCostingATap) {

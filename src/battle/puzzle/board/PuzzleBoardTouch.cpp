@@ -166,7 +166,8 @@ bool PuzzleBoard::ProcChain() {
     const auto battle = PuzzleBattle::Instance();
     const bool fever = IsFever();
     const bool normal = Mode() == PuzzleMode::Normal;
-    const bool breaker = normal && battle && battle->RotationHasBreaker();
+    // The breaker is the rotation member's buff, and blasts links in a fever as well.
+    const bool breaker = battle && battle->RotationHasBreaker();
     const Tamsel::Element element = request->Element();
     const PanelAdditionalKind ignored = fever || !battle ? PanelAdditionalKind::None : battle->GetAdditionIgnor();
     const ModeSetting* mode = battle ? &battle->CurrentMode() : nullptr;
