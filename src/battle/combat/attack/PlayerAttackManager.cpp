@@ -1,6 +1,7 @@
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
 
 #include "battle/combat/attack/PlayerAttackStudioCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
@@ -288,6 +289,10 @@ Routine PlayerAttackManager::ApplyPartyAttack() {
 Routine PlayerAttackManager::ApplyPlayerAttack(AtkSimulateData entry) {
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     const std::shared_ptr<BattleAttackInfo>& record = entry._info;
+    const Ref<CameraCtrl>& camera = Manager()->MainCamera();
+    const std::optional<Vec3> shotFrom = camera && camera->AtkEffectShotAnchor()
+                                             ? std::optional(camera->AtkEffectShotAnchor()->Position())
+                                             : std::nullopt;
     record->Damage = entry._originDamage;
     if (facade) {
         facade->CalcDamagedSingleEnemy(record, entry._target, true);
@@ -299,8 +304,12 @@ Routine PlayerAttackManager::ApplyPlayerAttack(AtkSimulateData entry) {
         const Ref<Engine::Node> prefab =
             record->Has(AttackAddition::Critical) ? entry._member->AtkCRPrefab() : entry._member->AtkPrefab();
         const Ref<Engine::Node> anchor = facade ? facade->GetAnchor(entry._target) : nullptr;
-        // TODO(battle/presentation): turn the effect to face from the camera's AtkEffectShotAnchor to the target.
-        effect = effects->MakeeOneShotTemporaryEffect(prefab, anchor ? anchor->Position() : Vec3(0));
+        const Vec3 at = anchor ? anchor->Position() : Vec3(0);
+        effect = effects->MakeeOneShotTemporaryEffect(prefab, at);
+        if (effect && shotFrom && at != *shotFrom) {
+            // The blow comes from the camera's side and carries on to the target.
+            effect->Owner().SetRotation(Math::LookRotation(at - *shotFrom));
+        }
         if (const auto attack = Ref<Presentation::PlayerAttackEffectCtrl>(
                 dynamic_cast<Presentation::PlayerAttackEffectCtrl*>(effect.Get()))) {
             attack->OnEventCallBack = [hit](const std::string& key) {
@@ -355,8 +364,11 @@ bool PlayerAttackManager::SetForcus(const Enemy& target) {
     }
     _focusEnemy = target;
     const Ref<CameraCtrl>& camera = Manager()->MainCamera();
-    // TODO(battle/presentation): the motion is named after the parent of the target's EnemyDisplay (GetEnemyDisplay).
-    const std::string motion;
+    // The camera's positions are named after the formation's anchors, which hold the enemies' displays.
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<Presentation::EnemyDisplay> display = facade && target ? facade->GetEnemyDisplay(target) : nullptr;
+    const Ref<Engine::Node> parent = display ? display->Owner().Parent() : nullptr;
+    const std::string motion = parent ? std::string(parent->Name()) : std::string();
     if (!camera || motion.empty()) {
         return false;
     }

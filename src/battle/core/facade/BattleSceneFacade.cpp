@@ -186,9 +186,16 @@ BattleSceneFacade::Enemy BattleSceneFacade::CalcDamagedSingleEnemy(const Attack&
     return BattleManager::Instance()->Score()->EnemysScore().CalcDamaged(*attack, target, critical.value_or(false));
 }
 
-void BattleSceneFacade::ApplyDamagedSingleEnemy(const Attack& /*attack*/, const Enemy& /*target*/) {
-    // TODO(battle/presentation): show the enemy HP HUD and EnemysDisplayCtrl.AddDamage.
+void BattleSceneFacade::ApplyDamagedSingleEnemy(const Attack& attack, const Enemy& target) {
+    SetEnemyHPDisp(true);
+    if (!attack || !IsDisplayEnemy(target)) {
+        return;
+    }
     // TODO(multiplayer): mark BrakeGain on an enemy whose rage status is Break.
+    // The enemy's HP falls only as its display shows the hit.
+    if (_enemyDisp) {
+        _enemyDisp->AddDamage(target, *attack);
+    }
 }
 
 bool BattleSceneFacade::HealdSingleEnemy(const Enemy& enemy, int amount) {

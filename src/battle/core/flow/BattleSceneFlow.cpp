@@ -216,8 +216,11 @@ Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
     co_await CheckEnemyDeath();
     if (_battleUI) {
         _battleUI->EnemyUI()->SetDamagePopFinish();
+        co_await While([ui = _battleUI] { return ui && ui->EnemyUI()->DamagePoping(); });
     }
-    // TODO(battle/presentation): wait for the damage pops and the enemy displays.
+    if (const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp) {
+        co_await While([stage] { return stage && stage->IsPlaying(); });
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     // TODO(multiplayer): SyncCtrl on; a multiplayer battle leaves only through its result checks.
     if (!manager->IsMultiBattle && manager->Score()->AllEnemyDeath()) {
@@ -279,6 +282,12 @@ void BattleSceneFlow::RequestEvent(DomainEventPtr event, bool weak) {
 
 bool BattleSceneFlow::IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& enemy) const {
     return _battleUI && _battleUI->EnemyUI()->Item(enemy);
+}
+
+void BattleSceneFlow::SetEnemyHPLock(bool lock) {
+    if (_battleUI) {
+        _battleUI->EnemyUI()->SetHPLock(lock);
+    }
 }
 
 void BattleSceneFlow::SetEnemyHPDisp(bool show) {
@@ -595,6 +604,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         facade->EnemyAttackCtrl()->StartTurn();
     }
     co_await ApplyPartyBuffs(BuffTiming::TurnStart);
+    SetEnemyHPLock(true);
     SetPanelBlind(false);
     score->UpdateTimer();
     if (passive && _abilityMgr) {
@@ -618,6 +628,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     score->UpdateTimer();
     co_await BeginEnemyAISubFlow(true);
+    SetEnemyHPLock(false);
     if (const BuffKind unable = InabilityOf(manager->RotationMember()); unable != BuffKind::None) {
         if (_battleUI) {
             _battleUI->Party()->EndRotation();
@@ -874,9 +885,7 @@ Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
 Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     UILock = EUILock::Soft;
     BattleManager::Instance()->Score()->UpdateTimer();
-    if (_battleUI) {
-        _battleUI->EnemyUI()->SetHPLock(true);
-    }
+    SetEnemyHPLock(true);
     if (_playerAtk && !_playerAtk->Empty()) {
         const int damage = _playerAtk->PreCalclateAttack(fever);
         // TODO(multiplayer): SendAttackRequest with the target enemy, the damage and Fever as addition in fever.
@@ -910,6 +919,10 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     co_await CheckConditionalVictory();
     co_await ApplyPartyBuffs(BuffTiming::TurnEnd);
     co_await BeginSubFlow(SubFlow::None);
+    SetEnemyHPLock(false);
+    if (RequestEnemyHPUpdate) {
+        co_await BeginSubFlow(SubFlow::None);
+    }
     NextMainFlow(FlowEnemyTurn());
 }
 
@@ -920,6 +933,7 @@ bool BattleSceneFlow::HealFeverMember() {
 Routine BattleSceneFlow::FlowEnemyTurn() {
     UILock = EUILock::Soft;
     co_await ApplyResult();
+    SetEnemyHPLock(true);
     co_await ApplyEnemyBuffs(BuffTiming::TurnStart);
     co_await BeginEnemyAISubFlow(false);
     if (_eventCtrl) {
@@ -928,6 +942,10 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
     co_await ApplyEnemyBuffs(BuffTiming::TurnEnd);
     co_await ApplyResult();
     co_await BeginSubFlow(SubFlow::None);
+    SetEnemyHPLock(false);
+    if (RequestEnemyHPUpdate) {
+        co_await BeginSubFlow(SubFlow::None);
+    }
     co_await ApplyResult();
     co_await CheckConditionalVictory();
     NextMainFlow(FlowTurnStart(true, false));
@@ -1192,12 +1210,15 @@ Routine BattleSceneFlow::FlowWin() {
     if (_battleUI) {
         _battleUI->CloseOverwrapWindow();
     }
-    co_await While([drops = _dropDirect] { return drops && drops->Busy(); });
     BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
+    co_await While([drops = _dropDirect] { return drops && drops->Busy(); });
+    BattleManager::Instance()->GameSpeed().SetScale(1);
+    if (_eventCtrl) {
+        co_await _eventCtrl->NotifyWin();
+    }
     if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl; victory && victory->Victory()) {
         co_await victory->PlayVictoryDirect();
     }
-    BattleManager::Instance()->GameSpeed().SetScale(1);
     NextMainFlow(FlowResult());
     co_return;
 }

@@ -209,6 +209,8 @@ public:
 
     bool IsDisplayEnemy(const std::shared_ptr<Combat::EnemyMonster>& enemy) const;
     void SetEnemyHPDisp(bool show);
+    /// Holds or lets go the trailing part of the enemies' HP bars, and with it the enemy HP update.
+    void SetEnemyHPLock(bool lock);
 
     /// A script has finished the battle.
     void EventBattleEnd();
