@@ -50,5 +50,18 @@ TEST_F(SkeletonTest, AnInterjectedMotionMovesBonesSwapsPartsAndGivesWay) {
     EXPECT_EQ(Eyes()->name, "");
 }
 
+TEST_F(SkeletonTest, AMotionThatEndsGoesBackToTheRestUnlessAnotherIsAskedFor) {
+    skeleton->SetRest("Idle");
+    skeleton->SetMotion("Tap", false);
+    StepSeconds(1.5f);
+    EXPECT_EQ(skeleton->Motion(), "Idle");
+
+    // Whoever hears the end and plays something else has the last word.
+    skeleton->SetMotion("Tap", false);
+    const Subscription next = skeleton->Completed.Add([this] { skeleton->SetMotion("Tap", false); });
+    StepSeconds(1.5f);
+    EXPECT_EQ(skeleton->Motion(), "Tap");
+}
+
 } // namespace
 } // namespace Engine

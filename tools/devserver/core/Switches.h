@@ -24,11 +24,14 @@ struct Switches {
     /// Sales answer that what they brought went to the gift box.
     bool giftBoxSent = false;
 
+    /// Every map, stage and quest has appeared, as if all before it had been cleared.
+    bool openQuests = false;
+
     /// Added to the revision of the master data, which makes clients download it again.
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           loginRewards, giftBoxSent, masterRevision);
+           loginRewards, giftBoxSent, openQuests, masterRevision);
 };
 
 } // namespace Tamsel::Server

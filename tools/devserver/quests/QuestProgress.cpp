@@ -30,6 +30,9 @@ bool QuestProgress::HasAppeared(AppearType type, int value) const {
         const Rows<RefQuestMaster> quests = RowsWhere(_tables.Questes, column, value);
         return !quests.empty() && std::ranges::all_of(quests, [&](const auto& quest) { return IsCleared(*quest); });
     };
+    if (_call.GetSwitches().openQuests && type != AppearType::None) {
+        return true;
+    }
     switch (type) {
     case AppearType::AllWays:
         return true;

@@ -30,7 +30,7 @@ Vec2 Bone::Position() const {
 }
 
 DESCRIBE(Skeleton) {
-    FIELDS(_data, _motion, _loop, _speed);
+    FIELDS(_data, _motion, _loop, _speed, _rest);
     METHODS(LoopMotion, Interject);
 }
 
@@ -180,9 +180,12 @@ void Skeleton::FireEvents(const PlaySpan& span) {
             }
         }
         if (play == _plays && span.Completes(cycle)) {
+            const bool looped = _loop;
             Completed();
             if (play == _plays && !_resumes.empty()) {
                 SetMotion(_resumes, true);
+            } else if (play == _plays && !looped && !_rest.empty() && _motion != _rest && HasMotion(_rest)) {
+                SetMotion(_rest, true);
             }
         }
     }

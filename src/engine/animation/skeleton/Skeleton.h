@@ -71,6 +71,11 @@ public:
     const std::string& Motion() const { return _motion; }
     bool HasMotion(const std::string& name) const { return _data && _data->motions.contains(name); }
 
+    /// The motion looped once one that does not loop has ended, unless something else was asked for; none keeps the
+    /// last pose.
+    const std::string& Rest() const { return _rest; }
+    void SetRest(std::string rest) { _rest = std::move(rest); }
+
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
@@ -108,6 +113,7 @@ private:
     std::string _motion;
     bool _loop = true;
     float _speed = 1;
+    std::string _rest;
 
     std::vector<Bone> _bones;
     std::vector<Piece> _pieces;
