@@ -97,7 +97,7 @@ DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
-                    _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer);
+                    _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer, _beginDirection);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
     // TODO(battle/combat): the enemy attacks.
@@ -354,9 +354,12 @@ void BattleSceneFlow::JointCallBacks() {
     const std::shared_ptr<BattleScore> score = manager->Score();
     score->OnAllEnemyDeath().Add(Bind(this, [] {
         const Ref<BattleManager> battle = BattleManager::Instance();
-        // TODO(battle/combat): not while an enemy has a further form (RemainLife above 1).
-        // TODO(battle/presentation): V028 by the rotation member.
-        if (battle->FinalWave()) {
+        // An enemy that still has a further form rises again: the battle is not over yet.
+        const auto& monsters = battle->Enemys()->GetMonsters();
+        const bool rising =
+            std::ranges::any_of(monsters, [](const auto& enemy) { return enemy && enemy->RemainLife() > 1; });
+        if (battle->FinalWave() && !rising) {
+            Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V028);
             if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance()) {
                 facade->HitStopFinal();
             }
@@ -492,19 +495,28 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     SetEnemyHPDisp(false);
     if (prog) {
         BattleManager::Instance()->Score()->ProgressWave();
+    } else if (const Ref<PlayModuleCtrlObjectBase> opening = _beginDirection) {
+        if (_battleUI) {
+            _battleUI->Party()->SetVisible(true);
+        }
+        opening->Play();
+        co_await While([opening] { return opening && opening->IsPlaying(); });
     }
-    // TODO(battle/presentation): the first wave's opening animation.
     // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
     co_await ReadyEnemys(nullptr);
     // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
-    // TODO(battle/presentation): V001 on the first wave.
+    if (!prog) {
+        Presentation::BattleVoice::PlayRandom(VoiceAssets::VOICE::V001);
+    }
+    Ref<PlayModuleCtrlObjectBase> banner;
     if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
-        effects->Common().ShotWaveEffect(_waveViewAnchor);
+        banner = effects->Common().ShotWaveEffect(_waveViewAnchor);
     }
     manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
     co_await BeginSubFlow(SubFlow::Panel);
+    co_await While([banner] { return banner && banner->IsPlaying(); });
     if (_enemyDisp) {
         _enemyDisp->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
             if (display) {
@@ -572,10 +584,12 @@ Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleRespo
 
 Routine BattleSceneFlow::FlowNextWave() {
     UILock = EUILock::Soft;
-    // TODO(battle/presentation): V026 or V027, FerverDirectionCtrl.Dispose.
+    Presentation::BattleVoice::PlayRotation(
+        BattleManager::Instance()->Score()->Wave.Value() == 0 ? VoiceAssets::VOICE::V026 : VoiceAssets::VOICE::V027);
     if (_bgPlayer) {
         _bgPlayer->PlayNone();
     }
+    // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
     NextMainFlow(FlowWaveStart(true));
     co_return;
 }
@@ -789,10 +803,11 @@ Routine BattleSceneFlow::FlowNextTap() {
         const int count = memberScore->RebirthCount->Value();
         if (count <= 0) {
             memberScore->Rebirth(0);
-            // TODO(battle/presentation): V057 by the member.
+            Presentation::BattleVoice::Play(member->InPartyIndex(), VoiceAssets::VOICE::V057);
             co_await Seconds(0.5f);
         } else if (count <= 5 && 5 - count < heal) {
-            // TODO(battle/presentation): V077 by the member, whose revival has come within 5.
+            // The healing links have brought the revival within five.
+            Presentation::BattleVoice::Play(member->InPartyIndex(), VoiceAssets::VOICE::V077);
         }
     }
     if (_battleUI) {
@@ -849,7 +864,7 @@ Routine BattleSceneFlow::FlowRotation() {
     if (const BuffKind unable = InabilityOf(manager->RotationMember()); unable != BuffKind::None) {
         co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
         score->TurnNum.set(2);
-        // TODO(battle/presentation): V022 by the member.
+        Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V022);
         co_await ShotInability(manager->RotationMember(), unable);
         score->UpdateTimer();
         NextMainFlow(FlowNextTap());
@@ -905,12 +920,15 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
             co_await _playerAtk->ApplyPartyAttack();
         }
     } else if (fever) {
-        // TODO(multiplayer): SendSyncRequest. TODO(battle/presentation): EndRotation.
+        // TODO(multiplayer): SendSyncRequest.
+        if (HealFeverMember()) {
+            co_await Seconds(0.2f);
+        }
         if (_bgPlayer) {
             _bgPlayer->PlayNone();
         }
-        if (HealFeverMember()) {
-            co_await Seconds(0.2f);
+        if (_battleUI) {
+            _battleUI->Party()->EndRotation();
         }
     }
     // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
@@ -1233,7 +1251,6 @@ Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     score->Fever.set(0);
     score->TryResult(BattleResult::Continue);
     // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
-    // TODO(battle/presentation): V025.
     co_await PlayLoseEffect();
     score->TryResult(BattleResult::Lose);
     NextMainFlow(FlowResult());
@@ -1247,7 +1264,11 @@ Routine BattleSceneFlow::PlayLoseEffect() {
         co_return;
     }
     banner->Play();
+    Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V025);
     co_await Until([banner] { return !banner || !banner->IsPlaying(); });
+    if (banner) {
+        Destroy(banner->Owner());
+    }
 }
 
 void BattleSceneFlow::Continue(bool directIn) {
@@ -1267,7 +1288,6 @@ Routine BattleSceneFlow::FlowTimeOut() {
         _battleUI->CloseOverwrapWindow();
     }
     BattleManager::Instance()->Score()->TryResult(BattleResult::TimeOut);
-    // TODO(battle/presentation): V025.
     co_await PlayLoseEffect();
     NextMainFlow(FlowResult());
     co_return;
@@ -1322,7 +1342,7 @@ void BattleSceneFlow::VoiceCountDown() {
     timer->ImpendingTimeOnce.Clear();
     timer->ImpendingTimeOnce.Add(Bind(this, [this] {
         if (!_eventCtrl || !_eventCtrl->Busy()) {
-            // TODO(battle/presentation): V029.
+            Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V029);
         }
         _timerMaster.CreateCountDownTimer(BattleTimerType::Operation)->ReSet(TamselDefine::VoiceIdleTime);
     }));
