@@ -1,10 +1,16 @@
-// Starting a battle, or moving to another screen, from wherever the player stands.
+// Starting a battle, or moving to another screen, from wherever the player stands; "@turn" is the board while the
+// battle takes the player's taps.
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/puzzle/board/PuzzleBattle.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "engine/render/Camera.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "userdata/UserData.h"
@@ -47,6 +53,21 @@ const Command goTo("go to", "SCENE", [](Session& session, Arguments& arguments) 
     }
     GameSceneManager::Instance()->MoveNextScene(*scene);
 });
+
+std::optional<Spot> FindTurn(std::string_view) {
+    const auto flow = Battle::BattleSceneFlow::Instance();
+    const auto board = Battle::Puzzle::PuzzleBoard::Instance();
+    const auto battle = Battle::Puzzle::PuzzleBattle::Instance();
+    const Ref<Camera> camera = battle ? battle->BoardCamera() : nullptr;
+    if (!flow || flow->UILock != Battle::BattleSceneFlow::EUILock::None || !board || !camera ||
+        !board->Owner().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const Vec3 screen = camera->WorldToScreen(board->Owner().Position());
+    return Spot{{screen.x, screen.y}, Ref<Node>(&board->Owner())};
+}
+
+const NamedTarget turn("turn", &FindTurn);
 
 } // namespace
 } // namespace Tamsel::Pilot
