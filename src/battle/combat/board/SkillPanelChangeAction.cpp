@@ -4,10 +4,15 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "battle/puzzle/attachment/PanelAttachmentParam.h"
+#include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/factory/PanelFactory.h"
+#include "battle/puzzle/orb/PanelOrb.h"
+#include "battle/puzzle/orb/PanelSettingOrb.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/table/Tbl.h"
@@ -95,10 +100,54 @@ std::vector<PanelAttachmentEntry> SkillPanelAttachesInfo::operator[](int uniqueI
     return found == _buff.end() ? std::vector<PanelAttachmentEntry>{} : found->second;
 }
 
+std::vector<std::shared_ptr<Puzzle::IPanelAttachmentParam>> SkillPanelAttachesInfo::Params(int uniqueId) const {
+    std::vector<std::shared_ptr<Puzzle::IPanelAttachmentParam>> params;
+    for (const PanelAttachmentEntry& entry : (*this)[uniqueId]) {
+        if (auto param = Puzzle::MakeAttachmentParam(*entry.Attachment, entry.Durability, entry.Buffs, entry.Damage,
+                                                     entry.Heal)) {
+            params.push_back(std::move(param));
+        }
+    }
+    return params;
+}
+
 void UniquePanelCtrl::Ready() {
-    // TODO(battle/puzzle): load "Panels/Unique/Panel{0}.asset" with Master->UniquePanelName as a PanelSettingUnique
-    // through the battle's loader, and set Enable when it is one.
     Enable = false;
+    Setting = nullptr;
+    const auto battle = Puzzle::PuzzleBattle::Instance();
+    if (!battle || !Master) {
+        return;
+    }
+    const std::weak_ptr<UniquePanelCtrl> self = weak_from_this();
+    battle->LoadSetting(Format("Panels/Unique/Panel{0}.asset", Master->UniquePanelName),
+                        [self](std::shared_ptr<Asset> asset) {
+                            if (const auto unique = self.lock()) {
+                                unique->Setting = std::dynamic_pointer_cast<Puzzle::PanelSettingUnique>(asset);
+                                unique->Enable = static_cast<bool>(unique->Setting);
+                            }
+                        });
+}
+
+Ref<Puzzle::PanelBase> UniquePanelCtrl::Generate(Tamsel::Element element, Vec2 location,
+                                                 Puzzle::PanelFactory& factory) const {
+    if (!Setting || !Master) {
+        return nullptr;
+    }
+    Setting->SetPanelTypeOverride(Master->PanelType);
+    Setting->Attachs.clear();
+    if (Attaches) {
+        Setting->Attachs = Attaches->Params(Master->UniqueId);
+    }
+    if (Setting->Attachs.empty()) {
+        Log::Warning("[SkillPanelChangeBehavior] Error : un.Setting.Attachs is null");
+        return nullptr;
+    }
+    const Ref<Puzzle::PanelBase> made =
+        factory.GeneratePanel(*Setting, element, location, Puzzle::PanelGenerateType::Create);
+    if (const Ref<Puzzle::PanelOrb> orb = dynamic_cast<Puzzle::PanelOrb*>(made.Get())) {
+        orb->SetMaster(*Master);
+    }
+    return made;
 }
 
 void UniquePanelSettings::Add(const Row<PanelUniqueMaster>& master, std::shared_ptr<SkillPanelAttachesInfo> attaches) {
@@ -192,55 +241,53 @@ Routine SkillPanelChangeBehavior::Action(std::shared_ptr<SkillInvokeParam> param
             }
             ++*erasing;
             ++param->PanelCount;
-            panel->OnTmpChangeStateCallback.Add(
-                panel.Get(), [=](Ref<Puzzle::PanelBase> changed, Puzzle::PanelStatus status) {
-                    if (status != Puzzle::PanelStatus::Erase) {
+            panel->OnTmpChangeStateCallback.Add(panel.Get(), [=](Ref<Puzzle::PanelBase> changed,
+                                                                 Puzzle::PanelStatus status) {
+                if (status != Puzzle::PanelStatus::Erase) {
+                    return;
+                }
+                --*erasing;
+                if (!changed) {
+                    return;
+                }
+                if (effect) {
+                    effect->ShotEraseEffect(changed->Owner().Position());
+                }
+                const Tamsel::Element element =
+                    row->Element == Tamsel::Element::None ? changed->Element() : row->Element;
+                const Vec2 location = changed->Location();
+                const Ref<Puzzle::PanelFactory> maker = Puzzle::PanelFactory::Instance();
+                if (!maker) {
+                    return;
+                }
+                Ref<Puzzle::PanelBase> made;
+                if (static_cast<int>(row->PanelType) > 9) {
+                    const std::shared_ptr<UniquePanelCtrl> unique = uniques ? (*uniques)[row->Param] : nullptr;
+                    if (!unique || !unique->Enable) {
                         return;
                     }
-                    --*erasing;
-                    if (!changed) {
-                        return;
-                    }
-                    if (effect) {
-                        effect->ShotEraseEffect(changed->Owner().Position());
-                    }
-                    const Tamsel::Element element =
-                        row->Element == Tamsel::Element::None ? changed->Element() : row->Element;
-                    const Vec2 location = changed->Location();
-                    const Ref<Puzzle::PanelFactory> maker = Puzzle::PanelFactory::Instance();
-                    if (!maker) {
-                        return;
-                    }
-                    Ref<Puzzle::PanelBase> made;
-                    if (row->PanelType == PanelType::Unique) {
-                        const std::shared_ptr<UniquePanelCtrl> unique = uniques ? (*uniques)[row->Param] : nullptr;
-                        if (!unique || !unique->Enable) {
-                            return;
-                        }
-                        // TODO(battle/puzzle): give the unique's PanelSettingUnique its row's panel type and the
-                        // attachments of the unique id (warn "[SkillPanelChangeBehavior] Error : un.Setting.Attachs is
-                        // null" without them), generate it at the location, and set an orb panel's Master.
-                        return;
-                    }
+                    made = unique->Generate(element, location, *maker);
+                } else {
                     made = maker->GeneratePanel(row->PanelType, element, location, Puzzle::PanelGenerateType::Create);
-                    if (!made) {
-                        return;
+                }
+                if (!made) {
+                    return;
+                }
+                if (row->PanelType == PanelType::Damage && damages) {
+                    const auto found = damages->find(row->Param);
+                    const Ref<Puzzle::PanelDamage> damagePanel = dynamic_cast<Puzzle::PanelDamage*>(made.Get());
+                    if (found != damages->end() && found->second && damagePanel) {
+                        auto calculator = std::make_shared<Puzzle::DamagePanelCalclator>();
+                        calculator->Kind = found->second->Kind;
+                        calculator->Param = found->second->Param;
+                        calculator->Element = found->second->Element;
+                        damagePanel->SetDamage(std::move(calculator));
                     }
-                    if (row->PanelType == PanelType::Damage && damages) {
-                        const auto found = damages->find(row->Param);
-                        const Ref<Puzzle::PanelDamage> damagePanel = dynamic_cast<Puzzle::PanelDamage*>(made.Get());
-                        if (found != damages->end() && found->second && damagePanel) {
-                            auto calculator = std::make_shared<Puzzle::DamagePanelCalclator>();
-                            calculator->Kind = found->second->Kind;
-                            calculator->Param = found->second->Param;
-                            calculator->Element = found->second->Element;
-                            damagePanel->SetDamage(std::move(calculator));
-                        }
-                    }
-                    if (row->Addition > 0) {
-                        maker->AddAddition(made, row->Addition);
-                    }
-                });
+                }
+                if (row->Addition > 0) {
+                    maker->AddAddition(made, row->Addition);
+                }
+            });
             panel->TransErasing(effect && display ? effect->Span(display->ConvertId(panel->Location())) : 0,
                                 effect ? effect->LockTime() : 0, nullptr);
         },

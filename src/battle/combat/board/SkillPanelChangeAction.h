@@ -9,6 +9,13 @@
 #include <memory>
 #include <vector>
 
+namespace Tamsel::Battle::Puzzle {
+class IPanelAttachmentParam;
+class PanelBase;
+class PanelFactory;
+class PanelSettingUnique;
+} // namespace Tamsel::Battle::Puzzle
+
 namespace Tamsel::Battle::Combat {
 
 /// The weighted outcomes of one change action.
@@ -53,6 +60,9 @@ public:
     /// A copy of the unique id's attachments; empty when it has none.
     std::vector<PanelAttachmentEntry> operator[](int uniqueId) const;
 
+    /// The attachment parameters that a unique panel of that id is made with, in the rows' order.
+    std::vector<std::shared_ptr<Puzzle::IPanelAttachmentParam>> Params(int uniqueId) const;
+
 private:
     void Add(const PanelMasterItem& panels, const Row<PanelUniqueAttMaster>& attachment);
 
@@ -60,16 +70,23 @@ private:
 };
 
 /// A unique panel kind that a change action can make.
-class UniquePanelCtrl {
+class UniquePanelCtrl : public std::enable_shared_from_this<UniquePanelCtrl> {
 public:
     Row<PanelUniqueMaster> Master;
     std::shared_ptr<SkillPanelAttachesInfo> Attaches;
+
+    /// The panel's settings, once they have arrived.
+    std::shared_ptr<Puzzle::PanelSettingUnique> Setting;
 
     /// Whether the panel's settings asset has arrived.
     bool Enable = false;
 
     /// Loads "Panels/Unique/Panel{0}.asset" with the row's panel name.
     void Ready();
+
+    /// Gives the settings the row's panel type and the unique id's attachments, and makes the panel there; null
+    /// without attachments.
+    Ref<Puzzle::PanelBase> Generate(Tamsel::Element element, Vec2 location, Puzzle::PanelFactory& factory) const;
 };
 
 class UniquePanelSettings {

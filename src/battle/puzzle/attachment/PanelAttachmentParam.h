@@ -1,6 +1,14 @@
 #pragma once
 
 #include "battle/puzzle/attachment/PanelAttachmentBase.h"
+#include "masterdata/table/Rows.h"
+
+namespace Tamsel {
+struct PanelUniqueAttMaster;
+struct PanelUniqueAttDurabilityMaster;
+struct PanelUniqueAttDamageMaster;
+struct PanelUniqueAttHealMaster;
+} // namespace Tamsel
 
 namespace Tamsel::Battle::Puzzle {
 
@@ -81,5 +89,14 @@ protected:
         TriggerActAttachmentParam::Init(attachment);
     }
 };
+
+/// The parameter that a board action makes of one attachment row of a unique panel, by the row's kind and from the
+/// detail rows of that kind: a shield, buffs, damage or a heal on the row's targets, acting at the row's moments. A
+/// colour switch makes none. A missing detail row leaves the parameter at its defaults.
+std::shared_ptr<IPanelAttachmentParam> MakeAttachmentParam(const PanelUniqueAttMaster& row,
+                                                           const Row<PanelUniqueAttDurabilityMaster>& durability,
+                                                           const Rows<PanelUniqueAttBuffMaster>& buffs,
+                                                           const Row<PanelUniqueAttDamageMaster>& damage,
+                                                           const Row<PanelUniqueAttHealMaster>& heal);
 
 } // namespace Tamsel::Battle::Puzzle

@@ -428,52 +428,10 @@ void PuzzlePlayground::AddOrb() {
     setting->Attachs.clear();
     setting->SetPanelTypeOverride(row->PanelType);
     for (const auto& attachment : masters->GetAttachments(row->UniqueId)) {
-        std::shared_ptr<IPanelAttachmentParam> param;
-        switch (attachment->Kind) {
-        case PanelAttachment::Durability: {
-            auto shield = std::make_shared<ProtectAttachmentParam>();
-            if (const auto durability = masters->GetDurability(*attachment)) {
-                shield->Durability = durability->Durability;
-            }
-            param = shield;
-            break;
-        }
-        case PanelAttachment::Buff: {
-            auto buff = std::make_shared<AddBuffAttachmentParam>();
-            buff->Target.Kind = attachment->Target;
-            for (const auto& buffRow : masters->GetBuffs(*attachment)) {
-                buff->Add(*buffRow);
-            }
-            param = buff;
-            break;
-        }
-        case PanelAttachment::Damage: {
-            auto damage = std::make_shared<DamageAttachmentParam>();
-            damage->Target.Kind = attachment->Target;
-            if (const auto values = masters->GetDamage(*attachment)) {
-                damage->Damager->Kind = values->Kind;
-                damage->Damager->Param = values->Param;
-                damage->Damager->Element = values->Element;
-            }
-            param = damage;
-            break;
-        }
-        case PanelAttachment::Heal: {
-            auto heal = std::make_shared<HealAttachmentParam>();
-            heal->Target.Kind = attachment->Target;
-            if (const auto values = masters->GetHeal(*attachment)) {
-                heal->Healer->Kind = values->Kind;
-                heal->Healer->Param = values->Param;
-            }
-            param = heal;
-            break;
-        }
-        default:
-            break;
-        }
-        if (param) {
-            param->SetTiming(static_cast<AttachRiact>(attachment->React & 31));
-            setting->Attachs.push_back(param);
+        if (auto param =
+                MakeAttachmentParam(*attachment, masters->GetDurability(*attachment), masters->GetBuffs(*attachment),
+                                    masters->GetDamage(*attachment), masters->GetHeal(*attachment))) {
+            setting->Attachs.push_back(std::move(param));
         }
     }
     const Vec2 location = panel->Location();

@@ -1,0 +1,53 @@
+#include "battle/combat/board/SkillPanelChangeAction.h"
+#include "battle/puzzle/BoardFixture.h"
+#include "battle/puzzle/orb/PanelOrb.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/battle/PanelMasterItem.h"
+
+namespace Tamsel::Battle::Combat {
+namespace {
+
+using UniquePanels = Puzzle::Testing::BoardTest;
+
+// The sample's orb: a shield of two links, then an attack buff on the member whose turn it is.
+TEST_F(UniquePanels, ABoardActionMakesTheOrbOfItsMasterRowsWithTheirShieldAndBuff) {
+    Fill({"BBBBBBB", "GGGGGGG", "BBBBBBB", "YYYYYYY", "HHHHHHH", "GGGGGGG", "BBBBBBB", "YYYYYYY"});
+    const PanelMasterItem& panels = *MasterManager::Current().PanelMasterItems;
+    UniquePanelSettings uniques;
+    uniques.Add(panels.GetUniquePanel(1), SkillPanelAttachesInfo::Make(panels, 1));
+    uniques.Ready();
+    const std::shared_ptr<UniquePanelCtrl> unique = uniques[1];
+    ASSERT_TRUE(unique && unique->Enable) << "its settings load from the unique panel's name";
+
+    At(3, 0)->Delete();
+    const Ref<Puzzle::PanelOrb> orb =
+        dynamic_cast<Puzzle::PanelOrb*>(unique->Generate(Element::Red, Cell(3, 0), *factory).Get());
+    ASSERT_TRUE(orb);
+    EXPECT_EQ(orb->GetPanelType(), PanelType::Unique);
+    EXPECT_TRUE(orb->Tappable());
+    Settle();
+
+    ASSERT_TRUE(Tap(3, 0));
+    Settle();
+    EXPECT_FALSE(orb->Destroyed()) << "the shield holds for the first link";
+    EXPECT_EQ(battle->links, std::vector{1});
+    ASSERT_TRUE(Tap(3, 0));
+    Settle();
+    EXPECT_TRUE(orb->Destroyed());
+    ASSERT_EQ(battle->buffs.size(), 1u);
+    EXPECT_EQ(battle->buffs[0].second.Kind, BuffKind::AtkUp);
+    EXPECT_EQ(battle->buffs[0].second.Turn, 3);
+}
+
+TEST_F(UniquePanels, AUniquePanelWithoutAttachmentsIsNotMade) {
+    Fill({"BBBBBBB"});
+    const PanelMasterItem& panels = *MasterManager::Current().PanelMasterItems;
+    UniquePanelSettings uniques;
+    uniques.Add(panels.GetUniquePanel(1), nullptr);
+    uniques.Ready();
+    EXPECT_FALSE(uniques[1]->Generate(Element::Red, Cell(4, 1), *factory));
+    EXPECT_FALSE(At(4, 1));
+}
+
+} // namespace
+} // namespace Tamsel::Battle::Combat
