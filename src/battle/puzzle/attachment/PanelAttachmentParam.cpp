@@ -1,5 +1,6 @@
 #include "battle/puzzle/attachment/PanelAttachmentParam.h"
 
+#include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/battle/PanelRows.h"
 
 namespace Tamsel::Battle::Puzzle {
@@ -56,6 +57,15 @@ std::shared_ptr<IPanelAttachmentParam> MakeAttachmentParam(const PanelUniqueAttM
     }
     param->SetTiming(static_cast<AttachRiact>(row.Timings()));
     return param;
+}
+
+std::shared_ptr<IPanelAttachmentParam> MakeAttachmentParam(const PanelMasterItem& panels,
+                                                           const PanelUniqueAttMaster& row) {
+    const PanelAttachment kind = row.Kind;
+    return MakeAttachmentParam(row, kind == PanelAttachment::Durability ? panels.GetDurability(row) : nullptr,
+                               kind == PanelAttachment::Buff ? panels.GetBuffs(row) : Rows<PanelUniqueAttBuffMaster>{},
+                               kind == PanelAttachment::Damage ? panels.GetDamage(row) : nullptr,
+                               kind == PanelAttachment::Heal ? panels.GetHeal(row) : nullptr);
 }
 
 } // namespace Tamsel::Battle::Puzzle

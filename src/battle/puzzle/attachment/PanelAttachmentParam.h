@@ -4,6 +4,7 @@
 #include "masterdata/table/Rows.h"
 
 namespace Tamsel {
+struct PanelMasterItem;
 struct PanelUniqueAttMaster;
 struct PanelUniqueAttDurabilityMaster;
 struct PanelUniqueAttDamageMaster;
@@ -98,5 +99,9 @@ std::shared_ptr<IPanelAttachmentParam> MakeAttachmentParam(const PanelUniqueAttM
                                                            const Rows<PanelUniqueAttBuffMaster>& buffs,
                                                            const Row<PanelUniqueAttDamageMaster>& damage,
                                                            const Row<PanelUniqueAttHealMaster>& heal);
+
+/// The same, with the detail rows of the row's kind looked up in the panel tables.
+std::shared_ptr<IPanelAttachmentParam> MakeAttachmentParam(const PanelMasterItem& panels,
+                                                           const PanelUniqueAttMaster& row);
 
 } // namespace Tamsel::Battle::Puzzle

@@ -428,9 +428,7 @@ void PuzzlePlayground::AddOrb() {
     setting->Attachs.clear();
     setting->SetPanelTypeOverride(row->PanelType);
     for (const auto& attachment : masters->GetAttachments(row->UniqueId)) {
-        if (auto param =
-                MakeAttachmentParam(*attachment, masters->GetDurability(*attachment), masters->GetBuffs(*attachment),
-                                    masters->GetDamage(*attachment), masters->GetHeal(*attachment))) {
+        if (auto param = MakeAttachmentParam(*masters, *attachment)) {
             setting->Attachs.push_back(std::move(param));
         }
     }
