@@ -179,7 +179,8 @@ void EnemyDisplay::PlayDeath(Action<> end, bool effect) {
         if (const Ref<BTLEffectManager> manager = BTLEffectManager::Instance(); manager && effect) {
             PlayEffect = manager->Common().ShotEnemyDeathEffect(Owner().Position(), _bigMonster);
             if (PlayEffect) {
-                PlayEffect->OnAnimationEnd().Add([this] { PlayEffect = nullptr; });
+                // The effect may outlive the display, which a change of model destroys.
+                PlayEffect->OnAnimationEnd().Add(Bind(this, [this] { PlayEffect = nullptr; }));
             }
         }
         if (end) {
