@@ -221,13 +221,19 @@ Vec3 BattlePuzzle::UnitPosition(Puzzle::PuzzleUnit /*unit*/) const {
 void BattlePuzzle::DamageUnit(Puzzle::PuzzleUnit unit, int damage, Tamsel::Element element) {
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     auto attack = std::make_shared<Combat::BattleAttackInfo>();
+    if (unit.IsPlayer) {
+        // A panel hurts a member directly, as a damage panel does.
+        facade->DamagedPartyDirect(damage, element, Member(unit.Index));
+        return;
+    }
+    // An enemy takes the rotation member's attack of that element, or true damage without one.
     attack->Damage = damage;
     attack->Element = element;
-    if (unit.IsPlayer) {
-        facade->DamagedSinglePlayer(attack, Member(unit.Index));
-    } else {
-        facade->DamagedSingleEnemy(attack, (*BattleManager::Instance()->Enemys())[unit.Index]);
+    attack->SetTrueDamage(element == Element::None);
+    if (const auto member = BattleManager::Instance()->RotationMember()) {
+        attack->Owner = member->ParamPackage();
     }
+    facade->DamagedSingleEnemy(attack, (*BattleManager::Instance()->Enemys())[unit.Index]);
 }
 
 void BattlePuzzle::HealUnit(Puzzle::PuzzleUnit unit, int amount) {

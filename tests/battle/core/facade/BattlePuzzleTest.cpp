@@ -1,0 +1,51 @@
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/puzzle/board/PuzzleBattle.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "support/PlayerTest.h"
+#include "userdata/operations/Answers.h"
+
+namespace Tamsel::Battle {
+namespace {
+
+constexpr char FourAnswer[] = R"({"QuestStartId": "run-9", "Party": [
+    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900},
+    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900}]})";
+
+using BattlePuzzleTest = Testing::PlayerTest;
+
+// What an orb's damage attachment does to the unit it reaches.
+TEST_F(BattlePuzzleTest, APanelHurtsAMemberDirectlyAndAnEnemyWithTrueDamageWithoutAnElement) {
+    network->answers["api/quest/start"] = FourAnswer;
+    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+    jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto member = [&](int slot) { return score->GetScore((*manager->Party())[slot]); };
+    const Ref<Puzzle::PuzzleBattle> battle = Puzzle::PuzzleBattle::Instance();
+    ASSERT_TRUE(battle);
+
+    member(0)->HP->set(0);
+    battle->DamageUnit({true, 0}, 90, Element::None);
+    for (int slot = 1; slot < 4; ++slot) {
+        EXPECT_EQ(member(slot)->HP->Value(), 900 - 30) << "a fallen member's share goes to those standing";
+    }
+
+    const auto enemy = score->GetScore((*manager->Enemys())[0]);
+    const int before = enemy->HP->Value();
+    battle->DamageUnit({false, 0}, 100, Element::None);
+    EXPECT_EQ(enemy->HP->Value(), before - 100) << "true damage passes the enemy's guard";
+}
+
+} // namespace
+} // namespace Tamsel::Battle
