@@ -41,6 +41,9 @@ public:
     /// Replaces the stack, unloading everything else. Does nothing for a scene that is still loaded.
     void MoveNextScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, Action<> onUnloaded = {});
 
+    /// The same, by the name of a scene setting: for a screen that shares its id with another, which is found first.
+    void MoveNextScene(const std::string& sceneName, ParamArgumentsPtr args = nullptr, bool fade = true);
+
     /// Pushes a screen over the current one. With `reload` the current screen itself may be readied again.
     void MoveNextOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);
 
@@ -96,6 +99,7 @@ private:
     static Routine WaitForScene(SceneSetting setting, Action<Screen> endFunc);
     static Routine TryTutorialGuide(Screen root, ParamArgumentsPtr args);
 
+    void MoveNextScene(const SceneSetting* setting, ParamArgumentsPtr args, bool fade, Action<> onUnloaded);
     void MoveBeside(SceneID sceneId, ParamArgumentsPtr args, bool fade, bool reload, Transition transition);
     void RetryFailedLoad(const SceneSetting& setting, Action<> retry);
     Screen Pop();

@@ -31,7 +31,15 @@ Routine Uncover() {
 // Replace
 
 void GameSceneManager::MoveNextScene(SceneID sceneId, ParamArgumentsPtr args, bool fade, Action<> onUnloaded) {
-    const SceneSetting* setting = GetSetting(sceneId);
+    MoveNextScene(GetSetting(sceneId), std::move(args), fade, std::move(onUnloaded));
+}
+
+void GameSceneManager::MoveNextScene(const std::string& sceneName, ParamArgumentsPtr args, bool fade) {
+    MoveNextScene(GetSetting(sceneName), std::move(args), fade, {});
+}
+
+void GameSceneManager::MoveNextScene(const SceneSetting* setting, ParamArgumentsPtr args, bool fade,
+                                     Action<> onUnloaded) {
     if (!setting || Scenes::IsValid(setting->Name())) {
         return;
     }
@@ -39,7 +47,7 @@ void GameSceneManager::MoveNextScene(SceneID sceneId, ParamArgumentsPtr args, bo
     Main()->IncrementSpaceID();
 
     const Routine replace = Replace(*setting, args, fade, std::move(onUnloaded));
-    if (NeedsReturnToTitle(sceneId, args)) {
+    if (NeedsReturnToTitle(setting->ID(), args)) {
         ShowReturnToTitleMessage(Bind(this, [this, replace](bool) { BeginLoadThread(replace); }));
     } else {
         BeginLoadThread(replace);

@@ -41,17 +41,22 @@ const Command quest("quest", "GROUP STAGE QUEST", [](Session& session, Arguments
                                [] { Log::Warning("The quest did not start"); });
 });
 
-// Moves to a screen as the game would, without its arguments: a screen that has a sample of its own shows that.
+// Moves to a screen as the game would, without its arguments: a screen that has a sample of its own shows that. A
+// screen that shares its id with another is named by its scene.
 const Command goTo("go to", "SCENE", [](Session& session, Arguments& arguments) {
     const std::string name = arguments.TakeText("SCENE");
     const std::optional<SceneID> scene = ParseEnum<SceneID>(name);
-    if (!scene) {
-        throw Failure("there is no scene {}", name);
-    }
     if (!session.StepUntil(LoggedIn)) {
         throw Failure("the player is not logged in");
     }
-    GameSceneManager::Instance()->MoveNextScene(*scene);
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (scene) {
+        scenes->MoveNextScene(*scene);
+    } else if (scenes->GetSetting(name)) {
+        scenes->MoveNextScene(name);
+    } else {
+        throw Failure("there is no scene {}", name);
+    }
 });
 
 std::optional<Spot> FindTurn(std::string_view) {

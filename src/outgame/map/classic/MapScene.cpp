@@ -1,0 +1,220 @@
+#include "outgame/map/classic/MapScene.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/map/classic/FirstClearRewardProcess.h"
+#include "outgame/map/classic/MapProcess.h"
+#include "outgame/map/classic/StageProcess.h"
+#include "outgame/map/classic/WorldMapProcess.h"
+#include "outgame/map/model/MapDataManager.h"
+#include "outgame/map/model/MapDefine.h"
+#include "sound/SeManager.h"
+#include "userdata/UserData.h"
+#include "util/playback/AnimatorCtrl.h"
+
+namespace Tamsel::Map {
+namespace {
+
+Ref<GameMainManager> Main() {
+    return GameMainManager::Instance();
+}
+
+/// The map that the quest belongs to; failing that, that of the player's current quest; failing that, the first.
+std::shared_ptr<MapData> MapToOpen(const Row<RefQuestMaster>& quest) {
+    const Ref<MapDataManager> manager = MapDataManager::Instance();
+    if (const auto map = quest ? manager->FindMap(quest->GroupId) : nullptr) {
+        return map;
+    }
+    const auto user = Main()->UserData();
+    if (const Row<RefQuestMaster> current = user ? user->NextQuest() : nullptr) {
+        if (const auto map = manager->FindMap(current->GroupId)) {
+            return map;
+        }
+    }
+    return manager->Maps() && !manager->Maps()->empty() ? manager->Maps()->front() : nullptr;
+}
+
+} // namespace
+
+DESCRIBE(MapScene) {
+    OPTIONAL_FIELDS(_animator);
+}
+
+Routine MapProcessManager::NextWith(int id, ParamArgumentsPtr args) {
+    const Ref<BasseProcess> process = GetProcess(id);
+    if (const auto initializer = process.As<IProcessInitializer>()) {
+        initializer->Init(args);
+    }
+    co_await Next(id);
+}
+
+void MapScene::AwakeScene() {
+    _procMgr.Add(ProcessID::World, GetComponent<WorldMapProcess>());
+    _procMgr.Add(ProcessID::Map, GetComponent<MapProcess>());
+    _procMgr.Add(ProcessID::Stage, GetComponent<StageProcess>());
+    _procMgr.Add(ProcessID::Reward, GetComponent<FirstClearRewardProcess>());
+    // TODO(party): hand the play-mode selection, when the root carries one, ProcessBack as its way back.
+}
+
+Routine MapScene::ReadyScene(ParamArgumentsPtr args) {
+    co_await HomeSceneCommon::ReadyScene(args);
+    Owner().SetActive(true);
+    co_await MapDataManager::Instance()->LoadMapsAndWait();
+    Main()->SetNowLoading(false);
+
+    Row<RefQuestMaster> quest = ParamArgumentsEx::Get<Row<RefQuestMaster>>(args, TamselDefine::Quest);
+    if (!quest) {
+        const auto user = Main()->UserData();
+        quest = user ? user->NextQuest() : nullptr;
+    }
+    const Cell<bool> handedOver;
+    co_await CheckAndJumpQuest(quest, [handedOver](bool jumped) { handedOver.Set(jumped); });
+    if (*handedOver) {
+        co_return;
+    }
+
+    const std::shared_ptr<MapData> map = MapToOpen(quest);
+    if (!map) {
+        // Without a single story map there is only the world view, empty as it is.
+        co_await NextProcessReady(ProcessID::World, {},
+                                  ParamArguments::Of({{MapDefine::WorldMapData, WorldMapDatas{}}}));
+        co_return;
+    }
+    // A quest of another map than the one opened is no focus there.
+    const bool onMap = quest && quest->GroupId == map->GroupId();
+    const ParamArgumentsPtr mapArgs = ParamArguments::Of({{MapDefine::MapData, map},
+                                                          {MapDefine::FocusMapId, map->GroupId()},
+                                                          {MapDefine::FocusStageId, onMap ? quest->StageId : 0},
+                                                          {MapDefine::FocusQuestId, onMap ? quest->QuestId : 0}});
+    if (args && args->IsExist(TamselDefine::Reward)) {
+        std::vector<QuestRewardDto> rewards =
+            ParamArgumentsEx::Get<std::vector<QuestRewardDto>>(args, TamselDefine::Reward);
+        std::erase_if(rewards, [](const QuestRewardDto& reward) {
+            return reward.QuestRewardType != QuestRewardType::FirstClear;
+        });
+        mapArgs->Add(MapDefine::Rewards, rewards);
+    }
+    co_await _procMgr.Next(ProcessID::Map, mapArgs);
+}
+
+Routine MapScene::CheckAndJumpQuest(Row<RefQuestMaster> questMaster, Action<bool> onComplete) {
+    if (!questMaster || questMaster->Type != QuestType::Story) {
+        onComplete(false);
+        co_return;
+    }
+    Main()->SetNowLoading(true);
+    const std::shared_ptr<MapData> map = MapDataManager::Instance()->FindMap(questMaster->GroupId);
+    if (map) {
+        co_await map->LoadStagesAndWait();
+    }
+    if (map && !map->Stages()->empty() && map->Stages()->front()->StageId() == questMaster->StageId) {
+        const std::shared_ptr<StageData> stage = map->FindStage(questMaster->StageId);
+        co_await stage->LoadQuestsAndWait();
+        if (!stage->Quests()->empty() && stage->Quests()->front()->QuestId() == questMaster->QuestId) {
+            const std::shared_ptr<QuestData> quest = stage->FindQuest(questMaster->QuestId);
+            if (!quest->IsClear()) {
+                JumpQuest(std::make_shared<QuestDto>(quest->Dto()));
+                onComplete(true);
+                co_return;
+            }
+        }
+    }
+    Main()->SetNowLoading(false);
+    onComplete(false);
+}
+
+void MapScene::StartScene() {
+    HomeSceneCommon::StartScene();
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader("Map");
+        common->EnableCmnMenu();
+    }
+    _procMgr.Begin();
+}
+
+void MapScene::EachFrame() {
+    _procMgr.update();
+}
+
+void MapScene::DisposeScene() {
+    Overwritten();
+}
+
+void MapScene::Overwritten() {
+    Thread = nullptr;
+    HomeSceneCommon::Overwritten();
+    _procMgr.Overwritten();
+    Owner().SetActive(false);
+}
+
+void MapScene::Pause() {
+    Thread = nullptr;
+    HomeSceneCommon::Pause();
+    _procMgr.Pause();
+}
+
+Routine MapScene::Resume(ParamArgumentsPtr args) {
+    Owner().SetActive(true);
+    co_await HomeSceneCommon::Resume(args);
+    co_await _procMgr.Resume(args);
+}
+
+bool MapScene::ProcessBack() {
+    if (_procMgr.StackCount() < 2) {
+        return false;
+    }
+    StartThread(_procMgr.Befor());
+    return true;
+}
+
+void MapScene::ChangeProcess(ProcessID id, ParamArgumentsPtr args) {
+    _procMgr.End();
+    NextProcess(id, std::move(args));
+}
+
+void MapScene::NextProcess(ProcessID id, ParamArgumentsPtr args) {
+    StartThread(NextProcessReady(id, Bind(this, [this] { _procMgr.Begin(); }), std::move(args)));
+}
+
+Routine MapScene::NextProcessReady(ProcessID id, Action<> loaded, ParamArgumentsPtr arg) {
+    if (id == ProcessID::End) {
+        _procMgr.End();
+        co_return;
+    }
+    co_await _procMgr.Next(id, arg);
+    loaded();
+}
+
+void MapScene::JumpQuest(std::shared_ptr<QuestDto> quest) {
+    if (const Ref<SeManager> sound = SeManager::Instance()) {
+        sound->PlayCommon("SE159");
+    }
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (quest->QuestType != QuestType::Story) {
+        scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}), true,
+                                     false);
+        return;
+    }
+    const Row<RefQuestMaster> row = QuestDtoEx::MakeQuest(*quest);
+    if (!row || row->Type != quest->QuestType) {
+        return;
+    }
+    // TODO(story): put the quest's LineScenarioParamArguments (its StoryId, GroupId, StageId, QuestId) under
+    // "Scenario".
+    scenes->MoveNextScene(SceneID::LineScenario, ParamArguments::Of(), true);
+}
+
+void MapScene::StartThread(Routine routine) {
+    StopThread();
+    Thread = StartRoutine(std::move(routine));
+}
+
+void MapScene::StopThread() {
+    Thread.Stop();
+}
+
+} // namespace Tamsel::Map
