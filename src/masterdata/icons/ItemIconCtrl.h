@@ -17,6 +17,7 @@ public:
     void SetItemID(const std::optional<Tamsel::ItemID>& item) { _itemId = item; }
     void SetIcon(std::shared_ptr<const Sprite> sprite) override;
     void SetEnable(bool enable);
+    const Ref<View>& Picture() const { return _icon; }
 
     /// Leaves the distributor, takes the item and registers again. The load waits for ItemIconDistributor::Apply.
     void Show(const std::optional<Tamsel::ItemID>& item);

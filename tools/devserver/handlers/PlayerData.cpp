@@ -73,11 +73,21 @@ MachinaChangePartyResponse ChangeMember(Call& call, const PartyMemberChangeReque
     return party;
 }
 
+/// A machina goes with one party at a time: the party that had it takes the other's old one. 0 takes it off.
 PartyList ChangeMachina(Call& call, const PartyMachinaChangeRequest& request) {
     const Player player(call);
     MachinaChangePartyResponse& party = player.Party(request.PartyId);
-    party.MachinaId = request.MachinaId > 0 ? player.Machina(request.MachinaId).MachinaID : 0;
-    return {.Partys = {party}};
+    const int machina = request.MachinaId > 0 ? player.Machina(request.MachinaId).MachinaID : 0;
+    PartyList answer;
+    for (MachinaChangePartyResponse& other : player.Owned().parties) {
+        if (machina > 0 && other.PartyIndex != party.PartyIndex && other.MachinaId == machina) {
+            other.MachinaId = party.MachinaId;
+            answer.Partys.push_back(other);
+        }
+    }
+    party.MachinaId = machina;
+    answer.Partys.insert(answer.Partys.begin(), party);
+    return answer;
 }
 
 EquipChangeResponse ChangeEquipment(Call& call, const EquipChangeRequest& request) {

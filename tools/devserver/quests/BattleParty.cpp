@@ -2,6 +2,7 @@
 
 #include "app/arguments/TamselDefine.h"
 #include "devserver/core/Call.h"
+#include "devserver/state/Follows.h"
 #include "devserver/state/Player.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
@@ -52,7 +53,8 @@ PartyMemberData SupporterOf(Call& call, const UseSupport& support) {
         const auto& supporters = call.Rules().ServerItem->SupportCharacterMaster;
         return FighterOf(call, *Require(FirstRow(supporters, &SupportCharacterMaster::CharaId, support.CharaId)));
     }
-    Require(support.UserId != call.PlayerId() && std::ranges::count(call.PlayerIds(), support.UserId) > 0);
+    const std::vector<int> everyone = Neighbours::Everyone(call);
+    Require(support.UserId != call.PlayerId() && std::ranges::count(everyone, support.UserId) > 0);
     PartyMemberData member;
     call.As(static_cast<int>(support.UserId), [&] { member = FighterOf(call, support.CharaId); });
     return member;

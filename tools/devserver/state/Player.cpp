@@ -42,6 +42,9 @@ namespace {
 /// The copper ring, which every new player is given.
 constexpr int StartingEmblem = 13003;
 
+/// The experience of the starting machinas, in the order in which they are granted.
+constexpr int StartingMachinaExp[] = {450, 120};
+
 } // namespace
 
 void PlayerProfile::Begin(Call& call) {
@@ -55,16 +58,26 @@ void Possessions::Begin(Call& call) {
     for (const Row<InitialItemGrantMaster>& row : call.Rules().ServerItem->InitialItemGrantMaster) {
         player.Grant({row->ItemCategory, row->ItemId}, row->ItemNum);
     }
-    MachinaChangePartyResponse party;
-    party.Members.resize(PartySize);
-    for (int slot = 0; slot < std::min<int>(PartySize, std::ssize(characters)); ++slot) {
-        party.Members[slot] = characters[slot].CharaID;
+    // The machinas have been out a few times already, so that their levels and bonuses differ.
+    for (size_t i = 0; i < machinas.size() && i < std::size(StartingMachinaExp); ++i) {
+        machinas[i].Exp = StartingMachinaExp[i];
     }
-    party.MachinaId = machinas.empty() ? 0 : machinas.front().MachinaID;
-    for (party.PartyIndex = 0; party.PartyIndex < PartyCount; ++party.PartyIndex) {
+    // Party after party takes the next four characters; once they run out, a party takes every fifth one. The first
+    // party has the first machina, the second the second.
+    const int count = static_cast<int>(characters.size());
+    for (int index = 0; index < PartyCount; ++index) {
+        MachinaChangePartyResponse party;
+        party.PartyIndex = index;
+        party.Members.resize(PartySize);
+        const int first = index * PartySize;
+        const int stride = first + PartySize <= count ? 1 : PartySize + 1;
+        for (int slot = 0; slot < PartySize && count > 0; ++slot) {
+            party.Members[slot] = characters[(first + slot * stride) % count].CharaID;
+        }
+        party.MachinaId = index < std::ssize(machinas) ? machinas[index].MachinaID : 0;
         parties.push_back(party);
     }
-    player.Profile().favoriteCharacterId = player.Profile().supportCharacterId = party.Members.front();
+    player.Profile().favoriteCharacterId = player.Profile().supportCharacterId = parties.front().Members.front();
 }
 
 Player::Player(Call& call) : _call(call), _profile(call.Mine<PlayerProfile>()), _owned(call.Mine<Possessions>()) {}

@@ -36,7 +36,7 @@ struct Possessions {
     std::vector<MachinaChangePartyResponse> parties;
     int64_t lastUniqueId = 0;
 
-    /// Grants the rows of InitialItemGrantMaster, and puts the first characters into every party.
+    /// Grants the rows of InitialItemGrantMaster, and makes the parties of the characters in the order granted.
     void Begin(Call& call);
 
     RECORD(Possessions, characters, proficiencies, equipment, dresses, machinas, parties, lastUniqueId);

@@ -33,6 +33,22 @@ const Command expectRequest("expect request", "PATH [COUNT]", [](Session& sessio
     }
 });
 
+// The body of the last request for the path, read without its quotation marks, holds the text: partyNo:1.
+const Command expectBody("expect body", "PATH TEXT", [](Session& session, Arguments& arguments) {
+    const std::string path = arguments.TakeText("PATH");
+    const std::string text = arguments.TakeRest("TEXT");
+    session.AwaitBackgroundWork();
+    const auto requests = session.GetServer().Requests(path);
+    if (requests.empty()) {
+        throw Failure("the server has had no request for {}", path);
+    }
+    std::string body = requests.back().body;
+    std::erase(body, '"');
+    if (body.find(text) == std::string::npos) {
+        throw Failure("the last request for {} was {}", path, requests.back().body);
+    }
+});
+
 const Command waitRequest("wait request", "PATH [COUNT]", [](Session& session, Arguments& arguments) {
     const std::string path = arguments.TakeText("PATH");
     const int least = arguments.IsEmpty() ? 1 : arguments.TakeCount("COUNT");
