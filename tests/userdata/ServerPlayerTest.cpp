@@ -21,8 +21,13 @@ TEST_F(ServerPlayerTest, ANewPlayerIsKittedOutAndEquipmentMovesBetweenWearers) {
     const auto wear = [this](int characterId, int64_t uniqueId) {
         return Post("api/equipment/change", Json::Write(EquipChangeRequest{characterId, 0, uniqueId})).succeeded;
     };
-    EXPECT_EQ(Json::Read<UserData::UserPartyResponse>(Get("api/party/data").text).Partys.at(4)->PartyIndex, 4);
-    ASSERT_EQ(load().PCs.size(), 6u);
+    const auto parties = Json::Read<UserData::UserPartyResponse>(Get("api/party/data").text).Partys;
+    EXPECT_EQ(parties.at(4)->PartyIndex, 4);
+    // The battle's four are the first party; the next four the second, with the other machina.
+    EXPECT_EQ(parties.at(0)->Members, (std::vector<int>{10001, 10002, 10003, 10004}));
+    EXPECT_EQ(parties.at(1)->Members, (std::vector<int>{10005, 10006, 10007, 10008}));
+    EXPECT_EQ(parties.at(1)->MachinaId, 2);
+    ASSERT_EQ(load().PCs.size(), 16u);
     const int64_t shield = load().Equips.at(2)->UniqueID;
     EXPECT_FALSE(wear(10001, shield));
     EXPECT_TRUE(wear(10002, shield) && wear(10006, shield));
