@@ -91,6 +91,7 @@ void PuzzlePlayground::Restart() {
     _turnEnding = false;
     _pendingTap.reset();
     _buffs.clear();
+    _coversLaid = 0;
     // The panels of a board played before go first, while the grid that holds them is still there.
     if (!_board->Empty()) {
         _board->ClearPanelFocus();
@@ -275,7 +276,9 @@ void PuzzlePlayground::AddBuff(PuzzleUnit, const PuzzleBuff& buff) {
 }
 
 void PuzzlePlayground::RemoveLockBuff(int unitId) {
-    std::erase_if(_buffs, [unitId](const auto& entry) { return entry.first == unitId; });
+    if (std::erase_if(_buffs, [unitId](const auto& entry) { return entry.first == unitId; }) > 0) {
+        ShowStatus();
+    }
 }
 
 void PuzzlePlayground::UseTurn() {
@@ -381,7 +384,11 @@ void PuzzlePlayground::AddBomb() {
 
 void PuzzlePlayground::AddCover() {
     if (const Ref<PanelBase> panel = PickPlainPanel(); panel && _board->FixedAll()) {
-        _board->Factory()->AddAddition(panel, _coverId);
+        // Each press lays the next cover of the master rows, from the first again after the last.
+        const auto masters = MasterManager::Current().PanelMasterItems;
+        const int covers = masters ? static_cast<int>(masters->PanelAdditionMaster.size()) : 0;
+        const int id = covers > 0 ? (_coverId - 1 + _coversLaid++) % covers + 1 : _coverId;
+        _board->Factory()->AddAddition(panel, id);
         ShowStatus();
     }
 }

@@ -162,6 +162,7 @@ private:
     int _turn = 0;
     int _cleared = 0;
     int _maxLink = 0;
+    int _coversLaid = 0;
     int _pendingAttack = 0;
     int _deliveredAttack = 0;
     int _hp = 0;
