@@ -4,6 +4,7 @@
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/fever/FerverDirectionCtrl.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "util/camera/CameraCtrl.h"
 
@@ -44,8 +45,7 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattleSceneFacade) {
     FIELDS(_puzzle, _gimmickDirMgr, _tamselMgr);
-    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr, _enemyDisp, _spineMgr);
-    // TODO(battle/presentation): the fever presentation.
+    OPTIONAL_FIELDS(_playerAtk, _playerHeal, _enemyAtk, _battleUI, _abilityMgr, _enemyDisp, _spineMgr, _feverCtrl);
 }
 
 // Energy from the board
@@ -104,7 +104,9 @@ void BattleSceneFacade::CalcLinkedPanel(AtkType type, Tamsel::Element element, i
     if (manager->Mode().IsFever()) {
         // Everyone gains, the fallen too; neither the gauge nor the mana grows.
         manager->Party()->DoMember(0, [&](const Member& member) { StashEnergy(element, linkCount, member, false); });
-        // TODO(battle/presentation): FerverDirectionCtrl.AddManaCount with the link.
+        if (_feverCtrl) {
+            _feverCtrl->AddManaCount(linkCount);
+        }
         return;
     }
     const Member member = manager->RotationMember();

@@ -26,6 +26,8 @@
 #include "battle/presentation/drops/DropTreasureDirection.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/fever/FerverDirectionCtrl.h"
+#include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
@@ -97,11 +99,10 @@ DESCRIBE(BattleSceneFlow) {
     FIELDS(_puzzle, _tamselMgr);
     // The flow passes over what an absent part would do.
     OPTIONAL_FIELDS(_blindPanel, _waveViewAnchor, _battleUI, _playerAtk, _playerHeal, _skillStudio, _manaBonus,
-                    _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer, _beginDirection);
+                    _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer, _beginDirection, _feverCtrl, _feverAtkDirection);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
     // TODO(battle/combat): the enemy attacks.
-    // TODO(battle/presentation): the fever presentations.
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;
@@ -333,7 +334,12 @@ Routine BattleSceneFlow::StartUp() {
             _enemyDisp->JointUIInfo(_battleUI->EnemyUI());
         }
     }
-    // TODO(battle/presentation): both fever presentations.
+    if (_feverAtkDirection) {
+        _feverAtkDirection->Init(_bgPlayer);
+    }
+    if (_feverCtrl) {
+        _feverCtrl->Init(_bgPlayer);
+    }
     if (_manaBonus) {
         _manaBonus->Init();
     }
@@ -589,7 +595,9 @@ Routine BattleSceneFlow::FlowNextWave() {
     if (_bgPlayer) {
         _bgPlayer->PlayNone();
     }
-    // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
+    if (_feverCtrl) {
+        _feverCtrl->Dispose();
+    }
     NextMainFlow(FlowWaveStart(true));
     co_return;
 }
@@ -931,7 +939,9 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
             _battleUI->Party()->EndRotation();
         }
     }
-    // TODO(battle/presentation): FerverDirectionCtrl.Dispose.
+    if (_feverCtrl) {
+        _feverCtrl->Dispose();
+    }
     co_await Seconds(0.2f);
     co_await ApplyResult();
     co_await CheckConditionalVictory();
@@ -1119,7 +1129,9 @@ Routine BattleSceneFlow::FlowFever() {
         _battleUI->FeverButton()->DisableButton();
         _battleUI->TurnNum()->SetCount(0);
     }
-    // TODO(battle/presentation): FerverDirectionCtrl.Ready.
+    if (_feverCtrl) {
+        _feverCtrl->Ready();
+    }
     manager->GameSpeed().TemporaryScale(1);
     // TODO(multiplayer): SendNotice with InFever.
     const Ref<BattleSetting> setting = BattleSetting::Instance();
@@ -1131,18 +1143,37 @@ Routine BattleSceneFlow::FlowFever() {
     }
     const std::shared_ptr<BattleScore> score = manager->Score();
     score->Records.FeverCount.add(1);
-    // TODO(battle/presentation): wait until the fever presentation IsReady, PlayStart, and the enemies' DispHp false.
+    const Ref<Presentation::FerverDirectionCtrl> presentation = _feverCtrl;
+    Function<bool()> started = [] { return true; };
+    if (presentation) {
+        co_await Until([presentation] { return !presentation || presentation->IsReady(); });
+        started = presentation->PlayStart();
+    }
+    if (_enemyDisp) {
+        _enemyDisp->SetDispHp(false);
+    }
     const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::Fever);
     timer->ReSet(setting ? setting->FeverTimeLimit() : 10);
+    Subscription countUpdate;
+    if (presentation) {
+        countUpdate = timer->OnCountUpdate.Add(Bind(
+            presentation.Get(), [presentation](const auto* countdown) { presentation->OnUpdateTimer(countdown); }));
+        presentation->OnUpdateTimer(timer.get());
+    }
     if (_puzzle) {
         co_await _puzzle->DlopOutAll();
     }
     manager->Mode().Set(PuzzleMode::Fever);
+    co_await Until(started);
     co_await BeginSubFlow(SubFlow::None);
+    co_await While([presentation] { return presentation && presentation->IsPlaying(); });
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyFever();
     }
     manager->PlayBgmFever();
+    if (presentation) {
+        presentation->PlayTimer(timer->RemainSec());
+    }
     SetPanelBlind(false);
     while (timer->RemainSec() > 0) {
         TapEventGenerator();
@@ -1156,8 +1187,11 @@ Routine BattleSceneFlow::FlowFever() {
         co_await NextFrame();
         timer->Elapsed(Time::Delta());
     }
+    countUpdate.Dispose();
     SetPanelBlind(true);
-    // TODO(battle/presentation): FerverDirectionCtrl.PlayEnd.
+    if (presentation) {
+        presentation->PlayEnd();
+    }
     if (const Ref<SeManager> se = SeManager::Instance()) {
         se->PlayCommon(SoundAssets::SE::SE008);
     }
@@ -1166,14 +1200,42 @@ Routine BattleSceneFlow::FlowFever() {
     }
     manager->GameSpeed().Reset();
     manager->Mode().Set(PuzzleMode::Normal);
-    // TODO(battle/presentation): the enemies' DispHp true, and wait while the fever presentation plays.
+    if (_enemyDisp) {
+        _enemyDisp->SetDispHp(true);
+    }
     co_await BeginSubFlow(SubFlow::None);
+    co_await While([presentation] { return presentation && presentation->IsPlaying(); });
     NextMainFlow(FlowTurnEnd(true));
 }
 
-Routine BattleSceneFlow::ActFeverAttack(int /*total*/) {
-    // TODO(battle/presentation): the fever attack presentation, calling PlayerAttackManager.ApplyFeverAttack.
-    co_return;
+Routine BattleSceneFlow::ActFeverAttack(int total) {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V015);
+    SetEnemyHPDisp(false);
+    const Ref<Combat::PlayerAttackManager> attack = _playerAtk;
+    const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp;
+    const auto deal = [attack, stage](float sec, float span) -> Routine {
+        if (stage) {
+            stage->SetDamageDispForSec(sec, span);
+        }
+        return attack ? attack->ApplyFeverAttack(sec) : Routine();
+    };
+    if (_feverAtkDirection) {
+        _feverAtkDirection->Ready(manager->RotationMember());
+        co_await _feverAtkDirection->ProcessFeverAtkDirection(total, deal);
+    } else {
+        co_await deal(0, Setting::Battle::Fever::FerverATKDirectionResSetting{}.DamageSpan());
+    }
+    co_await While([stage] { return stage && stage->Busy(); });
+    if (_battleUI) {
+        _battleUI->Party()->PlayReturn(-1);
+        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
+    }
+    if (_enemyDisp) {
+        _enemyDisp->SetDamageDispNormal();
+    }
+    // The enemies that stand go on showing their HP.
+    SetEnemyHPDisp(true);
 }
 
 void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> event) {

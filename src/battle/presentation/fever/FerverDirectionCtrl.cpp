@@ -1,0 +1,194 @@
+#include "battle/presentation/fever/FerverDirectionCtrl.h"
+
+#include "battle/core/manager/BattleManager.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/fever/FeverCutInCtrl.h"
+#include "battle/presentation/stage/BackGroundPlayer.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "ui/counters/UITMPNumberCtrl.h"
+#include "util/camera/CameraCtrl.h"
+#include "util/playback/PlayModule.h"
+#include "util/playback/PlayModuleCtrlUtil.h"
+#include "util/playback/PlayModuleSyncShot.h"
+
+#include <algorithm>
+
+namespace Tamsel::Battle::Presentation {
+
+using Setting::Battle::Fever::FerverDirectionResSetting;
+
+DESCRIBE(FerverDirectionCtrl) {
+    // A scene may switch nothing else into fever, and hide no layers.
+    OPTIONAL_FIELDS(_shot, _omitMask);
+}
+
+void FerverDirectionCtrl::Ready() {
+    _pack.Load(PackPath, Bind(this, [this](std::shared_ptr<FerverDirectionResSetting> pack) {
+                   _resourcePack = std::move(pack);
+               }));
+    _ui.Load(UIPath, Bind(this, [this](Ref<Node> prefab) { _feverUIPrefab = std::move(prefab); }));
+}
+
+void FerverDirectionCtrl::SetOmitLayersDrawn(bool drawn) const {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (!manager || !manager->MainCamera() || _omitMask.empty()) {
+        return;
+    }
+    uint32_t mask = 0;
+    for (const std::string& layer : _omitMask) {
+        mask |= Layers::MaskOf(layer);
+    }
+    manager->MainCamera()->SetCullingMask(mask, drawn);
+}
+
+void FerverDirectionCtrl::Remove(const Ref<PlayModuleCtrlObjectBase>& module) {
+    std::erase(_currents, module);
+}
+
+void FerverDirectionCtrl::PlayCurrent(const Ref<PlayModuleCtrlObjectBase>& module, const std::string& state,
+                                      Action<> ended) {
+    _currents.push_back(module);
+    const Action<> finish = Bind(this, [this, module, ended] {
+        Remove(module);
+        if (ended) {
+            ended();
+        }
+    });
+    module->Owner().SetActive(true);
+    if (auto* motion = dynamic_cast<PlayMotionModuleCtrlObject*>(module.Get()); motion && !state.empty()) {
+        motion->Play(state, 0.0f);
+    } else {
+        module->Play(0);
+    }
+    if (module->IsPlaying()) {
+        module->OnAnimationEnd().Add(finish);
+    } else {
+        // Nothing to play, or it could not: the part is over, and nobody waits for it.
+        finish();
+    }
+}
+
+Function<bool()> FerverDirectionCtrl::PlayStart() {
+    _manaCount = 0;
+    const auto& pack = _resourcePack;
+    if (_bgPlayer && pack) {
+        _bgPlayer->SwapFeverBG(pack->BG);
+    }
+    SetOmitLayersDrawn(false);
+
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    Ref<FeverCutInCtrl> cutIn;
+    if (effects && pack && pack->CutInPrefab) {
+        const Ref<PlayModuleCtrlObjectBase> made =
+            effects->MakeEffect(effects->TempGenerator(), pack->CutInPrefab, Ref<Node>());
+        cutIn = made.As<FeverCutInCtrl>();
+        if (cutIn) {
+            cutIn->Ready();
+            const Ref<Node> object(&cutIn->Owner());
+            PlayCurrent(cutIn, {}, [cutIn, object] {
+                if (cutIn) {
+                    cutIn->Dispose();
+                }
+                Destroy(object);
+            });
+        } else if (made) {
+            Destroy(Ref<Node>(&made->Owner()));
+        }
+    }
+    if (_shot) {
+        _shot->Play("Fever");
+    }
+
+    if (effects && _feverUIPrefab) {
+        if (const Ref<Node> made = effects->MakeUIObject(_feverUIPrefab)) {
+            _feverUI = made->GetComponent<FeverUI>();
+            if (_feverUI) {
+                made->SetAnchoredPosition(Vec2(0));
+                if (const Ref<Node> parent = made->Parent()) {
+                    made->SetSize(parent->LocalRect().Size());
+                }
+                _feverUI->Init();
+                _feverUI->PlayIn();
+            } else {
+                Destroy(made);
+            }
+        }
+    }
+
+    if (effects && pack && pack->Start) {
+        if (const Ref<PlayModuleCtrlObjectBase> start =
+                effects->MakeEffect(effects->EffectGenerator(), pack->Start, Ref<Node>())) {
+            const Ref<Node> object(&start->Owner());
+            PlayCurrent(start, {}, [object] { Destroy(object); });
+        }
+    }
+
+    if (!cutIn) {
+        // Nothing to load: the flow need not wait.
+        return [] { return true; };
+    }
+    return [cutIn] { return !cutIn || cutIn->IsLoaded; };
+}
+
+void FerverDirectionCtrl::PlayTimer(float sec) {
+    if (_feverUI) {
+        _feverUI->PlayTimer(sec);
+    }
+}
+
+void FerverDirectionCtrl::OnUpdateTimer(const FeverCountDown* countdown) {
+    if (_feverUI) {
+        _feverUI->OnUpdateTimer(countdown);
+    }
+}
+
+void FerverDirectionCtrl::AddManaCount(int mana) {
+    _manaCount += mana;
+    if (_feverUI) {
+        _feverUI->OnUpdateMana(_manaCount);
+    }
+}
+
+void FerverDirectionCtrl::PlayEnd() {
+    SetOmitLayersDrawn(true);
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    if (effects && _resourcePack && _resourcePack->CountDown) {
+        if (const Ref<PlayModuleCtrlObjectBase> end = effects->MakeUpperUIEffect(_resourcePack->CountDown)) {
+            if (const Ref<UITMPNumberCtrl> number =
+                    end->Owner().GetComponentInChildren<UITMPNumberCtrl>(Inactive::Include)) {
+                number->SetNumber(_manaCount);
+            }
+            const Ref<Node> object(&end->Owner());
+            PlayCurrent(end, "End", [object] { Destroy(object); });
+        }
+    }
+    if (const Ref<FeverUI> overlay = _feverUI) {
+        const Ref<Node> object(&overlay->Owner());
+        const Action<> gone = Bind(this, [this, object] {
+            Destroy(object);
+            if (_feverUI && object == Ref<Node>(&_feverUI->Owner())) {
+                _feverUI = nullptr;
+            }
+            _feverUIPrefab = nullptr;
+            _ui.Unload();
+        });
+        overlay->PlayOut();
+        if (overlay->IsPlaying()) {
+            overlay->OnAnimationEnd().Add(gone);
+        } else {
+            gone();
+        }
+    }
+    if (_shot) {
+        _shot->Play("Idle");
+    }
+}
+
+void FerverDirectionCtrl::Dispose() {
+    _pack.Dispose();
+    _ui.Dispose();
+}
+
+} // namespace Tamsel::Battle::Presentation

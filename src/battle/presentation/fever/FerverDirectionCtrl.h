@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Prelude.h"
+#include "battle/core/settings/EffectSettings.h"
+#include "battle/presentation/fever/FeverUI.h"
+#include "framework/assets/AssetBundleResourceCtrl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel {
+class PlayModuleCtrlObjectBase;
+class PlayModuleSyncShot;
+} // namespace Tamsel
+
+namespace Tamsel::Battle::Presentation {
+
+class BackGroundPlayer;
+
+/// What a fever shows while it runs: the fever background, the party's cut-in and the start effect, the overlay with
+/// its count-down and mana total, and the end effect with that total. The turn flow drives it and waits while it
+/// IsPlaying.
+class FerverDirectionCtrl final : public Component {
+    DESCRIBED(FerverDirectionCtrl, Component);
+
+public:
+    static constexpr const char* PackPath = "Battle/Fever/FerverDirectPack.asset";
+    static constexpr const char* UIPath = "Battle/Fever/FeverUI.prefab";
+
+    void Init(const Ref<BackGroundPlayer>& bgPlayer) { _bgPlayer = bgPlayer; }
+    /// Starts loading the pack and the overlay; a second call while they are held loads nothing.
+    void Ready();
+    bool IsReady() const { return _pack.IsLoaded() && _ui.IsLoaded(); }
+
+    /// Shows the fever's start and answers whether the cut-in's pictures have come; without a cut-in that is at once.
+    Function<bool()> PlayStart();
+    void PlayTimer(float sec);
+    void OnUpdateTimer(const FeverCountDown* countdown);
+    /// Mana that a fever link brings.
+    void AddManaCount(int mana);
+    void PlayEnd();
+    /// A part of the start or the end is still playing.
+    bool IsPlaying() const { return !_currents.empty(); }
+    void Dispose();
+
+    /// Links in fever need nothing of this presentation.
+    void MakeOnFever() {}
+    void DeleteOnFever() {}
+
+    int ManaCount() const { return _manaCount; }
+    const Ref<FeverUI>& Overlay() const { return _feverUI; }
+    const std::shared_ptr<Setting::Battle::Fever::FerverDirectionResSetting>& ResourcePack() const {
+        return _resourcePack;
+    }
+
+private:
+    void WhenDestroyed() override { Dispose(); }
+
+    /// Plays a part that IsPlaying waits for, and takes it off the list at its end; `ended` then runs.
+    void PlayCurrent(const Ref<PlayModuleCtrlObjectBase>& module, const std::string& state, Action<> ended);
+    void Remove(const Ref<PlayModuleCtrlObjectBase>& module);
+    void SetOmitLayersDrawn(bool drawn) const;
+
+    Ref<PlayModuleSyncShot> _shot;
+    std::vector<std::string> _omitMask;
+    Ref<BackGroundPlayer> _bgPlayer;
+    AssetBundleResourceCtrl<Setting::Battle::Fever::FerverDirectionResSetting> _pack;
+    AssetBundleResourceCtrl<Node> _ui;
+    std::shared_ptr<Setting::Battle::Fever::FerverDirectionResSetting> _resourcePack;
+    Ref<Node> _feverUIPrefab;
+    Ref<FeverUI> _feverUI;
+    int _manaCount = 0;
+    std::vector<Ref<PlayModuleCtrlObjectBase>> _currents;
+};
+
+} // namespace Tamsel::Battle::Presentation
