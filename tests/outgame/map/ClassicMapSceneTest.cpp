@@ -1,0 +1,171 @@
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/map/classic/MapProcess.h"
+#include "outgame/map/classic/MapScene.h"
+#include "outgame/map/classic/MapUI.h"
+#include "outgame/map/classic/StageProcess.h"
+#include "outgame/map/classic/StageSelectUI.h"
+#include "outgame/map/model/MapDataManager.h"
+#include "outgame/map/model/MapDefine.h"
+#include "support/PlayerTest.h"
+#include "ui/windows/RewardWindow.h"
+
+namespace Tamsel::Map {
+namespace {
+
+using ProcessID = MapScene::ProcessID;
+
+/// The classic map on scripted answers: Windmill Isle and Lantern Reef, the isle's first stage open with two quests.
+class ClassicMapSceneTest : public Testing::PlayerTest {
+protected:
+    ClassicMapSceneTest() {
+        network->answers["api/quest/map"] = R"({"maps":[
+            {"mapGroup":1,"groupId":10,"type":"Story","name":"Windmill Isle","progress":"Progress"},
+            {"mapGroup":2,"groupId":11,"type":"Story","name":"Lantern Reef","progress":"Locked"}]})";
+        network->answers["api/quest/stage/10"] = R"({"stages":[{"groupId":10,"stageId":1001,"progress":"Progress"},
+            {"groupId":10,"stageId":1002,"progress":"Locked"}]})";
+        network->answers["api/quest/stage/11"] = R"({"stages":[{"groupId":11,"stageId":1101,"progress":"Locked"}]})";
+        network->answers["api/quest/list/10/1001"] = R"({"quests":[
+            {"groupId":10,"stageId":1001,"questId":100102,"questType":"Quest","name":"A Lesson in Links","status":"Cleared"},
+            {"groupId":10,"stageId":1001,"questId":100101,"questType":"Quest","name":"Something in the Grass","status":"New"}]})";
+        LoadPlayer();
+    }
+
+    void Enter(ParamArgumentsPtr args) {
+        GameSceneManager::Instance()->MoveNextScene("ClassicMap", std::move(args));
+        StepSeconds(4);
+    }
+
+    static ParamArgumentsPtr QuestArgs(int group, int stage, int quest) {
+        return ParamArguments::Of({{TamselDefine::Quest, QuestMasterItemEx::Find(group, stage, quest)}});
+    }
+
+    static MapScene& Scene() { return *MapScene::Instance(); }
+    static int Stacked() { return Scene().ProcessManager().StackCount(); }
+    static Ref<BasseProcess> Top() { return Scene().ProcessManager().CurrentProc(); }
+    static MapProcess& Map() { return *Scene().GetComponent<MapProcess>(); }
+    static StageSelectUI& Drum() { return *Scene().GetComponent<StageProcess>()->UI; }
+
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->PlainText() == words && text->Owner().ActiveInHierarchy();
+        });
+    }
+};
+
+TEST_F(ClassicMapSceneTest, AQuestOpensItsMapOnItsStageAndTheBackKeyStepsBack) {
+    Enter(QuestArgs(10, 1001, 100101));
+    ASSERT_EQ(Stacked(), 2);
+    EXPECT_EQ(Map().Map()->GroupId(), 10);
+    EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
+    EXPECT_EQ(Drum().Center(), 0) << "the quest is the stage's last, panel 0";
+    EXPECT_TRUE(Shows("Something in the Grass"));
+
+    EXPECT_TRUE(Scene().InteraptBackButton());
+    StepSeconds(1);
+    EXPECT_EQ(Stacked(), 1);
+    EXPECT_EQ(Top(), Ref<BasseProcess>(&Map()));
+    EXPECT_FALSE(Drum().Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Scene().InteraptBackButton()) << "the map alone leaves the screen by the common rules";
+}
+
+TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensAnotherMapAndNoStage) {
+    const auto lost = std::make_shared<RefQuestMaster>();
+    lost->GroupId = 99;
+    lost->StageId = 9901;
+    lost->QuestId = 990101;
+    Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(lost)}}));
+    ASSERT_TRUE(Map().Map());
+    const Row<RefQuestMaster> current = Player().NextQuest();
+    EXPECT_EQ(Map().Map()->GroupId(), current ? current->GroupId : 10);
+    EXPECT_EQ(Stacked(), 1);
+}
+
+TEST_F(ClassicMapSceneTest, FirstClearRewardsShowOnceInTheirWindowBeforeTheQuests) {
+    const auto args = QuestArgs(10, 1001, 100101);
+    args->Add(TamselDefine::Reward, std::vector<QuestRewardDto>{{.QuestRewardType = QuestRewardType::FirstClear,
+                                                                 .ItemCategory = ItemCategory::Gem,
+                                                                 .ItemId = 1002,
+                                                                 .Count = 50},
+                                                                {.QuestRewardType = QuestRewardType::Clear,
+                                                                 .ItemCategory = ItemCategory::Coin,
+                                                                 .ItemId = 2001,
+                                                                 .Count = 300},
+                                                                {.QuestRewardType = QuestRewardType::FirstClear,
+                                                                 .ItemCategory = ItemCategory::Coin,
+                                                                 .ItemId = 2001,
+                                                                 .Count = 100}});
+    Enter(args);
+    ASSERT_EQ(Stacked(), 3);
+    EXPECT_TRUE(Shows("初回クリア報酬"));
+    EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "the quests wait for the window";
+
+    Main().GorgeousRewardWnd()->Close();
+    StepSeconds(2);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Shows("初回クリア報酬"));
+}
+
+TEST_F(ClassicMapSceneTest, RewardsOfOtherKindsOpenTheStageWithoutAWindow) {
+    const auto args = QuestArgs(10, 1001, 100101);
+    args->Add(TamselDefine::Reward, std::vector<QuestRewardDto>{{.QuestRewardType = QuestRewardType::Clear,
+                                                                 .ItemCategory = ItemCategory::Coin,
+                                                                 .ItemId = 2001,
+                                                                 .Count = 300}});
+    Enter(args);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_FALSE(Shows("初回クリア報酬"));
+    EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
+}
+
+TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
+    Enter(QuestArgs(10, 1001, 100101));
+    Scene().InteraptBackButton();
+    StepSeconds(1);
+    Map().SelectWorld();
+    StepSeconds(1);
+    ASSERT_EQ(Stacked(), 2);
+    EXPECT_TRUE(Shows("Lantern Reef"));
+    EXPECT_FALSE(Map().UI->Owner().ActiveInHierarchy());
+
+    Scene().ChangeProcess(ProcessID::Map,
+                          ParamArguments::Of({{MapDefine::MapData, MapDataManager::Instance()->FindMap(11)},
+                                              {MapDefine::FocusMapId, 11}}));
+    StepSeconds(2);
+    EXPECT_EQ(Stacked(), 1);
+    EXPECT_EQ(Map().Map()->GroupId(), 11);
+    EXPECT_TRUE(Map().UI->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "a map entered from the world has no stage to go on to";
+}
+
+TEST_F(ClassicMapSceneTest, AStoryThatOpensItsMapStartsAtOnceUntilItIsClear) {
+    const auto story = std::make_shared<RefQuestMaster>(*QuestMasterItemEx::Find(10, 1001, 100102));
+    story->Type = QuestType::Story;
+    Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(story)}}));
+    EXPECT_EQ(Stacked(), 2) << "a clear story opens the map on its stage";
+
+    network->answers["api/quest/list/10/1001"] = R"({"quests":[
+        {"groupId":10,"stageId":1001,"questId":100102,"questType":"Quest","name":"A Lesson in Links","status":"New"}]})";
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+    StepSeconds(3);
+    Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(story)}}));
+    EXPECT_EQ(Stacked(), 0) << "the story was handed over and no map shown";
+}
+
+TEST_F(ClassicMapSceneTest, AMapWithoutStagePointsOrLookIsShownAllTheSame) {
+    network->answers["api/quest/map"] = R"({"maps":[{"mapGroup":3,"groupId":30,"type":"Story","progress":"New"}]})";
+    network->answers["api/quest/stage/30"] = R"({"stages":[{"groupId":30,"stageId":3001,"progress":"New"}]})";
+    Enter(nullptr);
+    ASSERT_EQ(Stacked(), 1);
+    EXPECT_EQ(Map().Map()->GroupId(), 30);
+    EXPECT_TRUE(Map().UI->IsBuilt());
+    EXPECT_FALSE(Main().NowLoading());
+}
+
+} // namespace
+} // namespace Tamsel::Map
