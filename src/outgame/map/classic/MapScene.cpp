@@ -8,6 +8,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/map/classic/FirstClearRewardProcess.h"
 #include "outgame/map/classic/MapProcess.h"
+#include "outgame/map/classic/PlayModeSelectProcess.h"
 #include "outgame/map/classic/StageProcess.h"
 #include "outgame/map/classic/WorldMapProcess.h"
 #include "outgame/map/model/MapDataManager.h"
@@ -57,7 +58,9 @@ void MapScene::AwakeScene() {
     _procMgr.Add(ProcessID::Map, GetComponent<MapProcess>());
     _procMgr.Add(ProcessID::Stage, GetComponent<StageProcess>());
     _procMgr.Add(ProcessID::Reward, GetComponent<FirstClearRewardProcess>());
-    // TODO(party): hand the play-mode selection, when the root carries one, ProcessBack as its way back.
+    if (const Ref<PlayModeSelectProcess> playMode = GetComponent<PlayModeSelectProcess>()) {
+        playMode->OnProcessBack = Bind(this, [this] { ProcessBack(); });
+    }
 }
 
 Routine MapScene::ReadyScene(ParamArgumentsPtr args) {
@@ -129,10 +132,7 @@ Routine MapScene::CheckAndJumpQuest(Row<RefQuestMaster> questMaster, Action<bool
 
 void MapScene::StartScene() {
     HomeSceneCommon::StartScene();
-    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-        common->SetHomeHeader("Map");
-        common->EnableCmnMenu();
-    }
+    ShowCommonMenu();
     _procMgr.Begin();
 }
 
@@ -161,6 +161,15 @@ Routine MapScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
     co_await _procMgr.Resume(args);
+    // The screen that lay above took the header and put the footer away; both are the map's again.
+    ShowCommonMenu();
+}
+
+void MapScene::ShowCommonMenu() const {
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader("Map");
+        common->EnableCmnMenu();
+    }
 }
 
 bool MapScene::ProcessBack() {

@@ -63,6 +63,7 @@ public:
 private:
     void AwakeScene() override;
     void EachFrame() override;
+    void ShowCommonMenu() const;
 
     Ref<AnimatorCtrl> _animator;
     MapProcessManager _procMgr;
