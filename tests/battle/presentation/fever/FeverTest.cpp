@@ -394,5 +394,23 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
     fever->Dispose();
 }
 
+TEST_F(FeverPresentation, APackWithoutACutInHoldsNobodyAndItsOverlayStillCounts) {
+    bundles->Provide("Battle/Fever/FerverDirectPack.asset",
+                     std::make_shared<Setting::Battle::Fever::FerverDirectionResSetting>());
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    const Function<bool()> pictures = fever->PlayStart();
+    EXPECT_TRUE(pictures()) << "there are no pictures to wait for";
+    EXPECT_FALSE(fever->IsPlaying());
+    EXPECT_TRUE(root->Find("Scenery/Normal")->ActiveSelf()) << "nor a fever scenery to show";
+    ASSERT_TRUE(fever->Overlay());
+    fever->AddManaCount(3);
+    EXPECT_EQ(fever->Overlay()->Owner().Find("Plate/Mana/Count")->GetComponent<Text>()->GetText(),
+              R"(<sprite name="M3">)");
+    fever->PlayEnd();
+    EXPECT_FALSE(fever->IsPlaying()) << "no end of time to play";
+    StepUntil([&] { return !fever->Overlay(); });
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Presentation
