@@ -2,6 +2,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/map/classic/MapProcess.h"
@@ -165,6 +166,40 @@ TEST_F(ClassicMapSceneTest, AMapWithoutStagePointsOrLookIsShownAllTheSame) {
     EXPECT_EQ(Map().Map()->GroupId(), 30);
     EXPECT_TRUE(Map().UI->IsBuilt());
     EXPECT_FALSE(Main().NowLoading());
+}
+
+TEST_F(ClassicMapSceneTest, TheHeaderLeadsToTheHardMapAndBackOntoTheSameStage) {
+    network->answers["api/quest/map"] = R"({"maps":[
+        {"mapGroup":1,"groupId":10,"type":"Story","name":"Windmill Isle","progress":"Cleared"},
+        {"mapGroup":2,"groupId":11,"type":"Story","name":"Lantern Reef","progress":"New"},
+        {"mapGroup":1,"groupId":20,"type":"Story","difficulty":"Hard","name":"Windmill Isle","progress":"New"}]})";
+    network->answers["api/quest/stage/20"] = R"({"stages":[{"groupId":20,"stageId":2001,"progress":"New"}]})";
+    Enter(QuestArgs(10, 1001, 100101));
+    const auto shown = [&](std::string_view path) {
+        const Ref<Node> node = Map().UI->Owner().Find(path);
+        return node && node->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("Next") && shown("Next/New")) << "Lantern Reef follows, and is new";
+    EXPECT_FALSE(shown("Previous"));
+    EXPECT_TRUE(shown("Island/Modes/Hard") && !shown("Island/Modes/HardLocked"));
+
+    Map().UI->Owner().Find("Island/Modes/Hard")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_EQ(Map().Map()->GroupId(), 10) << "no map changes while the quests are open";
+
+    Scene().InteraptBackButton();
+    StepSeconds(1);
+    Map().UI->Owner().Find("Island/Modes/Hard")->GetComponent<Button>()->Click();
+    StepSeconds(2);
+    EXPECT_EQ(Map().Map()->GroupId(), 20);
+    EXPECT_EQ(Stacked(), 1) << "the hard map has no stage 1001";
+    EXPECT_TRUE(shown("Previous") && !shown("Next"));
+    EXPECT_FALSE(shown("Island/Modes/HardLocked"));
+
+    Map().UI->Owner().Find("Previous")->GetComponent<Button>()->Click();
+    StepSeconds(2);
+    EXPECT_EQ(Map().Map()->GroupId(), 10);
+    EXPECT_EQ(Stacked(), 2) << "back on the normal map, its stage 1001 opens again";
 }
 
 } // namespace

@@ -16,13 +16,14 @@ DESCRIBE(QuestSelectNode) {
     OPTIONAL_FIELDS(_storyPrefab, _questPrefab, _difficultyPrefab, _panelParent, _blind, _closeMsg);
 }
 
-template <class Window> Ref<Window> QuestSelectNode::MakeWindow(const Ref<Window>& prefab) {
+template <class Window> Ref<Window> QuestSelectNode::MakeWindow(const Ref<Window>& prefab, Ref<Node>& object) {
     if (!prefab) {
         return nullptr;
     }
     const Ref<Window> window = Instantiate(prefab, _panelParent ? _panelParent : Ref<Node>(&Owner()));
-    window->Owner().SetAsFirstSibling();
-    window->Owner().SetActive(true);
+    object = Ref<Node>(&window->Owner());
+    object->SetAsFirstSibling();
+    object->SetActive(true);
     return window;
 }
 
@@ -37,6 +38,7 @@ void QuestSelectNode::SetQuest(std::shared_ptr<QuestData> quest) {
             ComponentEx::Discard(child);
         }
     }
+    _storyObject = _questObject = _difficultyObject = nullptr;
     _story = nullptr;
     _quest = nullptr;
     _difficulty = nullptr;
@@ -45,17 +47,17 @@ void QuestSelectNode::SetQuest(std::shared_ptr<QuestData> quest) {
     const Row<WorldMapMaster> map =
         FirstRow(MasterManager::Current().QuestMasterItems->Maps, &WorldMapMaster::GroupId, record.GroupId);
     if (record.QuestType == QuestType::Story) {
-        if ((_story = MakeWindow(_storyPrefab))) {
+        if ((_story = MakeWindow(_storyPrefab, _storyObject))) {
             _story->InitState(record.Status);
             _story->SetMissionName(record.Name);
             _story->SetRewardItem(quest->FirstClearRewardMaster());
         }
     } else if (map && map->MapType == MapType::Multi) {
-        if ((_difficulty = MakeWindow(_difficultyPrefab))) {
+        if ((_difficulty = MakeWindow(_difficultyPrefab, _difficultyObject))) {
             _difficulty->InitState(record.Status);
             _difficulty->SetDifficulty(record.Name);
         }
-    } else if ((_quest = MakeWindow(_questPrefab))) {
+    } else if ((_quest = MakeWindow(_questPrefab, _questObject))) {
         _quest->InitState(record.Status);
         _quest->SetMissionName(record.Name);
         _quest->SetRewardItem(quest->FirstClearRewardMaster());

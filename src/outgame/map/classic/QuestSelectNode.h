@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<QuestData>& Quest() const { return _questData; }
 
 private:
-    template <class Window> Ref<Window> MakeWindow(const Ref<Window>& prefab);
+    template <class Window> Ref<Window> MakeWindow(const Ref<Window>& prefab, Ref<Node>& object);
 
     Ref<StoryWindowDescriptor> _storyPrefab;
     Ref<QuestWindowDescriptor> _questPrefab;
@@ -48,8 +48,11 @@ private:
     Ref<Node> _blind;
     Ref<Text> _closeMsg;
 
+    Ref<Node> _storyObject;
     Ref<StoryWindowDescriptor> _story;
+    Ref<Node> _questObject;
     Ref<QuestWindowDescriptor> _quest;
+    Ref<Node> _difficultyObject;
     Ref<DifficultyWindowDescriptor> _difficulty;
     std::shared_ptr<QuestData> _questData;
     int _id = 0;
