@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "battle/puzzle/addition/PanelAdditionBase.h"
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
 
@@ -87,6 +88,31 @@ TEST_F(PanelStatusTest, ACoverOfTwoTakesTwoLinksThenLeavesThePanelBare) {
     EXPECT_FALSE(panel->ExistAddition());
     EXPECT_TRUE(panel->Idle());
     EXPECT_EQ(panel->TransChain(0.5f, 0, PanelAdditionalKind::None), 0);
+}
+
+TEST_F(PanelStatusTest, ABlastTakesACoversPointAndASecondCoverReplacesTheFirst) {
+    const Ref<PanelBase> panel = Put(2, 0, Tamsel::Element::Red);
+    factory->AddAddition(panel, 1);
+    const Ref<PanelAdditionBase> ice = dynamic_cast<PanelAdditionBase*>(&panel->Addition());
+    ASSERT_TRUE(ice);
+    // Each durability shows the state of the last entry whose successor's border lies above it.
+    for (const auto& [durability, state] : std::vector<std::pair<int, std::string>>{
+             {-1, "Broken"}, {0, "Broken"}, {1, "Cracked"}, {2, "Full"}, {5, "Full"}}) {
+        EXPECT_EQ(ice->Find(durability), state) << durability;
+    }
+
+    EXPECT_FALSE(panel->TransCaughtDisaster(0.1f, 0, nullptr, PanelAdditionalKind::None)) << "the cover took it";
+    EXPECT_EQ(ice->Durability(), 1);
+    EXPECT_TRUE(panel->Idle());
+
+    factory->AddAddition(panel, 2);
+    EXPECT_FALSE(ice->Owner().ActiveInHierarchy()) << "the ice went back to its pool";
+    ASSERT_TRUE(panel->ExistAddition());
+    const Ref<PanelAdditionBase> bubble = dynamic_cast<PanelAdditionBase*>(&panel->Addition());
+    ASSERT_TRUE(bubble && bubble != ice);
+    EXPECT_TRUE(panel->TransCaughtDisaster(0.1f, 0, nullptr, PanelAdditionalKind::Bubble))
+        << "a blast that ignores bubbles reaches the panel";
+    EXPECT_EQ(bubble->Durability(), 1);
 }
 
 TEST_F(PanelStatusTest, APooledDamagePanelForgetsTheDamageOfItsEarlierLife) {
