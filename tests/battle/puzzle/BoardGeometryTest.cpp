@@ -3,6 +3,9 @@
 #include "battle/puzzle/board/LineDisplayManager.h"
 #include "battle/puzzle/board/PuzzleExplodeCtrl.h"
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
+#include "battle/puzzle/panel/PanelStatusCtrl.h"
+
+#include <cmath>
 
 namespace Tamsel::Battle::Puzzle::Testing {
 namespace {
@@ -126,6 +129,13 @@ TEST_F(BoardGeometryTest, ANormalBombCountsWhatItCatchesAndItself) {
     EXPECT_EQ(battle->mana, 7);
     EXPECT_TRUE(At(2, 1)->Caining());
     EXPECT_TRUE(At(0, 1)->Idle()) << "outside the disc";
+    // Each caught panel reacts after the first delay and a delay per unit of distance from the centre.
+    const auto chainOf = [this](int column, int row) {
+        return dynamic_cast<PanelStateProc_Chain*>(At(column, row)->StatusCtrl().GetProc(PanelStatus::Chain));
+    };
+    EXPECT_NEAR(chainOf(2, 1)->DelaySeconds(), 0.4f, 1e-6f);
+    EXPECT_NEAR(chainOf(3, 2)->DelaySeconds(), 0.3f + 0.1f * std::sqrt(1.25f), 1e-6f);
+    EXPECT_FLOAT_EQ(chainOf(3, 2)->PlaySpeedValue(), 1 / 0.1f);
 }
 
 } // namespace
