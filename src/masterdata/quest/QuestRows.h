@@ -66,7 +66,7 @@ struct RefQuestMaster {
     std::string Caption;
     int WaveId = 0;
     int StoryId = 0;
-    int Element = 0; ///< The number of an Element.
+    int Element = 0; ///< Its elements, a bit for each Element number.
     int16_t BG = 0;
     int PanelSkin = 0; ///< 0 for the default.
     Engine::DateTimeOffset From;

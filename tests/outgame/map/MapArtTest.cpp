@@ -93,6 +93,8 @@ TEST_F(MapArtTest, ABoxJoinsTheIslandsMapsAndShowsWithoutAPictureThatIsMissing) 
 TEST_F(MapArtTest, TheLastReplacementWhoseStageIsClearIsShown) {
     Testing::UsePackedMasters();
     AnswerMaps();
+    // The island's own picture record asks for the stages too.
+    AnswerStages("Cleared", "Cleared");
     const std::shared_ptr<MapBoxData> box = Island()->MapBoxData();
     StepUntil([&] { return !box->isLoading(); });
 
@@ -101,7 +103,6 @@ TEST_F(MapArtTest, TheLastReplacementWhoseStageIsClearIsShown) {
     const auto second = Picture();
     info->_changeSpriteData = {{first, 1001}, {second, 1002}, {Picture(), 2001}};
 
-    AnswerStages("Cleared", "Cleared");
     box->SetIsLoading(true);
     RunToEnd(box->SetChangeSprite(info));
     EXPECT_EQ(box->MapSprite(), second);
