@@ -85,12 +85,13 @@ bool TestBattle::MakeTamselEffect(Vec3, Tamsel::Element, int, bool, Action<> rea
     return projectilesFly;
 }
 
-BoardTest::BoardTest() {
+BoardTest::BoardTest(const std::string& boardFields) {
     ::Testing::UsePackedMasters();
     ::Testing::StartSound();
     board = Make<PuzzleBoard>(R"(
 Board:
-  PuzzleBoard: {puzzleBoardCollider: ., puzzleFolder: Panels, panelFactory: ., gimmikcDirMgr: ., linesMgr: Lines}
+  PuzzleBoard: {puzzleBoardCollider: ., puzzleFolder: Panels, panelFactory: ., gimmikcDirMgr: ., linesMgr: Lines)" +
+                              boardFields + R"(}
   BoxCollider:
   PanelFactory: {folder: Panels, pooler: .}
   PrefabPooler: {accessName: TestPuzzle, objectFolder: Idle}
@@ -100,6 +101,7 @@ Board:
     Panels: {}
     Idle: {active: false}
     Lines: {LineDisplayManager: {arrow: Panels/Arrow}}
+    Terrain: {}
 )");
     battle = board->Owner().AddComponent<TestBattle>();
     factory = board->Owner().GetComponent<PanelFactory>();

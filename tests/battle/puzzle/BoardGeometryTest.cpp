@@ -138,5 +138,32 @@ TEST_F(BoardGeometryTest, ANormalBombCountsWhatItCatchesAndItself) {
     EXPECT_FLOAT_EQ(chainOf(3, 2)->PlaySpeedValue(), 1 / 0.1f);
 }
 
+class TerrainTest : public BoardTest {
+protected:
+    TerrainTest() : BoardTest(", terrain: {lcate: [[3, 0], [0.5, 1]], dummyObj: Terrain}") {}
+};
+
+TEST_F(TerrainTest, OrnamentCellsStayPutWhileTheBoardFillsFallsAndDropsOutAroundThem) {
+    const Ref<PanelBase> rock = At(3, 0);
+    ASSERT_TRUE(rock && rock->Ornament() && At(0, 1) && At(0, 1)->Ornament());
+    EXPECT_EQ(rock->Status(), PanelStatus::Ornament);
+    EXPECT_FALSE(rock->Chainable());
+    EXPECT_FALSE(rock->CaughtDisastor());
+    EXPECT_FALSE(rock->Movable());
+
+    board->SetStep(BoardStep::Generate);
+    Settle();
+    EXPECT_TRUE(board->Full()) << "an ornament counts as a filled cell";
+    EXPECT_EQ(board->Lane().Count(), 56);
+    ASSERT_TRUE(Tap(3, 1));
+    Settle();
+    EXPECT_TRUE(board->Full());
+    EXPECT_EQ(At(3, 0), rock);
+
+    RunToEnd(board->DlopOutAll());
+    EXPECT_EQ(board->Lane().Count(), 2) << "only the ornaments stay";
+    EXPECT_EQ(At(3, 0), rock);
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Puzzle::Testing
