@@ -141,6 +141,8 @@ TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
     EXPECT_EQ(Stacked(), 1);
     EXPECT_EQ(Map().Map()->GroupId(), 11);
     EXPECT_TRUE(Map().UI->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Map().UI->Owner().GetComponentsInChildren<BattlePoint>().size(), 1u) << "the isle's points are gone";
+    EXPECT_EQ(Map().UI->Owner().GetComponentsInChildren<MapBg>().size(), 1u);
     EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "a map entered from the world has no stage to go on to";
 }
 

@@ -88,6 +88,8 @@ void MapUI::Init(std::shared_ptr<MapData> map, StageCallback callback) {
     if (!map) {
         return;
     }
+    // A map opened from the world finds the view of the one before still built; it would lie beneath the new one.
+    Tidy();
     _mapAssetPath = Format(MapStageInfo::StageInfoPath, map->GroupId());
     // A map without a look has no background to load.
     _mapPrefabPath = map->Bg() ? std::optional(Format(MapPrefabPath, map->Bg()->Name())) : std::nullopt;
