@@ -112,49 +112,32 @@ std::shared_ptr<BattleUnit> SkillEffectManager::OwnerUnit() const {
 
 void SkillEffectManager::LoadSkillEffects(const OrderedMap<int, Row<RefSkillEffectBindMaster>>& bindings) {
     UnloadLoadedBundle();
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    const std::shared_ptr<IBtlABResMgr> loader = manager ? manager->AssetBundleLoader : nullptr;
     for (const auto& [actionId, binding] : bindings) {
         if (!binding || binding->Name.empty()) {
             continue;
         }
-        auto holder = std::make_shared<ABResData<Asset>>();
-        _effects[actionId] = holder;
+        auto& loader = _effects[actionId];
+        loader = std::make_unique<Loader>();
+        loader->Load(Format(EffectPathFormat, binding->Name));
         _infos[actionId] = binding;
-        if (!loader) {
-            // Nothing can load it: the action plays without it.
-            holder->Loaded = true;
-            continue;
-        }
-        loader->Load<Asset>(Format(EffectPathFormat, binding->Name), holder);
     }
 }
 
 void SkillEffectManager::UnloadLoadedBundle() {
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    const std::shared_ptr<IBtlABResMgr> loader = manager ? manager->AssetBundleLoader : nullptr;
-    for (const auto& [actionId, holder] : _effects) {
-        if (loader) {
-            loader->Unload(holder);
-        }
-        holder->ClearResource();
+    for (const auto& [actionId, loader] : _effects) {
+        loader->Unload();
     }
     _effects.clear();
     _infos.clear();
 }
 
 bool SkillEffectManager::Ready() const {
-    for (const auto& [actionId, holder] : _effects) {
-        if (!holder->IsLoaded()) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(_effects, [](const auto& entry) { return entry.second->IsLoaded(); });
 }
 
 std::shared_ptr<Asset> SkillEffectManager::Loaded(int actionId) const {
     const auto found = _effects.find(actionId);
-    return found != _effects.end() ? found->second->Resource : nullptr;
+    return found != _effects.end() ? found->second->Resource() : nullptr;
 }
 
 std::shared_ptr<SkillShotEffectCtrl> SkillEffectManager::MakeSkillShotEffectCtrl(int actionId) {

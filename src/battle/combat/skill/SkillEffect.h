@@ -10,6 +10,7 @@
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/core/OrderedMap.h"
 #include "masterdata/skill/SkillRows.h"
 #include "masterdata/table/Rows.h"
@@ -128,11 +129,12 @@ public:
     Ref<PlayModuleCtrlObjectBase> Make3DEffect(const Ref<PrefabPooler>& pooler, const Ref<Node>& prefab,
                                                std::optional<Vec3> position, float scale, bool fix) override;
 
-    const std::map<int, std::shared_ptr<ABResData<Asset>>>& Effects() const { return _effects; }
+    using Loader = Presentation::BtlAssetBundleResourceCtrl<Asset>;
+    const std::map<int, std::unique_ptr<Loader>>& Effects() const { return _effects; }
     const std::map<int, Row<RefSkillEffectBindMaster>>& Infos() const { return _infos; }
 
 private:
-    std::map<int, std::shared_ptr<ABResData<Asset>>> _effects;
+    std::map<int, std::unique_ptr<Loader>> _effects;
     std::map<int, Row<RefSkillEffectBindMaster>> _infos;
     std::shared_ptr<SkillOwnerUnitParam> _owner;
 };

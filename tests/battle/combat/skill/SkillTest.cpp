@@ -106,13 +106,20 @@ namespace {
 
 TEST_F(Skills, TheSamplesBoardActionsBuildAndDescribeThemselves) {
     ::Testing::UsePackedMasters();
-    const auto tagOf = [](int skillId) {
-        const std::shared_ptr<PCMainSkillData> skill = PCMainSkillData::Create(skillId);
-        return skill && !skill->Tag().empty() ? skill->Tag().back()->GetText() : std::string("none");
+    const auto tagsOf = [](int skillId) {
+        std::vector<std::string> texts;
+        if (const std::shared_ptr<PCMainSkillData> skill = PCMainSkillData::Create(skillId)) {
+            for (const auto& tag : skill->Tag()) {
+                texts.push_back(tag->GetText());
+            }
+        }
+        return texts;
     };
-    EXPECT_EQ(tagOf(10001), "Shape cleared");
-    EXPECT_EQ(tagOf(10007), "Green to Bomb");
-    EXPECT_EQ(tagOf(10004), "Heal cleared");
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(tagsOf(10001), (Texts{"Shape cleared", "Attack"}));
+    EXPECT_EQ(tagsOf(10003), (Texts{"Revive", "Heal cleared"}));
+    EXPECT_EQ(tagsOf(10004).back(), "Spike made");
+    EXPECT_EQ(tagsOf(10007).back(), "Green to Bomb");
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+// The battle's links: "@link:longest" is a panel of the largest group of ordinary panels of one colour on the board,
+// and "@link:RED" (or BLUE, GREEN, YELLOW, HEAL) of the largest group of that colour, so that a script can link long
+// groups whatever the seed laid out. Either is there only while the battle takes a link: in an input round, with
+// every panel at rest, so that `tap @link:longest` waits for the next one.
+
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/puzzle/board/PuzzleBattle.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/panel/PanelBase.h"
+#include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "engine/render/Camera.h"
+#include "pilot/screen/Target.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tamsel::Pilot {
+namespace {
+
+using namespace Battle::Puzzle;
+
+std::optional<Tamsel::Element> ColourOf(std::string_view name) {
+    if (name == "longest") {
+        return std::nullopt;
+    }
+    if (name == "RED") {
+        return Tamsel::Element::Red;
+    }
+    if (name == "BLUE") {
+        return Tamsel::Element::Blue;
+    }
+    if (name == "GREEN") {
+        return Tamsel::Element::Green;
+    }
+    if (name == "YELLOW") {
+        return Tamsel::Element::Yerrow;
+    }
+    if (name == "HEAL") {
+        return Tamsel::Element::Heal;
+    }
+    throw Failure("a link is longest, RED, BLUE, GREEN, YELLOW or HEAL, not {}", name);
+}
+
+/// The middle of the cell, where a finger touches the board.
+std::optional<Spot> CellSpot(const PuzzleBoard& board, int column, int row) {
+    const auto battle = PuzzleBattle::Instance();
+    const Ref<Camera> camera = battle ? battle->BoardCamera() : nullptr;
+    if (!camera) {
+        return std::nullopt;
+    }
+    const PuzzleDisplaySetting& display = *battle->Display();
+    const Vec2 location{PuzzleLaneCtrl::CalcLocationX(column, row), static_cast<float>(row)};
+    const Vec3 world = board.Owner().LocalToWorld(display.ConvertPanelLocationToLocalPosition(location));
+    const Vec3 screen = camera->WorldToScreen(world);
+    return Spot{{screen.x, screen.y}, Ref<Node>(&board.Owner())};
+}
+
+bool Ordinary(const Ref<PanelBase>& panel) {
+    return panel && panel->Idle() && panel->GetPanelType() == PanelType::Panel;
+}
+
+std::optional<Spot> FindLongest(std::string_view argument) {
+    const std::optional<Tamsel::Element> colour = ColourOf(argument);
+    const auto board = PuzzleBoard::Instance();
+    if (!board || !board->Owner().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const Ref<Battle::BattleSceneFlow> flow = Battle::BattleSceneFlow::Instance();
+    if (!flow || flow->UILock != Battle::BattleSceneFlow::EUILock::None) {
+        return std::nullopt;
+    }
+    const PuzzleLaneCtrl& lane = board->Lane();
+    if (!lane.Full()) {
+        return std::nullopt;
+    }
+    for (int id = 0; id < lane.Size(); ++id) {
+        if (const Ref<PanelBase> panel = lane[id]; panel && !panel->Idle()) {
+            return std::nullopt;
+        }
+    }
+    std::vector<bool> seen(static_cast<size_t>(lane.Size()), false);
+    int bestId = -1;
+    int bestSize = 0;
+    for (int start = 0; start < lane.Size(); ++start) {
+        const Ref<PanelBase> first = lane[start];
+        if (seen[static_cast<size_t>(start)] || !Ordinary(first) || (colour && first->Element() != *colour)) {
+            continue;
+        }
+        std::vector<int> open{start};
+        seen[static_cast<size_t>(start)] = true;
+        int size = 0;
+        while (!open.empty()) {
+            const int id = open.back();
+            open.pop_back();
+            ++size;
+            for (int direction = 0; direction < 6; ++direction) {
+                const int next = lane.Neighbour(id, direction);
+                if (next < 0 || seen[static_cast<size_t>(next)]) {
+                    continue;
+                }
+                if (const Ref<PanelBase> panel = lane[next]; Ordinary(panel) && panel->Element() == first->Element()) {
+                    seen[static_cast<size_t>(next)] = true;
+                    open.push_back(next);
+                }
+            }
+        }
+        if (size > bestSize) {
+            bestSize = size;
+            bestId = start;
+        }
+    }
+    if (bestId < 0) {
+        return std::nullopt;
+    }
+    return CellSpot(*board, bestId % lane.Width(), bestId / lane.Width());
+}
+
+const NamedTarget longestLink("link", &FindLongest);
+
+} // namespace
+} // namespace Tamsel::Pilot
