@@ -6,6 +6,8 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/labels/AbilityLabelList.h"
+#include "battle/presentation/labels/ExSkillLog.h"
 
 namespace Tamsel::Battle::Combat {
 
@@ -61,6 +63,7 @@ void PartyMemberAbilityCtrl::Ready() {
 
 void PartyMemberAbilityCtrl::AddAbility(std::shared_ptr<AbilityData> data,
                                         const std::shared_ptr<Party::PartyMember>& member) {
+    _member = member;
     const bool passive = data && data->Passive();
     auto node = std::make_shared<AbilityCtrlNode>(
         AbilityCtrl::MakeAbilityCtrl(std::move(data), std::make_shared<UnitParams>(member)), _effMgr);
@@ -109,7 +112,7 @@ int PartyMemberAbilityCtrl::CountUpElement(Tamsel::Element elm, int link) {
     return steps;
 }
 
-void PartyMemberAbilityCtrl::ShotAction(Ref<Component> labels) {
+void PartyMemberAbilityCtrl::ShotAction(Ref<Component> owner, Ref<Presentation::AbilityLabelListCtrl> labels) {
     for (AbilityCtrlNode* node = _head.get(); node; node = node->Next.get()) {
         const int level = node->SkillLevel();
         const int before = node->Count;
@@ -119,17 +122,21 @@ void PartyMemberAbilityCtrl::ShotAction(Ref<Component> labels) {
         CountAbilities(level - before);
         node->Count = level;
         for (int step = before; step < level; ++step) {
-            // TODO(battle/presentation): AbilityLabelListCtrl.Shot for the ability with step + 1 as the number shown.
-            node->Ctrl()->ShotAction(step, labels);
+            if (labels) {
+                labels->Shot(*node->Ctrl(), step + 1);
+            }
+            node->Ctrl()->ShotAction(step, owner);
         }
     }
 }
 
-Routine PartyMemberAbilityCtrl::Action(Ref<Component> labels, bool puzzle) {
-    co_await ActionNode(_head, labels, puzzle);
+Routine PartyMemberAbilityCtrl::Action(Ref<Component> owner, bool puzzle,
+                                       Ref<Presentation::AbilityLabelListCtrl> labels) {
+    co_await ActionNode(_head, owner, puzzle, labels);
 }
 
-Routine PartyMemberAbilityCtrl::ActionNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> labels, bool puzzle) {
+Routine PartyMemberAbilityCtrl::ActionNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> owner, bool puzzle,
+                                           Ref<Presentation::AbilityLabelListCtrl> labels) {
     for (; node; node = node->Next) {
         const int level = node->SkillLevel();
         const int before = node->Count;
@@ -139,27 +146,46 @@ Routine PartyMemberAbilityCtrl::ActionNode(std::shared_ptr<AbilityCtrlNode> node
         CountAbilities(level - before);
         node->Count = level;
         for (int step = before; step < level; ++step) {
-            // TODO(battle/presentation): AbilityLabelListCtrl.Shot for the ability with step + 1 as the number shown.
-            co_await node->Ctrl()->Action(step, labels);
+            if (labels) {
+                labels->Shot(*node->Ctrl(), step + 1);
+            }
+            co_await node->Ctrl()->Action(step, owner);
             co_await Seconds(StepPause);
         }
     }
 }
 
-Routine PartyMemberAbilityCtrl::PassiveAction(Ref<Component> skillLog) {
+Routine PartyMemberAbilityCtrl::PassiveAction(Ref<Component> owner, Ref<Presentation::ExSkillLogView> skillLog) {
     for (std::shared_ptr<AbilityCtrlNode> node = _passive; node; node = node->Next) {
-        co_await PassiveNode(node, skillLog);
+        co_await PassiveNode(node, owner, skillLog);
     }
 }
 
-Routine PartyMemberAbilityCtrl::PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> skillLog) {
+Routine PartyMemberAbilityCtrl::PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> owner,
+                                            Ref<Presentation::ExSkillLogView> skillLog) {
     const std::shared_ptr<AbilityCtrl> ctrl = node->Ctrl();
     ctrl->LoadEffect(*_effMgr);
-    // TODO(battle/presentation): ExSkillLogView.IssueNode for the ability and its member, marked passive; play its
-    // "In" and wait while it plays.
+    Ref<Presentation::ExSkillLogNode> entry;
+    if (skillLog) {
+        entry = skillLog->IssueNode(ctrl, _member.lock(), false);
+    }
+    if (entry) {
+        entry->PassiveAbility(true);
+        entry->Owner().SetActive(true);
+        entry->PlayIn();
+        co_await While([entry] { return entry && entry->IsPlaying(); });
+    }
     co_await Until([ctrl] { return ctrl->Ready(); });
-    co_await ctrl->Action(0, skillLog);
-    // TODO(battle/presentation): play the entry's "Out" and RefundNode it when that ends, without waiting.
+    co_await ctrl->Action(0, owner);
+    if (entry) {
+        // The entry goes back when it has played out; the log is busy until then.
+        entry->PlayOut();
+        entry->OnAnimationEnd().Add([skillLog, entry] {
+            if (skillLog) {
+                skillLog->RefundNode(entry);
+            }
+        });
+    }
 }
 
 void PartyMemberAbilityCtrl::EndTurn() {

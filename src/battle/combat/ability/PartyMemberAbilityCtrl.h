@@ -12,6 +12,11 @@ namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
 
+namespace Tamsel::Battle::Presentation {
+class AbilityLabelListCtrl;
+class ExSkillLogView;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class AbilityCtrl;
@@ -72,15 +77,15 @@ public:
     /// The steps the link adds to the action abilities.
     int CountUpElement(Tamsel::Element elm, int link);
 
-    /// Fires at once every step not yet fired of the abilities without a board action. The owner shows the labels
-    /// and runs what the firings start.
-    void ShotAction(Ref<Component> labels);
+    /// Fires at once every step not yet fired of the abilities without a board action, each with a label counting
+    /// its steps. The owner runs what the firings start.
+    void ShotAction(Ref<Component> owner, Ref<Presentation::AbilityLabelListCtrl> labels = nullptr);
 
     /// Fires the steps not yet fired of the abilities with (or without) a board action, one after another.
-    Routine Action(Ref<Component> labels, bool puzzle);
+    Routine Action(Ref<Component> owner, bool puzzle, Ref<Presentation::AbilityLabelListCtrl> labels = nullptr);
 
-    /// Fires every passive ability once.
-    Routine PassiveAction(Ref<Component> skillLog);
+    /// Fires every passive ability once, each shown by an entry of the skill log while it fires.
+    Routine PassiveAction(Ref<Component> owner, Ref<Presentation::ExSkillLogView> skillLog = nullptr);
 
     void EndTurn();
     void ClearTmpEffect();
@@ -94,12 +99,16 @@ public:
     const std::shared_ptr<AbilityEffectManager>& EffMgr() const { return _effMgr; }
 
 private:
-    Routine ActionNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> labels, bool puzzle);
-    Routine PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> skillLog);
+    Routine ActionNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> owner, bool puzzle,
+                       Ref<Presentation::AbilityLabelListCtrl> labels);
+    Routine PassiveNode(std::shared_ptr<AbilityCtrlNode> node, Ref<Component> owner,
+                        Ref<Presentation::ExSkillLogView> skillLog);
 
     std::shared_ptr<AbilityCtrlNode> _passive;
     std::shared_ptr<AbilityCtrlNode> _head;
     std::shared_ptr<AbilityEffectManager> _effMgr;
+    /// Whose abilities these are, for the skill log's picture.
+    std::weak_ptr<Party::PartyMember> _member;
 };
 
 } // namespace Tamsel::Battle::Combat

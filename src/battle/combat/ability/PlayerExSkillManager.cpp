@@ -6,11 +6,15 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/labels/AbilityLabelList.h"
+#include "battle/presentation/labels/ExSkillLog.h"
 #include "engine/reflect/Describe.h"
 
 namespace Tamsel::Battle::Combat {
 
-DESCRIBE(PlayerExSkillManager) {}
+DESCRIBE(PlayerExSkillManager) {
+    OPTIONAL_FIELDS(_exSkillLog, _labelLog);
+}
 
 namespace {
 
@@ -33,7 +37,9 @@ void PlayerExSkillManager::NextRotation() {
     if (AbilityCtrl) {
         AbilityCtrl->ReadyTurnMemver();
     }
-    // TODO(battle/presentation): ready the ability label list at BattleSceneFacade.GetLabelPopAnchor of the member.
+    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && _labelLog && Member) {
+        _labelLog->Ready(facade->GetLabelPopAnchor(Member));
+    }
     if (previous && previous != AbilityCtrl) {
         previous->EndTurn();
     }
@@ -49,7 +55,7 @@ int PlayerExSkillManager::CountUpElement(Tamsel::Element elm, int link) {
     }
     Request = Request || !AbilityCtrl->GetEmpty(true);
     if (!AbilityCtrl->GetEmpty(false)) {
-        AbilityCtrl->ShotAction(Ref<Component>(this));
+        AbilityCtrl->ShotAction(Ref<Component>(this), _labelLog);
     }
     return steps;
 }
@@ -69,12 +75,12 @@ Routine PlayerExSkillManager::ActionPuzzleAbility() {
 }
 
 Routine PlayerExSkillManager::ProcessPuzzleAbilityAction() {
-    // TODO(battle/presentation): show the skill log (ExSkillLogView) while the abilities run.
+    ShowSkillLog(true);
     const std::shared_ptr<PartyMemberAbilityCtrl> ctrl = AbilityCtrl;
     if (ctrl) {
-        co_await ctrl->Action(Ref<Component>(this), true);
+        co_await ctrl->Action(Ref<Component>(this), true, _labelLog);
     }
-    // TODO(battle/presentation): wait while the skill log is busy, then hide it.
+    co_await HideSkillLog();
     Request = ctrl && !ctrl->GetEmpty(true);
 }
 
@@ -88,14 +94,25 @@ Routine PlayerExSkillManager::ProcessPassiveAbility() {
             }
         }
     }
-    // TODO(battle/presentation): show the skill log (ExSkillLogView), which is the routines' owner.
+    ShowSkillLog(true);
     for (const std::shared_ptr<PartyMemberAbilityCtrl>& ctrl : ctrls) {
-        co_await ctrl->PassiveAction(Ref<Component>(this));
+        co_await ctrl->PassiveAction(Ref<Component>(this), _exSkillLog);
     }
-    // TODO(battle/presentation): wait while the skill log is busy, then hide it.
+    co_await HideSkillLog();
     for (const std::shared_ptr<PartyMemberAbilityCtrl>& ctrl : ctrls) {
         ctrl->ClearTmpEffect();
     }
+}
+
+void PlayerExSkillManager::ShowSkillLog(bool shown) {
+    if (_exSkillLog) {
+        _exSkillLog->Owner().SetActive(shown);
+    }
+}
+
+Routine PlayerExSkillManager::HideSkillLog() {
+    co_await While([log = _exSkillLog] { return log && log->IsBusy(); });
+    ShowSkillLog(false);
 }
 
 std::vector<std::shared_ptr<Combat::AbilityCtrl>> PlayerExSkillManager::GetAbilitys() const {

@@ -10,6 +10,11 @@ namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
 
+namespace Tamsel::Battle::Presentation {
+class AbilityLabelListCtrl;
+class ExSkillLogView;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle::Combat {
 
 class AbilityCtrl;
@@ -46,6 +51,15 @@ public:
     Routine ProcessPassiveAbility();
 
     std::vector<std::shared_ptr<Combat::AbilityCtrl>> GetAbilitys() const;
+
+private:
+    void ShowSkillLog(bool shown);
+    Routine HideSkillLog();
+
+    /// Shown only while abilities fire.
+    Ref<Presentation::ExSkillLogView> _exSkillLog;
+    /// The labels over the rotation member.
+    Ref<Presentation::AbilityLabelListCtrl> _labelLog;
 };
 
 } // namespace Tamsel::Battle::Combat
