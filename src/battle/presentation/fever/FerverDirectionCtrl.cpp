@@ -189,6 +189,9 @@ void FerverDirectionCtrl::PlayEnd() {
 void FerverDirectionCtrl::Dispose() {
     _pack.Dispose();
     _ui.Dispose();
+    // What they held goes with them: the next fever loads both afresh.
+    _resourcePack = nullptr;
+    _feverUIPrefab = nullptr;
 }
 
 } // namespace Tamsel::Battle::Presentation

@@ -392,6 +392,13 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
     StepUntil([&] { return !fever->IsPlaying() && !fever->Overlay(); });
     EXPECT_FALSE(root->Find("Scenery/Normal")->ActiveSelf()) << "the fever attack returns the scenery";
     fever->Dispose();
+    EXPECT_FALSE(fever->ResourcePack());
+
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    EXPECT_TRUE(fever->ResourcePack()) << "the next fever loads it again";
+    fever->PlayStart();
+    EXPECT_TRUE(fever->Overlay());
 }
 
 TEST_F(FeverPresentation, APackWithoutACutInHoldsNobodyAndItsOverlayStillCounts) {
