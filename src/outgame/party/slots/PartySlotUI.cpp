@@ -160,8 +160,8 @@ Routine PartySlotUI::ProcFadeIn() {
         const Ref<FormationUIIconCtrl>& holder = Icons[slot];
         ++*counter;
         if (holder->Ctrl()) {
-            holder->Ctrl()->OnAnimationEnd().Set([counter] { --*counter; });
             holder->Ctrl()->Play(FadeState);
+            holder->Ctrl()->OnAnimationEnd().Set([counter] { --*counter; });
         } else {
             --*counter;
         }

@@ -183,7 +183,9 @@ void PartyUICtrl::SetGroupMachina(std::shared_ptr<const UserGroupMachina> machin
 void PartyUICtrl::MovePage(int step) {
     _uiParts.SetPage(_uiParts.Page + step, true, false);
     SetDispPartyIndex(_uiParts.Page);
-    SeManager::Instance()->PlayCommon(SoundAssets::SE::SE162);
+    if (const auto sounds = SeManager::Instance()) {
+        sounds->PlayCommon(SoundAssets::SE::SE162);
+    }
 }
 
 void PartyUICtrl::ReleaseTapInfo() {

@@ -196,13 +196,14 @@ Routine FrendSelectUI::FadeOutAll() {
             ++*counted;
             continue;
         }
+        // A play drops the end handlers of the one before, so the handler follows it.
+        plate->Play("Out");
         plate->OnAnimationEnd().Set([plate, counted] {
             if (plate) {
                 plate->Dispose();
             }
             ++*counted;
         });
-        plate->Play("Out");
     }
     const auto total = static_cast<int>(_plates.size());
     co_await Until([counted, total] { return *counted >= total; });

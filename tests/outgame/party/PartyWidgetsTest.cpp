@@ -1,0 +1,131 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/map/model/QuestData.h"
+#include "outgame/party/details/QuestDetailCtrl.h"
+#include "outgame/party/machina/GroupMachinaWindows.h"
+#include "support/PlayerTest.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel::TeamBuild {
+namespace {
+
+using Testing::PlayerTest;
+
+std::shared_ptr<Map::QuestData> QuestWith(int missions, int rewards, bool complete) {
+    QuestDto dto{10, 1001, 100101};
+    dto.QuestMissionDto = std::make_shared<QuestMissionDto>();
+    dto.QuestMissionDto->IsComplete = complete;
+    for (int i = 0; i < missions; ++i) {
+        dto.QuestMissionDto->QuestMissionResults.push_back(
+            {i + 1, i == 0 ? MissionStatus::Clear : MissionStatus::None, fmt::format("Goal {}", i + 1)});
+    }
+    for (int i = 0; i < rewards; ++i) {
+        QuestRewardDto reward;
+        reward.ItemCategory = ItemCategory::Gem;
+        reward.ItemId = 1002;
+        reward.Count = 12 + i;
+        dto.QuestMissionDto->QuestRewardDto.push_back(reward);
+    }
+    return std::make_shared<Map::QuestData>(dto);
+}
+
+class MissionRowsTest : public PlayerTest {
+protected:
+    MissionRowsTest() {
+        missions = Make<MissionDetailCtrl>(R"(
+Missions:
+  MissionDetailCtrl:
+    complete: {marker: All/Mark, text: All/Text, icon: {icon: All/Icon}, num: All/Count}
+    missions: [{marker: M1/Mark, text: M1/Text, icon: {icon: M1/Icon}, num: M1/Count},
+               {marker: M2/Mark, text: M2/Text, icon: {icon: M2/Icon}, num: M2/Count},
+               {marker: M3/Mark, text: M3/Text, icon: {icon: M3/Icon}, num: M3/Count}]
+  children:
+    $id: {repeat: [{id: M1}, {id: M2}, {id: M3}, {id: All}], children: {Mark: {active: false}, Text: {text: ""}, Icon: {image: ~}, Count: {text: ""}}}
+)");
+    }
+    const MissionDetailCtrl::MissionCtrl& Row(int i) const { return missions->Missions().at(i); }
+
+    Ref<MissionDetailCtrl> missions;
+};
+
+TEST_F(MissionRowsTest, RowsFollowTheQuestShownAndARowWithoutARewardShowsNone) {
+    missions->SetQuest(QuestWith(3, 3, true));
+    EXPECT_EQ(Row(0)._text->GetText(), "Goal 1");
+    EXPECT_TRUE(Row(0)._marker->ActiveSelf());
+    EXPECT_FALSE(Row(1)._marker->ActiveSelf());
+    EXPECT_EQ(Row(2)._num->GetText(), "x14");
+    EXPECT_EQ(Row(1)._icon.ItemID(), ItemID::Gem(GemCategory::Free));
+
+    missions->SetQuest(QuestWith(2, 1, false));
+    EXPECT_EQ(Row(0)._num->GetText(), "x12");
+    EXPECT_EQ(Row(1)._text->GetText(), "Goal 2");
+    EXPECT_EQ(Row(1)._num->GetText(), "") << "not the count of the quest before";
+    EXPECT_FALSE(Row(1)._icon.ItemID().has_value());
+    EXPECT_EQ(Row(2)._text->GetText(), "") << "past the quest's goals";
+
+    missions->SetQuest(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Row(i)._text->GetText(), "");
+        EXPECT_FALSE(Row(i)._marker->ActiveSelf());
+    }
+}
+
+class MachinaWindowsTest : public PlayerTest {};
+
+TEST_F(MachinaWindowsTest, BonusesAboveTheLevelAreGreyAndTheLevelsOwnMayStandOut) {
+    const Ref<Party::GroupMachinaBonusList> bonuses = Make<Party::GroupMachinaBonusList>(R"(
+Bonuses:
+  GroupMachinaBonusList: {list: {prefab: Row, folder: .}}
+  children:
+    Row: {active: false, GroupMachinaBonusNode: {level: Level, bonus: Bonus}, children: {Level: {text: ""}, Bonus: {text: ""}}}
+)");
+    const auto rows = [&] {
+        std::vector<std::pair<std::string, Color>> shown;
+        for (const Ref<Party::GroupMachinaBonusNode>& row :
+             bonuses->Owner().GetComponentsInChildren<Party::GroupMachinaBonusNode>()) {
+            const auto texts = row->Owner().GetComponentsInChildren<Text>();
+            shown.emplace_back(texts.at(0)->GetText(), texts.at(1)->GetColor());
+        }
+        return shown;
+    };
+    bonuses->Init(1, 2, true);
+    const auto focused = rows();
+    ASSERT_EQ(focused.size(), 4u);
+    EXPECT_EQ(focused[0], std::pair(std::string("Lv.1"), bonuses->ActiveColor()));
+    EXPECT_EQ(focused[1], std::pair(std::string("Lv.2"), bonuses->FocusColor()));
+    EXPECT_EQ(focused[2].second, bonuses->DisableColor());
+    EXPECT_EQ(focused[3], std::pair(std::string("Lv.4"), bonuses->DisableColor()));
+    bonuses->Init(1, 2, false);
+    Step();
+    EXPECT_EQ(rows().at(1).second, bonuses->ActiveColor());
+    EXPECT_EQ(rows().size(), 4u) << "the rows of the last Init are gone";
+}
+
+TEST_F(MachinaWindowsTest, ACardTappedTwiceLosesItsFocusAndTheEquipButtonThenChoosesNone) {
+    const Ref<Party::GroupMachinaList> list = Make<Party::GroupMachinaList>(R"(
+List:
+  GroupMachinaList: {list: {prefab: Card, folder: .}, equipBtn: Equip}
+  children:
+    Card: {active: false, button: true, GroupMachinaUINode: {machinaName: Name, focusScreen: Focus, noData: None}, children: {Name: {text: ""}, Focus: {active: false}, None: {active: false}}}
+    Equip: {button: true}
+)");
+    list->Init(nullptr);
+    EXPECT_FALSE(list->EquipEnabled());
+    const std::shared_ptr<UserGroupMachina> owned = Player().HasMachinas().GetDatas().at(0);
+    std::vector<std::shared_ptr<UserGroupMachina>> chosen;
+    list->OnSelected = [&](std::shared_ptr<UserGroupMachina> machina) { chosen.push_back(machina); };
+    list->OnSelectedCallBack(owned);
+    EXPECT_EQ(list->SelectedPlate(), owned);
+    EXPECT_TRUE(list->EquipEnabled());
+    list->OnSelectedCallBack(owned);
+    EXPECT_EQ(list->SelectedPlate(), nullptr);
+    StepSeconds(1.1f); // a button ignores a tap within a second of the last
+    TransformEx::DeepFind(Ref<Node>(&list->Owner()), "Equip")->GetComponent<Button>()->Click();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], nullptr) << "nothing focused, nothing chosen";
+    const auto names = list->Owner().GetComponentsInChildren<Text>();
+    EXPECT_EQ(names.at(0)->GetText(), "Sprocket");
+}
+
+} // namespace
+} // namespace Tamsel::TeamBuild
