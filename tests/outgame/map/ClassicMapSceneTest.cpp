@@ -10,8 +10,10 @@
 #include "outgame/map/classic/MapUI.h"
 #include "outgame/map/classic/StageProcess.h"
 #include "outgame/map/classic/StageSelectUI.h"
+#include "outgame/map/classic/WorldMapProcess.h"
 #include "outgame/map/model/MapDataManager.h"
 #include "outgame/map/model/MapDefine.h"
+#include "outgame/map/widgets/MapBoxUI.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/RewardWindow.h"
 
@@ -133,6 +135,10 @@ TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
     ASSERT_EQ(Stacked(), 2);
     EXPECT_TRUE(Shows("Lantern Reef"));
     EXPECT_FALSE(Map().UI->Owner().ActiveInHierarchy());
+    const auto& boxes = Scene().GetComponent<WorldMapProcess>()->MapBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(boxes[0]->Owner().Find("Open/Hard")->ActiveSelf()) << "the isle has no hard map in the answer";
+    EXPECT_TRUE(boxes[0]->Owner().Find("Open/Normal")->ActiveSelf());
 
     Scene().ChangeProcess(ProcessID::Map,
                           ParamArguments::Of({{MapDefine::MapData, MapDataManager::Instance()->FindMap(11)},
@@ -202,6 +208,27 @@ TEST_F(ClassicMapSceneTest, TheHeaderLeadsToTheHardMapAndBackOntoTheSameStage) {
     StepSeconds(2);
     EXPECT_EQ(Map().Map()->GroupId(), 10);
     EXPECT_EQ(Stacked(), 2) << "back on the normal map, its stage 1001 opens again";
+}
+
+TEST_F(ClassicMapSceneTest, TheMarkerStandsOnTheLastStageWithItsBadgeUntilAnotherIsTapped) {
+    network->answers["api/quest/stage/10"] = R"({"stages":[{"groupId":10,"stageId":1001,"progress":"Progress"},
+        {"groupId":10,"stageId":1002,"progress":"New"}]})";
+    network->answers["api/quest/list/10/1002"] = R"({"quests":[]})";
+    Enter(nullptr);
+    Scene().InteraptBackButton();
+    StepSeconds(1);
+    ASSERT_EQ(Stacked(), 1);
+    const auto points = Map().UI->Owner().GetComponentsInChildren<BattlePoint>();
+    ASSERT_EQ(points.size(), 2u);
+    const Ref<Node> marker = Map().UI->Owner().Find("View/Content/Cell/Items/Marker");
+    EXPECT_EQ(marker->LocalPosition(), points[1]->Owner().LocalPosition());
+    EXPECT_TRUE(marker->Find("New")->ActiveSelf());
+
+    points[0]->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_EQ(marker->LocalPosition(), points[0]->Owner().LocalPosition());
+    EXPECT_FALSE(marker->Find("New")->ActiveSelf());
+    EXPECT_EQ(Stacked(), 2) << "the point opened its stage";
 }
 
 } // namespace
