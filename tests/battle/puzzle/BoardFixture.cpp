@@ -78,7 +78,8 @@ void TestBattle::Despawn(const Ref<Node>& node) {
     PrefabPoolNode::Despawn(node);
 }
 
-bool TestBattle::MakeTamselEffect(Vec3, Tamsel::Element, int, bool, Action<> reached) {
+bool TestBattle::MakeTamselEffect(Vec3, Vec3 to, Tamsel::Element, int, bool, Action<> reached) {
+    flightsTo.push_back(to);
     if (projectilesFly) {
         flying.push_back(std::move(reached));
     }

@@ -80,7 +80,7 @@ public:
     void ShotSencerEffect(Vec3) override {}
     void ShotLockEffect(Vec3) override {}
     Ref<Node> MakeFocusPanelEffect(Tamsel::Element, const Ref<Node>&) override { return nullptr; }
-    bool MakeTamselEffect(Vec3, Tamsel::Element, int, bool, Action<> reached) override;
+    bool MakeTamselEffect(Vec3, Vec3 to, Tamsel::Element, int, bool, Action<> reached) override;
     Ref<Node> FixedAnchor() const override { return nullptr; }
     Ref<CameraCtrl> MainCamera() const override { return nullptr; }
     Ref<Camera> BoardCamera() const override { return nullptr; }
@@ -102,6 +102,7 @@ public:
     bool rotationDead = false;
     bool projectilesFly = true;
     std::vector<Action<>> flying;
+    std::vector<Vec3> flightsTo;
 
     std::vector<int> links;
     std::vector<int> partyDamage;

@@ -45,8 +45,14 @@ TEST_F(DirectionTest, ProjectilesAreCountedOnlyWhileTheyFly) {
     for (const int damage : {10, 20}) {
         auto param = tamsel->MakeEmptyParam();
         param->TotalDamage = damage;
-        tamsel->ShotTamsel({}, Tamsel::Element::Red, param);
+        if (damage == 10) {
+            tamsel->ShotTamsel({}, Tamsel::Element::Red, param);
+        } else {
+            tamsel->ShotTamsel({}, {2, 5, 0}, Tamsel::Element::Red, param);
+        }
     }
+    EXPECT_EQ(battle->flightsTo, (std::vector<Vec3>{battle->RotationAnchorPosition(), {2, 5, 0}}))
+        << "to the rotation member, or where it is sent";
     EXPECT_TRUE(tamsel->Busy());
     battle->flying[1]();
     EXPECT_TRUE(tamsel->Busy());

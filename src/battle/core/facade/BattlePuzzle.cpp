@@ -391,9 +391,10 @@ Ref<Node> BattlePuzzle::MakeFocusPanelEffect(Tamsel::Element /*element*/, const 
     return glow;
 }
 
-bool BattlePuzzle::MakeTamselEffect(Vec3 from, Tamsel::Element element, int mana, bool large, Action<> reached) {
+bool BattlePuzzle::MakeTamselEffect(Vec3 from, Vec3 to, Tamsel::Element element, int mana, bool large,
+                                    Action<> reached) {
     if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
-        if (const auto projectile = effects->Common().MakeTamselEffect(from, element, mana, large)) {
+        if (const auto projectile = effects->Common().MakeTamselEffect(from, to, element, mana, large)) {
             projectile->OnReachTarget = std::move(reached);
             return true;
         }
@@ -404,10 +405,10 @@ bool BattlePuzzle::MakeTamselEffect(Vec3 from, Tamsel::Element element, int mana
     const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
     shot->SetPosition(from);
     shot->SetActive(true);
-    Tween::Position(shot, RotationAnchorPosition(), 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
-                                                                PrefabPoolNode::Despawn(shot);
-                                                                reached();
-                                                            }});
+    Tween::Position(shot, to, 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
+                                          PrefabPoolNode::Despawn(shot);
+                                          reached();
+                                      }});
     return true;
 }
 

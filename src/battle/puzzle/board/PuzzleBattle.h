@@ -152,9 +152,10 @@ public:
     /// A glow on a focused panel of the bonus element; handed back with Despawn.
     virtual Ref<Node> MakeFocusPanelEffect(Tamsel::Element element, const Ref<Node>& panel) = 0;
 
-    /// The link projectile toward the rotation member; `reached` runs on arrival. False when no projectile could be
-    /// made, and then `reached` is never run.
-    virtual bool MakeTamselEffect(Vec3 from, Tamsel::Element element, int mana, bool large, Action<> reached) = 0;
+    /// The link projectile from `from` to `to`, world positions; `reached` runs on arrival. False when no projectile
+    /// could be made, and then `reached` is never run.
+    virtual bool MakeTamselEffect(Vec3 from, Vec3 to, Tamsel::Element element, int mana, bool large,
+                                  Action<> reached) = 0;
 
     /// Where effects that must not move with the board are put.
     virtual Ref<Node> FixedAnchor() const = 0;

@@ -26,13 +26,19 @@ void PuzzleTamsalEffMgr::ReleaseParam(const std::shared_ptr<TamselParam>& param)
 
 void PuzzleTamsalEffMgr::ShotTamsel(Vec3 position, Tamsel::Element element, std::shared_ptr<TamselParam> param) {
     const auto battle = PuzzleBattle::Instance();
+    ShotTamsel(position, battle ? battle->RotationAnchorPosition() : position, element, std::move(param));
+}
+
+void PuzzleTamsalEffMgr::ShotTamsel(Vec3 source, Vec3 destination, Tamsel::Element element,
+                                    std::shared_ptr<TamselParam> param) {
+    const auto battle = PuzzleBattle::Instance();
     if (_lock || !battle) {
         ReachTamsel(param);
         return;
     }
     const int mana = param ? param->TotalMana : 0;
     const bool large = param && param->Mutch;
-    const bool flying = battle->MakeTamselEffect(position, element, mana, large, Bind(this, [this, param] {
+    const bool flying = battle->MakeTamselEffect(source, destination, element, mana, large, Bind(this, [this, param] {
                                                      --_count;
                                                      ReachTamsel(param);
                                                  }));

@@ -30,7 +30,9 @@ public:
     std::shared_ptr<TamselParam> MakeEmptyParam();
     void ReleaseParam(const std::shared_ptr<TamselParam>& param);
 
+    /// Toward the rotation member's place on the party display.
     void ShotTamsel(Vec3 position, Tamsel::Element element, std::shared_ptr<TamselParam> param);
+    void ShotTamsel(Vec3 source, Vec3 destination, Tamsel::Element element, std::shared_ptr<TamselParam> param);
     void ReachTamsel(const std::shared_ptr<TamselParam>& param);
 
     bool Busy() const { return _count > 0; }

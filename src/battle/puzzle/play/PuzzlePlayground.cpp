@@ -345,17 +345,17 @@ Ref<Node> PuzzlePlayground::MakeFocusPanelEffect(Tamsel::Element, const Ref<Node
     return glow;
 }
 
-bool PuzzlePlayground::MakeTamselEffect(Vec3 from, Tamsel::Element, int, bool, Action<> reached) {
+bool PuzzlePlayground::MakeTamselEffect(Vec3 from, Vec3 to, Tamsel::Element, int, bool, Action<> reached) {
     if (!_tamselEffect) {
         return false;
     }
     const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
     shot->SetPosition(from);
     shot->SetActive(true);
-    Tween::Position(shot, RotationAnchorPosition(), 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
-                                                                PrefabPoolNode::Despawn(shot);
-                                                                reached();
-                                                            }});
+    Tween::Position(shot, to, 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
+                                          PrefabPoolNode::Despawn(shot);
+                                          reached();
+                                      }});
     return true;
 }
 

@@ -93,7 +93,7 @@ public:
     void ShotSencerEffect(Vec3 position) override { PlayEffect(_sencerEffect, position); }
     void ShotLockEffect(Vec3 position) override { PlayEffect(_lockEffect, position); }
     Ref<Node> MakeFocusPanelEffect(Tamsel::Element element, const Ref<Node>& panel) override;
-    bool MakeTamselEffect(Vec3 from, Tamsel::Element element, int mana, bool large, Action<> reached) override;
+    bool MakeTamselEffect(Vec3 from, Vec3 to, Tamsel::Element element, int mana, bool large, Action<> reached) override;
     Ref<Node> FixedAnchor() const override { return _fixedAnchor; }
     Ref<CameraCtrl> MainCamera() const override { return nullptr; }
     Ref<Camera> BoardCamera() const override { return _camera; }
