@@ -1,0 +1,173 @@
+// "play battle TAPS" fights on as a player who knows the battle would: in each input round it fires the rotation
+// member's skill when it is charged, starts the fever when the gauge is full and the button is lit, and otherwise
+// links the board's best group ("@group:best"); in a fever it taps the best group twice a second. It ends after that
+// many links outside a fever, or as soon as the battle has a result. "links only" never fires a skill or a fever, as
+// a player who has not found them yet; "no skills" and "no fever" leave out one of them. "until TARGET" stops at
+// once when the target shows, such as "@enemy:fallen", an enemy whose HP has just run out, still on the stage.
+
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiSpace.h"
+#include "pilot/screen/Finger.h"
+#include "pilot/screen/Sight.h"
+#include "pilot/screen/Target.h"
+#include "pilot/script/Command.h"
+#include "pilot/session/Session.h"
+#include "util/camera/CameraCtrl.h"
+
+namespace Tamsel::Pilot {
+namespace {
+
+using Battle::BattleManager;
+using Battle::BattleSceneFlow;
+
+bool Over() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    return !manager || !BattleSceneFlow::Instance() || !manager->Score() || manager->Score()->FixResult();
+}
+
+bool InFever() {
+    return !Over() && BattleManager::Instance()->Mode().IsFever();
+}
+
+/// The first enemy of the wave at 0 HP whose display still stands, where it stands.
+std::optional<Spot> FindFallenEnemy(std::string_view argument) {
+    if (argument != "fallen") {
+        throw Failure("an enemy is fallen, not {}", argument);
+    }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Ref<Battle::BattleSceneFacade> facade = Battle::BattleSceneFacade::Instance();
+    const Ref<CameraCtrl> main = manager ? manager->MainCamera() : nullptr;
+    Ref<Camera> camera = main ? main->GetCamera() : nullptr;
+    if (!camera) {
+        // Without the camera work, the effects' world camera sees the stage.
+        const Ref<Battle::Presentation::BTLEffectManager> effects = Battle::Presentation::BTLEffectManager::Instance();
+        camera = effects ? effects->UICanvas().GetCamera() : nullptr;
+    }
+    if (!facade || !camera || !manager->Enemys() || !manager->Score()) {
+        return std::nullopt;
+    }
+    for (const auto& enemy : manager->Enemys()->GetMonsters()) {
+        const auto score = manager->Score()->GetScore(enemy);
+        const auto display = facade->GetEnemyDisplay(enemy);
+        if (score && score->HP->Value() <= 0 && display && display->Owner().ActiveInHierarchy()) {
+            const Vec3 screen = camera->WorldToScreen(display->Owner().Position());
+            return Spot{{screen.x, screen.y}, Ref<Node>(&display->Owner())};
+        }
+    }
+    return std::nullopt;
+}
+
+const NamedTarget fallenEnemy("enemy", &FindFallenEnemy);
+
+bool Visible(std::string_view name) {
+    Arguments words(name);
+    return Target(words).IsVisible();
+}
+
+/// The battle takes the player's taps, and the board has a group to link.
+bool InputOpen() {
+    return !Over() && !InFever() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None &&
+           Visible("@group:best");
+}
+
+bool FeverReady() {
+    const auto score = BattleManager::Instance()->Score();
+    return score->ReadyFever() && score->RotationIndex.Value() == 0 && Visible("Fever/Bar");
+}
+
+/// The rotation member may fire its skill now: charged, not yet tapped this turn, and not locked.
+bool SkillReady() {
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto score = member ? member->MemberScoreOf() : nullptr;
+    return score && !score->IsDeath() && member->HasSkill() && score->SkillCoolDown->Ratio() >= 1 &&
+           score->Round.TapCounter == 0 && !score->SkillLocked();
+}
+
+/// The card of the rotation member, which takes the tap on its skill.
+Ref<Node> ActiveSkillArea() {
+    Ref<Node> root(&BattleSceneFlow::Instance()->Owner());
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    const auto party = root->GetComponentInChildren<Battle::Presentation::BattleUIParty>();
+    const auto card = party ? party->ActiveIcon() : nullptr;
+    return card ? card->SkillTapArea() : nullptr;
+}
+
+void TapAt(Session& session, std::string_view name) {
+    Arguments words(name);
+    Finger finger(session);
+    finger.Tap(finger.Aim(words));
+}
+
+/// Steps about half a second, or less when `stop` comes true first.
+void StepABit(Session& session, const Function<bool()>& stop) {
+    int frames = 15;
+    session.StepUntil([&] { return stop() || --frames <= 0; });
+}
+
+void PlayBattle(Session& session, Arguments& arguments) {
+    int taps = arguments.TakeCount("TAPS");
+    const bool linksOnly = arguments.Skip("links only");
+    const bool noSkills = linksOnly || arguments.Skip("no skills");
+    const bool noFever = linksOnly || arguments.Skip("no fever");
+    std::optional<Target> until;
+    if (arguments.Skip("until")) {
+        until.emplace(arguments);
+    }
+    const Function<bool()> stop = [&until] { return Over() || (until && until->IsVisible()); };
+    while (taps > 0) {
+        if (!session.StepUntil([&] { return stop() || InFever() || InputOpen(); })) {
+            throw Failure("the battle takes no taps");
+        }
+        if (stop()) {
+            return;
+        }
+        if (InFever()) {
+            Arguments words("@group:best");
+            if (const std::vector<Spot> spots = Target(words).Find(); !spots.empty()) {
+                Finger(session).Tap(spots.front().point);
+            }
+            StepABit(session, stop);
+            continue;
+        }
+        if (!noFever && FeverReady()) {
+            Arguments words("Fever/Bar");
+            const std::vector<Spot> spots = Target(words).Find();
+            // A button that does not take the touch yet, still lighting up or covered, is tried again at the next tap.
+            if (!spots.empty() && ObstacleTo(spots.front().node, spots.front().point).empty()) {
+                Finger(session).Tap(spots.front().point);
+                StepABit(session, stop);
+                if (stop() || InFever() || !InputOpen()) {
+                    continue;
+                }
+            }
+        }
+        if (!noSkills && SkillReady()) {
+            if (const Ref<Node> area = ActiveSkillArea()) {
+                Finger(session).Tap(UiSpace::ScreenRect(*area).Center());
+                TapAt(session, "\"Use skill\"");
+                session.StepUntil([&] { return stop() || !InputOpen(); });
+                continue;
+            }
+        }
+        TapAt(session, "@group:best");
+        --taps;
+        session.StepUntil([&] { return stop() || !InputOpen(); });
+    }
+}
+
+const Command playBattle("play battle", "TAPS [links only | no skills | no fever] [until TARGET]", &PlayBattle);
+
+} // namespace
+} // namespace Tamsel::Pilot
