@@ -1154,10 +1154,11 @@ Routine BattleSceneFlow::FlowFever() {
     }
     const auto timer = _timerMaster.CreateCountDownTimer(BattleTimerType::Fever);
     timer->ReSet(setting ? setting->FeverTimeLimit() : 10);
-    Subscription countUpdate;
+    // Also ends with this routine, should the fever be cut short.
+    SubscriptionBag countUpdate;
     if (presentation) {
-        countUpdate = timer->OnCountUpdate.Add(Bind(
-            presentation.Get(), [presentation](const auto* countdown) { presentation->OnUpdateTimer(countdown); }));
+        countUpdate.Add(timer->OnCountUpdate.Add(Bind(
+            presentation.Get(), [presentation](const auto* countdown) { presentation->OnUpdateTimer(countdown); })));
         presentation->OnUpdateTimer(timer.get());
     }
     if (_puzzle) {
