@@ -68,7 +68,8 @@ void QuestSelectNode::SetQuest(std::shared_ptr<QuestData> quest) {
                                                  : nullptr;
             if (open) {
                 _quest->SetOpenConditions(open);
-                const auto user = GameMainManager::Instance()->UserData();
+                const Ref<GameMainManager> main = GameMainManager::Instance();
+                const auto user = main ? main->UserData() : nullptr;
                 const int owned = user ? user->GetHaveItemFacade(ItemID(open->ItemCategoryId, open->ItemId)) : 0;
                 ComponentEx::SetActiveSafe(_blind, owned < open->ItemNum);
             } else {

@@ -119,7 +119,8 @@ void QuestWindowDescriptor::SetOpenConditions(const Row<OpenItemMaster>& row) {
     _ticketItemImage.Show(item);
     ItemIconDistributor::Apply();
     ComponentEx::SetText(_ticketNum, row->ItemNum);
-    const auto user = GameMainManager::Instance()->UserData();
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const auto user = main ? main->UserData() : nullptr;
     ComponentEx::SetText(_ticketHave, user ? user->GetHaveItemFacade(item) : 0);
 }
 
