@@ -117,6 +117,23 @@ TEST_F(BoardPlayTest, WithTheBreakerEveryCountedPanelBlastsItsNeighboursInAFever
     battle->SetMode(PuzzleMode::Normal);
 }
 
+TEST_F(BoardPlayTest, AnEraserLinkedAloneClearsTheWholeBoardOnceItIsStill) {
+    Fill(Striped);
+    At(3, 3)->Delete();
+    const Ref<PanelBase> eraser = Put(3, 3, Tamsel::Element::Red, PanelType::ErasureBom);
+    dynamic_cast<PanelBom*>(eraser.Get())->FeverMode(false);
+    ASSERT_TRUE(Tap(3, 3));
+    EXPECT_TRUE(eraser->Caughting());
+    Settle();
+    EXPECT_EQ(battle->cleared, 56);
+    int caught = 0;
+    for (const auto& [element, count] : battle->rewards) {
+        caught += count;
+    }
+    EXPECT_EQ(caught, 56) << "every panel, and the eraser itself";
+    EXPECT_TRUE(board->Full());
+}
+
 TEST_F(BoardPlayTest, ACoverOfTwoTakesTwoLinksEachCostingATap) {
     Fill(Striped);
     const Ref<PanelBase> covered = At(6, 0);

@@ -92,6 +92,7 @@ void PuzzlePlayground::Restart() {
     _pendingTap.reset();
     _buffs.clear();
     _coversLaid = 0;
+    _bombsLaid = 0;
     // The panels of a board played before go first, while the grid that holds them is still there.
     if (!_board->Empty()) {
         _board->ClearPanelFocus();
@@ -377,7 +378,10 @@ void PuzzlePlayground::AddBomb() {
         const Vec2 location = panel->Location();
         const Tamsel::Element element = panel->Element();
         panel->Delete();
-        _board->Factory()->GeneratePanel(PanelType::Bom, element, location, PanelGenerateType::Create);
+        // Each press lays the next of the skin's four bombs.
+        constexpr PanelType bombs[] = {PanelType::Bom, PanelType::ColorBom, PanelType::BigBom, PanelType::ErasureBom};
+        const PanelType type = bombs[_bombsLaid++ % std::size(bombs)];
+        _board->Factory()->GeneratePanel(type, element, location, PanelGenerateType::Create);
         NotifyChangePuzzle();
     }
 }

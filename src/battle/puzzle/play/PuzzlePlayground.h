@@ -81,7 +81,10 @@ public:
     void NotifyChangePuzzle() override;
     void UseTurn() override;
     void TryMaxLink(int link) override { _maxLink = std::max(_maxLink, link); }
-    void AddPanelClash(PanelType) override { ++_cleared; }
+    void AddPanelClash(PanelType) override {
+        ++_cleared;
+        ShowStatus();
+    }
     void RemoveLockBuff(int unitId) override;
     void PlayRotationVoice(VoiceAssets::VOICE) override {}
     void PlayComboVoice(int) override {}
@@ -163,6 +166,7 @@ private:
     int _cleared = 0;
     int _maxLink = 0;
     int _coversLaid = 0;
+    size_t _bombsLaid = 0;
     int _pendingAttack = 0;
     int _deliveredAttack = 0;
     int _hp = 0;
