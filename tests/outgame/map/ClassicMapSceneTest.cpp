@@ -15,6 +15,7 @@
 #include "outgame/map/model/MapDefine.h"
 #include "outgame/map/widgets/MapBoxUI.h"
 #include "support/PlayerTest.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/RewardWindow.h"
 
 namespace Tamsel::Map {
@@ -61,12 +62,23 @@ protected:
 };
 
 TEST_F(ClassicMapSceneTest, AQuestOpensItsMapOnItsStageAndTheBackKeyStepsBack) {
-    Enter(QuestArgs(10, 1001, 100101));
+    Enter(QuestArgs(10, 1001, 100102));
     ASSERT_EQ(Stacked(), 2);
     EXPECT_EQ(Map().Map()->GroupId(), 10);
     EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
-    EXPECT_EQ(Drum().Center(), 0) << "the quest is the stage's last, panel 0";
+    EXPECT_EQ(Drum().Center(), 1) << "the quest is the stage's first of two, panel 1";
     EXPECT_TRUE(Shows("Something in the Grass"));
+
+    // Covered by another screen and uncovered, the drum comes back on the quest it showed.
+    Drum().UpdateIcons(0, false);
+    Scene().Pause();
+    Scene().Overwritten();
+    Step();
+    Finish(Scene().Resume(nullptr));
+    StepSeconds(1);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
+    EXPECT_EQ(Drum().Center(), 0);
 
     EXPECT_TRUE(Scene().InteraptBackButton());
     StepSeconds(1);
@@ -105,6 +117,7 @@ TEST_F(ClassicMapSceneTest, FirstClearRewardsShowOnceInTheirWindowBeforeTheQuest
     Enter(args);
     ASSERT_EQ(Stacked(), 3);
     EXPECT_TRUE(Shows("初回クリア報酬"));
+    EXPECT_EQ(Main().GorgeousRewardWnd()->Owner().GetComponentsInChildren<UIItemIcon>().size(), 2u);
     EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "the quests wait for the window";
 
     Main().GorgeousRewardWnd()->Close();
@@ -174,6 +187,13 @@ TEST_F(ClassicMapSceneTest, AMapWithoutStagePointsOrLookIsShownAllTheSame) {
     EXPECT_EQ(Map().Map()->GroupId(), 30);
     EXPECT_TRUE(Map().UI->IsBuilt());
     EXPECT_FALSE(Main().NowLoading());
+
+    // Nor does the island's box wait for a picture that is not there.
+    Map().SelectWorld();
+    StepSeconds(1);
+    const auto& boxes = Scene().GetComponent<WorldMapProcess>()->MapBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0]->Owner().Find("Open/Normal")->ActiveSelf());
 }
 
 TEST_F(ClassicMapSceneTest, TheHeaderLeadsToTheHardMapAndBackOntoTheSameStage) {
