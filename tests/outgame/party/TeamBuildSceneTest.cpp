@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/party/machina/GroupMachinaWindows.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
 #include "outgame/party/slots/PartySlotUI.h"
 #include "outgame/party/slots/PartyUICtrl.h"
@@ -197,6 +199,29 @@ TEST_F(TeamBuildSceneTest, PagingWrapsAroundAndSoundsEvenWhenItStays) {
     Press("Next");
     StepSeconds(1);
     EXPECT_EQ(PartyUI().Page(), 0);
+}
+
+TEST_F(TeamBuildSceneTest, TheMachinaWindowSetsTheChosenMachinaOnTheSelectedParty) {
+    network->answers["api/party/machinachange"] =
+        R"({"partys": [{"partyIndex": 1, "members": [10002, 0, 0, 0], "machinaId": 1},
+                       {"partyIndex": 0, "members": [10001, 10002, 10003, 10004]}]})";
+    Player().SetSelectedParty(1);
+    std::vector<bool> updates;
+    Home::HomeCommon::Instance()->OpenGroupMachina(nullptr, [&](bool changed) { updates.push_back(changed); });
+    StepSeconds(1);
+    const auto lists = Scenes::FindComponents<Party::GroupMachinaList>();
+    ASSERT_EQ(lists.size(), 1u);
+    lists[0]->OnSelectedCallBack(Player().HasMachinas().GetDatas().at(0));
+    StepSeconds(1);
+    Press("Equip");
+    StepSeconds(2);
+    const auto changes = Sent("api/party/machinachange");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NE(changes[0].find(R"({"partyId":1,"machinaId":1})"), std::string::npos) << changes[0];
+    EXPECT_EQ(updates, std::vector<bool>{true});
+    EXPECT_EQ(Player().PartyList()[1]->MachinaId, 1);
+    EXPECT_EQ(Player().PartyList()[0]->MachinaId, 0) << "every party that the answer names";
+    EXPECT_TRUE(Scenes::FindComponents<Party::GroupMachinaList>().empty()) << "the window has closed";
 }
 
 TEST_F(TeamBuildSceneTest, TheBackKeyLeavesTeamBuilding) {

@@ -12,10 +12,12 @@
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeHeaderMenu.h"
+#include "outgame/party/machina/GroupMachinaWindows.h"
 #include "ui/factories/CommonItemIconFactory.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemGotImage.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Home {
@@ -23,7 +25,7 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
-    OPTIONAL_FIELDS(_efficacyTagSetting);
+    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {
@@ -186,6 +188,37 @@ void HomeCommon::OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int n
 
 void HomeCommon::OpenPurchaseUI() {
     // TODO(outgame/gacha_shop): open a gem purchase window from _prefabPurcheseUI, and destroy it when it closes.
+}
+
+void HomeCommon::OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate) {
+    _groupMachinaThread.Stop();
+    _groupMachinaThread = StartRoutine(ProcOpenGroupMachina(std::move(machina), std::move(onUpdate)));
+}
+
+Routine HomeCommon::ProcOpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate) {
+    const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd();
+    const Ref<Party::GroupMachinaContents> contents =
+        window ? window->OpenCloneContents(GameMainManager::GetCommonTxt("MachinaTitle"), _groupMachinaContents)
+               : nullptr;
+    if (!contents) {
+        _groupMachinaThread = nullptr;
+        co_return;
+    }
+    const Flag ended;
+    RoutineHandle open =
+        contents->StartRoutine(contents->Open(std::move(machina), _efficacyTagSetting, [ended](bool) { ended.Set(); }));
+    co_await While([&] { return window->Owner().ActiveInHierarchy() && !static_cast<bool>(ended) && contents; });
+    // The contents end with their own request, which the window may not cut short.
+    if (contents && !static_cast<bool>(ended)) {
+        open.Stop();
+    }
+    if (window->Owner().ActiveInHierarchy()) {
+        window->Close();
+    }
+    if (onUpdate) {
+        onUpdate(true);
+    }
+    _groupMachinaThread = nullptr;
 }
 
 } // namespace Tamsel::Home

@@ -14,10 +14,15 @@ class BattleEfficacyTagSettings;
 } // namespace Tamsel::Battle::Combat
 
 namespace Tamsel {
+struct UserGroupMachina;
 class UICharaIcon;
 class UIItemGotImage;
 class UIItemIcon;
 } // namespace Tamsel
+
+namespace Tamsel::Party {
+class GroupMachinaContents;
+} // namespace Tamsel::Party
 
 namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
@@ -113,7 +118,9 @@ public:
     Ref<UICharaIcon> MakeCommonUICharaIcon(const Ref<Node>& parent) const;
     Ref<UIItemGotImage> MakeCommonUIGotImage(const Ref<Node>& parent) const;
 
-    // TODO(outgame/party): OpenGroupMachina, with _groupMachinaContents and _efficacyTagSetting.
+    /// The machina window: the detail of that machina, or the list of all to choose one for the selected party.
+    /// onUpdate hears once the window has gone.
+    void OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
     // TODO(outgame/characters): the detail, stance, limit-break and skill windows.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
 
@@ -121,6 +128,7 @@ private:
     void AwakeObject() override;
     void ShowMenu(bool shown);
     void RefreshHelp();
+    Routine ProcOpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
 
     Ref<Camera> _camera;
     Ref<HomeHeaderMenu> _headerMenu;
@@ -132,6 +140,8 @@ private:
     Color _upStatusColor;
     Color _downStatusColor;
     std::shared_ptr<const Battle::Combat::BattleEfficacyTagSettings> _efficacyTagSetting;
+    Ref<Party::GroupMachinaContents> _groupMachinaContents;
+    RoutineHandle _groupMachinaThread;
     Action<bool> _onMenuClicked;
     bool _cmnMenuVisible = false;
 };
