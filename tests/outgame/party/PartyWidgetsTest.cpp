@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/map/model/QuestData.h"
@@ -125,6 +126,34 @@ List:
     EXPECT_EQ(chosen[0], nullptr) << "nothing focused, nothing chosen";
     const auto names = list->Owner().GetComponentsInChildren<Text>();
     EXPECT_EQ(names.at(0)->GetText(), "Sprocket");
+}
+
+TEST_F(MachinaWindowsTest, TheDetailOfOneMachinaEndsWithItsBackButtonAndTheListsDetailGoesBack) {
+    const Ref<Node> copy = Instantiate(Resources::Load<Node>("Party/MachinaWindow"));
+    const Ref<Party::GroupMachinaContents> contents = copy->GetComponent<Party::GroupMachinaContents>();
+    const std::shared_ptr<UserGroupMachina> owned = Player().HasMachinas().GetDatas().at(0);
+    std::vector<bool> ends;
+    const auto record = [&ends](bool chosen) { ends.push_back(chosen); };
+
+    contents->StartRoutine(contents->Open(owned, nullptr, record));
+    Step();
+    EXPECT_TRUE(contents->Detail()->Owner().ActiveSelf());
+    EXPECT_FALSE(contents->List()->Owner().ActiveSelf());
+    contents->Detail()->OnBackClickCallBack();
+    Step(2);
+    EXPECT_EQ(ends, std::vector<bool>{false}) << "nothing chosen, and no request";
+
+    contents->StartRoutine(contents->Open(nullptr, nullptr, record));
+    Step();
+    EXPECT_TRUE(contents->List()->Owner().ActiveSelf());
+    contents->List()->OnShowDetailCallBack(owned);
+    EXPECT_TRUE(contents->Detail()->Owner().ActiveSelf());
+    contents->Detail()->OnBackClickCallBack();
+    Step(2);
+    EXPECT_TRUE(contents->List()->Owner().ActiveSelf()) << "back to the list, which goes on";
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(contents->Close());
+    EXPECT_EQ(contents->List()->SelectedPlate(), nullptr);
 }
 
 } // namespace
