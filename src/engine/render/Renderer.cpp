@@ -46,7 +46,7 @@ void AppendGroupKeys(const Node& node, Vec3 viewDirection, std::vector<SortKey>&
         AppendGroupKeys(*parent, viewDirection, keys);
     }
     for (const auto& component : node.OwnedComponents()) {
-        if (&component->GetTypeInfo() == &SortingGroup::StaticType() && component->IsEnabled()) {
+        if (component->GetTypeInfo().DerivesFrom(SortingGroup::StaticType()) && component->IsEnabled()) {
             keys.push_back(KeyOf(static_cast<const SortingGroup&>(*component), viewDirection));
         }
     }

@@ -32,7 +32,7 @@ private:
 };
 
 /// Makes the renderers on and below its node sort as one, and among themselves as usual.
-class SortingGroup final : public Sortable {
+class SortingGroup : public Sortable {
     DESCRIBED(SortingGroup, Sortable);
 };
 

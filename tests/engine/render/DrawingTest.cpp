@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMeshCombiner.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
@@ -189,6 +190,26 @@ TEST_F(DrawingTest, RenderersSortByLayerOrderDistanceAndGroup) {
     std::vector<Renderer*> order;
     Renderer::CollectInDrawOrder(camera.Get(), order);
     EXPECT_THAT(order, testing::ElementsAre(back.Get(), far.Get(), near.Get(), low.Get(), high.Get(), top.Get()));
+}
+
+TEST_F(DrawingTest, CombinedSpritesSortAsOneAndTakeOneTint) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<SpriteMeshCombiner> model = Spawn<SpriteMeshCombiner>();
+    model->SetSortingOrder(5);
+    const auto arm = MakeSquare(Color::White, model->Owner());
+    arm->SetSortingOrder(-20);
+    const auto hidden = MakeSquare(Color::White, model->Owner());
+    hidden->Owner().SetActive(false);
+    const auto top = MakeSquare(Color::White);
+    top->SetSortingOrder(1);
+    model->CollectMeshes();
+    EXPECT_EQ(model->Meshes().size(), 2u) << "inactive parts are gathered too";
+
+    std::vector<Renderer*> order;
+    Renderer::CollectInDrawOrder(camera.Get(), order);
+    EXPECT_THAT(order, testing::ElementsAre(top.Get(), arm.Get())) << "the model sorts by its own order";
+    model->SetTint(Color::Red);
+    EXPECT_EQ(hidden->Tint(), Color::Red);
 }
 
 TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthIntoTargetsAndThroughEffects) {

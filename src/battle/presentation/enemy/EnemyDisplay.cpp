@@ -44,6 +44,10 @@ DESCRIBE(EnemysDisplayCtrl) {
     OPTIONAL_FIELDS(_displaySettings, _uiInfo);
 }
 
+DESCRIBE(EnemyMeshCombiner) {
+    OPTIONAL_FIELDS(_trunk);
+}
+
 DESCRIBE(DropItemEffect) {
     OPTIONAL_FIELDS(_huta, _hako);
 }
@@ -490,6 +494,15 @@ void EnemysDisplayCtrl::OnHP0Moment(const EnemyPtr& enemy) {
     if (Item(enemy)) {
         SetTarget(nullptr);
     }
+}
+
+// Sprite models
+
+void EnemyMeshCombiner::WhenCreated() {
+    if (!_trunk) {
+        _trunk = Owner().GetComponentInParent<EnemyDisplay>();
+    }
+    CollectMeshes();
 }
 
 // The treasure box

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/enemy/EnemyDamageDisplay.h"
+#include "engine/render/SpriteMeshCombiner.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/playback/PlayModule.h"
@@ -227,6 +228,21 @@ private:
     std::optional<size_t> _selectedPattern;
     Subscription _cameraWatch;
     std::shared_ptr<Combat::IEnemyDamageDisplayCtrl> _damageDispModule;
+};
+
+/// An enemy model of several sprites, put together as one under the display it belongs to, its trunk.
+class EnemyMeshCombiner final : public SpriteMeshCombiner {
+    DESCRIBED(EnemyMeshCombiner, SpriteMeshCombiner);
+
+public:
+    const Ref<EnemyDisplay>& Trunk() const { return _trunk; }
+
+protected:
+    /// Finds the trunk, when none is set, from this node up; then gathers the sprites below.
+    void WhenCreated() override;
+
+private:
+    Ref<EnemyDisplay> _trunk;
 };
 
 /// The treasure box of a drop: its lid and its box.

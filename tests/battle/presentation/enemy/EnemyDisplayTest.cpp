@@ -1,5 +1,6 @@
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
@@ -19,6 +20,7 @@ EnemyMaster:
   columns: [EnemyId, ModeId, MonsterId, Element, Hp, Attack, DamageCut]
   rows: [[1, 1, 1, Red, 1000, 100, 0], [2, 1, 1, Blue, 1500, 100, 0]]
 MonsterMaster: {MonsterId: 1, Name: Slime}
+RaidBossSettingMaster: {EnemyId: 2, RageId: 1, BreakGain: 0}
 )";
 
 class EnemyStage : public Testing::ContentTest {
@@ -42,7 +44,7 @@ Stage:
       active: false
       children:
         Slime:
-          EnemyDisplay: {bigMonster: false, soundId: 0, additionalCueSheets: []}
+          EnemyDisplay: {bigMonster: false, soundId: 0, additionalCueSheets: [], rageModes: [{status: Rage, objects: [], animationName: Attack}]}
           Animator: {Start: wait 0.2, Idle: wait 0.5, Damage: wait 0.2, Death: wait 0.3, Attack: wait 0.3}
 )");
         model = stage->Owner().Find("Models/Slime");
@@ -124,6 +126,39 @@ TEST_F(EnemyStage, ASwappedModelTakesOverTheHitsAndAClearLetsThemGo) {
     Step();
 }
 
+TEST_F(EnemyStage, ARaidBossKeepsItsRageLookOnItsNewModel) {
+    const auto enemy = AddEnemy(2);
+    stage->SetPatternSetting(EnemyDisplayPattern::Solo);
+    const auto old = stage->AddEnemyDisp(enemy);
+    stage->SwapEnemyDisp(enemy);
+    const auto fresh = stage->Item(enemy);
+    const auto score = std::dynamic_pointer_cast<EnemyScore>(enemy->Score());
+    ASSERT_TRUE(score);
+    score->OnRageStatusSet(MultiBattleStatus::Rage, 0.5f);
+    EXPECT_EQ(fresh->NowMode, std::optional<size_t>(0));
+    EXPECT_FALSE(old->NowMode) << "the old model no longer hears the rage";
+    stage->ClearEnemyDisp();
+    EXPECT_FALSE(score->OnRageStatusSet) << "nor does anyone after a clear";
+}
+
+TEST_F(EnemyStage, TheFeverDrainsDamageUntilTheStageGoesBackToSingleHits) {
+    const auto enemy = AddEnemy(1);
+    stage->SetPatternSetting(EnemyDisplayPattern::Solo);
+    stage->AddEnemyDisp(enemy)->PlayIn();
+    Combat::BattleAttackInfo hit;
+    hit.Damage = 500;
+    EXPECT_NE(dynamic_cast<Combat::EnemyDamageShingleDisplayCtrl*>(stage->DamageDispModule().get()), nullptr)
+        << "single hits from the start";
+    stage->SetDamageDispForSec(1, 0.2f);
+    stage->AddDamage(enemy, hit);
+    EXPECT_EQ(enemy->Score()->HP->Value(), 900) << "a fifth at once";
+    EXPECT_TRUE(stage->Busy());
+    stage->SetDamageDispNormal();
+    EXPECT_EQ(enemy->Score()->HP->Value(), 500) << "the rest lands at the switch";
+    stage->AddDamage(enemy, hit);
+    EXPECT_EQ(enemy->Score()->HP->Value(), 0);
+}
+
 TEST_F(EnemyStage, ADeathEndsAfterItsMotionAndAtOnceWhenNothingIsShown) {
     const auto enemy = AddEnemy(1);
     stage->SetPatternSetting(EnemyDisplayPattern::Solo);
@@ -140,6 +175,21 @@ TEST_F(EnemyStage, ADeathEndsAfterItsMotionAndAtOnceWhenNothingIsShown) {
     StepSeconds(0.2f);
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(display->Owner().ActiveSelf());
+}
+
+TEST_F(EnemyStage, ASpriteModelIsPutTogetherUnderItsDisplay) {
+    const auto combiner = Make<EnemyMeshCombiner>(R"(
+Beast:
+  EnemyDisplay: {bigMonster: false, soundId: 0, additionalCueSheets: []}
+  children:
+    Parts:
+      EnemyMeshCombiner:
+      children:
+        Head: {SpriteRenderer: {}}
+        Tail: {active: false, SpriteRenderer: {}}
+)");
+    EXPECT_EQ(combiner->Trunk(), combiner->Owner().Parent()->GetComponent<EnemyDisplay>());
+    EXPECT_EQ(combiner->Meshes().size(), 2u);
 }
 
 using MotionHits = Testing::ContentTest;
