@@ -16,6 +16,7 @@
 #include "outgame/map/widgets/MapBoxUI.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
 
 namespace Tamsel::Map {
@@ -150,6 +151,7 @@ TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
     EXPECT_FALSE(Map().UI->Owner().ActiveInHierarchy());
     const auto& boxes = Scene().GetComponent<WorldMapProcess>()->MapBoxes();
     ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->Owner().Parent()->ChildCount(), 2) << "the carousel holds this opening's boxes alone";
     EXPECT_FALSE(boxes[0]->Owner().Find("Open/Hard")->ActiveSelf()) << "the isle has no hard map in the answer";
     EXPECT_TRUE(boxes[0]->Owner().Find("Open/Normal")->ActiveSelf());
 
@@ -163,6 +165,15 @@ TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
     EXPECT_EQ(Map().UI->Owner().GetComponentsInChildren<BattlePoint>().size(), 1u) << "the isle's points are gone";
     EXPECT_EQ(Map().UI->Owner().GetComponentsInChildren<MapBg>().size(), 1u);
     EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "a map entered from the world has no stage to go on to";
+
+    // Opened again, the world holds each island once and turns to the one shown.
+    Map().SelectWorld();
+    StepSeconds(1);
+    const auto& again = Scene().GetComponent<WorldMapProcess>()->MapBoxes();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]->Owner().Parent()->ChildCount(), 2);
+    EXPECT_FLOAT_EQ(
+        again[0]->Owner().Parent()->Parent()->GetComponent<UIPageScrollRect>()->HorizontalNormalizedPosition(), 1);
 }
 
 TEST_F(ClassicMapSceneTest, AStoryThatOpensItsMapStartsAtOnceUntilItIsClear) {

@@ -45,7 +45,10 @@ void WorldMapProcess::OnDifficulty(const SelectMapData& pick) {
 void WorldMapProcess::ClearMapBox() {
     for (const Ref<MapBoxUI>& box : _mapBoxList) {
         if (box) {
-            ComponentEx::Discard(Ref<Node>(&box->Owner()));
+            // Out of the carousel at once: it counts its pages by its children, and the new boxes follow this frame.
+            const Ref<Node> node(&box->Owner());
+            node->SetParent(Ref<Node>(&Owner()));
+            ComponentEx::Discard(node);
         }
     }
     _mapBoxList.clear();
