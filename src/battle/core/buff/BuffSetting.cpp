@@ -1,5 +1,8 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
+#include "battle/presentation/hud/BuffTextEffect.h"
+#include "util/camera/CameraCtrl.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -112,7 +115,9 @@ bool SeveralBuffSetting::Moment(const std::shared_ptr<BattleUnit>& unit, BuffCtr
         return false;
     }
     if (buff.IsIgnoreBuff(info.Kind)) {
-        // TODO(battle/presentation): BTLEffectManager's Common.MakeBuffBlockEffect on the unit with IconText().
+        if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+            effects->Common().MakeBuffBlockEffect(unit, GetIconText(&info));
+        }
         return false;
     }
     buff.AddBuff(info, ValueKind());
@@ -127,8 +132,9 @@ void SeveralBuffSetting::ShotTextPop(const std::shared_ptr<BattleUnit>& unit, co
     }
     const std::string iconText = GetIconText(info);
     const std::string name = GetName(info);
-    // TODO(battle/presentation): BTLEffectManager's Common.MakeBuffEffect(unit, iconText, name, _effColor, Category()).
-    Log::Debug("buff {} on a unit: {} {}", static_cast<int>(Kind()), iconText, name);
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->Common().MakeBuffEffect(unit, iconText, name, _effColor, Category());
+    }
 }
 
 Routine SeveralBuffSetting::ApplyParty() const {
@@ -153,9 +159,46 @@ bool SeveralBuffRegenerateSetting::Moment(const std::shared_ptr<BattleUnit>& uni
     return SeveralBuffSetting::Moment(unit, buff, *regeneration);
 }
 
+namespace {
+
+/// The battle's common side effect, reset for a new round of showings.
+Presentation::BTLEffectManager::BtlCommonEffectCtrl* ResetSideEffect() {
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    if (!effects) {
+        return nullptr;
+    }
+    effects->Common().ResetCommonSideEffect();
+    return &effects->Common();
+}
+
+/// Made from the maker on first need, on the common side effect.
+void ShowSideEffect(Presentation::BTLEffectManager::BtlCommonEffectCtrl* common,
+                    const std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker>& maker,
+                    std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase>& made,
+                    const std::shared_ptr<BattleUnit>& unit) {
+    if (!common || !maker) {
+        return;
+    }
+    if (!made) {
+        made = common->MakeCommonSideEffect(*maker);
+    }
+    if (made) {
+        static_cast<void>(made->ShotEffectUnit(unit));
+    }
+}
+
+Routine WhileSideEffectBusy() {
+    co_await Until([] {
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        return !effects || !effects->Common().BusyCommonSideEffect();
+    });
+}
+
+} // namespace
+
 Routine SeveralBuffRegenerateSetting::ApplyParty() const {
-    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect, and its side effect made from
-    // _effect.
+    Presentation::BTLEffectManager::BtlCommonEffectCtrl* common = ResetSideEffect();
+    std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> made;
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     for (const auto& member : PartyInOrder()) {
         const auto buffs = member->RefBuffCtrl();
@@ -163,22 +206,19 @@ Routine SeveralBuffRegenerateSetting::ApplyParty() const {
         if (heal == 0 || !facade) {
             continue;
         }
-        facade->MakeOneShotPartyEffect(_effect, member);
+        ShowSideEffect(common, _effect, made, member);
         facade->HealdSinglePlayer(member, heal, true);
         if (_span > 0) {
             co_await Seconds(_span);
         }
     }
     co_await NextFrame();
-    co_await Until([] {
-        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
-        return !effects || !effects->Common().BusyCommonSideEffect();
-    });
+    co_await WhileSideEffectBusy();
 }
 
 Routine SeveralBuffRegenerateSetting::ApplyEnemy() const {
-    // TODO(battle/presentation): BTLEffectManager's Common.ResetCommonSideEffect, and its side effect made from
-    // _effect.
+    Presentation::BTLEffectManager::BtlCommonEffectCtrl* common = ResetSideEffect();
+    std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> made;
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     for (const auto& enemy : LivingEnemiesInOrder()) {
         const auto buffs = enemy->RefBuffCtrl();
@@ -186,13 +226,14 @@ Routine SeveralBuffRegenerateSetting::ApplyEnemy() const {
         if (heal == 0 || !facade) {
             continue;
         }
-        facade->MakeOneShotEnemyEffect(_effect, enemy);
+        ShowSideEffect(common, _effect, made, enemy);
         facade->HealdSingleEnemy(enemy, heal);
         if (_span > 0) {
             co_await Seconds(_span);
         }
     }
     co_await NextFrame();
+    co_await WhileSideEffectBusy();
 }
 
 Routine SeveralBuffPoisonSetting::ApplyParty() const {
@@ -239,14 +280,14 @@ int SeveralBuffPoisonSetting::PoisonDamage(float ratio, int baseHp) {
 }
 
 Routine SeveralBuffIInabilitySetting::ShotEffect(std::shared_ptr<BattleUnit> unit) const {
-    // TODO(battle/presentation): make _effectCtrl from _effect as a common side effect on first use, show it on the
-    // unit and shake the main camera.
+    const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+    ShowSideEffect(effects ? &effects->Common() : nullptr, _effect, _effectCtrl, unit);
+    if (const Ref<BattleManager> manager = BattleManager::Instance(); manager && manager->MainCamera()) {
+        manager->MainCamera()->Shake();
+    }
     ShotTextPop(unit, nullptr);
     co_await NextFrame();
-    co_await Until([] {
-        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
-        return !effects || !effects->Common().BusyCommonSideEffect();
-    });
+    co_await WhileSideEffectBusy();
 }
 
 bool SeveralBuffHateSetting::Moment(const std::shared_ptr<BattleUnit>& unit, BuffCtrl& buff, BuffInfo& info) const {

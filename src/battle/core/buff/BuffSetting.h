@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+namespace Tamsel::Battle::Presentation {
+class BothSidesSupportEffectCtrlBase;
+class BothSidesSupportEffectCtrlMaker;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle {
 
 class BattleUnit;
@@ -64,7 +69,8 @@ public:
     Routine ApplyEnemy() const override;
 
 private:
-    Ref<Node> _effect;
+    /// Shown on each unit that the buff heals, through the battle's common side effect.
+    std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker> _effect;
     float _span = 0.1f;
 };
 
@@ -99,10 +105,10 @@ public:
     Routine ShotEffect(std::shared_ptr<BattleUnit> unit) const override;
 
 private:
-    Ref<Node> _effect;
+    std::shared_ptr<const Presentation::BothSidesSupportEffectCtrlMaker> _effect;
 
     /// Made from _effect at the first use, and kept.
-    mutable Ref<Node> _effectCtrl;
+    mutable std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> _effectCtrl;
 };
 
 /// Draws the enemies' aim, or the player's focus to the buffed enemy.

@@ -14,6 +14,7 @@
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
+#include "battle/presentation/hud/BuffTextEffect.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Ray.h"
 #include "engine/reflect/Describe.h"
@@ -453,6 +454,53 @@ Ref<PartyDamagedPopEffect> Ctrl::PopTotalNumber(const Ref<BattleUIPopAnchorBase>
     pop->Init(num, true);
     BTLEffectManager::PlayOneShot(pop, true);
     return pop;
+}
+
+Ref<BuffTextEffect> Ctrl::MakeBuffEffect(const std::shared_ptr<BattleUnit>& owner, std::string_view icon,
+                                         std::string_view name, Color color, BuffCategory category) {
+    if (!owner) {
+        return nullptr;
+    }
+    const Ref<BattleUIPopAnchorBase> anchor =
+        owner->IsPlayerSide() ? MGR.GetUpperUIAnchor(std::dynamic_pointer_cast<Party::PartyMember>(owner))
+                              : MGR.GetUpperUIAnchor(std::dynamic_pointer_cast<Combat::EnemyMonster>(owner));
+    const Ref<BuffTextEffect> text = MakeBuffEffect(anchor, icon, name, color, category);
+    if (text) {
+        anchor->AddBuffPop(text);
+    }
+    return text;
+}
+
+Ref<BuffTextEffect> Ctrl::MakeBuffEffect(const Ref<BattleUIPopAnchorBase>& anchor, std::string_view icon,
+                                         std::string_view name, Color color, BuffCategory category) {
+    const Ref<Node> prefab = Template(BtlCommonEffect::BuffTxt);
+    if (!anchor || !prefab) {
+        return nullptr;
+    }
+    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
+    if (!made) {
+        return nullptr;
+    }
+    const Ref<BuffTextEffect> text = made->GetComponent<BuffTextEffect>();
+    if (!text) {
+        PrefabPoolNode::Despawn(made);
+        return nullptr;
+    }
+    const Vec2 place = anchor->PositionInCanvas();
+    made->SetLocalPosition({place.x, place.y, 0});
+    text->SetIcon(icon);
+    text->SetText(name);
+    text->SetColor(color);
+    text->Category = category;
+    text->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
+    made->SetActive(false);
+    return text;
+}
+
+Ref<BuffTextEffect> Ctrl::MakeBuffBlockEffect(const std::shared_ptr<BattleUnit>& owner, std::string_view icon) {
+    const Color color = Setting ? Setting->BuffBlock.Color : Color{1, 0, 0, 1};
+    return MakeBuffEffect(owner, icon, GameMainManager::GetCommonTxt("IgnorBuffText"), color,
+                          static_cast<BuffCategory>(-1));
 }
 
 Ref<PlayModuleCtrlObjectBase> Ctrl::ShotWaveEffect(const Ref<Node>& parent) {

@@ -4,6 +4,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
+#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterEnums.h"
 
 #include <memory>
@@ -27,6 +28,10 @@ namespace Tamsel {
 struct Dropper;
 } // namespace Tamsel
 
+namespace Tamsel::Battle {
+class BattleUnit;
+} // namespace Tamsel::Battle
+
 namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
@@ -40,6 +45,7 @@ namespace Tamsel::Battle::Presentation {
 
 class BattleUIAttackCounter;
 class BattleUIPopAnchorBase;
+class BuffTextEffect;
 class DropTreasure;
 class BothSidesSupportEffectCtrlBase;
 class BothSidesSupportEffectCtrlMaker;
@@ -189,6 +195,15 @@ public:
     Ref<PartyDamagedPopEffect> PopTotalNumber(const Ref<BattleUIPopAnchorBase>& anchor, int num, bool isPc);
     Ref<PartyDamagedPopEffect> PopTotalNumber(const Ref<BattleUIPopAnchorBase>& anchor, const Ref<Node>& prefab,
                                               int num, bool isPc, bool pool);
+
+    /// A buff text queued at the unit's anchor, which pops its texts one after another; null when none was made.
+    Ref<BuffTextEffect> MakeBuffEffect(const std::shared_ptr<BattleUnit>& owner, std::string_view icon,
+                                       std::string_view name, Color color, BuffCategory category);
+    /// A buff text at the anchor, hidden until the anchor pops it; it goes back to its pool when it has played.
+    Ref<BuffTextEffect> MakeBuffEffect(const Ref<BattleUIPopAnchorBase>& anchor, std::string_view icon,
+                                       std::string_view name, Color color, BuffCategory category);
+    /// The text that a blocked buff pops, in the block colour.
+    Ref<BuffTextEffect> MakeBuffBlockEffect(const std::shared_ptr<BattleUnit>& owner, std::string_view icon);
 
     Ref<PlayModuleCtrlObjectBase> ShotWaveEffect(const Ref<Node>& parent);
     Ref<PlayModuleCtrlObjectBase> MakeLoseEffect();
