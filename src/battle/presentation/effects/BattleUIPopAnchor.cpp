@@ -68,6 +68,8 @@ void BattleUIPopAnchorBase::AddBuffPop(const Ref<BuffTextEffect>& pop) {
 
 Routine BattleUIPopAnchorBase::Popping() {
     while (true) {
+        // Once a frame, so that the texts added within one frame make one queue.
+        co_await NextFrame();
         _span -= Time::Delta();
         if (!_buffQueue.empty() && _span <= 0) {
             const Ref<BuffTextEffect> pop = _buffQueue.front();
@@ -82,7 +84,6 @@ Routine BattleUIPopAnchorBase::Popping() {
             _span = 0;
             co_return;
         }
-        co_await NextFrame();
     }
 }
 

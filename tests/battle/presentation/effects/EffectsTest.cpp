@@ -7,6 +7,7 @@
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
+#include "battle/presentation/hud/BuffTextEffect.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
@@ -52,6 +53,11 @@ Effects:
           children:
             Digits: {text: ""}
         Death: {Animator: {Action: wait 0.3}}
+        Words:
+          BuffTextEffect: {text: Name}
+          Animator: {Up: wait 0.5, Down: wait 0.5, Block: wait 0.5, Pop: wait 0.5}
+          children:
+            Name: {text: ""}
         Part: {pos: [3, 4], scale: 1.5, AnimatorCtrl: {}, Animator: {Action: wait 0.3}}
         Shot:
           TamselEffectCtrl: {hitEffect: Hit}
@@ -63,7 +69,8 @@ Effects:
         for (const auto& [kind, path] : {std::pair{BtlCommonEffect::PartyDamagedPop, "Templates/Pop"},
                                          {BtlCommonEffect::EnemyDamagePop, "Templates/Pop"},
                                          {BtlCommonEffect::InstantDeathAffect, "Templates/Death"},
-                                         {BtlCommonEffect::Tamsel, "Templates/Shot"}}) {
+                                         {BtlCommonEffect::Tamsel, "Templates/Shot"},
+                                         {BtlCommonEffect::BuffTxt, "Templates/Words"}}) {
             setting->Effects.push_back({kind, root->Find(path)});
         }
         manager->SetCommonEffectSetting(std::move(setting));
@@ -103,6 +110,37 @@ TEST_F(EffectsTest, APopTakesItsAnimationFromItsSignAndOutcome) {
     ASSERT_TRUE(total);
     EXPECT_EQ(total->Pattern, PartyDamagedPopEffect::PopTotal) << "whatever the sign";
     EXPECT_TRUE(total->IsPlaying());
+}
+
+TEST_F(EffectsTest, BuffTextsAtOneAnchorPopOneSpanApartAndGoBackUnplayedWhenTheAnchorIsDisabled) {
+    std::vector<Ref<BuffTextEffect>> texts;
+    for (const char* name : {"Attack Up", "Defence Up", "Heal Up"}) {
+        texts.push_back(Common().MakeBuffEffect(anchor, "", name, Color{1, 1, 1, 1}, BuffCategory::Buff));
+        ASSERT_TRUE(texts.back());
+        EXPECT_FALSE(texts.back()->Owner().ActiveSelf()) << "hidden until its turn";
+        anchor->AddBuffPop(texts.back());
+    }
+    const auto playing = [&] {
+        return std::ranges::count_if(texts, [](const Ref<BuffTextEffect>& text) { return text->Owner().ActiveSelf(); });
+    };
+    EXPECT_EQ(playing(), 0);
+    Step();
+    EXPECT_EQ(playing(), 1) << "the first of a fresh queue pops at once";
+    StepSeconds(manager->BuffTextSpan() * 0.5f);
+    EXPECT_EQ(playing(), 1);
+    StepSeconds(manager->BuffTextSpan());
+    EXPECT_EQ(playing(), 2);
+    StepSeconds(manager->BuffTextSpan());
+    EXPECT_EQ(playing(), 3);
+    EXPECT_TRUE(anchor->BuffQueue().empty());
+
+    const auto waiting = Common().MakeBuffEffect(anchor, "", "Late", Color{1, 1, 1, 1}, BuffCategory::Debuff);
+    const auto later = Common().MakeBuffEffect(anchor, "", "Later", Color{1, 1, 1, 1}, BuffCategory::Debuff);
+    anchor->AddBuffPop(waiting);
+    anchor->AddBuffPop(later);
+    anchor->SetEnabled(false);
+    EXPECT_TRUE(anchor->BuffQueue().empty());
+    EXPECT_FALSE(later->Owner().ActiveSelf()) << "given back to its pool without playing";
 }
 
 TEST_F(EffectsTest, PopsThatFollowAShowingOneAtTheAnchorStepAsideAndWrapAtTheLimit) {
