@@ -8,6 +8,7 @@
 #include "outgame/map/classic/MapProcess.h"
 #include "outgame/map/classic/MapScene.h"
 #include "outgame/map/classic/MapUI.h"
+#include "outgame/map/classic/PlayModeSelectProcess.h"
 #include "outgame/map/classic/StageProcess.h"
 #include "outgame/map/classic/StageSelectUI.h"
 #include "outgame/map/classic/WorldMapProcess.h"
@@ -87,6 +88,17 @@ TEST_F(ClassicMapSceneTest, AQuestOpensItsMapOnItsStageAndTheBackKeyStepsBack) {
     EXPECT_EQ(Top(), Ref<BasseProcess>(&Map()));
     EXPECT_FALSE(Drum().Owner().ActiveInHierarchy());
     EXPECT_FALSE(Scene().InteraptBackButton()) << "the map alone leaves the screen by the common rules";
+}
+
+TEST_F(ClassicMapSceneTest, ThePlayModeChoiceGoesBackThroughTheMap) {
+    Enter(QuestArgs(10, 1001, 100101));
+    const Ref<PlayModeSelectProcess> playMode = Scene().GetComponent<PlayModeSelectProcess>();
+    ASSERT_TRUE(playMode);
+    Finish(playMode->Resume(nullptr));
+    EXPECT_EQ(Stacked(), 2) << "a choice that is not current stays out of the way";
+    playMode->OnResult(TeamBuild::EMultiplaySelectResult::Cancel);
+    StepSeconds(1);
+    EXPECT_EQ(Stacked(), 1);
 }
 
 TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensAnotherMapAndNoStage) {
