@@ -321,7 +321,7 @@ void BattleSceneFlow::OnTargetChangeEventReceiver(std::shared_ptr<Events::Change
     event->IsSerial = false;
 }
 
-void BattleSceneFlow::OnSelectedPanel(bool on, const Ref<Node>& farPanel, int link, Tamsel::Element element) {
+void BattleSceneFlow::OnSelectedPanel(bool on, const Ref<Node>& far, int link, Tamsel::Element element) {
     if (_blindPanel) {
         _blindPanel->SetActive(on);
     }
@@ -329,11 +329,11 @@ void BattleSceneFlow::OnSelectedPanel(bool on, const Ref<Node>& farPanel, int li
     if (!forecast) {
         return;
     }
-    if (link < 1 || !farPanel) {
+    if (link < 1 || !far) {
         forecast->Close();
         return;
     }
-    forecast->Ready(farPanel);
+    forecast->Ready(far);
     forecast->Play(link, element);
 }
 

@@ -255,7 +255,7 @@ public:
     /// An enemy's HUD entry: Tap changes the target, LongTap opens the enemy's detail.
     void CreateChangeTargetEvent(const std::shared_ptr<Combat::EnemyMonster>& enemy, UITappableObject::TapEvent tap);
     /// The board's focus: the blind cover follows it, and the tap forecast shows the link.
-    void OnSelectedPanel(bool on, const Ref<Node>& farPanel, int link, Tamsel::Element element);
+    void OnSelectedPanel(bool on, const Ref<Node>& far, int link, Tamsel::Element element);
     void SetPanelBlind(bool on);
     void AutoPlay(bool on);
     void ReadyAutoPlay();

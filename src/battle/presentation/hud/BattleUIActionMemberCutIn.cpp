@@ -1,5 +1,8 @@
 #include "battle/presentation/hud/BattleUIActionMemberCutIn.h"
 
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/presentation/stage/BattleSpaineManager.h"
+
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
 #include "sound/SeManager.h"
@@ -42,7 +45,9 @@ void BattleUIActionMemberCutIn::PlayOut() {
 
 void BattleUIActionMemberCutIn::RemoveCharacter() {
     if (_cutINChara.Obj) {
-        // TODO(battle/presentation): hand the model back through BattleSpaineManager.UnuseMemberSpine.
+        if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->SpineMgr()) {
+            facade->SpineMgr()->UnuseMemberSpine(_cutINChara.Obj);
+        }
         _cutINChara.Obj = nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 
 #include "battle/core/manager/BattleManager.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -47,7 +48,7 @@ void BattleUIFerverButton::Fever(float rate) {
     }
     if (value == 1 && old != value) {
         _inFeverDir->Play("FeverFull");
-        // TODO(battle/presentation): the voice V068 through BattleVoice.PlayOther.
+        BattleVoice::PlayOther(VoiceAssets::VOICE::V068);
     } else if (value < 1 && old >= 1) {
         _inFeverDir->Play("FeverLack");
     }

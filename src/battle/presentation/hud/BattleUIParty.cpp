@@ -4,12 +4,14 @@
 #include "app/settings/UIUtilIconSetting.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/party/PartyDisplays.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
 #include "battle/presentation/hud/BattleUIBuffDisplay.h"
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 #include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -33,7 +35,7 @@ DESCRIBE(BattleUIPartyMenber) {
 
 DESCRIBE(BattleUIParty) {
     FIELDS(_anchors, _allPopAnchor, _iconPrefab, _iconFactory, _actUI);
-    OPTIONAL_FIELDS(_niceRoundNumbers);
+    OPTIONAL_FIELDS(_niceRoundNumbers, _balloonPrefab, _balloon);
     type.States({"Swap"});
 }
 
@@ -225,9 +227,9 @@ void BattleUIParty::Init(const Party::PartyData& party) {
             continue;
         }
         _icons[i]->Joint(score ? score->GetScore(member) : nullptr, _iconFactory);
-        _icons[i]->Skill()->Sync.Add(this, [](bool ready) {
+        _icons[i]->Skill()->Sync.Add(this, [i](bool ready) {
             if (ready) {
-                // TODO(battle/presentation): the member's V004 through BattleVoice.PlayPanVoice with its slot.
+                BattleVoice::PlayPanVoice(i, VoiceAssets::VOICE::V004);
             }
         });
     }
@@ -285,7 +287,15 @@ void BattleUIParty::PlayRotation() {
     }
     _activeIcon->Play("NormalAction");
     _actUI->PlayIn(_activeIcon->ActAnchor());
-    // TODO(multiplayer): move the balloon onto the active card.
+    if (_balloon) {
+        Node& balloon = _balloon->Owner();
+        balloon.SetParent(Ref<Node>(&_activeIcon->Owner()));
+        if (_balloonPrefab) {
+            balloon.SetLocalPosition(_balloonPrefab->Owner().LocalPosition());
+            balloon.SetLocalScale(_balloonPrefab->Owner().LocalScale());
+        }
+        balloon.SetActive(true);
+    }
 }
 
 Routine BattleUIParty::PlaySwap() {

@@ -27,6 +27,7 @@ class ScoreIntRange;
 } // namespace Tamsel::Battle
 
 namespace Tamsel::Battle::Party {
+class MultiPlayBalloon;
 class PartyData;
 class PartyMember;
 } // namespace Tamsel::Battle::Party
@@ -164,8 +165,10 @@ private:
     Ref<BattleUIPartyMenber> _iconPrefab;
     Ref<BattleUIBuffIconFactory> _iconFactory;
     std::vector<RoundNumber> _niceRoundNumbers;
+    /// Gives the balloon its place and scale on a card.
+    Ref<Party::MultiPlayBalloon> _balloonPrefab;
     Ref<BattleUITurnNum> _actUI;
-    // TODO(multiplayer): the balloon over the active card, and the template it takes its place and scale from.
+    Ref<Party::MultiPlayBalloon> _balloon;
     std::map<float, bool> _niceRoundNumberflags;
     Ref<BattleUIPartyMenber> _activeIcon;
     std::array<Ref<BattleUIPartyMenber>, 4> _icons;

@@ -1,6 +1,7 @@
 #include "battle/presentation/labels/AbilityLabelNode.h"
 
 #include "battle/combat/ability/AbilityData.h"
+#include "battle/presentation/voices/BattleVoice.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -64,7 +65,7 @@ void AbilityLabelNode::PlayOut() {
 
 void AbilityLabelNode::PlayVoice() {
     if (_voice != VoiceAssets::VOICE::NONE) {
-        // TODO(battle/presentation): play _voice for the rotation member through BattleVoice.PlayRotation.
+        BattleVoice::PlayRotation(_voice);
     }
 }
 
