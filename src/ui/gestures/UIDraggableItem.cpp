@@ -34,11 +34,10 @@ void UIDragTracer::EachLateFrame() {
     if (!Input::PointerIsDown()) {
         return;
     }
-    std::optional<Vec2> point = Input::PointerPosition();
-    if (_canvas->Mode() == CanvasMode::Camera) {
-        point = UiSpace::ScreenToLocal(_canvas->Owner(), *point, _canvas->GetCamera());
-    }
-    if (point) {
+    // Into the canvas's own space, whatever draws it: a point of the screen is no local position of the canvas.
+    const Node& canvas = _canvas->Owner();
+    if (const std::optional<Vec2> point =
+            UiSpace::ScreenToLocal(canvas, Input::PointerPosition(), UiSpace::CameraOf(canvas))) {
         Owner().SetLocalPosition(Vec3(*point, 0));
     }
 }
