@@ -71,6 +71,32 @@ TEST_F(MissionRowsTest, RowsFollowTheQuestShownAndARowWithoutARewardShowsNone) {
     }
 }
 
+TEST_F(MissionRowsTest, TheDetailShowsTheQuestsElementAndAPowerOnlyWhenItAsksForOne) {
+    const Ref<QuestDetailCtrl> detail = Make<QuestDetailCtrl>(R"(
+Detail:
+  QuestDetailCtrl:
+    attributeCtrl: {red: Red, blue: Blue, green: Green, yellow: Yellow}
+    enoughCombat: {textObject: Power}
+  children:
+    $id: {repeat: [{id: Red}, {id: Blue}, {id: Green}, {id: Yellow}], image: ~, active: false}
+    Power: {text: ""}
+)");
+    const auto shown = [&](std::string_view name) {
+        return TransformEx::DeepFind(Ref<Node>(&detail->Owner()), name)->ActiveSelf();
+    };
+    detail->SetQuest(QuestWith(0, 0, false)); // the first battle: green, and a power of 2000
+    EXPECT_TRUE(shown("Green"));
+    EXPECT_FALSE(shown("Red") || shown("Blue") || shown("Yellow"));
+    EXPECT_TRUE(shown("Power"));
+    EXPECT_EQ(TransformEx::DeepFind(Ref<Node>(&detail->Owner()), "Power")->GetComponent<Text>()->GetText(), "2000");
+
+    detail->SetQuest(std::make_shared<Map::QuestData>(QuestDto{99, 9901, 990101}));
+    EXPECT_FALSE(shown("Power")) << "no quest row, no power";
+    EXPECT_FALSE(shown("Green"));
+    detail->SetQuest(nullptr);
+    EXPECT_FALSE(shown("Power"));
+}
+
 class MachinaWindowsTest : public PlayerTest {};
 
 TEST_F(MachinaWindowsTest, BonusesAboveTheLevelAreGreyAndTheLevelsOwnMayStandOut) {
