@@ -1,6 +1,7 @@
 #include "battle/core/facade/BattlePuzzle.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
+#include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -31,7 +32,7 @@ namespace Tamsel::Battle {
 
 DESCRIBE(BattlePuzzle) {
     FIELDS(_board, _camera, _pool, _fixedAnchor);
-    OPTIONAL_FIELDS(_memberAnchor, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect);
+    OPTIONAL_FIELDS(_memberAnchor, _sencerEffect, _lockEffect, _focusEffect, _tamselEffect, _manaCounter);
 }
 
 namespace {
@@ -213,9 +214,20 @@ int BattlePuzzle::UnitHP(Puzzle::PuzzleUnit unit) const {
     return score ? score->HP->Max() : 0;
 }
 
-Vec3 BattlePuzzle::UnitPosition(Puzzle::PuzzleUnit /*unit*/) const {
-    // TODO(battle/presentation): the unit's anchor on the HUD or the enemy display.
-    return RotationAnchorPosition();
+Vec3 BattlePuzzle::UnitPosition(Puzzle::PuzzleUnit unit) const {
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    if (!facade) {
+        return RotationAnchorPosition();
+    }
+    if (unit.IsPlayer) {
+        // A member stands on the HUD, whose place in the world the effects know.
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        const Ref<Node> card = facade->GetAnchor(Member(unit.Index));
+        return effects && card ? effects->WorldOfUIAnchor(card) : RotationAnchorPosition();
+    }
+    const auto& enemys = BattleManager::Instance()->Enemys();
+    const Ref<Node> anchor = enemys ? facade->GetAnchor((*enemys)[unit.Index]) : nullptr;
+    return anchor ? anchor->Position() : RotationAnchorPosition();
 }
 
 void BattlePuzzle::DamageUnit(Puzzle::PuzzleUnit unit, int damage, Tamsel::Element element) {
@@ -277,12 +289,16 @@ void BattlePuzzle::ManaCoutup(int mana, float seconds) {
     BattleSceneFacade::Instance()->ManaCoutup(mana, seconds);
 }
 
-void BattlePuzzle::CountUpManaCounter(int /*mana*/, float /*seconds*/) {
-    // TODO(battle/presentation): the mana counter over the board counts up.
+void BattlePuzzle::CountUpManaCounter(int mana, float seconds) {
+    if (_manaCounter) {
+        _manaCounter->CountUp(mana, seconds);
+    }
 }
 
-void BattlePuzzle::SetManaCounterFinal(bool /*final*/) {
-    // TODO(battle/presentation): the mana counter's last pop of the turn.
+void BattlePuzzle::SetManaCounterFinal(bool final) {
+    if (_manaCounter) {
+        _manaCounter->TrySetFinal(final);
+    }
 }
 
 void BattlePuzzle::ShotExprosionTamsel(Vec3 position, Tamsel::Element element) {

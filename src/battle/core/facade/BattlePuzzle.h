@@ -16,6 +16,10 @@ namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
 
+namespace Tamsel::Battle::Presentation {
+class UIClossPopNumberImageCtrl;
+} // namespace Tamsel::Battle::Presentation
+
 namespace Tamsel::Battle {
 
 /// The battle as its board sees it: the mode and its settings from the battle settings, the seeded draws and the units
@@ -99,6 +103,7 @@ private:
     Ref<Node> _lockEffect;
     Ref<Node> _focusEffect;
     Ref<Node> _tamselEffect;
+    Ref<Presentation::UIClossPopNumberImageCtrl> _manaCounter;
 
     /// The record of the last link, until its projectile is shot.
     std::shared_ptr<Puzzle::TamselParam> _pendingRecord;

@@ -254,8 +254,11 @@ void BattleSceneFacade::ApplyHealMember(const Attack& attack, const Member& memb
         return;
     }
     if (attack->Has(AttackAddition::Rebirth)) {
-        // TODO(battle/presentation): V057 for the member, and the number popped at it.
+        Presentation::BattleVoice::Play(member->InPartyIndex(), VoiceAssets::VOICE::V057);
         memberScore->Rebirth(-attack->Damage);
+        if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+            effects->Common().PopSingleDamage(member, *attack);
+        }
     }
 }
 
@@ -480,9 +483,8 @@ Vec3 BattleSceneFacade::GetLabelPopAnchor(const Member& member) const {
     return anchor ? anchor->Position() : Vec3(0);
 }
 
-Ref<Node> BattleSceneFacade::GetAnchor(const Member& /*member*/) const {
-    // TODO(battle/presentation): the anchor of the member's HUD slot.
-    return nullptr;
+Ref<Node> BattleSceneFacade::GetAnchor(const Member& member) const {
+    return _battleUI && _battleUI->Party() ? _battleUI->Party()->GetAnchor(member.get()) : nullptr;
 }
 
 Ref<Node> BattleSceneFacade::GetAnchor(const Enemy& enemy) const {
@@ -509,9 +511,8 @@ Ref<Presentation::BattleUIPopAnchorBase> BattleSceneFacade::GetAnchorBase(const 
     return anchor ? anchor->GetComponent<Presentation::BattleUIPopAnchorBase>() : nullptr;
 }
 
-Ref<Presentation::UIMemberIcon> BattleSceneFacade::GetMemberIcon(const Member& /*member*/) const {
-    // TODO(battle/presentation): the member's HUD slot widget.
-    return nullptr;
+Ref<Presentation::BattleUIPartyMenber> BattleSceneFacade::GetMemberIcon(const Member& member) const {
+    return _battleUI && _battleUI->Party() ? _battleUI->Party()->Item(member) : nullptr;
 }
 
 bool BattleSceneFacade::IsDisplayEnemy(const Enemy& enemy) const {

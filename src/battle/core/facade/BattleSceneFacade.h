@@ -35,7 +35,7 @@ class FerverDirectionCtrl;
 class BattleSpaineManager;
 class BattleUIPopSysWnd;
 class BattleUIPopAnchorBase;
-class UIMemberIcon;
+class BattleUIPartyMenber;
 class UIEnemyHP;
 } // namespace Tamsel::Battle::Presentation
 
@@ -140,7 +140,7 @@ public:
     Ref<Node> GetUnitAnchor(const std::shared_ptr<BattleUnit>& unit) const;
     Ref<Presentation::BattleUIPopAnchorBase> GetAnchorBase(const Member& member) const;
     Ref<Presentation::BattleUIPopAnchorBase> GetAnchorBase(const Enemy& enemy) const;
-    Ref<Presentation::UIMemberIcon> GetMemberIcon(const Member& member) const;
+    Ref<Presentation::BattleUIPartyMenber> GetMemberIcon(const Member& member) const;
     bool IsDisplayEnemy(const Enemy& enemy) const;
     Ref<Presentation::EnemyDisplay> GetEnemyDisplay(const Enemy& enemy) const;
     Ref<Presentation::UIEnemyHP> GetEnemyHPDisp(const Enemy& enemy) const;

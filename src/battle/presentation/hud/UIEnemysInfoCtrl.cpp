@@ -4,6 +4,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/hud/BattleUIBuffDisplay.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -43,6 +44,19 @@ constexpr std::array SizeMotions = {"S", "M", "L"};
 std::shared_ptr<BattleScore> Score() {
     const auto manager = BattleManager::Instance();
     return manager ? manager->Score() : nullptr;
+}
+
+/// One of the effect manager's temporary objects, or a plain copy outside a battle.
+template <class T> Ref<T> MakeTemporary(const Ref<T>& prefab, const Ref<Node>& parent) {
+    if (!prefab) {
+        return nullptr;
+    }
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    if (!effects) {
+        return Instantiate(prefab, parent);
+    }
+    const Ref<Node> made = effects->MakeTemporaryObject(Ref<Node>(&prefab->Owner()), parent);
+    return made ? made->GetComponent<T>() : nullptr;
 }
 } // namespace
 
@@ -201,14 +215,18 @@ void UIEnemysInfoCtrl::JoinEnemy(const EnemyPtr& enemy, TapCallback callback) {
     if (!enemy || Item(enemy)) {
         return;
     }
-    // TODO(battle/presentation): make the display among the effect manager's temporary objects.
-    const auto display = Instantiate(_prefabHP, Ref<Node>(Owner()));
+    const auto display = MakeTemporary(_prefabHP, Ref<Node>(Owner()));
+    if (!display) {
+        return;
+    }
     _infos.push_back(display);
     display->JointUnitId = enemy->UniqueID;
     const auto scoreOwner = Score();
     const auto score = scoreOwner ? scoreOwner->GetScore(enemy) : nullptr;
     if (score) {
         display->JointHPScore(*score->HP);
+        // A display taken again from the pool still shows its last enemy's bar.
+        display->SetHP(*score->HP);
     }
     display->BuffDisp()->Init(score, _iconFactory);
     const std::weak_ptr<Combat::EnemyMonster> weak = enemy;
@@ -218,7 +236,7 @@ void UIEnemysInfoCtrl::JoinEnemy(const EnemyPtr& enemy, TapCallback callback) {
         }
     };
     if (enemy->EnableRageGauge() && score) {
-        display->Rage = Instantiate(_prefabRage, display->RageAnchor());
+        display->Rage = MakeTemporary(_prefabRage, display->RageAnchor());
         display->RageSubscription = score->OnRageStatusSet.Add(display->Rage.Get(), &UIEnemyRageUI::Apply);
     }
     SetDispDetail(display, enemy);
