@@ -3,6 +3,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
@@ -232,7 +233,12 @@ std::shared_ptr<Party::PartyMember> BattleTutorialFocusIcon::PlayMember(int char
     }
     for (const auto& member : manager->Party()->GetMembers()) {
         if (member && member->CharacterId() == charaId) {
-            // TODO(battle/presentation): place the icon at the screen position of BattleSceneFacade::GetAnchorBase.
+            const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+            const Ref<Presentation::BattleUIPopAnchorBase> anchor = facade ? facade->GetAnchorBase(member) : nullptr;
+            if (!anchor) {
+                return nullptr;
+            }
+            Owner().SetPosition(Vec3(UiSpace::ScreenRect(anchor->Owner()).Center(), 0));
             PlayState("Member");
             return member;
         }
