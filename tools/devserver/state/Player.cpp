@@ -292,22 +292,24 @@ int Player::RankPercentage() const {
 }
 
 float Player::RankAt(int exp) const {
-    int start = 0;
-    float rank = 1;
-    for (const Row<UserRankMaster>& row : _call.Rules().UserRankItems->UserRankMaster) {
-        rank = row->UserLevel;
-        if (exp < row->TotalExp) {
-            return rank + static_cast<float>(exp - start) / static_cast<float>(row->TotalExp - start);
+    // A rank's row holds the total at which the rank begins; the next row's, where it ends.
+    const auto& rows = _call.Rules().UserRankItems->UserRankMaster;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        const int start = rows[i]->TotalExp;
+        const int end = rows[i + 1]->TotalExp;
+        if (exp < end) {
+            const float share =
+                end > start ? static_cast<float>(std::max(0, exp - start)) / static_cast<float>(end - start) : 0;
+            return static_cast<float>(rows[i]->UserLevel) + share;
         }
-        start = row->TotalExp;
     }
-    return rank;
+    return rows.empty() ? 1 : static_cast<float>(rows.back()->UserLevel);
 }
 
 UserExpDto Player::AddExp(int exp) {
     const int before = std::exchange(_profile.exp, _profile.exp + exp);
-    const auto rank = _call.Rules().UserRankItems->GetMaster(Rank());
-    return {.NextExp = rank ? std::max(0, rank->TotalExp - _profile.exp) : 0,
+    const auto next = _call.Rules().UserRankItems->GetMaster(Rank() + 1);
+    return {.NextExp = next ? std::max(0, next->TotalExp - _profile.exp) : 0,
             .AfterExp = _profile.exp,
             .BeforeExp = before,
             .AfterRatio = RankAt(_profile.exp),

@@ -1,5 +1,5 @@
 // Starting a battle, or moving to another screen, from wherever the player stands; "@turn" is the board while the
-// battle takes the player's taps.
+// battle takes the player's taps, and "play board until TARGET" taps it turn after turn as a player would.
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -7,9 +7,11 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "engine/render/Camera.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "pilot/screen/Finger.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
@@ -73,6 +75,34 @@ std::optional<Spot> FindTurn(std::string_view) {
 }
 
 const NamedTarget turn("turn", &FindTurn);
+
+/// Enough for any sample quest; a battle that is not over by then is stuck.
+constexpr int MostTaps = 400;
+
+// Each time the battle takes taps, one panel is tapped, the next cell along a stride that visits the whole board.
+const Command playBoard("play board until", "TARGET", [](Session& session, Arguments& arguments) {
+    const Target goal(arguments);
+    Finger finger(session);
+    for (int taps = 0; !goal.IsVisible(); ++taps) {
+        if (taps == MostTaps) {
+            throw Failure("{} taps on the board and still no {}", MostTaps, goal.Name());
+        }
+        if (!session.StepUntil([&] { return goal.IsVisible() || FindTurn({}); })) {
+            throw Failure("the battle takes no taps, and {} is not visible", goal.Name());
+        }
+        if (goal.IsVisible()) {
+            break;
+        }
+        const Battle::Puzzle::PuzzleLaneCtrl& lane = Battle::Puzzle::PuzzleBoard::Instance()->Lane();
+        const int size = lane.Size();
+        int id = (taps * 17) % size;
+        for (int tried = 0; tried < size && !lane[id]; ++tried) {
+            id = (id + 1) % size;
+        }
+        Arguments cell(fmt::format("Board/{},{}", id % lane.Width(), id / lane.Width()));
+        finger.Tap(finger.Aim(cell));
+    }
+});
 
 } // namespace
 } // namespace Tamsel::Pilot
