@@ -1,10 +1,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/map/model/QuestData.h"
 #include "outgame/party/details/QuestDetailCtrl.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"
+#include "outgame/party/machina/MachinaUI.h"
 #include "support/PlayerTest.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {
@@ -180,6 +183,56 @@ TEST_F(MachinaWindowsTest, TheDetailOfOneMachinaEndsWithItsBackButtonAndTheLists
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_FALSE(contents->Close());
     EXPECT_EQ(contents->List()->SelectedPlate(), nullptr);
+}
+
+TEST_F(MachinaWindowsTest, TheSlotShowsTheExperienceWithinTheLevelAndAFullGaugeAtTheLast) {
+    const Ref<Party::MachinaUI> slot = Make<Party::MachinaUI>(R"(
+Slot:
+  MachinaUI:
+    machinaIcon: Icon
+    machinaButton: Icon
+    nameText: Name
+    levelValueText: Lv
+    needsPanelCountText: Needs
+    currentExpValueText: Current
+    slashText: Slash
+    nextExpValueText: Next
+    expGauge: Gauge
+    noData: None
+    noDataButton: None
+  children:
+    Icon: {use: Icons/Item, button: true}
+    $id: {repeat: [{id: Name}, {id: Lv}, {id: Needs}, {id: Current}, {id: Slash}, {id: Next}], text: ""}
+    Gauge: {Slider: {interactable: false}}
+    None: {button: true, active: false}
+)");
+    const auto text = [&](std::string_view name) {
+        return TransformEx::DeepFind(Ref<Node>(&slot->Owner()), name)->GetComponent<Text>()->GetText();
+    };
+    const auto refrect = [&](int exp) {
+        Party::MachinaUIRefrector::Refrect(
+            *slot, std::make_shared<Party::MachinaModel>(std::make_shared<UserGroupMachina>(UserGroupMachina{1, exp})),
+            nullptr);
+    };
+    refrect(450); // level 2 runs from 200 to 600
+    EXPECT_EQ(text("Name"), "Sprocket");
+    EXPECT_EQ(text("Lv"), "2");
+    EXPECT_EQ(text("Current"), "250");
+    EXPECT_EQ(text("Next"), "400");
+    EXPECT_TRUE(slot->SlashText->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(slot->ExpGauge->Value(), 250.0f / 400.0f);
+
+    refrect(99999);
+    EXPECT_EQ(text("Lv"), "10");
+    EXPECT_EQ(text("Current"), "");
+    EXPECT_EQ(text("Next"), "");
+    EXPECT_FALSE(slot->SlashText->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(slot->ExpGauge->Value(), 1.0f);
+
+    Party::MachinaUIRefrector::Refrect(*slot, nullptr, nullptr);
+    EXPECT_TRUE(slot->NoData->ActiveSelf());
+    EXPECT_FALSE(slot->MachinaIcon->Owner().ActiveSelf());
+    EXPECT_EQ(text("Name"), "Sprocket") << "the rest keeps what it showed";
 }
 
 } // namespace
