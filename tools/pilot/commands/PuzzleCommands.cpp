@@ -1,5 +1,5 @@
 // The battle's board: "Board/COLUMN,ROW" is the middle of that cell, and "@board:KIND" the cell of the first panel of
-// a kind (covered, bomb, damage, orb), counted from the bottom left.
+// a kind (covered, bomb, damage, orb), counted from the bottom left; "@board:still" is the board once it has settled.
 
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -58,13 +58,17 @@ bool IsKind(const PanelBase& panel, std::string_view kind) {
     if (kind == "orb") {
         return dynamic_cast<const PanelOrb*>(&panel) != nullptr;
     }
-    throw Failure("a board panel is covered, bomb, damage or orb, not {}", kind);
+    throw Failure("a board panel is covered, bomb, damage or orb, or the board still, not {}", kind);
 }
 
 std::optional<Spot> FindPanelOfKind(std::string_view kind) {
     const auto board = PuzzleBoard::Instance();
     if (!board || !board->Owner().ActiveInHierarchy()) {
         return std::nullopt;
+    }
+    if (kind == "still") {
+        // Full, settled and with no gimmick direction playing; the middle of the board.
+        return board->FixedAll() ? FindCell(fmt::format("{},{}", board->Lane().Width() / 2, 0)) : std::nullopt;
     }
     const PuzzleLaneCtrl& lane = board->Lane();
     for (int id = 0; id < lane.Size(); ++id) {
