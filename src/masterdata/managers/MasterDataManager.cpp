@@ -1,6 +1,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 
 #include "battle/combat/ability/AbilityData.h"
+#include "battle/combat/skill/SkillCtrl.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 
@@ -14,6 +15,10 @@ Row<RefAbilityMaster> AbilityMasterDataMaster::GetMaster(int abilityId) {
 std::shared_ptr<Battle::Combat::AbilityData> AbilityMasterDataMaster::MakeAbilityData(int abilityId, int level) {
     Row<RefAbilityMaster> master = GetMaster(abilityId);
     return master ? Battle::Combat::AbilityData::Create(std::move(master), level) : nullptr;
+}
+
+std::shared_ptr<Battle::Combat::PCMainSkillData> PCSkillMasterDataMaster::operator[](int skillId) const {
+    return Battle::Combat::PCMainSkillData::Create(skillId);
 }
 
 const MasterDataManager& MasterDataManager::Instance() {

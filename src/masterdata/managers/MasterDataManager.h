@@ -9,6 +9,7 @@
 
 namespace Tamsel::Battle::Combat {
 class AbilityData;
+class PCMainSkillData;
 } // namespace Tamsel::Battle::Combat
 
 namespace Tamsel {
@@ -25,6 +26,13 @@ public:
     static std::shared_ptr<Battle::Combat::AbilityData> MakeAbilityData(int abilityId, int level);
 };
 
+/// Finds the characters' main skills.
+class PCSkillMasterDataMaster {
+public:
+    /// Null when the skill tables have no row for the id.
+    std::shared_ptr<Battle::Combat::PCMainSkillData> operator[](int skillId) const;
+};
+
 /// The lookups that screens and battles need most. It holds no rows: each lookup reads the set in use, and finds
 /// nothing in a group that is not loaded.
 class MasterDataManager {
@@ -37,7 +45,7 @@ public:
     const AbilityMasterDataMaster& AbilityMaster() const { return _abilityMaster; }
     const ItemMasterManager& ItemMaster() const { return _itemMaster; }
 
-    // TODO(battle/combat): PCSkillMaster, a PCSkillMasterDataMaster whose indexer calls PCMainSkillData::Create.
+    const PCSkillMasterDataMaster& PCSkillMaster() const { return _pcSkillMaster; }
 
 private:
     PlayerCharacterMasterManager _pcMaster;
@@ -45,6 +53,7 @@ private:
     StampMasterManager _stampMaster;
     AbilityMasterDataMaster _abilityMaster;
     ItemMasterManager _itemMaster;
+    PCSkillMasterDataMaster _pcSkillMaster;
 };
 
 } // namespace Tamsel

@@ -1,9 +1,9 @@
 #include "ui/details/UIAbilityDetail.h"
 
+#include "battle/combat/ability/AbilityData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "userdata/models/AbilityModel.h"
 
 namespace Tamsel {
 
@@ -12,18 +12,18 @@ DESCRIBE(UIAbilityDetail) {
 }
 
 void UIAbilityDetail::Set(int abilityId, uint8_t level, bool) {
-    SetCondition("");
-    if (!AbilityMasterDataMaster::GetMaster(abilityId)) {
+    _ability = AbilityMasterDataMaster::MakeAbilityData(abilityId, level);
+    if (!_ability) {
         SetName("No Data");
         SetCaption("");
+        SetCondition("");
         SetLevel(0);
         return;
     }
-    // TODO(battle/combat): keep MakeAbilityData in _ability, and show its ActCaption and CondCaption.
-    const AbilityModel ability(abilityId);
-    SetName(ability.Name());
-    SetCaption(ability.Caption());
-    SetLevel(level);
+    SetName(_ability->Name());
+    SetCaption(_ability->ActCaption());
+    SetCondition(_ability->CondCaption());
+    SetLevel(_ability->Level);
 }
 
 } // namespace Tamsel

@@ -3,6 +3,10 @@
 #include "Prelude.h"
 #include "util/extensions/ComponentEx.h"
 
+namespace Tamsel::Battle::Combat {
+class AbilityData;
+} // namespace Tamsel::Battle::Combat
+
 namespace Tamsel {
 
 /// An ability's name, effect, condition and level.
@@ -21,7 +25,11 @@ public:
     void SetLevel(int level) { ComponentEx::SetText(_level, level < 1 ? "" : std::to_string(level)); }
     void SetVisible(bool visible) { Owner().SetActive(visible); }
 
+    /// The ability shown, or null.
+    const std::shared_ptr<Battle::Combat::AbilityData>& Ability() const { return _ability; }
+
 private:
+    std::shared_ptr<Battle::Combat::AbilityData> _ability;
     Ref<Text> _abilityName;
     Ref<Text> _abilityCaption;
     Ref<Text> _condition;

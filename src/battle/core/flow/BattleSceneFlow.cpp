@@ -102,7 +102,7 @@ DESCRIBE(BattleSceneFlow) {
                     _dropDirect, _abilityMgr, _enemyDisp, _bgPlayer, _beginDirection, _feverCtrl, _feverAtkDirection);
     // The HUD's buttons; a battle screen without one passes it over.
     OPTIONAL_FIELDS(_accelButton, _autoButton, _skipButton, _menuBtn, _machinaBtn, _stampButton);
-    // TODO(battle/combat): the enemy attacks.
+    OPTIONAL_FIELDS(_enemyAtk);
 }
 
 BattleSceneFlow::BattleSceneFlow() = default;

@@ -3,6 +3,7 @@
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +11,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
+#include "util/playback/PlayModuleCtrlUtil.h"
 
 namespace Tamsel::Battle::ManaBonus {
 
@@ -118,9 +120,24 @@ Routine ManaBonusManager::ActionBonus() {
         const Ref<Node> effect = Instantiate(_prefab);
         effect->SetPosition(_anchor->Position());
         Presentation::BattleVoice::PlayOther(VoiceAssets::VOICE::V067);
-        // TODO(battle/presentation): play the effect's play module and wait for its hit notifier's hit, if it has one;
-        // the effect is destroyed when its animation ends.
-        Destroy(effect);
+        const Ref<PlayModuleCtrlObjectBase> play = PlayModuleCtrlUtil::GetOrAddCtrlComponent(effect);
+        if (!play) {
+            Destroy(effect);
+        } else {
+            // The team skill acts at the effect's hit, or at its end when it has none.
+            const Flag hit;
+            if (const Ref<Presentation::IEffectHitNotifier> notifier =
+                    effect->GetComponentInChildren<Presentation::IEffectHitNotifier>()) {
+                notifier->SetOnHit(hit.Setter());
+            }
+            effect->SetActive(true);
+            play->Play();
+            play->OnAnimationEnd().Add([effect, hit] {
+                hit.Set();
+                Destroy(effect);
+            });
+            co_await Until(hit);
+        }
     }
     if (skill) {
         co_await Until([skill] { return skill->Ready(); });

@@ -28,6 +28,12 @@ void StatusUIEquipParamPack::Reload() {
     }
 }
 
+std::shared_ptr<Battle::Combat::AbilityData> StatusUIEquipParamPack::AbilityData() const {
+    return HasAbility()
+               ? AbilityMasterDataMaster::MakeAbilityData(UserInfo->Ability->AbilityId, UserInfo->Ability->Level)
+               : nullptr;
+}
+
 void StatusUIEquipParamPack::DoAbilityID(const AbilityVisitor& func) const {
     if (HasAbility()) {
         func(UserInfo->Ability->AbilityId, UserInfo->Ability->Level, /*isCharacterAbility=*/false);

@@ -6,6 +6,10 @@
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "userdata/records/OwnedRecords.h"
 
+namespace Tamsel::Battle::Combat {
+class AbilityData;
+} // namespace Tamsel::Battle::Combat
+
 namespace Tamsel {
 
 /// The menus' view of one piece of equipment, or of none.
@@ -30,7 +34,8 @@ public:
     bool HasAbility() const { return UserInfo && UserInfo->HasAbility(); }
     int AbilityNum() const override { return HasAbility() ? 1 : 0; }
     void DoAbilityID(const AbilityVisitor& func) const override;
-    // TODO(battle/combat): AbilityData, from MakeAbilityData of the record's ability and level when HasAbility.
+    /// The ability at the record's level; null without one.
+    std::shared_ptr<Battle::Combat::AbilityData> AbilityData() const;
 
     int Level() const override { return UserInfo ? UserInfo->Level + IncStatus.Level() : 0; }
     int LimitLevel() const override;
