@@ -68,7 +68,13 @@ int PartySlotUI::PageLength() const {
 
 void PartySlotUI::Init(Ref<UICharaIconManager> iconFactory, StatusParamList<StatusUICharaParamPack>* list) {
     IconFactory = std::move(iconFactory);
-    PCListCtrl = list;
+    // The list lives in the common layer, which a move may unload before this page.
+    _pcList = list;
+    _pcListHolder = Ref<Component>(Home::HomeCommon::Instance().Get());
+}
+
+StatusParamList<StatusUICharaParamPack>* PartySlotUI::PCListCtrl() const {
+    return _pcListHolder ? _pcList : nullptr;
 }
 
 void PartySlotUI::Clear() {
@@ -120,9 +126,9 @@ void PartySlotUI::SetPage(int page, bool fade) {
     auto members = std::make_shared<UIPartyTotalCombat::Members>();
     for (int slot = 0; slot < std::min<int>(SlotCount, std::ssize(Icons)); ++slot) {
         CharacterPack pack = FixFrames[slot];
-        if (!pack && party && PCListCtrl) {
+        if (StatusParamList<StatusUICharaParamPack>* list = PCListCtrl(); !pack && party && list) {
             const int charaId = (*party)[slot];
-            pack = charaId > 0 ? PCListCtrl->FindFromID(charaId) : nullptr;
+            pack = charaId > 0 ? list->FindFromID(charaId) : nullptr;
         }
         const Ref<FormationUIIconCtrl>& holder = Icons[slot];
         holder->Owner().SetActive(true);

@@ -59,7 +59,8 @@ public:
 
     std::array<CharacterPack, SlotCount> FixFrames;
     Ref<UICharaIconManager> IconFactory;
-    StatusParamList<StatusUICharaParamPack>* PCListCtrl = nullptr;
+    /// The list that Init gave, while the common layer that holds it lives; null otherwise.
+    StatusParamList<StatusUICharaParamPack>* PCListCtrl() const;
     std::vector<Ref<FormationUIIconCtrl>> Icons;
     Ref<UIPartyTotalCombat> PartyInfo;
 
@@ -77,6 +78,8 @@ private:
     Ref<PartyUIPager> _pager;
     Ref<Text> _partyName;
     Ref<GroupMachinaUINode> _equipMachina;
+    StatusParamList<StatusUICharaParamPack>* _pcList = nullptr;
+    Ref<Component> _pcListHolder;
     EventTriggerCtrl TrCtrl;
     RoutineHandle FadeThread;
 };

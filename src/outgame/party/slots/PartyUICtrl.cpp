@@ -34,13 +34,13 @@ DESCRIBE(PartyUICtrl) {
 
 void PartyUICtrl::UIPartCtrl::Init(Ref<UICharaIconManager> iconFactory, StatusParamList<StatusUICharaParamPack>* list) {
     _ui->Init(std::move(iconFactory), list);
-    _ui->OnEventCallBack = [this](DraggableItemEvent event, CharacterPack pack, int slot) {
-        if (OnEventCallBack) {
+    _ui->OnEventCallBack = [this, holder = Holder](DraggableItemEvent event, CharacterPack pack, int slot) {
+        if (holder && OnEventCallBack) {
             OnEventCallBack(event, std::move(pack), slot);
         }
     };
-    _ui->OnMakeCtrlEvent = [this](Ref<FormationUIIconCtrl> holder) {
-        if (OnMakeCtrlEvent) {
+    _ui->OnMakeCtrlEvent = [this, owner = Holder](Ref<FormationUIIconCtrl> holder) {
+        if (owner && OnMakeCtrlEvent) {
             OnMakeCtrlEvent(std::move(holder));
         }
     };
@@ -97,6 +97,7 @@ void PartyUICtrl::UIPartCtrl::SetDisplay(bool shown) const {
 // The controller
 
 void PartyUICtrl::WhenCreated() {
+    _uiParts.Holder = Ref<Component>(this);
     _uiParts.OnMakeCtrlEvent = Bind(this, [this](Ref<FormationUIIconCtrl> holder) {
         if (OnMakeCtrlEvent) {
             OnMakeCtrlEvent(std::move(holder));

@@ -29,6 +29,9 @@ public:
         Action<Ref<FormationUIIconCtrl>> OnMakeCtrlEvent;
         int Page = -1;
 
+        /// The controller that holds this binding; the view's callbacks do nothing once it is gone.
+        Ref<Component> Holder;
+
         void Init(Ref<UICharaIconManager> iconFactory, StatusParamList<StatusUICharaParamPack>* list);
         void SetUp();
         void SetPage(int page, bool fade, bool force);
