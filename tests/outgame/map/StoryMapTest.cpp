@@ -141,6 +141,7 @@ TEST_F(StoryMapTest, OpensTheCurrentQuestsMapOnItsStageAndFollowsTapsOnStages) {
     EXPECT_EQ(StripX(), -300);
     ASSERT_TRUE(Picture().Marker());
     EXPECT_EQ(Picture().Marker()->Owner().Parent(), Picture().StageIcons()[1]->Anchor().Get());
+    EXPECT_TRUE(Picture().Marker()->Owner().ActiveInHierarchy());
 
     // Tapping the older stage's box slides the strip at 3000 a second and shows only that stage's quests.
     boxes[1]->OnSelectStage();

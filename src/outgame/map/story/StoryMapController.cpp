@@ -151,6 +151,8 @@ Routine StoryMapController::LoadQuestInfo(ParamArgumentsPtr args) {
 
 Routine StoryMapController::MoveMapAndLoad(ParamArgumentsPtr args, int mapId) {
     SetLoading(true);
+    // Started from the end of a view's out-animation, whose plays would not be waited for.
+    co_await NextFrame();
     co_await MoveMap(args, mapId);
     co_await Seconds(0.5f);
     SetLoading(false);
@@ -223,6 +225,7 @@ Routine StoryMapController::MoveMap(ParamArgumentsPtr args, int mapId) {
 
 Routine StoryMapController::MoveWorldAndLoad(ParamArgumentsPtr args, WorldMapDatas worldMaps, int mapId) {
     SetLoading(true);
+    co_await NextFrame();
     co_await MoveWorld(args, std::move(worldMaps), mapId);
     co_await Seconds(0.5f);
     SetLoading(false);

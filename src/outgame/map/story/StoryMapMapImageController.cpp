@@ -265,10 +265,12 @@ void StoryMapMapImageController::SetStagePos(int index, bool tween) {
     }
     if (!_mapCharaIconController) {
         _mapCharaIconController = Instantiate(_mapCharaIconPrefab, Ref<Node>(&Owner()));
-        Node& marker = _mapCharaIconController->Owner();
-        marker.SetLocalPosition(marker.LocalPosition() + Vec3(0, 50, 0));
+        _markerPosition = _mapCharaIconController->Owner().AnchoredPosition() + Vec2(0, 50);
     }
-    _mapCharaIconController->Owner().SetParent(_storyMapStageIconUIList[index]->Anchor(), Keep::Local);
+    // It keeps its place above whichever icon it stands on.
+    Node& placed = _mapCharaIconController->Owner();
+    placed.SetParent(_storyMapStageIconUIList[index]->Anchor(), Keep::Local);
+    placed.SetAnchoredPosition(_markerPosition);
 
     const std::shared_ptr<UserData> player = UserData::Current();
     if (!player || player->FavoriteCharacterId <= 0) {

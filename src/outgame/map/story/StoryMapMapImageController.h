@@ -89,6 +89,7 @@ private:
     Ref<StoryMapMapImageUI> _storyMapMapImageUI;
     Ref<MapCharaIconController> _mapCharaIconPrefab;
     Ref<MapCharaIconController> _mapCharaIconController;
+    Vec2 _markerPosition{};
     std::vector<Ref<StoryMapStageIconUI>> _storyMapStageIconUIList;
     std::vector<Ref<Node>> _mapImageEffectList;
     std::vector<Ref<Node>> _stageIconEffectList;
