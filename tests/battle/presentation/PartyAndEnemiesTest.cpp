@@ -188,6 +188,8 @@ TEST_F(HudBattle, EnemyDisplaysJoinOnceAndLetGoOfTheirEnemyWhenUnjoined) {
 
     const auto score = manager->Score()->GetScore(enemy);
     score->HP->add(-500);
+    EXPECT_FLOAT_EQ(display->hpGauge(), 0.5f) << "the first hit drops the bar from the full HP that it shows";
+    EXPECT_FLOAT_EQ(display->hpBack(), 1.0f) << "and the trail starts at full";
     EXPECT_TRUE(enemies->Busy());
     enemies->SetHPLock(true);
     EXPECT_FALSE(enemies->Busy()) << "a lock ends the move at once";
