@@ -212,6 +212,25 @@ TEST_F(HudBattle, EnemyDisplaysJoinOnceAndLetGoOfTheirEnemyWhenUnjoined) {
     EXPECT_TRUE(enemies->Infos().empty());
 }
 
+TEST_F(HudBattle, ADisplayCopiedFromTheTemporaryPoolCarriesNoGaugeOfAnotherEnemy) {
+    Make(R"(
+Effects:
+  BTLEffectManager: {poolEffect: Pool, poolUIEffect: Pool, poolTemp: Pool, commonEffectSetting: {}, fixLocationAnchor: .}
+  children:
+    Pool: {PrefabPooler: {objectFolder: .}}
+)");
+    const auto raging = AddEnemy(2);
+    const auto plain = AddEnemy(1);
+    const auto& enemies = hud->EnemyUI();
+    enemies->JoinEnemy(raging, {});
+    enemies->JoinEnemy(plain, {});
+    ASSERT_TRUE(enemies->Item(raging)->Rage);
+    const auto display = enemies->Item(plain);
+    EXPECT_EQ(display->Rage, nullptr);
+    Step();
+    EXPECT_EQ(display->RageAnchor()->GetComponentInChildren<UIEnemyRageUI>(), nullptr);
+}
+
 TEST_F(HudBattle, LifeColoursCycleAfterTheLastLife) {
     const auto enemies = hud->EnemyUI();
     const std::vector<Color> colors{*Color::Parse("#ff8a7a"), *Color::Parse("#ffc94d"), *Color::Parse("#6b45d9"),

@@ -235,6 +235,13 @@ void UIEnemysInfoCtrl::JoinEnemy(const EnemyPtr& enemy, TapCallback callback) {
             callback(held, tap);
         }
     };
+    // The pool copies a display as it stands, so a copy of a raging enemy's display brings that gauge along.
+    for (const Ref<UIEnemyRageUI>& stale :
+         display->RageAnchor()->GetComponentsInChildren<UIEnemyRageUI>(Inactive::Include)) {
+        if (stale != display->Rage) {
+            Destroy(stale->Owner());
+        }
+    }
     if (enemy->EnableRageGauge() && score) {
         display->Rage = MakeTemporary(_prefabRage, display->RageAnchor());
         display->RageSubscription = score->OnRageStatusSet.Add(display->Rage.Get(), &UIEnemyRageUI::Apply);
