@@ -349,10 +349,13 @@ Routine PlayerAttackManager::ApplyFeverAttack(float sec) {
     record.Damage = _smulateAtk.front()._originDamage;
     record.CREnable = false;
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
-    for (const Enemy& enemy : manager->Score()->EnemysScore().Units()) {
-        if (facade) {
-            facade->DamagedSingleEnemy(std::make_shared<BattleAttackInfo>(record), enemy);
-        }
+    const std::shared_ptr<EnemyGroup>& wave = manager->Enemys();
+    if (!facade || !wave) {
+        co_return;
+    }
+    // Every enemy of the wave takes its own copy; the facade passes over one that is not shown.
+    for (const Enemy& enemy : wave->GetMonsters()) {
+        facade->DamagedSingleEnemy(std::make_shared<BattleAttackInfo>(record), enemy);
     }
 }
 

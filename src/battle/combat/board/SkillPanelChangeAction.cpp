@@ -81,6 +81,9 @@ void SkillPanelAttachesInfo::Add(const PanelMasterItem& panels, const Row<PanelU
         break;
     case PanelAttachment::Buff:
         entry.Buffs = panels.GetBuffs(*attachment);
+        if (entry.Buffs.empty()) {
+            TblDetail::ThrowMissing(typeid(PanelUniqueAttBuffMaster), attachment->UniqueId, attachment->AttId);
+        }
         break;
     case PanelAttachment::Damage:
         entry.Damage = Required(panels.GetDamage(*attachment), *attachment);
@@ -98,6 +101,10 @@ void SkillPanelAttachesInfo::Add(const PanelMasterItem& panels, const Row<PanelU
 std::vector<PanelAttachmentEntry> SkillPanelAttachesInfo::operator[](int uniqueId) const {
     const auto found = _buff.find(uniqueId);
     return found == _buff.end() ? std::vector<PanelAttachmentEntry>{} : found->second;
+}
+
+bool SkillPanelAttachesInfo::Has(int uniqueId) const {
+    return _buff.contains(uniqueId);
 }
 
 std::vector<std::shared_ptr<Puzzle::IPanelAttachmentParam>> SkillPanelAttachesInfo::Params(int uniqueId) const {
@@ -135,13 +142,12 @@ Ref<Puzzle::PanelBase> UniquePanelCtrl::Generate(Tamsel::Element element, Vec2 l
     }
     Setting->SetPanelTypeOverride(Master->PanelType);
     Setting->Attachs.clear();
-    if (Attaches) {
-        Setting->Attachs = Attaches->Params(Master->UniqueId);
-    }
-    if (Setting->Attachs.empty()) {
+    // A panel whose attachments are all colour switches is still made, with none; one without any row is not.
+    if (!Attaches || !Attaches->Has(Master->UniqueId)) {
         Log::Warning("[SkillPanelChangeBehavior] Error : un.Setting.Attachs is null");
         return nullptr;
     }
+    Setting->Attachs = Attaches->Params(Master->UniqueId);
     const Ref<Puzzle::PanelBase> made =
         factory.GeneratePanel(*Setting, element, location, Puzzle::PanelGenerateType::Create);
     if (const Ref<Puzzle::PanelOrb> orb = dynamic_cast<Puzzle::PanelOrb*>(made.Get())) {
@@ -261,7 +267,8 @@ Routine SkillPanelChangeBehavior::Action(std::shared_ptr<SkillInvokeParam> param
                     return;
                 }
                 Ref<Puzzle::PanelBase> made;
-                if (static_cast<int>(row->PanelType) > 9) {
+                // The other kinds above the plain ones loaded their unique asset too, but are made by their kind.
+                if (row->PanelType == PanelType::Unique) {
                     const std::shared_ptr<UniquePanelCtrl> unique = uniques ? (*uniques)[row->Param] : nullptr;
                     if (!unique || !unique->Enable) {
                         return;

@@ -60,6 +60,9 @@ public:
     /// A copy of the unique id's attachments; empty when it has none.
     std::vector<PanelAttachmentEntry> operator[](int uniqueId) const;
 
+    /// Whether the unique id has attachment rows, even ones that add nothing.
+    bool Has(int uniqueId) const;
+
     /// The attachment parameters that a unique panel of that id is made with, in the rows' order.
     std::vector<std::shared_ptr<Puzzle::IPanelAttachmentParam>> Params(int uniqueId) const;
 

@@ -125,23 +125,30 @@ TEST(SkillFigureRefine, TheLastLineIsRowZeroAndEscapedBreaksCountAsBreaks) {
 TEST_F(PickUps, AFigureOrChangeWithoutItsRowsIsRefusedWhenBuilt) {
     ::Testing::UseMasters(R"(
 PanelFigureMaster: {FigureId: 1, Fugure: "1,0"}
-PanelUniqueMaster: {UniqueId: 5, UniquePanelName: Star, PanelType: Unique}
-PanelUniqueAttMaster: {UniqueId: 5, AttId: 1, Kind: Durability}
+PanelUniqueMaster:
+  columns: [UniqueId, UniquePanelName, PanelType]
+  rows: [[5, Star, Unique], [7, Moon, Unique]]
+PanelUniqueAttMaster:
+  columns: [UniqueId, AttId, Kind]
+  rows: [[5, 1, Durability], [7, 1, Buff]]
 SkillMaster: {SkillId: 1, Name: Change}
-SkillPanelMaster: {SkillId: 1, ActionId: 1, ActionKind: Change}
+SkillPanelMaster:
+  SkillId: 1
+  columns: [ActionId, ActionKind]
+  rows: [[1, Change], [2, Change], [3, Change]]
 SkillPanelChangeMaster:
   SkillId: 1
-  ActionId: 1
-  columns: [ChangeId, PanelType, Param, Weight]
-  rows: [[1, Unique, 5, 1], [2, Unique, 6, 1]]
+  columns: [ActionId, ChangeId, PanelType, Param, Weight]
+  rows: [[1, 1, Unique, 5, 1], [2, 1, Unique, 6, 1], [3, 1, Unique, 7, 1]]
 )");
     EXPECT_EQ(PanelPickUpRefineFactory::MakeRefineCell(Panels(), 0), nullptr);
     EXPECT_NE(PanelPickUpRefineFactory::MakeRefineCell(Panels(), 1), nullptr);
     EXPECT_THROW(PanelPickUpRefineFactory::MakeRefineCell(Panels(), 2), std::out_of_range);
 
     const auto masters = MasterManager::Current().SkillItem->PanelMasters();
-    EXPECT_THROW(SkillPanelChangeAction(masters, 1, 1), std::out_of_range)
-        << "the first row's attachment has no durability row, the second row no unique panel";
+    EXPECT_THROW(SkillPanelChangeAction(masters, 1, 1), std::out_of_range) << "the attachment has no durability row";
+    EXPECT_THROW(SkillPanelChangeAction(masters, 1, 2), std::out_of_range) << "the row names no unique panel";
+    EXPECT_THROW(SkillPanelChangeAction(masters, 1, 3), std::out_of_range) << "the buff attachment has no buff row";
 }
 
 TEST_F(PickUps, ChangeRowsAreDrawnByWeightAndASingleRowDrawsNothing) {

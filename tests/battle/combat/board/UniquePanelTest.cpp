@@ -1,3 +1,4 @@
+#include "battle/combat/board/PanelPickUp.h"
 #include "battle/combat/board/SkillPanelChangeAction.h"
 #include "battle/puzzle/BoardFixture.h"
 #include "battle/puzzle/orb/PanelOrb.h"
@@ -47,6 +48,43 @@ TEST_F(UniquePanels, AUniquePanelWithoutAttachmentsIsNotMade) {
     uniques.Ready();
     EXPECT_FALSE(uniques[1]->Generate(Element::Red, Cell(4, 1), *factory));
     EXPECT_FALSE(At(4, 1));
+}
+
+// Every kind above the plain ones loads its unique asset, but only the unique kind is made from it.
+TEST_F(UniquePanels, AChangeToTheUniqueKindMakesTheOrbAndTheOtherHighKindsAreMadeByTheirKind) {
+    Fill({"BBBBBBB", "GGGGGGG"});
+    const PanelMasterItem& panels = *MasterManager::Current().PanelMasterItems;
+    auto uniques = std::make_shared<UniquePanelSettings>();
+    uniques->Add(panels.GetUniquePanel(1), SkillPanelAttachesInfo::Make(panels, 1));
+    uniques->Ready();
+    int orbs = 0;
+    int made = 0;
+    factory->OnPanelSpawn.Add(factory.Get(), [&](const Ref<Puzzle::PanelBase>& panel) {
+        ++made;
+        orbs += dynamic_cast<Puzzle::PanelOrb*>(panel.Get()) != nullptr ? 1 : 0;
+    });
+    const auto change = [&](PanelType type, int column) {
+        auto row = std::make_shared<RefPanelChangeMaster>();
+        row->PanelType = type;
+        row->Param = 1;
+        row->Weight = 1;
+        row->Element = Element::None;
+        auto rates = std::make_shared<PanelChangeRates>();
+        rates->Add(row);
+        SkillPanelChangeBehavior behavior;
+        behavior.Rates = rates;
+        behavior.Uniques = uniques;
+        auto picker = std::make_shared<AllPanelPicker>();
+        picker->PickUp(At(column, 0));
+        const auto param = std::make_shared<SkillInvokeParam>();
+        RunToEnd(behavior.Action(param, picker, 0));
+        EXPECT_EQ(param->PanelCount, 1);
+    };
+    change(PanelType::Unique, 2);
+    EXPECT_EQ(orbs, 1);
+    EXPECT_EQ(made, 1);
+    change(PanelType::Obstacle, 4);
+    EXPECT_EQ(orbs, 1) << "an obstacle row is not made into the unique orb";
 }
 
 } // namespace
