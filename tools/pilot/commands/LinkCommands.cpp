@@ -1,9 +1,17 @@
 // The battle's links: "@link:longest" is a panel of the largest group of ordinary panels of one colour on the board,
 // and "@link:RED" (or BLUE, GREEN, YELLOW, HEAL) of the largest group of that colour, so that a script can link long
 // groups whatever the seed laid out. Either is there only while the battle takes a link: in an input round, with
-// every panel at rest, so that `tap @link:longest` waits for the next one.
+// every panel at rest, so that `tap @link:longest` waits for the next one. "@skill" is the skill button of the member
+// whose turn it is, there only while that member can fire the skill: charged, before its first link of the turn.
 
+#include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/UnitScore.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "engine/ui/canvas/UiSpace.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
@@ -117,6 +125,28 @@ std::optional<Spot> FindLongest(std::string_view argument) {
 }
 
 const NamedTarget longestLink("link", &FindLongest);
+
+std::optional<Spot> FindSkill(std::string_view) {
+    const Ref<Battle::BattleSceneFlow> flow = Battle::BattleSceneFlow::Instance();
+    const Ref<Battle::BattleManager> manager = Battle::BattleManager::Instance();
+    const Ref<Battle::BattleSceneFacade> facade = Battle::BattleSceneFacade::Instance();
+    if (!flow || flow->UILock != Battle::BattleSceneFlow::EUILock::None || !manager || !facade) {
+        return std::nullopt;
+    }
+    const auto member = manager->RotationMember();
+    const auto score = member ? member->MemberScoreOf() : nullptr;
+    if (!score || !Battle::Party::PartyMemberEx::TryActivateSkill(member, *score->SkillCoolDown)) {
+        return std::nullopt;
+    }
+    const auto card = facade->GetMemberIcon(member);
+    const Ref<Node> button = card ? card->SkillTapArea() : nullptr;
+    if (!button || !button->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return Spot{UiSpace::ScreenRect(*button).Center(), button};
+}
+
+const NamedTarget rotationSkill("skill", &FindSkill);
 
 } // namespace
 } // namespace Tamsel::Pilot

@@ -17,6 +17,8 @@ DESCRIBE(SkillPanelActionEffect) {
     OPTIONAL_FIELDS(MainEffect, PanelLockEffect, PanelEraseEffect, LockTimeSec, Changes);
 }
 
+DESCRIBE(BothSidesSupportPanelEffect) {}
+
 DESCRIBE(AbilityEffectPack) {
     FIELDS(_effect);
 }

@@ -17,7 +17,7 @@ namespace Tamsel::Battle::Combat {
 
 /// The definition of a board action's effect: its main effect, the effects on each caught and each erased panel, and
 /// how long each board cell takes.
-class SkillPanelActionEffect final : public Presentation::BothSidesSupportEffectCtrlMaker {
+class SkillPanelActionEffect : public Presentation::BothSidesSupportEffectCtrlMaker {
     DESCRIBED(SkillPanelActionEffect, Presentation::BothSidesSupportEffectCtrlMaker);
 
 public:
@@ -32,6 +32,11 @@ public:
     std::shared_ptr<Presentation::BothSidesSupportEffectCtrlBase> MakeEffCtrl() const override;
     std::shared_ptr<class SkillPanelActionEffectCtrl> MakePanelEffCtrl() const;
     static std::shared_ptr<SkillPanelActionEffectCtrl> MakeEmpty();
+};
+
+/// A board-action effect among the both-sides makers: the settings and the control of its definition.
+class BothSidesSupportPanelEffect final : public SkillPanelActionEffect {
+    DESCRIBED(BothSidesSupportPanelEffect, SkillPanelActionEffect);
 };
 
 /// The control of a board action's effect; without a definition it plays nothing and finishes at once. Its main

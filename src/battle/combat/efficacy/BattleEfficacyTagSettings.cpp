@@ -49,7 +49,13 @@ void BattleEfficacyTagSettings::MakeUITags(const std::vector<std::shared_ptr<Eff
             MakeUITag(*tag, anchor);
         }
     }
-    Layout::MarkDirty(*anchor);
+    RePaint(anchor);
+}
+
+void BattleEfficacyTagSettings::RePaint(const Ref<Node>& anchor) {
+    if (anchor) {
+        Layout::MarkDirty(*anchor);
+    }
 }
 
 Ref<BattleEfficacyTagUI> BattleEfficacyTagSettings::MakeUITag(const EfficacyTagNode& tag,

@@ -48,6 +48,9 @@ public:
     void MakeUITags(const std::vector<std::shared_ptr<EfficacyTagNode>>& tags, const Ref<Node>& anchor) const;
     Ref<BattleEfficacyTagUI> MakeUITag(const EfficacyTagNode& tag, const Ref<Node>& anchor) const;
 
+    /// Asks the anchor's layout to be rebuilt, so that new labels take their places.
+    static void RePaint(const Ref<Node>& anchor);
+
     /// The sprite of the first frame of that side, or none.
     std::shared_ptr<const Sprite> FidnFrame(BattleTargetTag target) const;
 
