@@ -5,19 +5,19 @@
 // whose turn it is, there only while that member can fire the skill: charged, before its first link of the turn.
 
 #include "battle/combat/skill/SkillCtrl.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/UnitScore.h"
-#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/presentation/hud/BattleUIParty.h"
-#include "engine/ui/canvas/UiSpace.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/UiSpace.h"
 #include "pilot/screen/Target.h"
 
 #include <optional>
