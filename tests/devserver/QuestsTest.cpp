@@ -46,6 +46,17 @@ TEST_F(QuestsTest, FirstClearsAndSideGoalsPayOnce) {
     EXPECT_EQ(Paid(Win(100101, 9), QuestRewardType::MissionComplete), 0);
 }
 
+TEST_F(QuestsTest, ExperienceRatiosCountFromWhereTheRankBegins) {
+    // Ranks begin at 0, 100, 300...; the first quest gives 60.
+    const QuestEndResponse first = Win(100101);
+    EXPECT_FLOAT_EQ(first.UserExp->BeforeRatio, 1);
+    EXPECT_FLOAT_EQ(first.UserExp->AfterRatio, 1.6f);
+    EXPECT_EQ(first.UserExp->NextExp, 40);
+    const QuestEndResponse second = Win(100101);
+    EXPECT_FLOAT_EQ(second.UserExp->AfterRatio, 2.1f) << "120 is 20 of the 200 from rank 2 to rank 3";
+    EXPECT_EQ(second.UserExp->NextExp, 180);
+}
+
 TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {
     QuestEndResponse last;
     for (const int questId : {100102, 100101, 100103, 100201, 100202, 100301, 100302}) {

@@ -231,6 +231,26 @@ Effects:
     EXPECT_EQ(display->RageAnchor()->GetComponentInChildren<UIEnemyRageUI>(), nullptr);
 }
 
+TEST_F(HudBattle, AnEnemyDisplayJoinsShowingItsEnemysHPAtRest) {
+    const auto& enemies = hud->EnemyUI();
+    const auto first = AddEnemy(1);
+    enemies->JoinEnemy(first, {});
+    manager->Score()->GetScore(first)->HP->set(0);
+    enemies->SetHPLock(true);
+    enemies->UnjoinEnemy(enemies->Item(first));
+    enemies->SetHPLock(false);
+
+    const auto next = AddEnemy(1);
+    manager->Score()->GetScore(next)->HP->add(-250);
+    enemies->JoinEnemy(next, {});
+    const auto display = enemies->Item(next);
+    ASSERT_TRUE(display);
+    const float ratio = manager->Score()->GetScore(next)->HP->Ratio();
+    EXPECT_FLOAT_EQ(display->hpGauge(), ratio) << "not the empty bar of the enemy before";
+    EXPECT_FLOAT_EQ(display->hpBack(), ratio);
+    EXPECT_FALSE(enemies->Busy());
+}
+
 TEST_F(HudBattle, LifeColoursCycleAfterTheLastLife) {
     const auto enemies = hud->EnemyUI();
     const std::vector<Color> colors{*Color::Parse("#ff8a7a"), *Color::Parse("#ffc94d"), *Color::Parse("#6b45d9"),

@@ -992,18 +992,17 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
             continue;
         }
         if (enemy->RemainLife() < 2 || score->Result() == BattleResult::Win) {
+            // Enemies that fall together die together; the check waits for the last of them.
             ++*playing;
+            Action<> leave = Bind(this, [this, enemy, playing] {
+                EnemyLeaves(enemy);
+                --*playing;
+            });
             if (const Ref<Presentation::EnemyDisplay> display = _enemyDisp ? _enemyDisp->Item(enemy) : nullptr) {
-                const auto dead = std::make_shared<bool>(false);
-                display->PlayDeath([dead] { *dead = true; }, true);
-                co_await Until([dead] { return *dead; });
+                display->PlayDeath(std::move(leave), true);
+            } else {
+                leave();
             }
-            Combat::EnemyMonster::UnloadRes(enemy);
-            // TODO(battle/core): the quest dropper's PopDropper of the EnemyId, and the treasure drop from the HUD.
-            if (_battleUI) {
-                _battleUI->EnemyUI()->UnjoinEnemy(_battleUI->EnemyUI()->Item(enemy));
-            }
-            --*playing;
             continue;
         }
         changed |= 1u << i;
@@ -1040,6 +1039,24 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
         }
     }
     // TODO(multiplayer): MultiEventManager.SyncLatest.
+}
+
+void BattleSceneFlow::EnemyLeaves(const std::shared_ptr<Combat::EnemyMonster>& enemy) {
+    Combat::EnemyMonster::UnloadRes(enemy);
+    const Ref<Presentation::UIEnemyHP> entry = _battleUI ? _battleUI->EnemyUI()->Item(enemy) : nullptr;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<QuestDropper> droppers = manager->Param ? manager->Param->QuestDropper() : nullptr;
+    if (const std::shared_ptr<Tamsel::Dropper> drop = droppers ? droppers->PopDropper(enemy->EnemyId()) : nullptr;
+        drop && _dropDirect) {
+        // The chest falls from where the enemy's HP showed.
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        const Ref<Node> anchor = entry ? Ref<Node>(entry->Owner()) : nullptr;
+        const Vec3 from = effects && anchor ? effects->WorldOfUIAnchor(anchor) : Vec3(0);
+        _dropDirect->ShotEffect(drop, from);
+    }
+    if (_battleUI) {
+        _battleUI->EnemyUI()->UnjoinEnemy(entry);
+    }
 }
 
 Routine BattleSceneFlow::CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> enemy, Action<> end) {

@@ -284,6 +284,8 @@ public:
     Routine CheckEnemyDeath();
 
     /// Swaps an enemy's model for its next form; `end` runs once the new form has entered.
+    /// A dead enemy in its last form leaves: its resources go, its drop falls and its HUD entry is given back.
+    void EnemyLeaves(const std::shared_ptr<Combat::EnemyMonster>& enemy);
     Routine CalcChangeMonsterModel(std::shared_ptr<Combat::EnemyMonster> enemy, Action<> end);
     int HealRotationMember();
     bool HealFeverMember();

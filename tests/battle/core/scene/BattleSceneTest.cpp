@@ -1,5 +1,7 @@
 #include "battle/core/scene/BattleScene.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -8,7 +10,10 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/EffectSettings.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
@@ -259,6 +264,57 @@ TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
     EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
     EXPECT_NE(network->sent.back().find(R"("questStartId":"run-7")"), std::string::npos);
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+}
+
+TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest) {
+    network->answers["api/quest/start"] = StartAnswer;
+    network->answers["api/quest/end"] = "{}";
+    Start({});
+    const auto inputOpen = [] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    };
+    StepUntil(inputOpen);
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto hit = [](int damage) {
+        auto attack = std::make_shared<Combat::BattleAttackInfo>();
+        attack->Damage = damage;
+        attack->SetTrueDamage(true);
+        return attack;
+    };
+    const auto hp = [&](const std::shared_ptr<Combat::EnemyMonster>& enemy) {
+        return score->GetScore(enemy)->HP->Value();
+    };
+    const auto fellWave = [&] {
+        for (const auto& enemy : manager->Enemys()->GetMonsters()) {
+            facade->DamagedSingleEnemy(hit(1000000), enemy);
+        }
+        // The deaths are seen to once the turn goes on.
+        flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
+    };
+
+    const auto slime = manager->Enemys()->GetMonsters().front();
+    const int full = hp(slime);
+    const Ref<Presentation::UIEnemysInfoCtrl> hud = Scenes::FindComponent<Presentation::BattleUI>()->EnemyUI();
+    hud->Owner().SetActive(false);
+    facade->DamagedSingleEnemy(hit(100), slime);
+    EXPECT_EQ(hp(slime), full - 100) << "as its number pops";
+    EXPECT_TRUE(hud->Owner().ActiveSelf()) << "a hit shows the enemies' HP";
+    hud->UnjoinEnemy(hud->Item(slime));
+    facade->DamagedSingleEnemy(hit(100), slime);
+    EXPECT_EQ(hp(slime), full - 100) << "an enemy no longer shown takes nothing";
+    hud->JoinEnemy(slime, {});
+
+    fellWave();
+    StepUntil([&] { return score->Wave.Value() == 1 && inputOpen(); });
+    EXPECT_EQ(manager->Enemys()->Count(), 2) << "the second wave";
+    EXPECT_EQ(Sent("api/quest/end"), 0);
+
+    fellWave();
+    StepUntil([this] { return Sent("api/quest/end") == 1; });
+    EXPECT_NE(network->sent.back().find(R"("status":"Cleared")"), std::string::npos) << network->sent.back();
 }
 
 } // namespace
