@@ -1,5 +1,6 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/core/Math.h"
 #include "engine/format/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -15,6 +16,8 @@
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
+
+#include <numbers>
 
 namespace Tamsel::Map {
 namespace {
@@ -144,7 +147,7 @@ TEST_F(StoryMapTest, OpensTheCurrentQuestsMapOnItsStageAndFollowsTapsOnStages) {
     EXPECT_TRUE(Picture().Marker()->Owner().ActiveInHierarchy());
 
     // Tapping the older stage's box slides the strip at 3000 a second and shows only that stage's quests.
-    boxes[1]->OnSelectStage();
+    boxes[1]->OnSelectStage()();
     EXPECT_EQ(MapView().FocusStageId(), 1001);
     EXPECT_EQ(ListY(), 120) << "two boxes: stage 0 lies at 2 × 120 - 120";
     EXPECT_EQ(ShownQuests(),
@@ -156,7 +159,7 @@ TEST_F(StoryMapTest, OpensTheCurrentQuestsMapOnItsStageAndFollowsTapsOnStages) {
     EXPECT_EQ(StripX(), 0);
     EXPECT_EQ(Picture().Marker()->Owner().Parent(), Picture().StageIcons()[0]->Anchor().Get());
 
-    Picture().StageIcons()[1]->OnIconTap();
+    Picture().StageIcons()[1]->OnIconTap()();
     EXPECT_EQ(MapView().FocusStageId(), 1002);
     EXPECT_EQ(ListY(), 0);
 }
@@ -204,7 +207,7 @@ TEST_F(StoryMapTest, AFixedPartyQuestAsksFirst) {
         return QuestName(*box) == "A Lesson in Links";
     });
     ASSERT_NE(lesson, MapView().QuestBoxes().end());
-    (*lesson)->OnSelectQuest();
+    (*lesson)->OnSelectQuest()();
     StepSeconds(1);
     EXPECT_TRUE(Shows("This quest is fought by a party of its own. Set out with them now?") ||
                 Shows("This quest is fought by a party of its own.\nSet out with them now?"));
@@ -243,7 +246,7 @@ TEST_F(StoryMapTest, OnlyFirstClearRewardsAreShownAndTapsWaitForThem) {
     EXPECT_TRUE(Shows("初回クリア報酬"));
     StoryMapController& controller = *Scenes::FindComponent<StoryMapController>(Inactive::Include);
     EXPECT_TRUE(controller.IsLock());
-    MapView().StageBoxes()[1]->OnSelectStage();
+    MapView().StageBoxes()[1]->OnSelectStage()();
     EXPECT_EQ(MapView().FocusStageId(), 1002) << "ignored while the window shows";
 }
 
@@ -290,6 +293,60 @@ TEST_F(StoryMapTest, AStageOpenedOnAnotherMapIsAnnouncedWithoutAnIconToOpen) {
     Enter(args);
     StepSeconds(3);
     EXPECT_TRUE(Shows("新しいステージが解放されました"));
+}
+
+TEST_F(StoryMapTest, RoadsLeadOnlyTowardReachedStages) {
+    Enter();
+    // The first two icons stand at -30 and 10; the third stage is locked.
+    const Ref<Node> first = Find(*Picture().StageIcons()[0], "Road");
+    ASSERT_TRUE(first->ActiveSelf());
+    EXPECT_NEAR(first->SizeDelta().x, std::sqrt(300.0f * 300.0f + 40.0f * 40.0f), 0.01f);
+    EXPECT_EQ(first->SizeDelta().y, 20);
+    EXPECT_NEAR(Math::ToEuler(first->LocalRotation()).z, std::atan2(40.0f, 300.0f) * 180 / std::numbers::pi_v<float>,
+                0.01f);
+    EXPECT_FALSE(Find(*Picture().StageIcons()[1], "Road")->ActiveSelf());
+}
+
+TEST_F(StoryMapTest, AFirstStageWithoutQuestsSkipsTheStoryCheckAndAnAnswerWithoutFirstClearsShowsNoWindow) {
+    network->answers["api/quest/list/10/1001"] = R"({"quests": []})";
+    const ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::Reward, std::vector<QuestRewardDto>{{.QuestRewardType = QuestRewardType::Clear,
+                                                                 .ItemCategory = ItemCategory::Coin,
+                                                                 .ItemId = 2001,
+                                                                 .Count = 300}});
+    Enter(args);
+    EXPECT_EQ(MapView().StageBoxes().size(), 2u);
+    EXPECT_FALSE(Shows("初回クリア報酬"));
+    EXPECT_FALSE(Scenes::FindComponent<StoryMapController>(Inactive::Include)->IsLock());
+}
+
+TEST_F(StoryMapTest, AClearNormalMapOffersItsHardMapLockedWhileItHasNoProgress) {
+    network->answers["api/quest/map"] = R"({"maps": [
+        {"mapGroup": 1, "groupId": 10, "type": "Story", "name": "Windmill Isle", "progress": "Cleared"},
+        {"mapGroup": 1, "groupId": 20, "type": "Story", "difficulty": "Hard", "appearType": "MapClear",
+         "appearValue": 10, "progress": "None"}]})";
+    Enter();
+    const Ref<Node> view = Find(MapView(), "View");
+    const Ref<Node> difficulty = TransformEx::DeepFind(view, "Difficulty");
+    ASSERT_TRUE(difficulty->ActiveSelf());
+    EXPECT_TRUE(TransformEx::DeepFind(difficulty, "Lock")->ActiveSelf());
+    EXPECT_FALSE(TransformEx::DeepFind(difficulty, "Face")->ActiveSelf());
+}
+
+TEST_F(StoryMapTest, ADifficultyButtonOfAnIslandAsideOnlyScrollsToIt) {
+    AnswerMaps("Cleared", "New");
+    Enter(
+        ParamArguments::Of({{TamselDefine::Quest, MasterManager::Current().QuestMasterItems->Find(20, 2001, 200101)}}));
+    ASSERT_TRUE(World().Owner().ActiveInHierarchy());
+    const std::shared_ptr<WorldMapData> reef = MapDataManager::Instance()->WorldMaps()->at(1);
+    World().OnSelectMapData({2, 11}, reef, 1);
+    StepSeconds(1);
+    EXPECT_TRUE(World().Owner().ActiveInHierarchy());
+    EXPECT_EQ(World().FocusMapId(), 11);
+    World().OnSelectMapData({2, 11}, reef, 1);
+    StepSeconds(3);
+    EXPECT_TRUE(MapView().Owner().ActiveInHierarchy());
+    EXPECT_EQ(MapView().CurrentMapId(), 11);
 }
 
 class StoryMapImageDataTest : public Testing::PlayerTest {

@@ -79,12 +79,12 @@ Routine StoryMapController::Init(ParamArgumentsPtr args) {
         args->Add(TamselDefine::Quest, QuestMasterItemEx::MakeQuest(*_savedQuestDto));
         _savedQuestDto.reset();
     }
-    UntilDisabled(_worldController->OnSelectMap.Add(this, &StoryMapController::OnSelectMapData));
-    UntilDisabled(_mapController->OnMoveMap.Add(this, &StoryMapController::OnMoveMap));
-    UntilDisabled(_mapController->OnTapStage.Add(this, &StoryMapController::OnTapStage));
-    UntilDisabled(_mapImageController->OnIconTap.Add(this, &StoryMapController::OnTapStage));
-    UntilDisabled(_mapController->OnScenario.Add(this, &StoryMapController::OnSelectScenario));
-    UntilDisabled(_mapController->OnQuest.Add(this, &StoryMapController::OnSelectQuest));
+    UntilDisabled(_worldController->OnSelectMap().Add(this, &StoryMapController::OnSelectMapData));
+    UntilDisabled(_mapController->OnMoveMap().Add(this, &StoryMapController::OnMoveMap));
+    UntilDisabled(_mapController->OnTapStage().Add(this, &StoryMapController::OnTapStage));
+    UntilDisabled(_mapImageController->OnIconTap().Add(this, &StoryMapController::OnTapStage));
+    UntilDisabled(_mapController->OnScenario().Add(this, &StoryMapController::OnSelectScenario));
+    UntilDisabled(_mapController->OnQuest().Add(this, &StoryMapController::OnSelectQuest));
     co_await LoadQuestInfo(args);
 }
 

@@ -105,7 +105,7 @@ void StoryMapQuestBoxUI::Init(std::shared_ptr<QuestData> quest) {
             }
         }
     }
-    _questButton.SetListener(Bind(this, [this] { OnSelectQuest(); }));
+    _questButton.SetListener(Bind(this, [this] { _selectQuestSubject(); }));
 }
 
 void StoryMapQuestBoxUI::ShowReward(const Ref<UIItemIcon>& icon, const QuestData& quest) {
@@ -137,7 +137,7 @@ void StoryMapQuestBoxUI::ChangeDispQuestDetail(DispQuestDetail mode) {
 void StoryMapStageBoxUI::Init(const StageData& stage) {
     SetText(_stageName, stage.Name());
     ShowIcons(_progressInfo, stage.Progress());
-    _stageButton.SetListener(Bind(this, [this] { OnSelectStage(); }));
+    _stageButton.SetListener(Bind(this, [this] { _selectStageSubject(); }));
 }
 
 Ref<StoryMapQuestBoxUI> StoryMapStageBoxUI::CreateQuestBoxUI() const {
@@ -170,17 +170,19 @@ void StoryMapMapUI::Init(const MapData& data) {
             const bool unopened = other->Progress() == ProgressStatus::None;
             ComponentEx::SetActive(_hardButton.ButtonImage(), !unopened);
             SetShown(_hardButton.LockButtonIcon(), unopened);
-            _hardButton._difficultyButton.SetListener(Bind(this, [this, id = other->GroupId()] { OnMoveMap(id); }));
+            _hardButton._difficultyButton.SetListener(
+                Bind(this, [this, id = other->GroupId()] { _moveMapSubject(id); }));
         }
     } else if (data.Difficulty() == Difficulty::Hard) {
         SetShown(_hardParent, true);
         if (other) {
-            _normalButton._difficultyButton.SetListener(Bind(this, [this, id = other->GroupId()] { OnMoveMap(id); }));
+            _normalButton._difficultyButton.SetListener(
+                Bind(this, [this, id = other->GroupId()] { _moveMapSubject(id); }));
         }
     }
-    _selectMapButton.SetListener(Bind(this, [this] { OnMoveSelectMap(); }));
-    _latestMapButton.SetListener(Bind(this, [this] { OnMoveLatestMap(); }));
-    _changeDispButton.SetListener(Bind(this, [this] { OnChangeDisp(); }));
+    _selectMapButton.SetListener(Bind(this, [this] { _moveSelectMapSubject(); }));
+    _latestMapButton.SetListener(Bind(this, [this] { _moveLatestMapSubject(); }));
+    _changeDispButton.SetListener(Bind(this, [this] { _changeDispSubject(); }));
 }
 
 Ref<StoryMapStageBoxUI> StoryMapMapUI::CreateStageBoxUI() const {
@@ -237,7 +239,7 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
         const Row<RefQuestMaster> next = NextQuest();
         if (quest.QuestType() == QuestType::Story && !quest.IsClear() && next && next->GroupId == quest.GroupId() &&
             next->StageId == quest.StageId() && next->QuestId == quest.QuestId()) {
-            OnScenario(next);
+            _scenarioSubject(next);
             co_return;
         }
     }
@@ -253,9 +255,9 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
         }
         const Ref<StoryMapStageBoxUI> box = _mapUI->CreateStageBoxUI();
         box->Init(*stage);
-        UntilDisabled(box->OnSelectStage.Add(this, [this, index = count - k - 1] {
+        UntilDisabled(box->OnSelectStage().Add(this, [this, index = count - k - 1] {
             if (!_isLock) {
-                OnTapStage(index);
+                _tapStageSubject(index);
             }
         }));
 
@@ -268,17 +270,17 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
             const Ref<StoryMapQuestBoxUI> questBox = box->CreateQuestBoxUI();
             questBox->Init(quest);
             questBox->Owner().SetActive(quest->StageId() == _focusStageId);
-            UntilDisabled(questBox->OnSelectQuest.Add(this, [this, quest] { OnQuestTap(quest); }));
+            UntilDisabled(questBox->OnSelectQuest().Add(this, [this, quest] { OnQuestTap(quest); }));
             _questBoxList.push_back(questBox);
         }
         _stageBoxList.push_back(box);
     }
 
     // TODO(story): after 500 ms, release the tutorial guide's wait for the stage presentation.
-    UntilDisabled(_mapUI->OnMoveMap.Add(this, &StoryMapMapController::OnSelectMap));
-    UntilDisabled(_mapUI->OnMoveSelectMap.Add(this, &StoryMapMapController::OnSelectWorld));
-    UntilDisabled(_mapUI->OnMoveLatestMap.Add(this, &StoryMapMapController::OnLatestStage));
-    UntilDisabled(_mapUI->OnChangeDisp.Add(this, &StoryMapMapController::OnChangeDisp));
+    UntilDisabled(_mapUI->OnMoveMap().Add(this, &StoryMapMapController::OnSelectMap));
+    UntilDisabled(_mapUI->OnMoveSelectMap().Add(this, &StoryMapMapController::OnSelectWorld));
+    UntilDisabled(_mapUI->OnMoveLatestMap().Add(this, &StoryMapMapController::OnLatestStage));
+    UntilDisabled(_mapUI->OnChangeDisp().Add(this, &StoryMapMapController::OnChangeDisp));
     Enable();
 }
 
@@ -291,9 +293,9 @@ void StoryMapMapController::OnQuestTap(const std::shared_ptr<QuestData>& quest) 
         return;
     }
     if (quest->QuestType() == QuestType::Story) {
-        OnScenario(StoryOf(*quest));
+        _scenarioSubject(StoryOf(*quest));
     } else {
-        OnQuest(quest->Dto());
+        _questSubject(quest->Dto());
     }
 }
 
@@ -368,20 +370,20 @@ void StoryMapMapController::SetStagePos(int index) {
 
 void StoryMapMapController::OnSelectMap(int mapId) {
     if (!_isLock) {
-        OnMoveMap(mapId);
+        _moveMapSubject(mapId);
     }
 }
 
 void StoryMapMapController::OnSelectWorld() {
     if (!_isLock) {
-        OnMoveMap(-1);
+        _moveMapSubject(-1);
     }
 }
 
 void StoryMapMapController::OnLatestStage() {
     if (!_isLock) {
         if (const Row<RefQuestMaster> next = NextQuest()) {
-            OnMoveMap(next->GroupId);
+            _moveMapSubject(next->GroupId);
         }
     }
 }

@@ -40,7 +40,7 @@ public:
     void ChangeDispQuestDetail(DispQuestDetail mode);
     int StageId() const { return _stageId; }
 
-    Event<> OnSelectQuest;
+    Event<>& OnSelectQuest() { return _selectQuestSubject; }
 
 private:
     void ShowReward(const Ref<UIItemIcon>& icon, const QuestData& quest);
@@ -62,6 +62,7 @@ private:
     Color _achievedColor{1, 1, 1, 1};
     Color _notAchievedColor{0.827451f, 0.8313726f, 0.8901961f, 1};
     int _stageId = -1;
+    Event<> _selectQuestSubject;
 };
 
 /// One reached stage, with its quests beneath it.
@@ -72,7 +73,7 @@ public:
     void Init(const StageData& stage);
     Ref<StoryMapQuestBoxUI> CreateQuestBoxUI() const;
 
-    Event<> OnSelectStage;
+    Event<>& OnSelectStage() { return _selectStageSubject; }
 
 private:
     Ref<StoryMapQuestBoxUI> _questPrefab;
@@ -80,6 +81,7 @@ private:
     Ref<Text> _stageName;
     ProgressInfo _progressInfo;
     UIButtonCtrl _stageButton;
+    Event<> _selectStageSubject;
 };
 
 /// The map's titles, its difficulty, world and latest-stage buttons, and the list of stage boxes.
@@ -93,12 +95,12 @@ public:
     void SetScrollRectVelocity(float x, float y);
 
     /// Another map: the other difficulty of this island.
-    Event<int> OnMoveMap;
+    Event<int>& OnMoveMap() { return _moveMapSubject; }
     /// The world view.
-    Event<> OnMoveSelectMap;
+    Event<>& OnMoveSelectMap() { return _moveSelectMapSubject; }
     /// The map of the player's current quest.
-    Event<> OnMoveLatestMap;
-    Event<> OnChangeDisp;
+    Event<>& OnMoveLatestMap() { return _moveLatestMapSubject; }
+    Event<>& OnChangeDisp() { return _changeDispSubject; }
 
 private:
     void WhenDisabled() override;
@@ -117,6 +119,10 @@ private:
     UIButtonCtrl _selectMapButton;
     UIButtonCtrl _latestMapButton;
     UIButtonCtrl _changeDispButton;
+    Event<int> _moveMapSubject;
+    Event<> _moveSelectMapSubject;
+    Event<> _moveLatestMapSubject;
+    Event<> _changeDispSubject;
 };
 
 /// The stage and quest boxes of one map. Only the focused stage's quests show.
@@ -149,12 +155,12 @@ public:
     const std::vector<Ref<StoryMapQuestBoxUI>>& QuestBoxes() const { return _questBoxList; }
 
     /// A map to switch to; -1 for the world view.
-    Event<int> OnMoveMap;
+    Event<int>& OnMoveMap() { return _moveMapSubject; }
     /// The index of a stage to focus, in the map's stage order.
-    Event<int> OnTapStage;
+    Event<int>& OnTapStage() { return _tapStageSubject; }
     /// A story quest to play.
-    Event<Row<RefQuestMaster>> OnScenario;
-    Event<QuestDto> OnQuest;
+    Event<Row<RefQuestMaster>>& OnScenario() { return _scenarioSubject; }
+    Event<QuestDto>& OnQuest() { return _questSubject; }
 
 private:
     void OnQuestTap(const std::shared_ptr<QuestData>& quest);
@@ -169,6 +175,10 @@ private:
     std::vector<Ref<StoryMapStageBoxUI>> _stageBoxList;
     std::vector<Ref<StoryMapQuestBoxUI>> _questBoxList;
     bool _isLock = false;
+    Event<int> _moveMapSubject;
+    Event<int> _tapStageSubject;
+    Event<Row<RefQuestMaster>> _scenarioSubject;
+    Event<QuestDto> _questSubject;
 };
 
 } // namespace Tamsel::Map

@@ -49,7 +49,7 @@ void StoryMapStageIconUI::Init(const StoryMapStageIconData& data) {
     const ProgressStatus progress = data.Progress();
     _progressInfo.SetIcons(progress == ProgressStatus::New, progress == ProgressStatus::Cleared,
                            progress == ProgressStatus::Complete);
-    _stageIconButton.SetListener(Bind(this, [this] { OnIconTap(); }));
+    _stageIconButton.SetListener(Bind(this, [this] { _iconTapSubject(); }));
 }
 
 void StoryMapStageIconUI::SetRoad(float distance, Quat rotation) {
@@ -184,7 +184,7 @@ Routine StoryMapMapImageController::Init(ParamArgumentsPtr args) {
         } else {
             icon->Play("OutLoop");
         }
-        UntilDisabled(icon->OnIconTap.Add(this, [this, index = static_cast<int>(i)] { OnIconTap(index); }));
+        UntilDisabled(icon->OnIconTap().Add(this, [this, index = static_cast<int>(i)] { _iconTapSubject(index); }));
         _storyMapStageIconUIList.push_back(icon);
     }
 }

@@ -24,7 +24,7 @@ public:
     void SetRoad(float distance, Quat rotation);
     const Ref<Node>& Anchor() const { return _anchor; }
 
-    Event<> OnIconTap;
+    Event<>& OnIconTap() { return _iconTapSubject; }
 
 private:
     Ref<Node> _anchor;
@@ -33,6 +33,7 @@ private:
     Ref<Text> _stageName;
     ProgressInfo _progressInfo;
     Ref<Node> _roadImage;
+    Event<> _iconTapSubject;
 };
 
 /// The island picture as a strip that scrolls sideways.
@@ -76,7 +77,7 @@ public:
     const Ref<MapCharaIconController>& Marker() const { return _mapCharaIconController; }
 
     /// The index of a tapped stage icon.
-    Event<int> OnIconTap;
+    Event<int>& OnIconTap() { return _iconTapSubject; }
 
 private:
     void WhenDisabled() override;
@@ -99,6 +100,7 @@ private:
     std::optional<std::vector<OpenQuestDto>> _openQuests;
     int _iconSize = 150;
     int _iconPadding = 150;
+    Event<int> _iconTapSubject;
 };
 
 } // namespace Tamsel::Map

@@ -199,7 +199,7 @@ void StoryMapWorldController::OnSelectMapData(SelectMapData mapData, const std::
         return;
     }
     if (std::ranges::any_of(island->Maps(), [&](const MapDto& map) { return map.GroupId == _focusMapId; })) {
-        OnSelectMap(mapData);
+        _selectMapSubject(mapData);
         return;
     }
     _pageScrollRect->OnTap(index);

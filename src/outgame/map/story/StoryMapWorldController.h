@@ -34,7 +34,7 @@ public:
     const std::vector<Ref<MapBoxUI>>& MapBoxes() const { return _mapBoxList; }
 
     /// The player opens a map.
-    Event<SelectMapData> OnSelectMap;
+    Event<SelectMapData>& OnSelectMap() { return _selectMapSubject; }
 
 private:
     bool HasOpening() const { return _openQuests && !_openQuests->empty(); }
@@ -53,6 +53,7 @@ private:
     std::optional<std::vector<OpenQuestDto>> _openQuests;
     std::vector<Ref<MapBoxUI>> _mapBoxList;
     bool _isLock = false;
+    Event<SelectMapData> _selectMapSubject;
 
     /// What waits for the carousel to come to rest, besides the focus.
     Event<int> _finishMove;
