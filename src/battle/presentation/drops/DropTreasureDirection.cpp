@@ -10,6 +10,7 @@
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Battle::Presentation {
 
@@ -151,9 +152,13 @@ void DropTreasureDirection::Shot(std::shared_ptr<const Dropper> drop, Vec3 posit
 void DropTreasureDirection::ShotMissile(const Ref<DropTreasure>& chest, const std::shared_ptr<const Dropper>& drop) {
     const auto* chests = Chests();
     const auto* row = chests ? (*chests)[drop->ChestId] : nullptr;
-    const Ref<Node> copy = row && row->Missile ? Instantiate(row->Missile, Owner().Parent()) : nullptr;
+    // The missile flies in the world, from the chest to where the counter shows on the HUD.
+    const Ref<Node> copy = row && row->Missile ? ComponentEx::InstantiatePregfab(row->Missile, Ref<Node>()) : nullptr;
     const Ref<MissileEffectCtrl> missile = copy ? copy->GetComponent<MissileEffectCtrl>() : nullptr;
-    if (!missile) {
+    const auto counter = _disp ? (*_disp)[drop->ChestId] : nullptr;
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    if (!missile || !counter) {
+        // Without a missile, or a counter to fly to, the chest counts at once rather than holding the win.
         if (copy) {
             Destroy(copy);
         }
@@ -165,9 +170,8 @@ void DropTreasureDirection::ShotMissile(const Ref<DropTreasure>& chest, const st
     if (chest && chest->MissileAnchor()) {
         copy->SetPosition(chest->MissileAnchor()->Position());
     }
-    if (const auto counter = (*_disp)[drop->ChestId]) {
-        missile->SetTarget(counter->Owner().Position());
-    }
+    const Ref<Node> place(&counter->Owner());
+    missile->SetTarget(effects ? effects->WorldOfUIAnchor(place) : place->Position());
     missile->Play();
     Join(missile);
 }
