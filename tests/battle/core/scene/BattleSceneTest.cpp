@@ -267,7 +267,10 @@ TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
 }
 
 TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest) {
-    network->answers["api/quest/start"] = StartAnswer;
+    // The first slime leaves a chest, which is counted before the win.
+    network->answers["api/quest/start"] = R"({"QuestStartId": "run-7", "Party": [
+        {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900}],
+        "Droppers": [{"EnemyId": 1, "ItemCategory": "Coin", "ItemId": 2001, "Count": 100, "ChestId": 1}]})";
     network->answers["api/quest/end"] = "{}";
     Start({});
     const auto inputOpen = [] {
@@ -311,6 +314,7 @@ TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest
     StepUntil([&] { return score->Wave.Value() == 1 && inputOpen(); });
     EXPECT_EQ(manager->Enemys()->Count(), 2) << "the second wave";
     EXPECT_EQ(Sent("api/quest/end"), 0);
+    EXPECT_EQ(manager->Param->QuestDropper()->MemoryDroppers[1], 1) << "its spark reached the counter";
 
     fellWave();
     StepUntil([this] { return Sent("api/quest/end") == 1; });
