@@ -1,5 +1,6 @@
 #include "battle/combat/attack/PlayerAttackStudioCtrl.h"
 
+#include "battle/core/party/PartyDisplays.h"
 #include "engine/reflect/Describe.h"
 #include "util/playback/PlayModule.h"
 
@@ -36,9 +37,13 @@ void PlayerAttackStudioCtrl::Play(std::shared_ptr<Party::PartyMember> member, in
     }
     const Ref<Node>& slot = _atkAnchors[static_cast<size_t>(locate)];
     slot->SetActive(true);
-    // TODO(battle/core): the slot's PartyMemberSpineAnchor shows the member (Member, Ready(true), the default
-    // animation), drawn in the order of its place.
-    static_cast<void>(member);
+    // The slot shows the member, drawn in the order of its place so that a later member stands in front.
+    if (const Ref<Party::PartyMemberSpineAnchor> anchor = slot->GetComponent<Party::PartyMemberSpineAnchor>()) {
+        anchor->SetSortingOrder(locate);
+        anchor->SetMember(member);
+        anchor->Ready(true);
+        anchor->Play();
+    }
     ++_count;
     if (const Ref<PlayMotionModuleCtrlObject> motion = MotionOf(slot)) {
         motion->Play("In");
@@ -64,12 +69,16 @@ void PlayerAttackStudioCtrl::Close(int locate) {
 }
 
 void PlayerAttackStudioCtrl::Closed(int locate) {
-    // TODO(battle/core): clear the slot's PartyMemberSpineAnchor.
+    const Ref<Node>& slot = _atkAnchors[static_cast<size_t>(locate)];
+    if (const Ref<Party::PartyMemberSpineAnchor> anchor =
+            slot ? slot->GetComponent<Party::PartyMemberSpineAnchor>() : nullptr) {
+        anchor->SetMember(nullptr);
+    }
     _count = std::max(0, _count - 1);
     if (_count == 0) {
         Owner().SetActive(false);
     }
-    if (const Ref<Node>& slot = _atkAnchors[static_cast<size_t>(locate)]) {
+    if (slot) {
         slot->SetActive(false);
     }
 }

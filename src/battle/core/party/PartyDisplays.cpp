@@ -53,6 +53,13 @@ void PartyMemberSpineAnchor::MakeCharacterObject() {
     model.SetActive(true);
 }
 
+void PartyMemberSpineAnchor::SetSortingOrder(int order) {
+    _sortingOrder = order;
+    if (const Ref<Renderer> renderer = _pictObject ? _pictObject->Owner().GetComponent<Renderer>() : nullptr) {
+        renderer->SetSortingOrder(order);
+    }
+}
+
 const Ref<Node>& PartyMemberSpineAnchor::EmptyObj() {
     if (!_emptyObj) {
         _emptyObj = Node::Create("Empty");

@@ -31,6 +31,9 @@ public:
     const Ref<Node>& EmptyObj();
     void Ready(bool active);
 
+    /// Draws the borrowed model, now and later, in this order of its layer.
+    void SetSortingOrder(int order);
+
     /// Plays the name, or the anchor's own animation for an empty one.
     void Play(const std::string& name = {});
     bool IsPlaying() const;
