@@ -81,6 +81,14 @@ TEST_F(QuestsTest, ALockedQuestAndAnEndWithoutItsStartAreRefused) {
     EXPECT_FALSE(TryStart(100103).succeeded);
 }
 
+TEST_F(QuestsTest, TheOpenQuestsSwitchOpensEveryQuestWhileItIsOn) {
+    _server.SetSwitch("open-quests", "on");
+    EXPECT_TRUE(TryStart(100302).succeeded) << "the last quest of the third stage";
+    EXPECT_TRUE(TryStart(110101).succeeded) << "on the next island";
+    _server.SetSwitch("open-quests", "off");
+    EXPECT_FALSE(TryStart(100302).succeeded);
+}
+
 TEST_F(QuestsTest, AFreshPlayerMeetsTheLessonFirst) {
     EXPECT_EQ(Json::Read<UserCurrentQuestDataResponse>(Get("api/quest/currentquest").text).QuestId, 100102);
     EXPECT_TRUE(TryStart(100102).succeeded);
