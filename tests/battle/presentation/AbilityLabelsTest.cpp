@@ -1,4 +1,5 @@
 #include "battle/combat/ability/AbilityData.h"
+#include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/managers/MasterDataManager.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
@@ -109,6 +111,34 @@ TEST_F(AbilityLabels, AShotLabelCountsUpToItsStepThenClosesAndGoesBackToItsPoolO
     ASSERT_NE(list->Shown(2), nullptr);
     EXPECT_NE(&list->Shown(1)->Owner(), &list->Shown(2)->Owner());
     EXPECT_EQ(list->Shown(2)->Owner().SiblingIndex(), 0) << "the newest shot label comes first";
+}
+
+TEST_F(AbilityLabels, ALinkThatRaisesAMembersAbilityTwiceShowsOneLabelThatCountsToTwo) {
+    ::Testing::UseMasters(R"(
+AbilityMaster: {AbilityId: 7, Kind: ElementTotal, Element: Blue, Tag: 1}
+AbilityCondTotalElmMaster: {AbilityId: 7, Level: 1, Element: None, Need: 2}
+AbilityLanguageMaster:
+  columns: [LangId, Text]
+  rows: [[1, " / "], [2, "{0} for {1} turns"], [4, Always], [5, "{0} x{1}"]]
+)");
+    const auto member = std::make_shared<Combat::PartyMemberAbilityCtrl>();
+    member->AddAbility(AbilityMasterDataMaster::MakeAbilityData(7, 1), nullptr);
+    ASSERT_EQ(member->CountUpElement(Tamsel::Element::Blue, 4), 2);
+    member->ShotAction(nullptr, list);
+    const Ref<AbilityLabelNode> label = list->Shown(7);
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> seen{StepText(label)};
+    for (int frame = 0; frame < 600 && list->Busy(); ++frame) {
+        Step();
+        if (StepText(label) != seen.back()) {
+            seen.push_back(StepText(label));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"x1", "x2"}));
+
+    ASSERT_EQ(member->CountUpElement(Tamsel::Element::Red, 4), 0);
+    member->ShotAction(nullptr, list);
+    EXPECT_FALSE(list->Busy()) << "a link that raises nothing shows nothing";
 }
 
 TEST_F(AbilityLabels, AShotLabelClosesAboutItsDisplayTimeAfterItsInAnimation) {
