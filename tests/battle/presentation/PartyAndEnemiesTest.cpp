@@ -131,13 +131,15 @@ TEST_F(HudBattle, TheFeverButtonAndWaveFollowTheScore) {
 }
 
 TEST_F(HudBattle, ABuffLinePagesNewestFirstAndAForcedPageStaysForAFullSpan) {
-    hud->Party()->SetVisible(true);
-    const auto line = Card(0)->Owner().Find("Frame/Buffs")->GetComponent<BattleUIBuffDisplay>();
+    // A line of five to a page that keeps time with the cards' lines.
+    const auto line = Make<BattleUIBuffDisplay>("Line: {text: \"\", BattleUIBuffDisplay: {text: ., horizontal: true}}");
+    line->Init(nullptr, hud->Party()->GetComponent<BattleUIBuffIconFactory>());
     const auto play = [&](float seconds) {
         // As the flow does: the HUD's step ends every frame.
         for (float t = 0; t < seconds; t += Time::Delta()) {
             Step();
             hud->UpdateUI(Time::Delta());
+            line->UpdateDisplay();
         }
     };
     const auto text = line->GetComponent<Text>();
