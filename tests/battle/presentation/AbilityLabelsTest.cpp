@@ -227,5 +227,28 @@ TEST_F(AbilityLabels, TheSkillLogIsBusyFromEachIssuedEntryUntilItsRefund) {
     EXPECT_FALSE(view->IsBusy());
 }
 
+TEST_F(AbilityLabels, APassiveShowsItsEntryWhileItFiresAndGivesItBackWhenItHasPlayedOut) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    std::vector<Party::PartyMemberInfoPtr> infos{Testing::SampleMember::InSlot(0)};
+    ASSERT_TRUE(manager->Party()->ApplyParty(infos));
+    const Ref<Node> root = Make(LogYaml);
+    root->SetActive(true);
+    const Ref<ExSkillLogView> view = root->GetComponent<ExSkillLogView>();
+    const auto member = std::make_shared<Combat::PartyMemberAbilityCtrl>();
+    member->AddAbility(AbilityMasterDataMaster::MakeAbilityData(1, 1), (*manager->Party())[0]);
+    ASSERT_TRUE(member->HasPassive());
+
+    const RoutineHandle passive =
+        root->GetComponent<ExSkillLogView>()->StartRoutine(member->PassiveAction(nullptr, view));
+    EXPECT_TRUE(view->IsBusy());
+    const Ref<Node> entry = root->Find("Battle")->Children().front();
+    EXPECT_TRUE(entry->ActiveSelf()) << "shown while it plays in";
+    EXPECT_TRUE(passive.IsRunning());
+    StepUntil([&] { return !passive.IsRunning(); }, 1);
+    EXPECT_TRUE(view->IsBusy()) << "still playing out";
+    StepUntil([&] { return !view->IsBusy(); }, 1);
+    EXPECT_FALSE(entry->ActiveInHierarchy()) << "back in its pool";
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Presentation
