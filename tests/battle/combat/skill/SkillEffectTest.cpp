@@ -163,6 +163,29 @@ TEST_F(SkillEffects, AShotEffectWithoutAnObjectFinishesAtOnce) {
     EXPECT_EQ(hits, 1) << "a check without an object is a hit";
 }
 
+TEST_F(SkillEffects, ABoardEffectsMainPartIsCountedByItsGroupAndReportsItsHitThenItsEnd) {
+    auto definition = std::make_shared<SkillPanelActionEffect>();
+    definition->MainEffect = Hits({0.2f});
+    SkillEffectManager group;
+    const auto effect = definition->MakePanelEffCtrl();
+    effect->Init(&group);
+    int hits = 0, ends = 0;
+    const Subscription hit = effect->HitFunction.Add([&] { ++hits; });
+    const Subscription end = effect->FinishFunction.Add([&] { ++ends; });
+    effect->ShotMainEffect();
+    EXPECT_TRUE(effect->Playing());
+    StepSeconds(0.3f);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(ends, 0);
+    StepUntil([&] { return ends == 1; }, 2);
+    EXPECT_FALSE(effect->Playing()) << "the group has no part left";
+
+    const auto bare = std::make_shared<SkillPanelActionEffect>()->MakePanelEffCtrl();
+    const Subscription bareEnd = bare->FinishFunction.Add([&] { ++ends; });
+    bare->ShotMainEffect();
+    EXPECT_EQ(ends, 2) << "without a main effect it finishes at once";
+}
+
 TEST_F(SkillEffects, AnOverlappingEffectPacesEveryFiringByOneOfItsHits) {
     Wave({3});
     loader->assets["Effects/Triple.asset"] = Maker(Hits({0.2f, 0.4f, 0.6f}));
