@@ -1,11 +1,14 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/entry/BattleJumper.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
@@ -19,16 +22,21 @@ constexpr char FourAnswer[] = R"({"QuestStartId": "run-9", "Party": [
     {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900},
     {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900}]})";
 
-using BattlePuzzleTest = Testing::PlayerTest;
+class BattlePuzzleTest : public Testing::PlayerTest {
+protected:
+    void StartBattle() {
+        network->answers["api/quest/start"] = FourAnswer;
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
+        StepUntil([] {
+            return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+        });
+    }
+};
 
 // What an orb's damage attachment does to the unit it reaches.
 TEST_F(BattlePuzzleTest, APanelHurtsAMemberDirectlyAndAnEnemyWithTrueDamageWithoutAnElement) {
-    network->answers["api/quest/start"] = FourAnswer;
-    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-    jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StartBattle();
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
     const auto member = [&](int slot) { return score->GetScore((*manager->Party())[slot]); };
@@ -45,6 +53,35 @@ TEST_F(BattlePuzzleTest, APanelHurtsAMemberDirectlyAndAnEnemyWithTrueDamageWitho
     const int before = enemy->HP->Value();
     battle->DamageUnit({false, 0}, 100, Element::None);
     EXPECT_EQ(enemy->HP->Value(), before - 100) << "true damage passes the enemy's guard";
+}
+
+TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoard) {
+    StartBattle();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
+    const Ref<Puzzle::PuzzleBattle> battle = Puzzle::PuzzleBattle::Instance();
+    const Ref<Node> stage = facade->GetAnchor((*manager->Enemys())[0]);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(battle->UnitPosition({false, 0}), stage->Position()) << "an enemy at its place in the formation";
+    EXPECT_NE(battle->UnitPosition({true, 0}), battle->UnitPosition({true, 1})) << "each member at its own card";
+
+    const Ref<Presentation::UIClossPopNumberImageCtrl> counter =
+        Scenes::FindComponent<Presentation::UIClossPopNumberImageCtrl>(Inactive::Include);
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->Owner().ActiveSelf());
+    int total = 0;
+    const auto directions = counter->OnFinal;
+    counter->OnFinal = [&](int n) {
+        total = n;
+        if (directions) {
+            directions(n);
+        }
+    };
+    facade->ManaCoutup(12, 0);
+    EXPECT_TRUE(counter->Owner().ActiveSelf());
+    StepSeconds(2.5f);
+    EXPECT_EQ(total, 12) << "a board at rest ends the chain's count with its total";
+    EXPECT_FALSE(counter->Owner().ActiveSelf()) << "and the last pop hides it";
 }
 
 } // namespace
