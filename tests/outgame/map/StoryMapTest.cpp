@@ -326,8 +326,7 @@ TEST_F(StoryMapTest, AClearNormalMapOffersItsHardMapLockedWhileItHasNoProgress) 
         {"mapGroup": 1, "groupId": 20, "type": "Story", "difficulty": "Hard", "appearType": "MapClear",
          "appearValue": 10, "progress": "None"}]})";
     Enter();
-    const Ref<Node> view = Find(MapView(), "View");
-    const Ref<Node> difficulty = TransformEx::DeepFind(view, "Difficulty");
+    const Ref<Node> difficulty = Find(MapView(), "Difficulty");
     ASSERT_TRUE(difficulty->ActiveSelf());
     EXPECT_TRUE(TransformEx::DeepFind(difficulty, "Lock")->ActiveSelf());
     EXPECT_FALSE(TransformEx::DeepFind(difficulty, "Face")->ActiveSelf());
