@@ -35,6 +35,11 @@ const BgmTenstionSetting* Tension() {
     return setting ? &setting->TensionSetting() : nullptr;
 }
 
+HitStopSetting HitStop() {
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
+    return setting ? setting->HitStop() : HitStopSetting{};
+}
+
 } // namespace
 
 void KillTween(Subscription& tween) {
@@ -46,6 +51,11 @@ void Initialize() {
     KillTween(slowTween);
     KillTween(tensionTween);
     isTensionDown = false;
+    // Each parameter starts from its own setting, so that nothing of the last battle's slow-down or lowered tension
+    // carries over.
+    SetSlow(HitStop().DefaultAisacValue);
+    const BgmTenstionSetting* tension = Tension();
+    SetTensionValue(tension ? tension->DefaultAisacValue : BgmTenstionSetting{}.DefaultAisacValue);
 }
 
 void Slow(const AisacSetting& setting, Action<> done) {

@@ -13,7 +13,8 @@ namespace BattleAisacController {
 constexpr const char* SlowControl = "FINISH_SLOW";
 constexpr const char* TensionControl = "BGM_BATTLE_TENSION";
 
-/// Ends both tweens and forgets a lowered tension; at each battle start.
+/// Ends both tweens, forgets a lowered tension and sets "FINISH_SLOW" (music and sounds) to the hit stop's default
+/// and "BGM_BATTLE_TENSION" to the tension's default; at each battle start.
 void Initialize();
 /// Tweens "FINISH_SLOW" of the music and every sound player, kept between Start and End; `done` when it ends.
 void Slow(const AisacSetting& setting, Action<> done = {});

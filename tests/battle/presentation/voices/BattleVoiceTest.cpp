@@ -1,8 +1,13 @@
 #include "battle/presentation/voices/BattleVoice.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/voices/BattleAisacController.h"
+#include "engine/audio/AudioSource.h"
+#include "sound/BgmManager.h"
+#include "sound/SeManager.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Tamsel::Battle::Presentation {
@@ -56,6 +61,8 @@ Voices:
 namespace Tamsel::Battle::Presentation {
 namespace {
 
+using ::testing::Contains;
+
 class MusicTension : public Testing::ContentTest {
 protected:
     MusicTension() { ::Testing::StartSound(); }
@@ -70,6 +77,36 @@ TEST_F(MusicTension, RaisesOnlyAfterALoweringAndOnceForTwoLowerings) {
     EXPECT_TRUE(BattleAisacController::IsTensionDown());
     BattleAisacController::SetTensionUpForLeave();
     EXPECT_FALSE(BattleAisacController::IsTensionDown());
+}
+
+TEST_F(MusicTension, ABattleStartsEachParameterAtItsOwnSettingsDefault) {
+    // The last battle ended slowed down and with its tension lowered.
+    SeManager::Instance()->PlayCommon(SoundAssets::SE::SE006);
+    BattleAisacController::Slow({.Start = 0.1f, .End = 0.1f, .Duration = 5});
+    BattleAisacController::SetTension({.Start = 0.2f, .End = 0.2f, .Duration = 5});
+    Make<BattleSetting>(R"(
+Settings:
+  BattleSetting:
+    displaySetting: Battle/PuzzleDisplay
+    bonusSetting: Battle/LinkBonus
+    elementSetting: Battle/Elements
+    modeSetting: [Battle/Modes/Normal]
+    hitStop: {DefaultAisacValue: 0.8}
+    tensionSetting: {DefaultAisacValue: 0.3}
+)");
+    BattleAisacController::Initialize();
+    StepSeconds(0.5f);
+    std::vector<std::optional<float>> slow, tension;
+    for (const Ref<AudioSource>& source : BgmManager::Instance()->Owner().GetComponents<AudioSource>()) {
+        slow.push_back(source->Control(BattleAisacController::SlowControl));
+        tension.push_back(source->Control(BattleAisacController::TensionControl));
+    }
+    EXPECT_THAT(slow, Contains(0.8f)) << "the music's slow-down starts at the hit stop's default";
+    EXPECT_THAT(tension, Contains(0.3f)) << "and its tension at the tension's default";
+    for (const Ref<AudioSource>& source : SeManager::Instance()->Owner().GetComponents<AudioSource>()) {
+        EXPECT_EQ(source->Control(BattleAisacController::SlowControl), 0.8f) << "sounds follow the hit stop too";
+        EXPECT_FALSE(source->Control(BattleAisacController::TensionControl)) << "the tension is the music's alone";
+    }
 }
 
 TEST_F(MusicTension, ASlowDownCallsBackWhenItEndsOnRealTime) {
