@@ -1,0 +1,222 @@
+// The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal is put to use by a skill,
+// ability, enemy, orb, board setting or quest that a player can meet.
+
+#include "battle/core/resources/BattleResources.h"
+#include "battle/core/victory/ConditionalVictory.h"
+#include "battle/puzzle/addition/PanelAdditionSetting.h"
+#include "battle/puzzle/factory/PanelFactorySetting.h"
+#include "battle/puzzle/settings/LinkBonusSetting.h"
+#include "battle/puzzle/settings/ModeSetting.h"
+#include "battle/puzzle/settings/PuzzlePointSettings.h"
+#include "engine/assets/Resources.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/battle/PanelMasterItem.h"
+#include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/skill/EnemySkillMasterItem.h"
+#include "masterdata/skill/PCSkillMasterItem.h"
+#include "support/MainSceneTest.h"
+#include "support/Masters.h"
+
+#include <set>
+
+namespace Tamsel::Battle {
+namespace {
+
+using SampleContentTest = Testing::MainSceneTest;
+
+/// What the sample's playable skills, abilities, enemies and orbs put on the board and on units.
+struct Uses {
+    std::set<PanelType> panels;
+    std::set<int> additions; ///< ids of PanelAdditionMaster
+    std::set<int> uniques;   ///< ids of PanelUniqueMaster
+    std::set<BuffKind> buffs;
+
+    void Change(const RefPanelChangeMaster& row) {
+        if (row.PanelType != PanelType::None) {
+            panels.insert(row.PanelType);
+        }
+        if (row.PanelType >= PanelType::Unique) {
+            uniques.insert(row.Param);
+        }
+        if (row.Addition > 0) {
+            additions.insert(row.Addition);
+        }
+    }
+    void Buff(BuffKind kind, BuffKind target) {
+        buffs.insert(kind);
+        if (target != BuffKind::None) {
+            buffs.insert(target);
+        }
+    }
+};
+
+/// The board parts and buffs of the skills whose ids are given.
+void UseSkills(Uses& uses, const Rows<RefPanelChangeMaster>& changes, const Rows<RefShotBuffMaster>& buffs,
+               const std::set<int>& skills) {
+    for (const auto& row : changes) {
+        if (skills.contains(row->SkillId)) {
+            uses.Change(*row);
+        }
+    }
+    for (const auto& row : buffs) {
+        if (skills.contains(row->SkillId)) {
+            uses.Buff(row->Kind, row->TargetBuff);
+        }
+    }
+}
+
+Uses UsesOfTheSample() {
+    const auto& masters = MasterManager::Current();
+    Uses uses;
+
+    std::set<int> characterSkills;
+    std::set<int> characterAbilities;
+    for (const auto& chara : masters.PCItem->PlayerCharacterMaster) {
+        characterSkills.insert(chara->SkillId);
+        characterAbilities.insert(chara->AbilityId);
+    }
+    const PCSkillMasterItem& skills = *masters.SkillItem;
+    UseSkills(uses, skills.SkillPanelChangeMaster, skills.SkillShotBuffMaster, characterSkills);
+
+    std::set<int> enemySkills;
+    for (const auto& bind : masters.EnemyItem->MonsterAttackBindMaster) {
+        enemySkills.insert(bind->SkillId);
+    }
+    const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
+    UseSkills(uses, enemy.MSkillPanelChangeMaster, enemy.MSkillShotBuffMaster, enemySkills);
+
+    std::set<int> abilityActions;
+    for (const auto& work : masters.AbilityItem->AbilityWorkMaster) {
+        if (characterAbilities.contains(work->AbilityId)) {
+            abilityActions.insert({work->ActionId1, work->ActionId2, work->ActionId3, work->ActionId4});
+        }
+    }
+    const AbilityMasterItem& abilities = *masters.AbilityItem;
+    for (const auto& row : abilities.AbilityPanelChangeMaster) {
+        if (abilityActions.contains(row->SkillId)) {
+            uses.Change(*row);
+        }
+    }
+    for (const auto& row : abilities.AbilityActBuffMaster) {
+        if (abilityActions.contains(row->ActionId)) {
+            uses.Buff(row->Kind, row->TargetBuff);
+        }
+    }
+
+    // An orb that is laid lays its buffs in turn.
+    for (const auto& row : masters.PanelMasterItems->PanelUniqueAttBuffMaster) {
+        if (uses.uniques.contains(row->UniqueId)) {
+            uses.Buff(row->Kind, BuffKind::None);
+        }
+    }
+    return uses;
+}
+
+TEST_F(SampleContentTest, EveryPanelKindCoverOrbAndBuffKindIsUsed) {
+    Testing::UsePackedMasters();
+    Uses uses = UsesOfTheSample();
+
+    // The board itself spawns panels by its modes, and long links leave bombs.
+    for (const char* mode : {"Battle/Modes/Begin", "Battle/Modes/Normal", "Battle/Modes/Fever"}) {
+        const auto setting = Resources::Load<Puzzle::ModeSetting>(mode);
+        ASSERT_TRUE(setting) << mode;
+        if (const auto& spawns = setting->SpawnTypeRatio()) {
+            for (int i = 0; i < spawns->Count(); ++i) {
+                if ((*spawns)[i]->_ratio > 0) {
+                    uses.panels.insert((*spawns)[i]->_panelType);
+                }
+            }
+        }
+    }
+    const auto bonus = Resources::Load<Puzzle::LinkBonusSetting>("Battle/LinkBonus");
+    ASSERT_TRUE(bonus);
+    bonus->Ready();
+    for (int link = 1; link <= 60; ++link) {
+        if (const Puzzle::LinkBonusSetting::LinkBonus* row = bonus->GetSetting(link)) {
+            uses.panels.insert(row->MakePanel());
+        }
+    }
+
+    const auto& panels = *MasterManager::Current().PanelMasterItems;
+    std::set<PanelAttachment> attachments;
+    for (const auto& unique : panels.PanelUniqueMaster) {
+        EXPECT_TRUE(uses.uniques.contains(unique->UniqueId)) << "no one lays orb " << unique->UniqueId;
+        if (uses.uniques.contains(unique->UniqueId)) {
+            uses.panels.insert(unique->PanelType);
+            for (const auto& attachment : panels.GetAttachments(unique->UniqueId)) {
+                attachments.insert(attachment->Kind);
+            }
+        }
+    }
+    // Every kind that the skin can make is made somewhere, and nothing is made that the skin cannot make: a kind
+    // without its setting leaves a hole in the board. Orbs are made from their own settings.
+    const auto skin = Resources::Load<Puzzle::PanelFactorySetting>("Panels/Skin/PanelSkinDefault");
+    ASSERT_TRUE(skin && skin->Additions());
+    for (const PanelType kind : {PanelType::Panel, PanelType::Bom, PanelType::Damage, PanelType::ColorBom,
+                                 PanelType::BigBom, PanelType::ErasureBom, PanelType::Unique, PanelType::TimeBom,
+                                 PanelType::Obstacle, PanelType::EvilBuff, PanelType::HolyBuff}) {
+        const bool made = kind == PanelType::Unique || skin->GetSetting(kind);
+        EXPECT_EQ(uses.panels.contains(kind), made) << "panel kind " << EnumName(kind);
+    }
+    for (const PanelAttachment kind : {PanelAttachment::Durability, PanelAttachment::ColorSwitch, PanelAttachment::Buff,
+                                       PanelAttachment::Heal, PanelAttachment::Damage}) {
+        EXPECT_TRUE(attachments.contains(kind)) << "no orb with " << EnumName(kind);
+    }
+
+    // Each cover of the skin is laid by a row that someone uses.
+    std::set<PanelAdditionalKind> covers;
+    for (const auto& row : panels.PanelAdditionMaster) {
+        EXPECT_TRUE(uses.additions.contains(row->AdditionID)) << "no one lays cover " << row->AdditionID;
+        const auto& kinds = skin->Additions()->Additions;
+        if (uses.additions.contains(row->AdditionID) && row->Kind < kinds.size()) {
+            covers.insert(kinds[row->Kind].Kind);
+        }
+    }
+    for (const PanelAdditionalKind kind : {PanelAdditionalKind::Damage, PanelAdditionalKind::Bubble,
+                                           PanelAdditionalKind::Chain, PanelAdditionalKind::Ice}) {
+        EXPECT_TRUE(covers.contains(kind)) << "no cover of kind " << EnumName(kind);
+    }
+
+    for (int kind = 0; kind <= static_cast<int>(BuffKind::IgnorIce); ++kind) {
+        EXPECT_TRUE(uses.buffs.contains(static_cast<BuffKind>(kind))) << "no buff of kind " << kind;
+    }
+}
+
+TEST_F(SampleContentTest, EveryKindOfGoalIsSetByAQuestAndHasItsCell) {
+    Testing::UsePackedMasters();
+    const auto& quests = *MasterManager::Current().QuestMasterItems;
+    std::set<VictoryKind> goals;
+    for (const auto& event : quests.Events) {
+        if (event->VictoryId <= 0) {
+            continue;
+        }
+        EXPECT_TRUE(quests.Find(event->GroupId, event->StageId, event->QuestId)) << event->QuestId;
+        const auto condition = FirstRow(quests.VictoryConds, &VictoryCondMaster::VictoryId, event->VictoryId);
+        ASSERT_TRUE(condition) << event->VictoryId;
+        EXPECT_GT(event->VictoryParam, 0) << event->QuestId;
+        goals.insert(condition->Kind);
+    }
+
+    ABResourceManager loader;
+    const auto factory = std::make_shared<ABResData<ConditionalVictory::ConditionalVictoryFactory>>();
+    loader.Load<ConditionalVictory::ConditionalVictoryFactory>(ConditionalVictory::ConditionalVictoryCtrl::FactoryPath,
+                                                               factory);
+    StepUntil([&] { return factory->IsLoaded(); });
+    ASSERT_TRUE(factory->Resource);
+    for (const VictoryKind kind : {VictoryKind::PanelDelete, VictoryKind::EndureTurn, VictoryKind::AbilityTotalCount,
+                                   VictoryKind::MachinaCount, VictoryKind::FeverCount}) {
+        EXPECT_TRUE(goals.contains(kind)) << "no quest with a goal of " << EnumName(kind);
+        const auto row = FirstRow(quests.VictoryConds, &VictoryCondMaster::Kind, kind);
+        ASSERT_TRUE(row) << EnumName(kind);
+        const auto cell =
+            std::dynamic_pointer_cast<ConditionalVictory::VCondCellBasic>(factory->Resource->Make(row, 3));
+        ASSERT_TRUE(cell) << "no cell for " << EnumName(kind);
+        EXPECT_TRUE(cell->UI) << "no HUD element for " << EnumName(kind);
+    }
+}
+
+} // namespace
+} // namespace Tamsel::Battle
