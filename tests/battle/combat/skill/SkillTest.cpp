@@ -119,7 +119,8 @@ TEST_F(Skills, TheSamplesBoardActionsBuildAndDescribeThemselves) {
     EXPECT_EQ(tagsOf(10001), (Texts{"Shape cleared", "Attack"}));
     EXPECT_EQ(tagsOf(10003), (Texts{"Revive", "Heal cleared"}));
     EXPECT_EQ(tagsOf(10004).back(), "Spike made");
-    EXPECT_EQ(tagsOf(10007).back(), "Green to Bomb");
+    EXPECT_EQ(tagsOf(10007).at(1), "Green to Bomb");
+    EXPECT_EQ(tagsOf(10005).back(), "Blue to Colour bomb");
 }
 
 } // namespace
