@@ -15,8 +15,9 @@
 namespace Tamsel::Battle::Combat {
 
 DESCRIBE(SkillExEffectCtrl) {
-    FIELDS(_canvasCtrl);
-    OPTIONAL_FIELDS(_monsterAnchor, _anchors);
+    // An extra effect that marks no targets needs no canvas.
+    OPTIONAL_FIELDS(_canvasCtrl, _monsterAnchor, _anchors);
+    METHODS(OnHitTiming);
 }
 
 DESCRIBE(SkillCutInEffect) {
