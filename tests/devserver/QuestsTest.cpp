@@ -1,4 +1,6 @@
+#include "api/records/FollowRecords.h"
 #include "api/records/QuestRecords.h"
+#include "api/records/UserRecords.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "engine/codec/Json.h"
@@ -11,8 +13,9 @@ class QuestsTest : public Testing::ServerTest {
 protected:
     QuestsTest() { LogOn(); }
 
-    Testing::HttpOutcome TryStart(int questId) {
-        return Post("api/quest/start", Json::Write(QuestStartRequest{questId / 10000, questId / 100, questId}));
+    Testing::HttpOutcome TryStart(int questId, std::shared_ptr<UseSupport> support = nullptr) {
+        return Post("api/quest/start",
+                    Json::Write(QuestStartRequest{questId / 10000, questId / 100, questId, 0, std::move(support)}));
     }
 
     Testing::HttpOutcome TryEnd(int questId, const std::string& startId, ProgressStatus status, int maxLink = 0) {
@@ -21,8 +24,8 @@ protected:
                                                                  record, startId}));
     }
 
-    QuestEndResponse Win(int questId, int maxLink = 0) {
-        const auto start = Json::Read<QuestStartResponse>(TryStart(questId).text);
+    QuestEndResponse Win(int questId, int maxLink = 0, std::shared_ptr<UseSupport> support = nullptr) {
+        const auto start = Json::Read<QuestStartResponse>(TryStart(questId, std::move(support)).text);
         return Json::Read<QuestEndResponse>(TryEnd(questId, start.QuestStartId, ProgressStatus::Cleared, maxLink).text);
     }
 
@@ -55,6 +58,32 @@ TEST_F(QuestsTest, ExperienceRatiosCountFromWhereTheRankBegins) {
     const QuestEndResponse second = Win(100101);
     EXPECT_FLOAT_EQ(second.UserExp->AfterRatio, 2.1f) << "120 is 20 of the 200 from rank 2 to rank 3";
     EXPECT_EQ(second.UserExp->NextExp, 180);
+}
+
+// Bonds begin at 0, 100, 300...; machina levels at 0, 200, 600...
+TEST_F(QuestsTest, BondAndMachinaRatiosCountFromWhereTheLevelBegins) {
+    const QuestEndResponse first = Win(100101);
+    for (const auto& [character, bond] : first.Proficiency->Party) {
+        EXPECT_FLOAT_EQ(bond.AfterRatio, 1.0f + static_cast<float>(bond.AfterExp) / 100) << character;
+    }
+    ASSERT_TRUE(first.MachinaExp);
+    const int machina = first.MachinaExp->AfterExp;
+    const float level = machina < 200 ? 1 + machina / 200.0f : 2 + (machina - 200) / 400.0f;
+    EXPECT_FLOAT_EQ(first.MachinaExp->AfterRatio, level);
+}
+
+TEST_F(QuestsTest, TheSupportUserSaysWhetherThePlayerFollowsThem) {
+    const std::string mirabel = "100900001";
+    const int id = Json::Read<UserProfileResponse>(Get("api/user/getprofile?friendcode=" + mirabel).text).PlayerId;
+    const auto support = std::make_shared<UseSupport>(id, 10002);
+    const QuestEndResponse before = Win(100101, 0, support);
+    ASSERT_TRUE(before.SupportUser);
+    EXPECT_EQ(before.SupportUser->UserId, id);
+    EXPECT_EQ(before.SupportUser->FriendCode, mirabel);
+    EXPECT_FALSE(before.SupportUser->IsFollow);
+
+    EXPECT_TRUE(Json::Read<bool>(Post("api/favorite/user/add", Json::Write(FavoriteRequest{id})).text));
+    EXPECT_TRUE(Win(100101, 0, support).SupportUser->IsFollow);
 }
 
 TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {

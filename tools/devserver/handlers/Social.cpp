@@ -159,12 +159,11 @@ UserListResponse EntryOf(Call& call, int id) {
     call.As(id, [&] {
         const Player player(call);
         const UserPCDataResponse& support = player.Character(player.Profile().supportCharacterId);
-        const auto& last = call.Mine<LoginHistory>().last;
         entry = {.Friendcode = player.Friendcode(),
                  .UserId = id,
                  .Name = player.Profile().name,
                  .UserLevel = player.Rank(),
-                 .LastLogin = last ? last->ToString("yyyy/MM/dd HH:mm") : "",
+                 .LastLogin = call.Mine<LoginHistory>().LastText(),
                  .FollowedNum = followers,
                  .SupportCharacterId = support.CharaID,
                  .SupportCharacterDressId = support.DressId,

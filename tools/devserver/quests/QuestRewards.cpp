@@ -1,6 +1,8 @@
 #include "devserver/quests/QuestRewards.h"
 
 #include "devserver/core/Call.h"
+#include "devserver/state/Follows.h"
+#include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
@@ -243,8 +245,11 @@ private:
         }
         _response.SupportUser =
             std::make_shared<SupportUserDto>(member.OwnerUserId, member.OwnerUserName, member.UserRank);
-        _call.As(member.OwnerUserId, [&] { _response.SupportUser->FriendCode = Player(_call).Friendcode(); });
-        // TODO(outgame/party): say whether the caller follows this player, and when the player last logged in.
+        _response.SupportUser->IsFollow = std::ranges::count(_call.Mine<Follows>().following, member.OwnerUserId) > 0;
+        _call.As(member.OwnerUserId, [&] {
+            _response.SupportUser->FriendCode = Player(_call).Friendcode();
+            _response.SupportUser->LastLogin = _call.Mine<LoginHistory>().LastText();
+        });
     }
 
     Call& _call;

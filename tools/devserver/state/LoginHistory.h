@@ -18,6 +18,9 @@ struct LoginHistory {
     /// The days that the passport in use has paid for, by its item.
     std::map<int, int> passportDays;
 
+    /// The last login as the lists of players show it; empty before the first.
+    std::string LastText() const { return last ? last->ToString("yyyy/MM/dd HH:mm") : ""; }
+
     RECORD(LoginHistory, last, totalDays, bonusDays, passportDays);
 };
 

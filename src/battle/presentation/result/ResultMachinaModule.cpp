@@ -1,11 +1,16 @@
 #include "battle/presentation/result/ResultMachinaModule.h"
 
+#include "app/main/GameMainManager.h"
 #include "battle/presentation/result/ResultData.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "outgame/party/machina/GroupMachinaUINode.h"
 #include "ui/gauges/UIUserExpObj.h"
+#include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
@@ -15,12 +20,28 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(MachinaRankUpWindow) {
     FIELDS(_befor, _after, _bonusPrefab, _anchor, _animator);
+    OPTIONAL_FIELDS(_machinaUI);
 }
 
 DESCRIBE(ResultMachinaModule) {
     FIELDS(_machinaExp, _rankUpWnd);
-    OPTIONAL_FIELDS(_animator);
+    OPTIONAL_FIELDS(_machinaUI, _animator);
 }
+
+namespace {
+
+/// Puts the player's own machina of that id on the card, without its skill's tags.
+void ShowOwnedMachina(const Ref<Party::GroupMachinaUINode>& card, int machinaId) {
+    if (!card) {
+        return;
+    }
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const auto user = main ? main->UserData() : nullptr;
+    card->Init(user ? user->HasMachinas()[machinaId] : nullptr, nullptr);
+    ItemIconDistributor::Apply();
+}
+
+} // namespace
 
 void MachinaExps::Ready(int expTableId, const DispRankUp& rankUp) {
     _needs.clear();
@@ -43,7 +64,7 @@ int MachinaExps::GetNeed(int level) const {
 }
 
 void MachinaRankUpWindow::Ready(int machinaId, int befor, int after) {
-    // TODO(outgame/party): show the player's owned machina of machinaId on the window's GroupMachinaUINode card.
+    ShowOwnedMachina(_machinaUI, machinaId);
     _befor.SetText(std::to_string(befor));
     _after.SetText(std::to_string(after));
     Dispose();
@@ -55,20 +76,16 @@ void MachinaRankUpWindow::Ready(int machinaId, int befor, int after) {
 void MachinaRankUpWindow::MakeBonus(int machinaId, int level) {
     const auto machinas = MasterManager::Current().GroupMachinaItems;
     const std::string bonus = machinas ? machinas->MakeBonusText(machinaId, level) : std::string();
-    const Ref<Node> line = Instantiate(_bonusPrefab, _anchor);
-    line->SetActive(true);
-    // TODO(outgame/party): make the line a GroupMachinaBonusNode, initialised with the level, the bonus and white.
-    if (const Ref<Text> text = line->GetComponentInChildren<Text>()) {
-        text->SetText(Format("Lv {0}  {1}", level, bonus));
-        text->SetColor(Color::White);
-    }
+    const Ref<Party::GroupMachinaBonusNode> line = Instantiate(_bonusPrefab, _anchor);
+    line->Owner().SetActive(true);
+    line->Init(level, bonus, Color::White);
     _nodes.push_back(line);
 }
 
 void MachinaRankUpWindow::Dispose() {
-    for (const Ref<Node>& node : _nodes) {
+    for (const Ref<Party::GroupMachinaBonusNode>& node : _nodes) {
         if (node) {
-            Engine::Destroy(node);
+            Engine::Destroy(Ref<Node>(&node->Owner()));
         }
     }
     _nodes.clear();
@@ -108,7 +125,7 @@ void ResultMachinaModule::Ready(const std::shared_ptr<const IResultDto>& data) {
     _machinaExp->SetExpDto(*ExpDto);
     _machinaExp->FindBorder = [this](ExpBorder& border) { border.BorderExp = Exps.GetNeed(border.Level); };
     _machinaExp->Ready();
-    // TODO(outgame/party): show the player's owned machina (UserData.HasMachinas) on the GroupMachinaUINode card.
+    ShowOwnedMachina(_machinaUI, record->GroupMachinaId);
     if (RankUp.RankUp()) {
         _rankUpWnd->Ready(record->GroupMachinaId, RankUp.Befor, RankUp.After);
     }

@@ -14,6 +14,11 @@ class UIUserExpObj;
 struct ExpBorder;
 } // namespace Tamsel
 
+namespace Tamsel::Party {
+class GroupMachinaBonusNode;
+class GroupMachinaUINode;
+} // namespace Tamsel::Party
+
 namespace Tamsel::Battle::Presentation {
 
 /// Where the machina's levels begin, from its old level to one past the new.
@@ -38,15 +43,16 @@ public:
     Routine Play();
     void Out();
 
-    const std::vector<Ref<Node>>& Nodes() const { return _nodes; }
+    const std::vector<Ref<Party::GroupMachinaBonusNode>>& Nodes() const { return _nodes; }
 
 private:
+    Ref<Party::GroupMachinaUINode> _machinaUI;
     UITextCtrl _befor;
     UITextCtrl _after;
-    Ref<Node> _bonusPrefab;
+    Ref<Party::GroupMachinaBonusNode> _bonusPrefab;
     Ref<Node> _anchor;
     Ref<AnimatorCtrl> _animator;
-    std::vector<Ref<Node>> _nodes;
+    std::vector<Ref<Party::GroupMachinaBonusNode>> _nodes;
 };
 
 /// The party's machina: its experience counts up, and a level rise shows the rank-up window.
@@ -66,6 +72,7 @@ public:
     std::optional<UserMachinaExpDto> ExpDto;
 
 private:
+    Ref<Party::GroupMachinaUINode> _machinaUI;
     Ref<UIUserExpObj> _machinaExp;
     Ref<AnimatorCtrl> _animator;
     Ref<MachinaRankUpWindow> _rankUpWnd;

@@ -7,10 +7,12 @@
 #include "battle/presentation/result/ResultPartyModule.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestRows.h"
+#include "outgame/party/machina/GroupMachinaUINode.h"
 #include "support/ContentTest.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
+#include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -71,7 +73,7 @@ Machina:
         Before: {text: ""}
         After: {text: ""}
         Lines: {column: 4}
-        Line: {active: false, children: {Text: {text: ""}}}
+        Line: {active: false, GroupMachinaBonusNode: {level: Level, bonus: Bonus}, children: {Level: {text: ""}, Bonus: {text: ""}}}
 )";
 
 TEST_F(ResultParts, AMachinaWithoutARowOrIdIsNotShownAndARiseListsItsBonusesNewestFirst) {
@@ -99,8 +101,8 @@ GroupMachinaExpTableMaster: {ExpTableId: 1, repeat: 6, Level: $n, TotalNeed: =10
     EXPECT_EQ(machina->Exps.GetNeed(2), 500);
     const auto window = machina->Owner().Find("Up")->GetComponent<MachinaRankUpWindow>();
     ASSERT_EQ(window->Nodes().size(), 2U);
-    EXPECT_TRUE(window->Nodes()[0]->GetComponentInChildren<Text>()->PlainText().starts_with("Lv 5"));
-    EXPECT_TRUE(window->Nodes()[1]->GetComponentInChildren<Text>()->PlainText().starts_with("Lv 4"));
+    EXPECT_EQ(window->Nodes()[0]->Owner().Find("Level")->GetComponent<Text>()->PlainText(), "Lv.5");
+    EXPECT_EQ(window->Nodes()[1]->Owner().Find("Level")->GetComponent<Text>()->PlainText(), "Lv.4");
 
     window->Owner().SetActive(true);
     machina->Close();
@@ -277,6 +279,34 @@ Party:
     party->Close();
     StepSeconds(0.5f);
     EXPECT_FALSE(slots[0]->Owner().Find("BondUp")->ActiveSelf());
+}
+
+class ResultMachinaCardTest : public Testing::PlayerTest {};
+
+TEST_F(ResultMachinaCardTest, ThePartAndItsRiseWindowShowThePlayersOwnMachina) {
+    const auto machina = Make<ResultMachinaModule>(R"(
+Machina:
+  ResultMachinaModule: {machinaUI: Card, machinaExp: Gauge, rankUpWnd: Up}
+  children:
+    Card: {GroupMachinaUINode: {machinaName: Name}, children: {Name: {text: ""}}}
+    Gauge: {use: Gauges/Experience}
+    Up:
+      MachinaRankUpWindow: {machinaUI: Card, befor: Before, after: After, bonusPrefab: Line, anchor: Lines, animator: .}
+      AnimatorCtrl:
+      Animator: {In: wait 0.1, Out: wait 0.1}
+      children:
+        Card: {GroupMachinaUINode: {machinaName: Name}, children: {Name: {text: ""}}}
+        Before: {text: ""}
+        After: {text: ""}
+        Lines: {column: 4}
+        Line: {active: false, GroupMachinaBonusNode: {level: Level, bonus: Bonus}, children: {Level: {text: ""}, Bonus: {text: ""}}}
+)");
+    auto response = std::make_shared<UserQuestEndResponse>();
+    response->MachinaExp = std::make_shared<UserMachinaExpDto>(UserExpDto{600, 250, 150, 2.25f, 1.75f}, 1);
+    machina->Ready(std::make_shared<ResultResponseDto>(ResultSceneArgment{response, 0, false, nullptr}));
+    ASSERT_TRUE(machina->Valid());
+    EXPECT_EQ(machina->Owner().Find("Card/Name")->GetComponent<Text>()->PlainText(), "Sprocket");
+    EXPECT_EQ(machina->Owner().Find("Up/Card/Name")->GetComponent<Text>()->PlainText(), "Sprocket");
 }
 
 } // namespace
