@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace Tamsel::Entities {
+struct ExSkillBase;
+} // namespace Tamsel::Entities
+
 namespace Tamsel::Battle::Party {
 class PartyMember;
 } // namespace Tamsel::Battle::Party
@@ -33,6 +37,11 @@ public:
 
     /// A board ability of the rotation member waits to run.
     bool Request = false;
+
+    /// The abilities' record for the other players. The turn's abilities keep none: it reads null and a write is
+    /// dropped.
+    std::shared_ptr<Entities::ExSkillBase> Sync() const { return nullptr; }
+    void SetSync(std::shared_ptr<Entities::ExSkillBase> /*sync*/) {}
 
     /// Follows the new rotation member; the previous one's turn effects are given back.
     void NextRotation();

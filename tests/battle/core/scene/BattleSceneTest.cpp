@@ -167,6 +167,7 @@ TEST_F(BattleSceneTest, LinksFeedTheRotationMemberTheGaugeAndTheMana) {
     EXPECT_FALSE(facade->StashEnergy(Element::Heal, 3, rowan, false));
     EXPECT_FALSE(facade->StashEnergy(Element::Blue, 0, rowan, false));
     EXPECT_EQ(score->Records.ColorBonusCount.Value(), 1);
+    EXPECT_EQ(score->GetScore(rowan)->Round.GetAtkCharcoals(), std::vector<int>{6}) << "his colour counts double";
 
     facade->CalcLinkedPanel(AtkType::Normal, Element::Blue, 4);
     EXPECT_EQ(score->Mana.Value(), 4);
