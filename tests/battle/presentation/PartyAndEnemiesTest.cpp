@@ -251,6 +251,14 @@ TEST_F(HudBattle, AnEnemyDisplayJoinsShowingItsEnemysHPAtRest) {
     EXPECT_FLOAT_EQ(display->hpGauge(), ratio) << "not the empty bar of the enemy before";
     EXPECT_FLOAT_EQ(display->hpBack(), ratio);
     EXPECT_FALSE(enemies->Busy());
+
+    manager->Score()->GetScore(next)->HP->add(-500);
+    EXPECT_TRUE(enemies->Busy());
+    for (float t = 0; t < 0.8f; t += Time::Delta()) {
+        Step();
+        hud->UpdateUI(Time::Delta());
+    }
+    EXPECT_FALSE(enemies->Busy()) << "the back bar has caught up after its delay and move time";
 }
 
 TEST_F(HudBattle, LifeColoursCycleAfterTheLastLife) {
