@@ -101,6 +101,46 @@ TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {
     EXPECT_EQ(Json::Read<MapResponse>(Get("api/quest/map").text).Maps.at(0).Progress, ProgressStatus::Cleared);
 }
 
+TEST_F(QuestsTest, AnItemLockedStageOpensOnceForItsKeysAndThenListsItsQuests) {
+    // The first stage wants 100 gold to open; the others are as the sample has them.
+    std::string stages = "[";
+    for (const auto& [group, stage, rule, value] :
+         std::vector<std::tuple<int, int, const char*, int>>{{10, 1001, "AllWays", 0},
+                                                             {10, 1002, "StageClear", 1001},
+                                                             {10, 1003, "StageClear", 1002},
+                                                             {11, 1101, "AllWays", 0},
+                                                             {11, 1102, "StageClear", 1101},
+                                                             {11, 1103, "StageClear", 1102},
+                                                             {20, 2001, "AllWays", 0}}) {
+        stages +=
+            fmt::format(R"({}{{"groupId":{},"stageId":{},"appearType":"{}","appearValue":{},"isOpenItem":{},)"
+                        R"("openItemId":{},"to":"2099-12-31T00:00:00+00:00"}})",
+                        stages.size() > 1 ? "," : "", group, stage, rule, value, stage == 1001, stage == 1001 ? 1 : 0);
+    }
+    _server.OverrideTable("StageMaster", stages + "]");
+    _server.OverrideTable("OpenItemMaster",
+                          R"([{"openItemId":1,"itemCategoryId":"Coin","itemId":2001,"itemNum":100}])");
+
+    const auto first = [&] { return Json::Read<StageResponse>(Get("api/quest/stage/10").text).Stages.at(0); };
+    EXPECT_TRUE(first().IsItemLocked);
+    EXPECT_TRUE(Json::Read<QuestResponse>(Get("api/quest/list/10/1001").text).Quests.empty());
+    EXPECT_FALSE(TryStart(100101).succeeded);
+
+    const auto open = [&] { return Post("api/quest/stageopen", Json::Write(OpenStageRequest{10, 1001})); };
+    const Testing::HttpOutcome opened = open();
+    ASSERT_TRUE(opened.succeeded) << opened.text;
+    const auto answer = Json::Read<StageResponse>(opened.text);
+    ASSERT_EQ(answer.Items.size(), 1u);
+    EXPECT_EQ(answer.Items[0].Num, 20000 - 100);
+    EXPECT_EQ(answer.Stages.size(), 3u);
+    EXPECT_FALSE(first().IsItemLocked);
+    EXPECT_FALSE(Json::Read<QuestResponse>(Get("api/quest/list/10/1001").text).Quests.empty());
+
+    // Opened once: a second opening, or one of a stage that is still locked, is refused.
+    EXPECT_FALSE(open().succeeded);
+    EXPECT_FALSE(Post("api/quest/stageopen", Json::Write(OpenStageRequest{10, 1002})).succeeded);
+}
+
 TEST_F(QuestsTest, ALockedQuestAndAnEndWithoutItsStartAreRefused) {
     EXPECT_FALSE(TryStart(100201).succeeded);
     const std::string startId = Json::Read<QuestStartResponse>(TryStart(100101).text).QuestStartId;

@@ -1,6 +1,6 @@
 #include "devserver/core/Routes.h"
 #include "devserver/quests/QuestProgress.h"
-#include "devserver/state/Inventory.h"
+#include "devserver/state/Player.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {
@@ -37,12 +37,13 @@ StageResponse OpenStage(Call& call, const OpenStageRequest& request) {
     QuestProgress progress(call);
     Require(progress.IsItemLocked(*stage) && progress.StatusOf(*stage) != ProgressStatus::Locked);
 
+    // Through the player, so that a player whose belongings are not made yet is given them first.
     std::vector<UserItemDataResponse> counts;
-    Inventory& inventory = call.Mine<Inventory>();
+    Player player(call);
     for (const Row<OpenItemMaster>& key : RowsWhere(tables.OpenItems, &OpenItemMaster::OpenItemId, stage->OpenItemId)) {
         const HttpItemID item(key->ItemCategoryId, key->ItemId);
-        inventory.Spend(item, key->ItemNum);
-        counts.push_back({item, inventory.Count(item)});
+        player.Charge(item, key->ItemNum);
+        counts.push_back({item, player.Count(item)});
     }
     progress.Unlock(*stage);
     return {StagesOf(call, request.GroupId).Stages, counts};
