@@ -30,6 +30,9 @@ public:
     void UpdateCount();
     bool IsPlaying() const;
 
+    const Ref<Text>& Counter() const { return _nowCounter; }
+    const Ref<Text>& LimitText() const { return _limitText; }
+
 private:
     Ref<Text> _nowCounter;
     Ref<Text> _limitText;
