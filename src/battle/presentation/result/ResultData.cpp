@@ -127,12 +127,16 @@ bool ResultData::GetMemberLevelUpFlg() const {
     return false;
 }
 
-bool ResultData::DispFollowWindow() const {
-    const auto& response = Response.Value();
+bool OffersFollow(const std::shared_ptr<const SupportUserDto>& support) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     const auto user = main ? main->UserData() : nullptr;
-    return response && response->SupportUser && !response->SupportUser->FriendCode.empty() &&
-           !response->SupportUser->IsFollow && user && user->TempData().DispResultFollowWindow;
+    return support && !support->FriendCode.empty() && !support->IsFollow && user &&
+           user->TempData().DispResultFollowWindow;
+}
+
+bool ResultData::DispFollowWindow() const {
+    const auto& response = Response.Value();
+    return response && OffersFollow(response->SupportUser);
 }
 
 void ResultData::SetNextCheckBox(bool flag) {

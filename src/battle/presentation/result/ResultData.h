@@ -137,4 +137,8 @@ public:
 /// Whether a gauge's record crossed into a higher whole level.
 bool RoseALevel(const UserExpDto& exp);
 
+/// Whether the result offers to follow the player who lent a character: one with a friend code whom the user does not
+/// follow yet, while the user has not asked for no more offers.
+bool OffersFollow(const std::shared_ptr<const SupportUserDto>& support);
+
 } // namespace Tamsel::Battle::Presentation

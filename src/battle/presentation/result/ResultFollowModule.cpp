@@ -66,14 +66,7 @@ void ResultFollowWindow::PlayAnimation(const std::string& name) {
 }
 
 bool ResultFollowModule::IsDispFollow(const std::shared_ptr<const IResultDto>& data) {
-    if (!data) {
-        return false;
-    }
-    const auto support = data->SupportDto();
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const auto user = main ? main->UserData() : nullptr;
-    return support && !support->FriendCode.empty() && !support->IsFollow && user &&
-           user->TempData().DispResultFollowWindow;
+    return data && OffersFollow(data->SupportDto());
 }
 
 void ResultFollowModule::Ready(const std::shared_ptr<const IResultDto>& data) {
