@@ -1,5 +1,5 @@
-// The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal is put to use by a skill,
-// ability, enemy, orb, board setting or quest that a player can meet.
+// The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal, and terrain, is put to use
+// by a skill, ability, enemy, orb, board setting or quest that a player can meet.
 
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/victory/ConditionalVictory.h"
@@ -15,6 +15,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/skill/EnemySkillMasterItem.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "support/MainSceneTest.h"
@@ -179,6 +180,15 @@ TEST_F(SampleContentTest, EveryPanelKindCoverOrbAndBuffKindIsUsed) {
                                            PanelAdditionalKind::Chain, PanelAdditionalKind::Ice}) {
         EXPECT_TRUE(covers.contains(kind)) << "no cover of kind " << EnumName(kind);
     }
+
+    // Some quest's board has terrain, from its own skin.
+    bool terrain = false;
+    for (const auto& quest : MasterManager::Current().QuestMasterItems->Questes) {
+        const auto its =
+            Resources::Load<Puzzle::PanelFactorySetting>("Panels/Skin/" + QuestMasterItemEx::GetPanelSkinName(quest));
+        terrain = terrain || (its && !its->Terrain().empty() && its->TerrainPrefab());
+    }
+    EXPECT_TRUE(terrain) << "no quest has terrain";
 
     for (int kind = 0; kind <= static_cast<int>(BuffKind::IgnorIce); ++kind) {
         EXPECT_TRUE(uses.buffs.contains(static_cast<BuffKind>(kind))) << "no buff of kind " << kind;

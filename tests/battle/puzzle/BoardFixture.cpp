@@ -86,7 +86,7 @@ bool TestBattle::MakeTamselEffect(Vec3, Vec3 to, Tamsel::Element, int, bool, Act
     return projectilesFly;
 }
 
-BoardTest::BoardTest(const std::string& boardFields) {
+BoardTest::BoardTest(const std::string& boardFields, const std::string& skin) {
     ::Testing::UsePackedMasters();
     ::Testing::StartSound();
     board = Make<PuzzleBoard>(R"(
@@ -105,6 +105,7 @@ Board:
     Terrain: {}
 )");
     battle = board->Owner().AddComponent<TestBattle>();
+    battle->skin = skin;
     factory = board->Owner().GetComponent<PanelFactory>();
     directions = board->Owner().GetComponent<PanelGimmickDirectionMgr>();
     tamsel = board->Owner().GetComponent<PuzzleTamsalEffMgr>();

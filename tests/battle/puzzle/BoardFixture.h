@@ -123,8 +123,8 @@ public:
 /// A board of 7 by 8 cells with the default skin, beside a TestBattle.
 class BoardTest : public ::Testing::ContentTest {
 protected:
-    /// `boardFields` adds to the board's own, such as a terrain.
-    explicit BoardTest(const std::string& boardFields = "");
+    /// `boardFields` adds to the board's own, such as a terrain; `skin` names the quest's panel skin.
+    explicit BoardTest(const std::string& boardFields = "", const std::string& skin = "PanelSkinDefault");
 
     /// A resting panel in that cell.
     Ref<PanelBase> Put(int column, int row, Tamsel::Element element, PanelType type = PanelType::Panel);

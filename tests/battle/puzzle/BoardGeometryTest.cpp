@@ -4,6 +4,7 @@
 #include "battle/puzzle/board/PuzzleExplodeCtrl.h"
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -163,6 +164,39 @@ TEST_F(TerrainTest, OrnamentCellsStayPutWhileTheBoardFillsFallsAndDropsOutAround
     RunToEnd(board->DlopOutAll());
     EXPECT_EQ(board->Lane().Count(), 2) << "only the ornaments stay";
     EXPECT_EQ(At(3, 0), rock);
+}
+
+class SkinTerrainTest : public BoardTest {
+protected:
+    SkinTerrainTest() : BoardTest("", "PanelSkinRock") {}
+};
+
+TEST_F(SkinTerrainTest, AQuestsSkinAddsRocksThatShowInTheirCellsAndStayPut) {
+    std::vector<Ref<PanelBase>> rocks;
+    std::vector<int> columns;
+    for (int column = 0; column < 7; ++column) {
+        if (At(column, 3) && At(column, 3)->Ornament()) {
+            rocks.push_back(At(column, 3));
+            columns.push_back(column);
+        }
+    }
+    ASSERT_EQ(rocks.size(), 2u);
+    for (const Ref<PanelBase>& rock : rocks) {
+        EXPECT_NE(&rock->Owner(), &board->Owner()) << "each rock is a copy of the skin's template";
+        EXPECT_TRUE(rock->Owner().GetComponent<SpriteRenderer>());
+        EXPECT_EQ(rock->Owner().Parent(), board->Owner().Find("Panels"));
+    }
+    EXPECT_NE(rocks[0]->Owner().LocalPosition(), rocks[1]->Owner().LocalPosition());
+
+    board->SetStep(BoardStep::Generate);
+    Settle();
+    EXPECT_TRUE(board->Full());
+    ASSERT_TRUE(Tap(2, 4));
+    Settle();
+    EXPECT_TRUE(board->Full()) << "panels slide round the rocks";
+    EXPECT_EQ(At(columns[0], 3), rocks[0]);
+    EXPECT_EQ(At(columns[1], 3), rocks[1]);
+    EXPECT_EQ(board->Lane().Count(), 56);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 #include "battle/puzzle/direction/PanelGimmickDirectionMgr.h"
 #include "battle/puzzle/factory/PanelFactory.h"
+#include "battle/puzzle/factory/PanelFactorySetting.h"
 #include "battle/puzzle/panel/PanelBom.h"
 #include "battle/puzzle/panel/PanelOrnament.h"
 #include "battle/puzzle/settings/ModeSetting.h"
@@ -76,11 +77,23 @@ void PuzzleBoard::Begin(Function<int()> eventer) {
 }
 
 void PuzzleBoard::ApplyTerrain() {
-    if (!_terrain._dummyObj) {
+    if (_terrain._dummyObj) {
+        for (const Vec2& location : _terrain._lcate) {
+            const Ref<PanelOrnament> ornament = _terrain._dummyObj->AddComponent<PanelOrnament>();
+            ornament->SetLocation(location);
+            _laneCtrl->JoinPanel(ornament);
+        }
+    }
+    // The quest's skin adds cells of its own, each an ornament on a copy of the skin's terrain template, which stands
+    // among the panels in its cell. They are laid once: the battle begins its board once.
+    const std::shared_ptr<const PanelFactorySetting> skin = _panelFactory ? _panelFactory->Factory() : nullptr;
+    if (!skin || !skin->TerrainPrefab() || _skinTerrainLaid) {
         return;
     }
-    for (const Vec2& location : _terrain._lcate) {
-        const Ref<PanelOrnament> ornament = _terrain._dummyObj->AddComponent<PanelOrnament>();
+    _skinTerrainLaid = true;
+    for (const Vec2& location : skin->Terrain()) {
+        const Ref<Node> look = Instantiate(skin->TerrainPrefab(), _puzzleFolder ? _puzzleFolder : Ref<Node>(&Owner()));
+        const Ref<PanelOrnament> ornament = look->AddComponent<PanelOrnament>();
         ornament->SetLocation(location);
         _laneCtrl->JoinPanel(ornament);
     }

@@ -213,6 +213,7 @@ private:
     Ref<Node> _forcastEffectPrefab;
     Ref<Node> _tapEffectPrefab;
     BordTerrain _terrain;
+    bool _skinTerrainLaid = false;
 
     BoardStep _step = BoardStep::Generate;
     std::shared_ptr<PuzzleLaneCtrl> _laneCtrl;

@@ -6,7 +6,7 @@ namespace Tamsel::Battle::Puzzle {
 
 DESCRIBE(PanelFactorySetting) {
     FIELDS(_settings);
-    OPTIONAL_FIELDS(_additions);
+    OPTIONAL_FIELDS(_additions, _terrain, _terrainPrefab);
 }
 
 const PanelSettingBase* PanelFactorySetting::GetSetting(PanelType type) const {
