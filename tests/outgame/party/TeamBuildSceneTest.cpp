@@ -1,6 +1,8 @@
 #include "outgame/party/teambuild/TeamBuildScene.h"
 
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -222,6 +224,28 @@ TEST_F(TeamBuildSceneTest, TheMachinaWindowSetsTheChosenMachinaOnTheSelectedPart
     EXPECT_EQ(Player().PartyList()[1]->MachinaId, 1);
     EXPECT_EQ(Player().PartyList()[0]->MachinaId, 0) << "every party that the answer names";
     EXPECT_TRUE(Scenes::FindComponents<Party::GroupMachinaList>().empty()) << "the window has closed";
+}
+
+/// Team building readied for a quest of the test's own choosing.
+class TeamBuildPreparationTest : public Testing::PlayerTest {};
+
+TEST_F(TeamBuildPreparationTest, AQuestWithoutARowIsPreparedWithoutABackground) {
+    network->answers["api/character/supportcharacters/10/1001/999999"] = List({Supporter(900001, "Mirabel", 10002)});
+    GameSceneManager::Instance()->MoveNextScene(
+        SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, QuestDto{10, 1001, 999999}}}));
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::TeamBuild);
+    EXPECT_EQ(TeamBuildScene::Instance()->Quest()->QuestId, 999999);
+    EXPECT_EQ(TeamBuildScene::Instance()->Processes().StackCount(), 1) << "the solo sub-screen is current";
+    const Ref<Node> scenery = TransformEx::DeepFind(Ref<Node>(&TeamBuildScene::Instance()->Owner()), "Scenery");
+    ASSERT_TRUE(scenery);
+    EXPECT_FALSE(scenery->ActiveSelf()) << "no picture to show";
+    EXPECT_EQ(std::ranges::count_if(network->sent,
+                                    [](const std::string& sent) {
+                                        return sent.find("supportcharacters/10/1001/999999") != std::string::npos;
+                                    }),
+              1)
+        << "the supporters are asked for all the same";
 }
 
 TEST_F(TeamBuildSceneTest, TheBackKeyLeavesTeamBuilding) {
