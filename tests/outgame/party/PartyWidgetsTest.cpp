@@ -1,3 +1,4 @@
+#include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -183,6 +184,29 @@ TEST_F(MachinaWindowsTest, TheDetailOfOneMachinaEndsWithItsBackButtonAndTheLists
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_FALSE(contents->Close());
     EXPECT_EQ(contents->List()->SelectedPlate(), nullptr);
+}
+
+TEST_F(MachinaWindowsTest, ACardDrawnAgainKeepsNoTagsOfTheMachinaBefore) {
+    const Ref<Party::GroupMachinaUINode> card = Make<Party::GroupMachinaUINode>(R"(
+Card:
+  GroupMachinaUINode: {machinaName: Name, skillTagAnchor: Tags}
+  children:
+    Name: {text: ""}
+    Tags: {row: 4}
+)");
+    const auto tags = Resources::Load<Battle::Combat::BattleEfficacyTagSettings>("Home/EfficacyTags");
+    ASSERT_TRUE(tags);
+    const Ref<Node> anchor = TransformEx::DeepFind(Ref<Node>(&card->Owner()), "Tags");
+    card->Init(Player().HasMachinas().GetDatas().at(0), tags);
+    Step();
+    const int sprocket = anchor->ChildCount();
+    EXPECT_GT(sprocket, 0) << "Sprocket's skill has tags";
+    card->Init(Player().HasMachinas().GetDatas().at(0), tags);
+    Step();
+    EXPECT_EQ(anchor->ChildCount(), sprocket) << "drawn again, not added to";
+    card->Init(nullptr, tags);
+    Step();
+    EXPECT_EQ(anchor->ChildCount(), 0) << "no machina, no skill, no tags";
 }
 
 TEST_F(MachinaWindowsTest, TheSlotShowsTheExperienceWithinTheLevelAndAFullGaugeAtTheLast) {
