@@ -13,6 +13,7 @@
 #include "outgame/party/slots/PartyUICtrl.h"
 #include "outgame/party/support/FrendSelectUI.h"
 #include "outgame/party/support/SurpportUserPanel.h"
+#include "outgame/party/teambuild/TeamSelectUI.h"
 #include "support/PlayerTest.h"
 #include "util/extensions/ComponentEx.h"
 
@@ -35,6 +36,16 @@ std::string List(std::initializer_list<std::string> supporters) {
     return R"({"supports": [)" + joined + "]}";
 }
 
+void Press(std::string_view name) {
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy()) {
+            button->Click();
+            return;
+        }
+    }
+    FAIL() << "no button " << name;
+}
+
 /// Team building over the sample quest, with two parties and scripted supporters: Mirabel's Maren and Oskar's Pip.
 class TeamBuildSceneTest : public Testing::PlayerTest {
 protected:
@@ -53,15 +64,6 @@ protected:
     }
     static void Choose(int plate) {
         Supporters().Plates().at(plate)->Owner().GetComponentInChildren<Button>()->Click();
-    }
-    static void Press(std::string_view name) {
-        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
-            if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy()) {
-                button->Click();
-                return;
-            }
-        }
-        FAIL() << "no button " << name;
     }
     std::vector<std::string> Sent(std::string_view path) const {
         std::vector<std::string> found;
@@ -229,7 +231,7 @@ TEST_F(TeamBuildSceneTest, TheMachinaWindowSetsTheChosenMachinaOnTheSelectedPart
 /// Team building readied for a quest of the test's own choosing.
 class TeamBuildPreparationTest : public Testing::PlayerTest {};
 
-TEST_F(TeamBuildPreparationTest, AQuestWithoutARowIsPreparedWithoutABackground) {
+TEST_F(TeamBuildPreparationTest, AQuestWithoutARowIsPreparedWithoutABackgroundAndItsFailedStartStaysLocked) {
     network->answers["api/character/supportcharacters/10/1001/999999"] = List({Supporter(900001, "Mirabel", 10002)});
     GameSceneManager::Instance()->MoveNextScene(
         SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, QuestDto{10, 1001, 999999}}}));
@@ -246,6 +248,17 @@ TEST_F(TeamBuildPreparationTest, AQuestWithoutARowIsPreparedWithoutABackground) 
                                     }),
               1)
         << "the supporters are asked for all the same";
+
+    // Without a row the battle cannot start; the decision stays taken, and only the back key leaves.
+    Press("Start");
+    StepSeconds(1.5f);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::TeamBuild);
+    EXPECT_TRUE(Scenes::FindComponents<TeamSelectUI>().at(0)->Decided());
+    Press("Start");
+    StepSeconds(1.5f);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::TeamBuild);
+    EXPECT_TRUE(std::ranges::none_of(
+        network->sent, [](const std::string& sent) { return sent.find("api/quest/start") != std::string::npos; }));
 }
 
 TEST_F(TeamBuildSceneTest, TheBackKeyLeavesTeamBuilding) {
