@@ -69,6 +69,9 @@ TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoar
         Scenes::FindComponent<Presentation::UIClossPopNumberImageCtrl>(Inactive::Include);
     ASSERT_TRUE(counter);
     EXPECT_FALSE(counter->Owner().ActiveSelf());
+    facade->ManaCoutup(12, 0);
+    EXPECT_TRUE(counter->Owner().ActiveSelf());
+    // Listen only once the counter is shown: its praise, made when first shown, takes the final count for itself.
     int total = 0;
     const auto directions = counter->OnFinal;
     counter->OnFinal = [&](int n) {
@@ -77,8 +80,6 @@ TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoar
             directions(n);
         }
     };
-    facade->ManaCoutup(12, 0);
-    EXPECT_TRUE(counter->Owner().ActiveSelf());
     StepSeconds(2.5f);
     EXPECT_EQ(total, 12) << "a board at rest ends the chain's count with its total";
     EXPECT_FALSE(counter->Owner().ActiveSelf()) << "and the last pop hides it";
