@@ -101,7 +101,7 @@ TEST_F(ClassicMapSceneTest, ThePlayModeChoiceGoesBackThroughTheMap) {
     EXPECT_EQ(Stacked(), 1);
 }
 
-TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensAnotherMapAndNoStage) {
+TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensTheCurrentQuestOnItsMap) {
     const auto lost = std::make_shared<RefQuestMaster>();
     lost->GroupId = 99;
     lost->StageId = 9901;
@@ -109,8 +109,10 @@ TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensAnotherMapAndNoSt
     Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(lost)}}));
     ASSERT_TRUE(Map().Map());
     const Row<RefQuestMaster> current = Player().NextQuest();
-    EXPECT_EQ(Map().Map()->GroupId(), current ? current->GroupId : 10);
-    EXPECT_EQ(Stacked(), 1);
+    ASSERT_TRUE(current && current->StageId == 1001) << "the sample player stands on the isle's first stage";
+    EXPECT_EQ(Map().Map()->GroupId(), current->GroupId);
+    ASSERT_EQ(Stacked(), 2) << "the current quest's stage opens, as on an entry without a quest";
+    EXPECT_EQ(Drum().GetQuestMaster(Drum().Center())->QuestId, current->QuestId);
 }
 
 TEST_F(ClassicMapSceneTest, FirstClearRewardsShowOnceInTheirWindowBeforeTheQuests) {

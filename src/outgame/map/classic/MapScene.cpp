@@ -24,18 +24,19 @@ Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
 }
 
-/// The map that the quest belongs to; failing that, that of the player's current quest; failing that, the first.
-std::shared_ptr<MapData> MapToOpen(const Row<RefQuestMaster>& quest) {
+/// The map that the quest belongs to; failing that, that of the player's current quest, which is then the one to
+/// focus; failing that, the first map, with nothing to focus.
+std::shared_ptr<MapData> MapToOpen(Row<RefQuestMaster>& quest) {
     const Ref<MapDataManager> manager = MapDataManager::Instance();
     if (const auto map = quest ? manager->FindMap(quest->GroupId) : nullptr) {
         return map;
     }
     const auto user = Main()->UserData();
-    if (const Row<RefQuestMaster> current = user ? user->NextQuest() : nullptr) {
-        if (const auto map = manager->FindMap(current->GroupId)) {
-            return map;
-        }
+    quest = user ? user->NextQuest() : nullptr;
+    if (const auto map = quest ? manager->FindMap(quest->GroupId) : nullptr) {
+        return map;
     }
+    quest = nullptr;
     return manager->Maps() && !manager->Maps()->empty() ? manager->Maps()->front() : nullptr;
 }
 
@@ -80,19 +81,18 @@ Routine MapScene::ReadyScene(ParamArgumentsPtr args) {
         co_return;
     }
 
-    const std::shared_ptr<MapData> map = MapToOpen(quest);
+    Row<RefQuestMaster> focus = quest;
+    const std::shared_ptr<MapData> map = MapToOpen(focus);
     if (!map) {
         // Without a single story map there is only the world view, empty as it is.
         co_await NextProcessReady(ProcessID::World, {},
                                   ParamArguments::Of({{MapDefine::WorldMapData, WorldMapDatas{}}}));
         co_return;
     }
-    // A quest of another map than the one opened is no focus there.
-    const bool onMap = quest && quest->GroupId == map->GroupId();
     const ParamArgumentsPtr mapArgs = ParamArguments::Of({{MapDefine::MapData, map},
                                                           {MapDefine::FocusMapId, map->GroupId()},
-                                                          {MapDefine::FocusStageId, onMap ? quest->StageId : 0},
-                                                          {MapDefine::FocusQuestId, onMap ? quest->QuestId : 0}});
+                                                          {MapDefine::FocusStageId, focus ? focus->StageId : 0},
+                                                          {MapDefine::FocusQuestId, focus ? focus->QuestId : 0}});
     if (args && args->IsExist(TamselDefine::Reward)) {
         std::vector<QuestRewardDto> rewards =
             ParamArgumentsEx::Get<std::vector<QuestRewardDto>>(args, TamselDefine::Reward);

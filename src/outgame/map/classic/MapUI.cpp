@@ -72,9 +72,7 @@ void BattlePoint::Init(std::shared_ptr<StageData> stage, Ref<Node> marker, Stage
 }
 
 void BattlePoint::SetStageInfo(const std::string& name, ProgressStatus progress) {
-    if (!name.empty()) {
-        ComponentEx::SetText(_stageName, name);
-    }
+    ComponentEx::SetText(_stageName, name);
     if (!_clearIcon || !_completeIcon) {
         return;
     }

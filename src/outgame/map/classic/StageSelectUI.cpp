@@ -352,6 +352,9 @@ void StageSelectUI::FadeIn(int selectedId) {
     Owner().SetActive(true);
     _lock = true;
     Play("FadeIN");
+    // What was to follow an earlier play, such as hiding the drum after its exit, no longer does; the stage process
+    // adds its own afterwards.
+    OnAnimationEnd().Clear();
     if (!_quests.empty()) {
         UpdateIcons(_dispLength.x + static_cast<float>(_quests.size()), true);
     }
