@@ -10,7 +10,9 @@
 int main(int argc, char** argv) try {
     Tamsel::LaunchOptions options{.data = Platform::Directories::UserProfile()};
     CLI::App command("Tamsel: link the panels, wake the isles.");
-    command.add_option("--scene", options.scene, "The scene to begin with, such as Gallery");
+    command.add_option(
+        "--scene", options.scene,
+        "The scene to begin with, such as Gallery, or the screen to open after the login, such as ClassicMap");
     command.add_option("--deployment", options.deployment, "The file with the servers' secret, pins and gate");
     command.add_option("--gate", options.gate, "The address of the server's gate file");
     command.add_option("--data", options.data, "The folder that keeps the player's files");

@@ -39,7 +39,11 @@ GameMainManager& MainSceneTest::Main() {
 }
 
 void MainSceneTest::ReplaceScreen(SceneID id, const std::string& yaml) {
-    _replaced[EnumToString(id)] = MakeTemplate(yaml);
+    ReplaceScene(std::string(EnumToString(id)), yaml);
+}
+
+void MainSceneTest::ReplaceScene(const std::string& name, const std::string& yaml) {
+    _replaced[name] = MakeTemplate(yaml);
 }
 
 void MainSceneTest::StartAt(SceneID id) {

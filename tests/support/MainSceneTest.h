@@ -24,6 +24,7 @@ protected:
 
     /// Makes a few lines of YAML the scene of a screen. Its scene setting must name the scene as the id is named.
     void ReplaceScreen(Tamsel::SceneID id, const std::string& yaml);
+    void ReplaceScene(const std::string& name, const std::string& yaml);
 
     /// Begins the move to a screen.
     static void StartAt(Tamsel::SceneID id);

@@ -15,7 +15,9 @@ int main(int argc, char** argv) try {
     Pilot::SessionOptions options{.seed = std::random_device()()};
     CLI::App command("Plays Tamsel from a script, without a window. The script line 'help' lists the commands.");
     command.add_option("script", script, "The script, or - for standard input")->required();
-    command.add_option("--scene", options.launch.scene, "The scene to begin with, such as Gallery");
+    command.add_option(
+        "--scene", options.launch.scene,
+        "The scene to begin with, such as Gallery, or the screen to open after the login, such as ClassicMap");
     command.add_option("--data", options.launch.data, "A folder that keeps player and server from run to run");
     command.add_option("--gate", options.launch.gate, "The gate file of a server to use in place of the pilot's own");
     command.add_option("--deployment", options.launch.deployment, "The file with that server's secret and pins");

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* FirstScene = "Splash";
 
 PerRun<LaunchOptions> current;
+PerRun<std::optional<std::string>> screenAfterLogin;
 
 void UseServers(const LaunchOptions& options) {
     KestroFW::Deployment& deployment = KestroFW::Deployment::Current();
@@ -34,16 +35,22 @@ void Launch::Start(const LaunchOptions& options) {
     if (!options.data.empty()) {
         Platform::Directories::UseProfile(options.data);
     }
-    // Development scenes, such as the gallery, can be reached only by asking for one.
-    Resources::Mount(options.content.empty() ? Resources::DefaultFolder() : options.content,
-                     options.scene.empty() ? Resources::Development::Exclude : Resources::Development::Include);
+    // Development scenes, such as the gallery, can be reached only by asking for one. A screen of the game needs a
+    // logged-in player, so the game starts as usual and opens it after the login.
+    const std::filesystem::path content = options.content.empty() ? Resources::DefaultFolder() : options.content;
+    Resources::Mount(content, Resources::Development::Exclude);
+    const bool gameScreen = !options.scene.empty() && Scenes::Exists(options.scene);
+    if (!options.scene.empty() && !gameScreen) {
+        Resources::Mount(content, Resources::Development::Include);
+    }
+    OpenAfterLogin(gameScreen && options.scene != FirstScene ? std::optional(options.scene) : std::nullopt);
     SortingLayers::SetOrder(
         {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
     UseServers(options);
     KestroFW::Orvane::EntryPoint(std::make_shared<ApplicationServices>());
     DebugConsole::Install();
 
-    const std::string scene = options.scene.empty() ? FirstScene : options.scene;
+    const std::string scene = options.scene.empty() || gameScreen ? FirstScene : options.scene;
     if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {
         throw std::runtime_error(fmt::format("There is no scene named {}.", scene));
     }
@@ -51,6 +58,14 @@ void Launch::Start(const LaunchOptions& options) {
 
 const LaunchOptions& Launch::Options() {
     return *current;
+}
+
+void Launch::OpenAfterLogin(std::optional<std::string> scene) {
+    *screenAfterLogin = std::move(scene);
+}
+
+std::optional<std::string> Launch::TakeScreenAfterLogin() {
+    return std::exchange(*screenAfterLogin, std::nullopt);
 }
 
 } // namespace Tamsel

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Tamsel {
 
 /// What a run of the game is started with. Whatever is left empty takes its usual value.
 struct LaunchOptions {
-    /// The scene to begin with, in place of the splash.
+    /// The scene to begin with. A development scene, such as the gallery, is loaded alone in place of the splash; a
+    /// screen of the game is opened once the player has logged in, in place of the home screen.
     std::string scene;
 
     /// The file that names the servers and holds their secret and pins; see KestroFW::Deployment.
@@ -31,6 +33,12 @@ void Start(const LaunchOptions& options);
 
 /// What this run was started with.
 const LaunchOptions& Options();
+
+/// Opens that screen of the scene settings, once, in place of the home screen that follows the login.
+void OpenAfterLogin(std::optional<std::string> scene);
+
+/// The screen asked for in place of the home screen; later calls give nothing.
+std::optional<std::string> TakeScreenAfterLogin();
 
 } // namespace Launch
 } // namespace Tamsel

@@ -1,6 +1,7 @@
 #include "app/junction/JunctionScene.h"
 
 #include "app/arguments/TamselDefine.h"
+#include "app/boot/Launch.h"
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -12,6 +13,26 @@
 #include "userdata/models/PossessorCharacter.h"
 
 namespace Tamsel {
+namespace {
+
+/// The screen that was asked for at the start in place of the home screen, when it is one that can follow the login.
+const SceneSetting* ScreenAskedFor() {
+    const std::optional<std::string> name = Launch::TakeScreenAfterLogin();
+    if (!name) {
+        return nullptr;
+    }
+    const SceneSetting* setting = GameSceneManager::Instance()->GetSetting(*name);
+    using enum SceneID;
+    const bool startUp = setting && (setting->ID() == Splash || setting->ID() == Title || setting->ID() == PreTitle ||
+                                     setting->ID() == Junction || setting->ID() == Loading);
+    if (!setting || startUp) {
+        Log::Warning("{} is no screen to open after the login; the home screen opens instead", *name);
+        return nullptr;
+    }
+    return setting;
+}
+
+} // namespace
 
 DESCRIBE(JunctionScene) {}
 
@@ -78,6 +99,12 @@ void JunctionScene::StartScene() {
     }
     if (_unnecessaryReturnToTitle) {
         Args->Add(TamselDefine::SceneArgUnnecessaryReturnToTitle, true);
+    }
+    if (Next == SceneID::Home) {
+        if (const SceneSetting* asked = ScreenAskedFor()) {
+            GameSceneManager::Instance()->MoveNextScene(asked->Name(), Args);
+            return;
+        }
     }
     GameSceneManager::Instance()->MoveNextScene(Next, Args);
 }

@@ -1,4 +1,5 @@
 #include "app/arguments/TamselDefine.h"
+#include "app/boot/Launch.h"
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/quest/QuestRows.h"
@@ -34,6 +35,26 @@ TEST_F(JunctionSceneTest, WithoutARowItLeadsHomeOrToTheMapOfTheGivenQuest) {
     EXPECT_EQ(Route({{1, 0, SceneID::Party, None}, {2, 0, SceneID::Party, CurrentQuestId, "-1"}}), SceneID::Home);
     EXPECT_FALSE(arguments->IsExist(TamselDefine::SceneArgUnnecessaryReturnToTitle));
     EXPECT_EQ(Route({}, ParamArguments::Of({{TamselDefine::Quest, Player().NextQuest()}})), SceneID::Map);
+}
+
+TEST_F(JunctionSceneTest, AScreenAskedForAtTheStartOpensOnceInPlaceOfTheHomeScreen) {
+    // The classic map shares its id with the story map, so it goes by the name of its scene.
+    ReplaceScene("ClassicMap", "Screen: {NotingTitle: }");
+    Launch::OpenAfterLogin("ClassicMap");
+    EXPECT_EQ(Route({}), SceneID::Map);
+    EXPECT_TRUE(Scenes::IsLoaded("ClassicMap"));
+    EXPECT_EQ(Route({}), SceneID::Home);
+
+    // A row of the tutorial goes first, and the screen waits for the next way home.
+    Launch::OpenAfterLogin("Party");
+    EXPECT_EQ(Route({{1, 0, SceneID::Map, CurrentQuestId, CurrentQuest()}}), SceneID::Map);
+    EXPECT_EQ(Route({}), SceneID::Party);
+
+    // Neither a screen of the start nor a scene without a setting takes the home screen's place.
+    for (const char* name : {"Title", "Gallery"}) {
+        Launch::OpenAfterLogin(name);
+        EXPECT_EQ(Route({}), SceneID::Home) << name;
+    }
 }
 
 TEST_F(JunctionSceneTest, TheEarliestEnabledRowOfTheLowestPriorityWins) {
