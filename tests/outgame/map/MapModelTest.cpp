@@ -41,6 +41,22 @@ TEST_F(MapModelTest, AnEmptyAnswerIsAnEmptyListAndIsAskedForOnce) {
     RunToEnd(map->LoadStagesAndWait());
     EXPECT_TRUE(map->Stages()->empty());
     EXPECT_EQ(network->sent.size(), 1u);
+
+    // An answer without its list is an empty one too, on every level.
+    network->answers["api/quest/stage/11"] = R"({"stages":[{"groupId":11,"stageId":1101}]})";
+    network->answers["api/quest/list/11/1101"] = "{}";
+    const std::shared_ptr<MapData> reef = MapDataManager::Instance()->FindMap(11);
+    RunToEnd(reef->LoadStagesAndWait());
+    const std::shared_ptr<StageData> stage = reef->FindStage(1101);
+    ASSERT_TRUE(stage);
+    RunToEnd(stage->LoadQuestsAndWait());
+    EXPECT_TRUE(stage->Quests()->empty());
+    for (const char* answer : {"", "{}"}) {
+        network->answers["api/quest/map"] = answer;
+        RunToEnd(MapDataManager::Instance()->LoadMapsAndWait());
+        EXPECT_TRUE(MapDataManager::Instance()->Maps()->empty()) << answer;
+        EXPECT_TRUE(MapDataManager::Instance()->WorldMaps()->empty()) << answer;
+    }
 }
 
 } // namespace
