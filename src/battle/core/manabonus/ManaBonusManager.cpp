@@ -124,10 +124,12 @@ Routine ManaBonusManager::ActionBonus() {
         if (!play) {
             Destroy(effect);
         } else {
-            // The team skill acts at the effect's hit, or at its end when it has none.
+            // An effect with a hit holds the team skill back until that hit (or its end, should the hit never
+            // come); one without a hit lets the skill act at once while it plays on.
             const Flag hit;
-            if (const Ref<Presentation::IEffectHitNotifier> notifier =
-                    effect->GetComponentInChildren<Presentation::IEffectHitNotifier>()) {
+            const Ref<Presentation::IEffectHitNotifier> notifier =
+                effect->GetComponentInChildren<Presentation::IEffectHitNotifier>();
+            if (notifier) {
                 notifier->SetOnHit(hit.Setter());
             }
             effect->SetActive(true);
@@ -136,7 +138,9 @@ Routine ManaBonusManager::ActionBonus() {
                 hit.Set();
                 Destroy(effect);
             });
-            co_await Until(hit);
+            if (notifier) {
+                co_await Until(hit);
+            }
         }
     }
     if (skill) {

@@ -3,6 +3,7 @@
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/WallClock.h"
@@ -122,10 +123,7 @@ bool BattleArgment::Valid() const {
         return false;
     }
     // The party has four slots and needs someone to take the first turn.
-    const auto members = Param->Members();
-    const auto fighting =
-        std::ranges::count_if(members, [](const auto& member) { return member && member->CharacterId() > 0; });
-    return fighting >= 1 && fighting <= 4;
+    return Party::PartyData::IsValidParty(Param->Members());
 }
 
 Routine BattleArgment::Make() {
