@@ -50,6 +50,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
+#include "story/tutorial/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "util/playback/PlayModule.h"
 #include "util/random/RandomManager.h"
@@ -622,8 +623,12 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         effects->ReleaseTemporaryPool();
     }
     _cameraBishamon.Reflesh();
+    // TODO(engine): free the assets that nothing uses any more.
     if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
         facade->EnemyAttackCtrl()->StartTurn();
+    }
+    if (_battleUI) {
+        _battleUI->Party()->InitTurn();
     }
     co_await ApplyPartyBuffs(BuffTiming::TurnStart);
     SetEnemyHPLock(true);
@@ -663,10 +668,10 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     }
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
-        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
     }
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
+    co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
     score->UpdateTimer();
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyNextTap();
@@ -686,6 +691,7 @@ Routine BattleSceneFlow::FlowInputRound() {
     VoiceCountDown();
     CreateBgmCountDown();
     SetPanelBlind(false);
+    BattleManager::Instance()->Score()->UpdateTimer();
     UILock = EUILock::None;
     while (true) {
         if (CheckResult()) {
@@ -706,8 +712,10 @@ Routine BattleSceneFlow::FlowInputRound() {
             VoiceCountDownReSet();
             ResetBgmCountDown();
             UILock = EUILock::Soft;
+            BattleManager::Instance()->Score()->UpdateTimer();
             co_await BeginSubFlow(SubFlow::None);
             UILock = EUILock::None;
+            BattleManager::Instance()->Score()->UpdateTimer();
             continue;
         }
         // TODO(multiplayer): let received affects and enemy HP requests run their sub flows.
@@ -880,11 +888,11 @@ Routine BattleSceneFlow::FlowRotation() {
     }
     if (_battleUI) {
         _battleUI->Party()->PlayRotation();
-        co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
     }
     score->TurnNum.set(manager->RotationMember() ? manager->RotationMember()->TurnNum() : 0);
     PlayRotationVoice();
     score->UpdateTimer();
+    co_await While([ui = _battleUI] { return ui && ui->Party()->IsPlaying(); });
     if (_eventCtrl) {
         co_await _eventCtrl->NotifyNextTap();
     }
@@ -893,8 +901,12 @@ Routine BattleSceneFlow::FlowRotation() {
 
 Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
     UILock = EUILock::Soft;
+    if (_battleUI) {
+        _battleUI->CloseOverwrapWindow();
+    }
     SetPanelBlind(true);
     _threads[BattleSceneThread::Confirm].Close();
+    BattleManager::Instance()->Score()->UpdateTimer();
     if (_puzzle) {
         co_await _puzzle->ProcTurnEnd();
     }
@@ -945,6 +957,7 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     co_await Seconds(0.2f);
     co_await ApplyResult();
     co_await CheckConditionalVictory();
+    BattleManager::Instance()->Score()->UpdateTimer();
     co_await ApplyPartyBuffs(BuffTiming::TurnEnd);
     co_await BeginSubFlow(SubFlow::None);
     SetEnemyHPLock(false);
@@ -962,6 +975,7 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
     UILock = EUILock::Soft;
     co_await ApplyResult();
     SetEnemyHPLock(true);
+    BattleManager::Instance()->Score()->UpdateTimer();
     co_await ApplyEnemyBuffs(BuffTiming::TurnStart);
     co_await BeginEnemyAISubFlow(false);
     if (_eventCtrl) {
@@ -969,6 +983,7 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
     }
     co_await ApplyEnemyBuffs(BuffTiming::TurnEnd);
     co_await ApplyResult();
+    BattleManager::Instance()->Score()->UpdateTimer();
     co_await BeginSubFlow(SubFlow::None);
     SetEnemyHPLock(false);
     if (RequestEnemyHPUpdate) {
@@ -1193,6 +1208,7 @@ Routine BattleSceneFlow::FlowFever() {
         presentation->PlayTimer(timer->RemainSec());
     }
     SetPanelBlind(false);
+    score->UpdateTimer();
     while (timer->RemainSec() > 0) {
         TapEventGenerator();
         if (requestEvent) {
@@ -1216,6 +1232,7 @@ Routine BattleSceneFlow::FlowFever() {
     if (_puzzle) {
         co_await _puzzle->DlopOutAll();
     }
+    score->UpdateTimer();
     manager->GameSpeed().Reset();
     manager->Mode().Set(PuzzleMode::Normal);
     if (_enemyDisp) {
@@ -1280,6 +1297,11 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
                                      std::shared_ptr<Combat::PCMainSkillData> skill) {
     UILock = EUILock::Hard;
     const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    if (_enemyDisp) {
+        _enemyDisp->SetEnabled(false);
+    }
+    SetEnemyHPLock(true);
+    // TODO(multiplayer): SyncCtrl off.
     score->UpdateTimer();
     if (const std::shared_ptr<MemberScore> memberScore = score->GetScore(member)) {
         memberScore->UseSkill(skill->CoolDown());
@@ -1297,6 +1319,17 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
     // TODO(multiplayer): SendAttackRequest with the target enemy and a TotalDamage above 0.
     ctrl->Release();
     co_await BeginSubFlow(SubFlow::None);
+    // TODO(multiplayer): wait for the realtime channel.
+    score->UpdateTimer();
+    SetEnemyHPLock(false);
+    // TODO(multiplayer): SyncCtrl on.
+    if (_enemyDisp) {
+        _enemyDisp->SetEnabled(true);
+        _enemyDisp->UpdateDisplay(true);
+    }
+    if (RequestEnemyHPUpdate) {
+        co_await BeginSubFlow(SubFlow::None);
+    }
     NextMainFlow(FlowNextTap());
 }
 
@@ -1308,7 +1341,7 @@ Routine BattleSceneFlow::FlowWin() {
     if (_battleUI) {
         _battleUI->CloseOverwrapWindow();
     }
-    BattleManager::Instance()->Score()->TryResult(BattleResult::Win);
+    BattleManager::Instance()->Score()->SetResult(BattleResult::Win);
     co_await While([drops = _dropDirect] { return drops && drops->Busy(); });
     BattleManager::Instance()->GameSpeed().SetScale(1);
     if (_eventCtrl) {
@@ -1331,13 +1364,13 @@ Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     score->Fever.set(0);
     score->TryResult(BattleResult::Continue);
     // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
-    co_await PlayLoseEffect();
+    co_await PlayLoseEffect(true);
     score->TryResult(BattleResult::Lose);
     NextMainFlow(FlowResult());
     co_return;
 }
 
-Routine BattleSceneFlow::PlayLoseEffect() {
+Routine BattleSceneFlow::PlayLoseEffect(bool destroy) {
     const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
     const Ref<PlayModuleCtrlObjectBase> banner = effects ? effects->Common().MakeLoseEffect() : nullptr;
     if (!banner) {
@@ -1346,7 +1379,7 @@ Routine BattleSceneFlow::PlayLoseEffect() {
     banner->Play();
     Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V025);
     co_await Until([banner] { return !banner || !banner->IsPlaying(); });
-    if (banner) {
+    if (banner && destroy) {
         Destroy(banner->Owner());
     }
 }
@@ -1367,8 +1400,9 @@ Routine BattleSceneFlow::FlowTimeOut() {
     if (_battleUI) {
         _battleUI->CloseOverwrapWindow();
     }
-    BattleManager::Instance()->Score()->TryResult(BattleResult::TimeOut);
-    co_await PlayLoseEffect();
+    BattleManager::Instance()->Score()->SetResult(BattleResult::TimeOut);
+    // The time-out leaves its lose effect standing as the battle goes.
+    co_await PlayLoseEffect(false);
     NextMainFlow(FlowResult());
     co_return;
 }
@@ -1397,7 +1431,9 @@ Routine BattleSceneFlow::FlowResult() {
     }
     const Ref<BattleManager> manager = BattleManager::Instance();
     if (manager->IsIntroductionButtle) {
-        // TODO(story): mark the introduction battle cleared (TutorialManager.Clear of IntroBattle).
+        if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+            tutorial->Clear(TutorialId::IntroBattle);
+        }
         GameSceneManager::Instance()->MoveNextScene(SceneID::Introduction);
     } else if (manager->IsMultiBattle) {
         // TODO(multiplayer): the multiplayer list with "Quest" and "BattleId".

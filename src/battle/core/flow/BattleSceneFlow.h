@@ -232,7 +232,7 @@ public:
     Routine FlowLose(bool dispContinue);
     Routine FlowTimeOut();
     /// Plays the defeat banner to its end; nothing when there is none.
-    Routine PlayLoseEffect();
+    Routine PlayLoseEffect(bool destroy);
     Routine FlowRetire();
 
     Routine FlowResult();
