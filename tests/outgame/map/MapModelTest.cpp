@@ -42,8 +42,10 @@ TEST_F(MapModelTest, AnEmptyAnswerIsAnEmptyListAndIsAskedForOnce) {
     EXPECT_TRUE(map->Stages()->empty());
     EXPECT_EQ(network->sent.size(), 1u);
 
-    // An answer without its list is an empty one too, on every level.
-    network->answers["api/quest/stage/11"] = R"({"stages":[{"groupId":11,"stageId":1101}]})";
+    // An answer without its list is an empty one too, on every level. A stage's row goes by its id alone, which content
+    // keeps unique across maps, while its map's row goes by the record's group.
+    network->answers["api/quest/stage/11"] =
+        R"({"stages":[{"groupId":11,"stageId":1101},{"groupId":11,"stageId":1001}]})";
     network->answers["api/quest/list/11/1101"] = "{}";
     const std::shared_ptr<MapData> reef = MapDataManager::Instance()->FindMap(11);
     RunToEnd(reef->LoadStagesAndWait());
@@ -51,6 +53,10 @@ TEST_F(MapModelTest, AnEmptyAnswerIsAnEmptyListAndIsAskedForOnce) {
     ASSERT_TRUE(stage);
     RunToEnd(stage->LoadQuestsAndWait());
     EXPECT_TRUE(stage->Quests()->empty());
+    const std::shared_ptr<StageData> borrowed = reef->FindStage(1001);
+    ASSERT_TRUE(borrowed && borrowed->Master());
+    EXPECT_EQ(borrowed->Master()->GroupId, 10);
+    EXPECT_EQ(borrowed->MapName(), "Lantern Reef");
     for (const char* answer : {"", "{}"}) {
         network->answers["api/quest/map"] = answer;
         RunToEnd(MapDataManager::Instance()->LoadMapsAndWait());
