@@ -155,8 +155,8 @@ void BattleSetting::Ready() {
 
 void BattleSetting::OnBuffLoaded(const std::shared_ptr<Asset>& asset) {
     if (auto setting = std::dynamic_pointer_cast<const BuffSetting>(asset)) {
-        setting->Ready();
         _buffSetting = std::move(setting);
+        _buffSetting->Ready();
     }
 }
 
