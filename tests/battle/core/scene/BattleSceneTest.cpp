@@ -264,7 +264,21 @@ TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
     StepUntil([this] { return Sent("api/quest/end") == 1; });
     EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
     EXPECT_NE(network->sent.back().find(R"("questStartId":"run-7")"), std::string::npos);
+    EXPECT_FALSE(Scenes::Find("Lose(Clone)")) << "a defeat takes its lose effect away once it has played";
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+}
+
+TEST_F(BattleSceneTest, ATimeOutReportsADefeatAndLeavesItsLoseEffectStanding) {
+    network->answers["api/quest/start"] = StartAnswer;
+    network->answers["api/quest/end"] = "{}";
+    Start({});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    BattleManager::Instance()->Score()->SetResult(BattleResult::TimeOut);
+    StepUntil([this] { return Sent("api/quest/end") == 1; });
+    EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
+    EXPECT_TRUE(Scenes::Find("Lose(Clone)"));
 }
 
 TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest) {
