@@ -5,6 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Engine::PackedFormat {
 
 /// What follows in a field that points at an object.
@@ -38,6 +41,18 @@ inline constexpr std::string_view ArchiveExtension = ".pack";
 /// "Hero" for "Hero#arm": the path whose archive holds the asset.
 inline std::string_view OwnerOf(std::string_view path) {
     return path.substr(0, path.find('#'));
+}
+
+/// "Battle/Lesson" for "Battle/Lesson.script.txt" or "Battle/Lesson.script": an asset's path never carries a dot, so a
+/// name with extensions on its last part is read without them ("Hero.model#arm" as "Hero#arm").
+inline std::string PathOf(std::string_view name) {
+    const size_t hash = std::min(name.find('#'), name.size());
+    const size_t slash = name.substr(0, hash).rfind('/');
+    const size_t dot = name.substr(0, hash).find('.', slash == name.npos ? 0 : slash + 1);
+    if (dot == name.npos) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, dot)).append(name.substr(hash));
 }
 
 /// A registered class's name with all its namespaces, by which packed content knows it; empty for any other type.

@@ -71,7 +71,8 @@ void Mount(const fs::path& folder, Development development) {
         [](const std::string& name) { return Load<Template>(std::string(PackedFormat::ScenePrefix) + name); });
 }
 
-std::shared_ptr<Asset> Load(std::string_view path, const TypeInfo& type) {
+std::shared_ptr<Asset> Load(std::string_view name, const TypeInfo& type) {
+    const std::string path = PackedFormat::PathOf(name);
     AssetStore* store = StoreOf(path);
     return store ? store->Load(path, type) : nullptr;
 }

@@ -17,8 +17,8 @@ std::filesystem::path DefaultFolder();
 /// Opens the packer's output for this run and makes it the source of scenes. Throws when nothing is packed there.
 void Mount(const std::filesystem::path& folder = DefaultFolder(), Development development = Development::Exclude);
 
-/// The asset of that path (which has no extension) and type or a derived one; null when there is none. It is read
-/// once and kept for the rest of the run.
+/// The asset of that path and type or a derived one; null when there is none. It is read once and kept for the rest
+/// of the run. A path given with extensions, such as "Battle/Lesson.script", names the asset without them.
 std::shared_ptr<Asset> Load(std::string_view path, const TypeInfo& type);
 
 template <class T> AssetHandle<T> Load(std::string_view path) {

@@ -257,8 +257,22 @@ void BattlePuzzle::HealUnit(Puzzle::PuzzleUnit unit, int amount) {
     }
 }
 
-void BattlePuzzle::AddBuff(Puzzle::PuzzleUnit /*unit*/, const Puzzle::PuzzleBuff& /*buff*/) {
-    // TODO(battle/core/buff): land the panel's buff on the unit through its kind's setting (BuffSetting.Moment).
+void BattlePuzzle::AddBuff(Puzzle::PuzzleUnit unit, const Puzzle::PuzzleBuff& buff) {
+    // The panel's buff lands through its kind's setting; the panel's id owns it until the panel leaves the board.
+    BuffInfo info;
+    info.Kind = buff.Kind;
+    info.Element = buff.Element;
+    info.SetTurn(buff.Turn);
+    info.SetEfficacy(buff.Efficacy);
+    info.SetUniqueActionID(buff.UniqueActionId);
+    info.SetOwnerUnitID(buff.OwnerUnitId);
+    if (unit.IsPlayer) {
+        if (const auto member = Member(unit.Index)) {
+            Score().MembersScore().AddBuff(info, member);
+        }
+    } else if (const auto enemy = (*BattleManager::Instance()->Enemys())[unit.Index]) {
+        Score().EnemysScore().AddBuff(info, enemy);
+    }
 }
 
 int BattlePuzzle::RoundId() const {

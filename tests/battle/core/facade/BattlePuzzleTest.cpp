@@ -1,4 +1,5 @@
 #include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -53,6 +54,26 @@ TEST_F(BattlePuzzleTest, APanelHurtsAMemberDirectlyAndAnEnemyWithTrueDamageWitho
     const int before = enemy->HP->Value();
     battle->DamageUnit({false, 0}, 100, Element::None);
     EXPECT_EQ(enemy->HP->Value(), before - 100) << "true damage passes the enemy's guard";
+}
+
+TEST_F(BattlePuzzleTest, APanelsBuffLandsOnItsUnitAndLeavesWithThePanel) {
+    StartBattle();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const Ref<Puzzle::PuzzleBattle> battle = Puzzle::PuzzleBattle::Instance();
+    const auto member = score->GetScore((*manager->Party())[1]);
+    const auto enemy = score->GetScore((*manager->Enemys())[0]);
+    constexpr int Panel = 4321;
+
+    battle->AddBuff({true, 1}, {.Kind = BuffKind::AtkUp, .Turn = -1, .Efficacy = 200, .OwnerUnitId = Panel});
+    battle->AddBuff({false, 0}, {.Kind = BuffKind::DefDown, .Turn = 2, .Efficacy = 300, .OwnerUnitId = Panel});
+    ASSERT_TRUE(member->Buff->IsExist(BuffKind::AtkUp)) << "the member named by the panel holds its buff";
+    EXPECT_FALSE(score->GetScore((*manager->Party())[0])->Buff->IsExist(BuffKind::AtkUp)) << "and nobody else";
+    ASSERT_TRUE(enemy->Buff->IsExist(BuffKind::DefDown));
+
+    battle->RemoveLockBuff(Panel);
+    EXPECT_FALSE(member->Buff->IsExist(BuffKind::AtkUp)) << "a locked buff goes with the panel that owns it";
+    EXPECT_TRUE(enemy->Buff->IsExist(BuffKind::DefDown)) << "one with turns of its own stays";
 }
 
 TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoard) {

@@ -1,5 +1,6 @@
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/manager/BattleManager.h"
+#include "engine/assets/PackedFormat.h"
 #include "engine/assets/TextAsset.h"
 #include "support/ContentTest.h"
 
@@ -73,6 +74,25 @@ TEST_F(IntroductionLoader, UnloadingTheLastHolderDropsTheObject) {
 TEST(BattleResources, TheIntroductionDropsOnlyTheLastExtension) {
     EXPECT_EQ(IntroResourceManager::FullName("Enemy/Slime.script.txt"), "IntroductionBattle/Enemy/Slime.script");
     EXPECT_EQ(IntroResourceManager::FullName("Battle/Buffsetting"), "IntroductionBattle/Battle/Buffsetting");
+}
+
+TEST(BattleResources, AShippedNameWithExtensionsLeftNamesThePathWithout) {
+    for (const auto& [name, path] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"IntroductionBattle/Battle/Event/Lesson.script", "IntroductionBattle/Battle/Event/Lesson"},
+             {"Battle/Event/Lesson.script.txt", "Battle/Event/Lesson"},
+             {"Hero.model#arm.left", "Hero#arm.left"},
+             {"Some.folder/Hero", "Some.folder/Hero"},
+             {"Battle/Buffsetting", "Battle/Buffsetting"}}) {
+        EXPECT_EQ(Engine::PackedFormat::PathOf(name), path) << name;
+    }
+}
+
+TEST_F(IntroductionLoader, AScriptOfTheIntroductionLoadsThoughItsNameKeepsAnExtension) {
+    const auto holder = std::make_shared<Holder>();
+    loader.Load<TextAsset>("Battle/Event/Lesson1.script.txt", holder);
+    loader.Update();
+    ASSERT_TRUE(holder->Ready()) << "the shipped introduction script is read under its path without extensions";
+    EXPECT_EQ(holder->BundleName, "IntroductionBattle/Battle/Event/Lesson1.script");
 }
 
 TEST(BattleResources, AnObjectIdIsTakenOnceAndAfreshAfterDispose) {
