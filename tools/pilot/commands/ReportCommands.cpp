@@ -5,6 +5,7 @@
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -31,13 +32,56 @@ const Command waits("waits", "",
 
 const Command stats("stats", "", [](Session& session, Arguments&) {
     const FrameTimes& frames = session.Frames();
+    const FrameTimes lap = session.TakeLap();
     const DrawStats picture = session.MeasureDrawing();
     session.Say(
         fmt::format("{} frames, {:.1f} s of game time; a frame took {:.2f} ms on average and {:.2f} ms at worst",
                     frames.count, Time::UnscaledNow(), frames.total.count() / frames.count, frames.longest.count()));
+    if (lap.count > 0 && lap.count < frames.count) {
+        const double gameSeconds = lap.count * static_cast<double>(Session::FrameSeconds());
+        session.Say(fmt::format("since the last stats: {} frames, {:.1f} s of game time in {:.0f} ms, {:.0f} times "
+                                "real time; {:.2f} ms at worst",
+                                lap.count, gameSeconds, lap.total.count(), gameSeconds * 1000 / lap.total.count(),
+                                lap.longest.count()));
+    }
     session.Say(fmt::format("{} draw calls, {} triangles, {} nodes, {} waiting routines, {} MB", picture.drawCalls,
                             picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(),
                             ResidentMegabytes()));
+});
+
+// Each frame is run and its draw list built, as a window would; what a frame takes is both together.
+const Command measure("measure", "SECONDS", [](Session& session, Arguments& arguments) {
+    const double end = Time::UnscaledNow() + arguments.TakeNumber("SECONDS");
+    std::vector<double> milliseconds;
+    int mostDrawCalls = 0;
+    while (Time::UnscaledNow() + Session::FrameSeconds() / 2 < end) {
+        session.AwaitBackgroundWork();
+        const FrameTimes::Milliseconds before = session.Frames().total;
+        session.Step();
+        const auto start = std::chrono::steady_clock::now();
+        mostDrawCalls = std::max(mostDrawCalls, session.MeasureDrawing().drawCalls);
+        const FrameTimes::Milliseconds drawing = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back((session.Frames().total - before + drawing).count());
+    }
+    if (milliseconds.empty()) {
+        throw Failure("measure at least one frame");
+    }
+    // What every measure of the run has seen, for a whole scene measured between the taps that drive it.
+    static std::vector<double> allMilliseconds;
+    static int allMostDrawCalls = 0;
+    allMilliseconds.insert(allMilliseconds.end(), milliseconds.begin(), milliseconds.end());
+    allMostDrawCalls = std::max(allMostDrawCalls, mostDrawCalls);
+    const auto describe = [](std::vector<double> times, int drawCalls) {
+        std::sort(times.begin(), times.end());
+        const auto percentile = [&](double share) {
+            return times[std::min(times.size() - 1, static_cast<size_t>(share * static_cast<double>(times.size())))];
+        };
+        return fmt::format("{} frames of update and draw list: {:.2f} ms at the median, {:.2f} ms at the 99th "
+                           "percentile, {:.2f} ms at worst; at most {} draw calls",
+                           times.size(), percentile(0.5), percentile(0.99), times.back(), drawCalls);
+    };
+    session.Say(describe(milliseconds, mostDrawCalls));
+    session.Say("all measured so far: " + describe(allMilliseconds, allMostDrawCalls));
 });
 
 const Command help(

@@ -20,15 +20,19 @@ constexpr const char* ClockFile = "clock.txt";
 
 constexpr std::chrono::duration<float> Patience(3);
 
-float FrameSeconds() {
-    return 1.0f / static_cast<float>(Time::TargetFrameRate());
-}
-
 int FramesIn(float seconds) {
-    return Math::RoundToInt(seconds / FrameSeconds());
+    return Math::RoundToInt(seconds / Session::FrameSeconds());
 }
 
 } // namespace
+
+float Session::FrameSeconds() {
+    return 1.0f / static_cast<float>(Time::TargetFrameRate());
+}
+
+FrameTimes Session::TakeLap() {
+    return std::exchange(_lap, {});
+}
 
 Session::Session(SessionOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output),
@@ -82,9 +86,11 @@ void Session::Step() {
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
     const FrameTimes::Milliseconds elapsed = std::chrono::steady_clock::now() - start;
-    ++_frames.count;
-    _frames.total += elapsed;
-    _frames.longest = std::max(_frames.longest, elapsed);
+    for (FrameTimes* times : {&_frames, &_lap}) {
+        ++times->count;
+        times->total += elapsed;
+        times->longest = std::max(times->longest, elapsed);
+    }
 }
 
 // Game time stands still for work on other threads. Work that drags on sees it pass at the real pace instead, so that

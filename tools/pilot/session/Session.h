@@ -79,6 +79,12 @@ public:
 
     uint64_t Seed() const { return _options.seed; }
     const FrameTimes& Frames() const { return _frames; }
+
+    /// The frames since the last lap was taken, or since the session began; the next lap starts now.
+    FrameTimes TakeLap();
+
+    /// Game time in each frame.
+    static float FrameSeconds();
     ErrorLedger& Errors() { return _errors; }
 
 private:
@@ -99,6 +105,7 @@ private:
     int _starts = 0;
     bool _workIsDragging = false;
     FrameTimes _frames;
+    FrameTimes _lap;
 };
 
 } // namespace Tamsel::Pilot
