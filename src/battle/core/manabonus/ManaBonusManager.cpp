@@ -125,15 +125,16 @@ Routine ManaBonusManager::ActionBonus() {
             Destroy(effect);
         } else {
             // An effect with a hit holds the team skill back until that hit (or its end, should the hit never
-            // come); one without a hit lets the skill act at once while it plays on.
+            // come); one without a hit lets the skill act at once while it plays on. Starting an effect switches
+            // it off and on again, which drops a hit handler, so the handler is given once it plays.
             const Flag hit;
+            effect->SetActive(true);
+            play->Play();
             const Ref<Presentation::IEffectHitNotifier> notifier =
                 effect->GetComponentInChildren<Presentation::IEffectHitNotifier>();
             if (notifier) {
                 notifier->SetOnHit(hit.Setter());
             }
-            effect->SetActive(true);
-            play->Play();
             play->OnAnimationEnd().Add([effect, hit] {
                 hit.Set();
                 Destroy(effect);

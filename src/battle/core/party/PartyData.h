@@ -133,7 +133,7 @@ public:
     int TotalHeal() const;
     static bool IsLeader(int id) { return id == 0; }
 
-    /// The buffs of the party as a whole; null until the battle's buffs are built.
+    /// The buffs of the party as a whole, made with the party.
     const std::shared_ptr<BuffCtrl>& Buff() const { return _buffCtrl; }
 
 private:

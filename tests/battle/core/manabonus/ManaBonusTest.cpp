@@ -14,23 +14,38 @@ namespace {
 /// The gauge of a party whose team skill needs `need` mana a bonus.
 class ManaBonus : public Testing::ContentTest {
 protected:
-    void Ready(int need, int teamSkill = 0) {
+    void Ready(int need, int teamSkill = 0, std::string_view effect = "{active: false}") {
         manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
         auto param = std::make_shared<BattleStartParam>();
         param->_teamSkillNeeds = need;
         param->_teamSkillId = teamSkill;
         manager->Param = param;
-        bonus = Make<ManaBonusManager>(R"(
+        bonus = Make<ManaBonusManager>(std::string(R"(
 Bonus:
-  ManaBonusManager: {anchor: Anchor, gauge: Fill, counter: Counter, lim: Limit}
+  ManaBonusManager: {anchor: Anchor, gauge: Fill, counter: Counter, lim: Limit, prefab: Flare}
   children:
     Anchor: {}
     Gauge: {use: Gauges/Health, size: [200, 20]}
     Counter: {text: ""}
     Limit: {text: ""}
-)");
+    Flare: )") + std::string(effect) + "\n");
         ASSERT_TRUE(bonus);
         bonus->Init();
+    }
+
+    /// Frames until a ready bonus has fired with this effect, at most 100.
+    int FramesToFire(std::string_view effect) {
+        Testing::UseMasters("SkillMaster: {SkillId: 9, Name: Rally, NeedTurn: 0x0203}");
+        Ready(30, 9, effect);
+        manager->Score()->TotalMana.add(30);
+        const Engine::RoutineHandle fire = Engine::StartDetached(bonus->ActionBonus());
+        int frames = 0;
+        while (fire.IsRunning() && frames < 100) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(manager->Score()->MachinaCount.Value(), 1);
+        return frames;
     }
 
     std::string TextOf(std::string_view name) { return bonus->Owner().Find(name)->GetComponent<Text>()->GetText(); }
@@ -73,6 +88,16 @@ TEST_F(ManaBonus, EveryNeedsWorthOfManaMakesOneBonusReady) {
     EXPECT_TRUE(bonus->CheckBonus());
     manager->Score()->MachinaCount.add(1);
     EXPECT_FALSE(bonus->CheckBonus()) << "both bonuses are used";
+}
+
+TEST_F(ManaBonus, TheTeamSkillWaitsForTheHitOfItsEffect) {
+    const int frames = FramesToFire("{active: false, Effect: {duration: 2}, EffectHitSecNotifier: {hitSecond: 0.5}}");
+    EXPECT_GE(frames, 15) << "not before the hit at half a second";
+    EXPECT_LE(frames, 18) << "nor at the effect's end, two seconds on";
+}
+
+TEST_F(ManaBonus, AnEffectWithoutAHitLetsTheTeamSkillActAtOnce) {
+    EXPECT_LE(FramesToFire("{active: false, Effect: {duration: 2}}"), 1) << "the effect plays on by itself";
 }
 
 } // namespace
