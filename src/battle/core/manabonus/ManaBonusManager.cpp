@@ -3,6 +3,7 @@
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
@@ -118,7 +119,9 @@ Routine ManaBonusManager::ActionBonus() {
         _skill->MakeSkillCtrl(BattleManager::Instance()->RotationMember());
     if (_prefab) {
         const Ref<Node> effect = Instantiate(_prefab);
-        effect->SetPosition(_anchor->Position());
+        // The gauge is on the HUD; the effect plays in the world, where the gauge shows.
+        const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance();
+        effect->SetPosition(effects ? effects->WorldOfUIAnchor(_anchor) : _anchor->Position());
         Presentation::BattleVoice::PlayOther(VoiceAssets::VOICE::V067);
         const Ref<PlayModuleCtrlObjectBase> play = PlayModuleCtrlUtil::GetOrAddCtrlComponent(effect);
         if (!play) {
