@@ -50,6 +50,13 @@ TEST_F(TimedBuffsTest, PoisonHurtsBothSidesByItsStrongestAndRegenerationHealsByT
               100);
     RunToEnd(settings->ApplyEnemy(BuffTiming::TurnStart));
 
+    // Both poisons run out with their turns.
+    for (int round = 0; round < 3; ++round) {
+        manager->Score()->ProgressRound();
+    }
+    EXPECT_FALSE(first->RefBuffCtrl()->IsExist(BuffKind::Poison));
+    EXPECT_FALSE(enemy->RefBuffCtrl()->IsExist(BuffKind::Poison));
+
     // 300 per mille of a heal of 100 is 30 points a turn; two of them heal 60.
     Lay(first, BuffKind::Regenerate, 300);
     Lay(first, BuffKind::Regenerate, 300);
