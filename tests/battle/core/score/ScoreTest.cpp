@@ -428,6 +428,46 @@ TEST_F(HitResolution, TheDrawIsCriticalOnlyBelowTheChance) {
     }
 }
 
+TEST_F(HitResolution, TheTargetsCriticalBuffsAddTheirThousandthsOnTheWholeScale) {
+    Testing::UseMasters(R"(
+BuffMaster:
+  columns: [Kind, Category, Affect, Timing]
+  rows: [[CriticalRatioUp, Buff, 2048, Always], [CriticalScaleUp, Buff, 4096, Always]])");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto buffed = [](BuffKind kind, int efficacy) {
+        auto score = std::make_shared<EnemyScore>(TestEnemy(800), nullptr);
+        BuffInfo info;
+        info.Kind = kind;
+        info.SetEfficacy(efficacy);
+        info.SetTurn(3);
+        score->Buff->AddBuff(info, BuffValueKind::Auto);
+        return score;
+    };
+
+    const auto scaled = buffed(BuffKind::CriticalScaleUp, 5000);
+    BattleAttackInfo attack = Attack(1000);
+    attack.CRScale = 10;
+    attack.Add(AttackAddition::Critical);
+    ResolveHit(attack, {scaled.get(), Element::Green, 0}, true, rules);
+    EXPECT_EQ(attack.Damage, 1170) << "2 of the owner, 10 of the attack and 5000 / 1000 of the target's buff";
+
+    // The owner's own chance is 0 here: only the target's buff can make the hit critical.
+    combat._criticalSetting._RatioThreshold = 100;
+    combat._criticalSetting._RatioThresholdValue = 1;
+    RandomManager::Instance()->Init(11);
+    const int drawn = BattleManager::GetSyncRandom(100 * 100);
+    for (const auto& [points, critical] : {std::pair{drawn + 1, true}, {drawn, false}}) {
+        RandomManager::Instance()->Init(11);
+        const auto exposed = buffed(BuffKind::CriticalRatioUp, points * 1000);
+        BattleAttackInfo hit = Attack(1000);
+        ResolveHit(hit, {exposed.get(), Element::Green, 0}, false, rules);
+        EXPECT_EQ(hit.Has(AttackAddition::Critical), critical) << "draw " << drawn << ", buff " << points * 1000;
+    }
+}
+
 TEST_F(HitResolution, ElementThenDefenceButNeverBelowOne) {
     BattleAttackInfo strong = Attack(100);
     strong.Element = Element::Blue;
