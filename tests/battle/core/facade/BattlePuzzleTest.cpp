@@ -76,6 +76,31 @@ TEST_F(BattlePuzzleTest, APanelsBuffLandsOnItsUnitAndLeavesWithThePanel) {
     EXPECT_TRUE(enemy->Buff->IsExist(BuffKind::DefDown)) << "one with turns of its own stays";
 }
 
+TEST_F(BattlePuzzleTest, AMemberWhoCannotActIsPassedOverInTheRotation) {
+    StartBattle();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto first = manager->RotationMember();
+    const auto stopped = (*manager->Party())[score->GetRotationId(1)];
+    const auto third = (*manager->Party())[score->GetRotationId(2)];
+    BuffInfo paralysis;
+    paralysis.Kind = BuffKind::Paralysis;
+    paralysis.SetTurn(2);
+    paralysis.SetEfficacy(1);
+    score->MembersScore().AddBuff(paralysis, stopped);
+    ASSERT_TRUE(score->GetScore(stopped)->Buff->IsExist(BuffKind::Paralysis));
+
+    BattleSceneFlow::Instance()->OnAutoPlayBtnClick();
+    bool stoppedTookInput = false;
+    StepUntil([&] {
+        const bool open = BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+        stoppedTookInput |= open && manager->RotationMember() == stopped;
+        return open && manager->RotationMember() == third;
+    });
+    EXPECT_NE(first, stopped);
+    EXPECT_FALSE(stoppedTookInput) << "the paralysed member's turn passes without opening the board to taps";
+}
+
 TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoard) {
     StartBattle();
     const Ref<BattleManager> manager = BattleManager::Instance();
