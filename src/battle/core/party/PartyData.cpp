@@ -171,6 +171,20 @@ void PartyMember::Release() {
 
 PartyData::PartyData() : _buffCtrl(std::make_shared<BuffCtrl>()) {}
 
+PartyData::~PartyData() {
+    Release();
+}
+
+void PartyData::Release() {
+    for (std::shared_ptr<PartyMember>& member : _party) {
+        if (member) {
+            member->AbilityCtrl.reset();
+            member->SkillData.reset();
+        }
+        member.reset();
+    }
+}
+
 bool PartyData::IsValidParty(const std::vector<PartyMemberInfoPtr>& members) {
     const auto count =
         std::ranges::count_if(members, [](const PartyMemberInfoPtr& info) { return info && info->CharacterId() > 0; });

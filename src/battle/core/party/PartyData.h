@@ -107,6 +107,9 @@ public:
     static constexpr int SlotCount = 4;
 
     PartyData();
+    ~PartyData();
+    PartyData(const PartyData&) = delete;
+    PartyData& operator=(const PartyData&) = delete;
 
     /// Places every entry with a character id above 0 into the next slot. False, with the slots left empty, for more
     /// than four such entries or for none: such a party cannot fight.
@@ -137,6 +140,10 @@ public:
     const std::shared_ptr<BuffCtrl>& Buff() const { return _buffCtrl; }
 
 private:
+    /// An ability or skill that acts on its own member holds that member, which holds it in turn: the party breaks
+    /// those rings when it lets its members go.
+    void Release();
+
     std::array<std::shared_ptr<PartyMember>, SlotCount> _party;
     std::shared_ptr<BuffCtrl> _buffCtrl;
 };

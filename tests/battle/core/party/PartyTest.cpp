@@ -1,5 +1,6 @@
 #include "battle/core/party/PartyData.h"
 
+#include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
 
@@ -15,14 +16,18 @@ namespace {
 
 class Info final : public IPartyMemberInfo {
 public:
-    Info(int id, int index, int turns = 3) : _id(id), _index(index), _turns(turns) {}
+    Info(int id, int index, int turns = 3, std::vector<std::shared_ptr<IHaveAbility>> abilities = {})
+        : _id(id), _index(index), _turns(turns),
+          _abilities(std::make_shared<const std::vector<std::shared_ptr<IHaveAbility>>>(std::move(abilities))) {}
     int CharacterId() const override { return _id; }
     int InPartyIndex() const override { return _index; }
     int Level() const override { return 1; }
     int LimitLevel() const override { return 0; }
     int TurnNum() const override { return _turns; }
     uint8_t DressId() const override { return 0; }
-    std::shared_ptr<const std::vector<std::shared_ptr<IHaveAbility>>> Abilitys() const override { return nullptr; }
+    std::shared_ptr<const std::vector<std::shared_ptr<IHaveAbility>>> Abilitys() const override {
+        return _abilities->empty() ? nullptr : _abilities;
+    }
     int MHp() const override { return 700; }
     int Atk() const override { return 90; }
     int Def() const override { return 10; }
@@ -33,6 +38,13 @@ public:
 
 private:
     int _id, _index, _turns;
+    std::shared_ptr<const std::vector<std::shared_ptr<IHaveAbility>>> _abilities;
+};
+
+class Ability final : public IHaveAbility {
+public:
+    int AbilityId() const override { return 1; }
+    uint8_t Level() const override { return 1; }
 };
 
 std::vector<PartyMemberInfoPtr> Entries(std::initializer_list<int> ids) {
@@ -89,6 +101,29 @@ TEST_F(Party, AMemberWithoutACharacterRowIsBareAndReady) {
     EXPECT_EQ(member->TotalATK(), 90);
     EXPECT_EQ(member->BasicCRDamage(), 100);
     EXPECT_EQ(member->AtkCRPrefab(), nullptr);
+}
+
+// An ability that acts on its own member holds that member, and the member holds its abilities: the party must
+// break that ring when it goes.
+TEST_F(Party, APartyLetsGoOfItsMembersAndTheirAbilities) {
+    Testing::UseMasters(R"(
+PlayerCharacterMaster: {Id: 11}
+AbilityMaster: {AbilityId: 1, Kind: Passive}
+AbilityWorkMaster: {AbilityId: 1, Level: 1, Target: Self, ActionId1: 11, ActionId2: 0, ActionId3: 0, Sustains: 0}
+AbilityActMaster: {ActionId: 11, Kind: Buff, Caption: Stronger}
+AbilityActBuffMaster: {ActionId: 11, Kind: AtkUp, Element: None, ValueID: 1}
+AbilityLevelValueMaster: {ValueId: 1, Level: 1, IntegerFlag: 1, BaseParam: 15, EachLevel: 5}
+)");
+    std::weak_ptr<PartyMember> left;
+    {
+        PartyData party;
+        ASSERT_TRUE(party.ApplyParty({std::make_shared<Info>(
+            11, 0, 3, std::vector<std::shared_ptr<IHaveAbility>>{std::make_shared<Ability>()})}));
+        ASSERT_NE(party[0]->AbilityCtrl, nullptr);
+        ASSERT_EQ(party[0]->AbilityCtrl->Abilitys(false).size(), 1u);
+        left = party[0];
+    }
+    EXPECT_TRUE(left.expired());
 }
 
 TEST_F(Party, TheMembersScoreIsTheBattlesOne) {
