@@ -1,5 +1,6 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -7,6 +8,7 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "engine/scene/Scenes.h"
@@ -99,6 +101,31 @@ TEST_F(BattlePuzzleTest, AMemberWhoCannotActIsPassedOverInTheRotation) {
     });
     EXPECT_NE(first, stopped);
     EXPECT_FALSE(stoppedTookInput) << "the paralysed member's turn passes without opening the board to taps";
+}
+
+TEST_F(BattlePuzzleTest, PoisonHurtsAMemberAndAnEnemyInTheBattle) {
+    StartBattle();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const auto member = (*manager->Party())[0];
+    const auto enemy = (*manager->Enemys())[0];
+    // As the sample rows have it: an enemy's poison on the party is negative, the party's on an enemy positive.
+    BuffInfo poison;
+    poison.Kind = BuffKind::Poison;
+    poison.SetTurn(2);
+    poison.SetEfficacy(-100);
+    score->MembersScore().AddBuff(poison, member);
+    poison.SetEfficacy(100);
+    score->EnemysScore().AddBuff(poison, enemy);
+    const int memberBefore = score->GetScore(member)->HP->Value();
+    const int enemyBefore = score->GetScore(enemy)->HP->Value();
+
+    const auto buffs = BattleSetting::Instance()->Buff();
+    ASSERT_TRUE(buffs);
+    RunToEnd(buffs->ApplyParty(BuffTiming::TurnStart));
+    RunToEnd(buffs->ApplyEnemy(BuffTiming::TurnStart));
+    EXPECT_LT(score->GetScore(member)->HP->Value(), memberBefore);
+    EXPECT_LT(score->GetScore(enemy)->HP->Value(), enemyBefore) << "the enemy's HP falls as its display shows the hit";
 }
 
 TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoard) {
