@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
@@ -81,6 +82,9 @@ void FocusFrame::Init() {
     }
     _screen.Init();
     _frameRect = _btn.Transform();
+    // A template without a drawn frame still places its button on the button's own canvas.
+    const Ref<Node> framed = _frameDisp ? _frameDisp : _frameRect;
+    _canvas = framed ? Canvas::Of(*framed) : nullptr;
     Hide();
 }
 
@@ -117,7 +121,7 @@ void FocusFrame::Show(Rect screenRect, bool dispFrame) {
         return;
     }
     const Ref<Node> parent = _frameRect->Parent();
-    const Ref<Camera> camera = UiSpace::CameraOf(*_frameRect);
+    const Ref<Camera> camera = _canvas ? _canvas->GetCamera() : UiSpace::CameraOf(*_frameRect);
     const auto low = UiSpace::ScreenToLocal(*parent, screenRect.Min(), camera);
     const auto high = UiSpace::ScreenToLocal(*parent, screenRect.Max(), camera);
     if (!low || !high) {

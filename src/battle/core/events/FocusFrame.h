@@ -102,6 +102,8 @@ private:
     Ref<Node> _tapDisp;
     Vec2 _margine{5, 5};
     std::shared_ptr<Material> backgroundMaterial;
+    /// The canvas that draws the frame; its camera turns screen points into the frame's units.
+    Ref<Canvas> _canvas;
     Ref<Node> _frameRect;
 };
 
