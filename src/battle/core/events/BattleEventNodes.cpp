@@ -360,8 +360,7 @@ void BattleEventYNDialogSequence::InitializeNode() {
 
 Routine BattleEventYNDialogSequence::MainThread() {
     const Cell<bool> yes;
-    co_await BattleEventer::ShowDialogYN(title, StringEx::ReplaceNewLine(message),
-                                         [yes](bool answer) { yes.Set(answer); });
+    co_await BattleEventer::ShowDialogYN(title, message, [yes](bool answer) { yes.Set(answer); });
     GoNext(*yes ? "Yes" : "No");
 }
 
