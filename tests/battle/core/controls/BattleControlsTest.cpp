@@ -1,6 +1,8 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
+#include "battle/core/events/BattleEventSequenceCtrl.h"
+#include "battle/core/events/BattleEventer.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -214,6 +216,47 @@ TEST_F(BattleControlsTest, ChangingTheTargetToNoneRemovesTheFocusAndKeepsInputOp
     flow->EventWorker().Update(event);
     EXPECT_FALSE(event->IsSerial);
     EXPECT_FALSE(Score()->FocusEnemy());
+}
+
+TEST_F(BattleControlsTest, ScriptNodesReadTheFeverGaugeAndFillTheSkillGauge) {
+    Enter();
+    // The fever check sends a full gauge one way and anything short of it the other; the colour queued on each way
+    // shows which was taken.
+    const auto node = [](int type, int id, const std::string& rest) {
+        return NodeSerializeInfo{type, fmt::format(R"({{"NodeID":{},{}}})", id, rest)};
+    };
+    const std::string feverCheck = Json::Write(
+        SerializableProcessData{
+            5,
+            {node(1, 1, R"("Exits":[{"Name":"Next","NextNodeID":2}])"),
+             node(108, 2, R"("Exits":[{"Name":"Full","NextNodeID":3},{"Name":"Idle","NextNodeID":4}])"),
+             node(1301, 3, R"("panels":"r")"), node(1301, 4, R"("panels":"b")")}},
+        Json::Dialect::Plain);
+    for (const auto& [gauge, element] : {std::pair(1.0f, Element::Red), {std::nextafter(1.0f, 0.0f), Element::Blue}}) {
+        Score()->Fever.set(gauge);
+        const Ref<BattleEventer> runner = Node::Create("Eventer")->AddComponent<BattleEventer>();
+        runner->Play(feverCheck);
+        Step(3);
+        EXPECT_EQ(runner->PickElement(), element) << gauge;
+    }
+
+    // A skill gauge already full stays full, and its listeners hear of the whole range as added.
+    const auto member = BattleManager::Instance()->Party()->GetAllMember()[Score()->GetRotationId(0)];
+    const auto coolDown = Score()->GetScore(member)->SkillCoolDown;
+    ASSERT_GT(coolDown->Max(), 0);
+    coolDown->set(coolDown->Max());
+    int added = -1;
+    coolDown->OnChangeCallBack.Add([&](const auto&, int amount) { added = amount; });
+    const std::string enableSkill = Json::Write(
+        SerializableProcessData{5,
+                                {node(1, 1, R"("Exits":[{"Name":"Next","NextNodeID":2}])"),
+                                 node(11, 2, R"("MemberPossition":0,"Exits":[{"Name":"Next","NextNodeID":-1}])")}},
+        Json::Dialect::Plain);
+    const Ref<BattleEventer> runner = Node::Create("Eventer")->AddComponent<BattleEventer>();
+    runner->Play(enableSkill);
+    Step(3);
+    EXPECT_EQ(coolDown->Value(), coolDown->Max());
+    EXPECT_EQ(added, coolDown->Max());
 }
 
 } // namespace
