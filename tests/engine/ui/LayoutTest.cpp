@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/KeepInCanvas.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "support/UiTest.h"
 
@@ -83,6 +84,29 @@ B:
     for (const Ref<Node>& canvas : {overlay, seen}) {
         EXPECT_LT(glm::distance(UiSpace::ScreenRect(*canvas).Max(), Vec2(750, 1334)), 0.1f);
         EXPECT_LT(glm::length(UiSpace::ScreenRect(*canvas).Min()), 0.1f);
+    }
+}
+
+TEST_F(LayoutTest, AKeptNodeIsPulledBackInsideItsCanvasByItsOverflow) {
+    // The node is 100 x 40 and starts with its middle this far from the canvas's middle; then where it ends up.
+    const struct {
+        Vec2 from, to;
+    } cases[] = {
+        {{-400, 0}, {-315, 0}},     // past the left edge, by 65 with the margin
+        {{400, 100}, {315, 100}},   // past the right edge
+        {{0, 680}, {0, 637}},       // past the top
+        {{-10, -700}, {-10, -637}}, // past the bottom
+        {{-500, 900}, {-315, 637}}, // past a corner
+        {{120, -300}, {120, -300}}, // inside: stays put
+    };
+    const Ref<Node> root = Show("Root: {size: 200, children: {Pop: {size: [100, 40], KeepInCanvas: {margin: 10}}}}");
+    const Ref<Node> pop = root->Find("Pop");
+    const Rect screen = pop->Parent()->Parent()->LocalRect();
+    for (const auto& [from, to] : cases) {
+        pop->SetLocalPosition({from.x, from.y, 0});
+        Step();
+        const Rect box = UiSpace::RectIn(*pop->Parent()->Parent(), *pop);
+        EXPECT_EQ(box.Center() - screen.Center(), to) << from.x << "," << from.y;
     }
 }
 
