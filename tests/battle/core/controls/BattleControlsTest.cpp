@@ -127,6 +127,24 @@ TEST_F(BattleControlsTest, AScriptedBattleDisablesAutoPlayAndStartsWithoutIt) {
     EXPECT_TRUE(Interactable("Top/Buttons/Menu"));
 }
 
+TEST_F(BattleControlsTest, AMultiplayerBattleHidesSpeedAndAutoPlayAndIgnoresTheirHandlers) {
+    Player().SetNormalBattleAccel(true);
+    Player().SetNormalBattleAuto(true);
+    const Ref<BattleSceneFlow> flow = Enter();
+    BattleManager::Instance()->IsMultiBattle = true;
+    flow->InitButtons();
+    EXPECT_EQ(Time::Scale(), 1) << "peers play at one speed";
+    EXPECT_FALSE(Score()->AutoPlay);
+    EXPECT_FALSE(Scenes::Find("Top/Buttons/Speed")) << "hidden";
+    EXPECT_FALSE(Scenes::Find("Top/Buttons/Auto")) << "hidden";
+    flow->OnAccelBtnClick();
+    flow->OnAutoPlayBtnClick();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Score()->AutoPlay);
+    EXPECT_TRUE(Player().NormalBattleAccel()) << "the solo setting is kept for the next solo battle";
+    BattleManager::Instance()->IsMultiBattle = false;
+}
+
 TEST_F(BattleControlsTest, ASkipAsksFirstAndPassesTheTurnOnlyOnYes) {
     const Ref<BattleSceneFlow> flow = Enter();
     const auto first = BattleManager::Instance()->RotationMember();
