@@ -109,7 +109,7 @@ DESCRIBE(BattleSceneFlow) {
 BattleSceneFlow::BattleSceneFlow() = default;
 
 void BattleSceneFlow::BishamonCameraCtrl::Reflesh() {
-    // TODO(engine): copy the effect camera under the same parent once the engine has a particle runtime to release it.
+    // The battle camera draws the effects itself: the engine has no separate effect camera to copy beside it.
 }
 
 // Per frame

@@ -119,7 +119,7 @@ void BattleManager::SetIntroduction(bool on) {
 }
 
 void BattleManager::Ready() {
-    // TODO(engine): the particle runtime's heap size of 32 MiB, once the engine has a particle runtime with a heap.
+    // The engine's particles draw from the ordinary heap, so the battle sets no particle heap size of its own.
     if (!Param) {
         throw std::runtime_error("戦闘パラメータが設定されていません！");
     }

@@ -291,7 +291,7 @@ void PartyUICtrl::EachFrame() {
     if (_tapTime > 0) {
         _tapTime -= Time::Delta();
         if (_tapTime <= 0 && _longTapDetail && Tapped) {
-            // TODO(characters): open the character detail of Tapped's CharacterId (CharacterDetailScene.Jump).
+            // TODO(outgame/characters): open the character detail of Tapped's CharacterId (CharacterDetailScene.Jump).
             ClearTap();
         }
     }

@@ -166,7 +166,7 @@ void FrendSelectUI::EachFrame() {
     }
     _tapTime -= Time::Delta();
     if (_tapTime <= 0 && _param) {
-        // TODO(characters): CharacterDetailScene.JumpForFriend with _param, which has no effect there either.
+        // TODO(outgame/characters): CharacterDetailScene.JumpForFriend with _param, which has no effect there either.
         TapClear();
     }
 }

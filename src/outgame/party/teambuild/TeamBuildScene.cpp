@@ -90,7 +90,7 @@ Routine TeamBuildScene::UpdateBannerView(int mapId, int stageId, int questId) {
     co_await _banner.LoadCoroutine(path.substr(std::string_view("Assets/AssetBundles/").size()));
     co_await Until([this] { return _banner.Ready(); });
     if (const Row<RefQuestMaster> row = QuestMasterItemEx::Find(mapId, stageId, questId)) {
-        // TODO(battle/presentation): show the banner and the quest's name on the multiplayer header.
+        // TODO(multiplayer): show the banner and the quest's name on the multiplayer header.
         Log::Info("The banner of {} is ready", row->Name);
     }
 }
