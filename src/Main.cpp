@@ -1,5 +1,6 @@
 #include "app/boot/Launch.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Letterbox.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Runtime.h"
 #include "platform/files/Directories.h"
@@ -17,14 +18,18 @@ int main(int argc, char** argv) try {
     command.add_option("--gate", options.gate, "The address of the server's gate file");
     command.add_option("--data", options.data, "The folder that keeps the player's files");
     command.add_option("--content", options.content, "The folder of the packed content");
+    std::string window;
+    command.add_option("--window", window, "The window's size, such as 540x960")->check([](const std::string& text) {
+        return Engine::ParseWindowSize(text) ? "" : "wants a width and a height, such as 540x960";
+    });
     CLI11_PARSE(command, argc, argv);
 
-    Engine::WindowHost window("Tamsel");
+    Engine::WindowHost host("Tamsel", Engine::ParseWindowSize(window));
     Engine::Runtime runtime;
     Engine::Audio::OpenDevice();
     Platform::Keyring::UseDesktopKeyring();
     Tamsel::Launch::Start(options);
-    window.Run(runtime);
+    host.Run(runtime);
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

@@ -1,3 +1,4 @@
+#include "engine/host/Letterbox.h"
 #include "pilot/script/Script.h"
 #include "pilot/session/Session.h"
 
@@ -24,8 +25,14 @@ int main(int argc, char** argv) try {
     command.add_option("--content", options.launch.content, "The folder of the packed content");
     command.add_option("--seed", options.seed, "Repeats the random choices of an earlier run");
     command.add_option("--shots", options.shots, "The folder for screenshots")->take_last();
+    std::string window;
+    command.add_option("--window", window, "Screenshots show what a window of this size would, such as 540x960")
+        ->check([](const std::string& text) {
+            return Engine::ParseWindowSize(text) ? "" : "wants a width and a height, such as 540x960";
+        });
     command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");
     CLI11_PARSE(command, argc, argv);
+    options.window = Engine::ParseWindowSize(window);
 
     const bool readsInput = script == "-";
     std::ifstream file(readsInput ? "" : script);

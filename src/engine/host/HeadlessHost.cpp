@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/host/Letterbox.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -7,27 +8,36 @@
 namespace Engine {
 
 struct HeadlessHost::Offscreen {
-    // Square, so that it holds the screen in either orientation.
-    OffscreenContext context{Vec2i(Screen::PortraitSize.y)};
+    // Square, so that it holds the picture in either orientation.
+    explicit Offscreen(int side) : context(Vec2i(side)) {}
+
+    OffscreenContext context;
     std::unique_ptr<GraphicsDevice> device = MakeGlDevice();
     Compositor compositor{*device};
 };
 
-HeadlessHost::HeadlessHost() = default;
+HeadlessHost::HeadlessHost(std::optional<Vec2i> window) : _window(window) {
+    if (_window &&
+        glm::any(glm::lessThan(*_window, Vec2i(1)) || glm::greaterThan(*_window, Vec2i(LargestWindowSide)))) {
+        throw std::invalid_argument(fmt::format("a window of {} x {} cannot be drawn", _window->x, _window->y));
+    }
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
 Bitmap HeadlessHost::Capture(float scale) {
     if (!_offscreen) {
-        _offscreen = std::make_unique<Offscreen>();
+        _offscreen = std::make_unique<Offscreen>(
+            std::max(Screen::PortraitSize.y, _window ? std::max(_window->x, _window->y) : 0));
     }
-    const PixelRect viewport{{0, 0}, glm::max(Vec2i(glm::round(Screen::Size() * Math::Clamp01(scale))), 1)};
-    _offscreen->compositor.Draw(viewport);
-    Bitmap picture = _offscreen->device->ReadScreen(viewport);
-    for (Pixel& pixel : picture.Pixels()) {
+    const Vec2 whole = _window ? Vec2(TurnedWithScreen(*_window)) : Screen::Size();
+    const PixelRect picture{{0, 0}, glm::max(Vec2i(glm::round(whole * Math::Clamp01(scale))), 1)};
+    _offscreen->compositor.Draw(_window ? Letterbox(picture.size).Viewport() : picture);
+    Bitmap pixels = _offscreen->device->ReadScreen(picture);
+    for (Pixel& pixel : pixels.Pixels()) {
         pixel.a = UINT8_MAX;
     }
-    return picture;
+    return pixels;
 }
 
 void HeadlessHost::SaveScreenshot(const std::filesystem::path& file, float scale) {

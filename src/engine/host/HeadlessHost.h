@@ -3,6 +3,7 @@
 #include "engine/render/pipeline/Compositor.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -10,10 +11,13 @@ namespace Engine {
 /// nothing is drawn, and no graphics library is opened, until a picture is asked for.
 class HeadlessHost {
 public:
-    HeadlessHost();
+    /// Without a `window` a picture is the game's screen alone; with one it is what a window of that size would show,
+    /// the screen scaled and centred in it, and the window turns with the screen as a window host's does.
+    explicit HeadlessHost(std::optional<Vec2i> window = std::nullopt);
     ~HeadlessHost();
 
-    /// The screen as it is now, at `scale` (at most 1) times its size. Throws when OpenGL ES cannot be had.
+    /// The screen, or the window, as it is now, at `scale` (at most 1) times its size. Throws when OpenGL ES cannot be
+    /// had.
     Bitmap Capture(float scale = 1);
 
     /// Throws also when the file cannot be written.
@@ -25,6 +29,7 @@ public:
 private:
     struct Offscreen;
 
+    std::optional<Vec2i> _window;
     std::unique_ptr<Offscreen> _offscreen;
     NullDevice _nullDevice;
     Compositor _measurer{_nullDevice};

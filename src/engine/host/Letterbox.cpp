@@ -1,8 +1,31 @@
 #include "engine/host/Letterbox.h"
 
+#include "engine/format/Parse.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
+
+std::optional<Vec2i> ParseWindowSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        // Digits alone: TryParse would also take white space and a sign.
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        const std::optional<int> value = TryParse<int>(digits);
+        return value && *value >= SmallestWindowSide && *value <= LargestWindowSide ? value : std::nullopt;
+    };
+    const std::optional<int> width = side(text.substr(0, cross));
+    const std::optional<int> height = side(text.substr(cross + 1));
+    return width && height ? std::optional(Vec2i(*width, *height)) : std::nullopt;
+}
+
+Vec2i TurnedWithScreen(Vec2i opened) {
+    return Screen::Orientation() == ScreenOrientation::Portrait ? opened : Vec2i(opened.y, opened.x);
+}
 
 Letterbox::Letterbox(Vec2i windowSize) : _windowHeight(static_cast<float>(windowSize.y)) {
     const Vec2 room = Vec2(windowSize) / Screen::Size();

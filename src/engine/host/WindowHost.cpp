@@ -15,7 +15,6 @@ namespace Engine {
 namespace {
 
 constexpr int PreferredHeight = 960;
-constexpr int SmallestSide = 180;
 constexpr float MostOfDesktopHeight = 0.9f;
 
 /// After a stall the game goes on where it was rather than leaping ahead.
@@ -43,7 +42,16 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-SDL_Window* OpenWindow(const std::string& title) {
+/// The size a window opens at when none is asked for.
+Vec2i PreferredSize() {
+    int height = PreferredHeight;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        height = std::min(height, Math::ToInt(desktop.h * MostOfDesktopHeight));
+    }
+    return {Math::RoundToInt(double{1} * height * Screen::PortraitSize.x / Screen::PortraitSize.y), height};
+}
+
+SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2i> size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,17 +59,14 @@ SDL_Window* OpenWindow(const std::string& title) {
         SDL_GL_SetAttribute(bits, 8);
     }
 
-    int height = PreferredHeight;
-    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-        height = std::min(height, Math::ToInt(desktop.h * MostOfDesktopHeight));
-    }
-    const int width = Math::RoundToInt(double{1} * height * Screen::PortraitSize.x / Screen::PortraitSize.y);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Vec2i opened = glm::max(size.value_or(PreferredSize()), SmallestWindowSide);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x, opened.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         FailWithSdlError("The window cannot be opened");
     }
-    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
     return window;
 }
 
@@ -99,7 +104,7 @@ private:
 } // namespace
 
 struct WindowHost::Window {
-    explicit Window(const std::string& title) : handle(OpenWindow(title), &SDL_DestroyWindow) {}
+    Window(const std::string& title, std::optional<Vec2i> size) : handle(OpenWindow(title, size), &SDL_DestroyWindow) {}
 
     /// Turns the window with the game, as a phone would be turned.
     void FollowOrientation() {
@@ -127,7 +132,8 @@ struct WindowHost::Window {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
-WindowHost::WindowHost(const std::string& title) : _window(std::make_unique<Window>(title)) {}
+WindowHost::WindowHost(const std::string& title, std::optional<Vec2i> size)
+    : _window(std::make_unique<Window>(title, size)) {}
 
 WindowHost::~WindowHost() = default;
 

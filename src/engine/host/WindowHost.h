@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -10,8 +13,9 @@ class Runtime;
 /// Shows the game in a resizable window, feeds it the mouse and the keyboard, and steps it in real time.
 class WindowHost {
 public:
-    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
-    explicit WindowHost(const std::string& title);
+    /// The window opens at `size`, or without one as tall as the desktop allows up to a preferred height, in the
+    /// screen's proportions. Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    explicit WindowHost(const std::string& title, std::optional<Vec2i> size = std::nullopt);
     ~WindowHost();
 
     /// Returns when the window is closed or the game asks to quit.

@@ -1,5 +1,8 @@
 #include "engine/host/Device.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/host/Letterbox.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -15,6 +18,36 @@ TEST_F(HostTest, AWindowOfAnyShapeShowsTheWholeScreenInItsMiddle) {
     const Letterbox tall({375, 867});
     EXPECT_EQ(tall.WindowToScreen({375, 767}), Vec2(750, 0));
     EXPECT_EQ(tall.ScreenToWindow({750, 0}), Vec2(375, 767));
+}
+
+TEST_F(HostTest, AWindowSizeIsAWidthByAHeightWithinBounds) {
+    EXPECT_EQ(ParseWindowSize("540x960"), Vec2i(540, 960));
+    EXPECT_EQ(ParseWindowSize("180x8192"), Vec2i(180, 8192));
+    for (const char* text : {"", "540", "x960", "540x", "540X960", "540x960x2", " 540x960", "+540x960", "540x-960",
+                             "179x960", "540x8193", "99999999999x960", "1e3x960"}) {
+        EXPECT_EQ(ParseWindowSize(text), std::nullopt) << text;
+    }
+}
+
+TEST_F(HostTest, APictureOfAWindowShowsTheScreenBetweenBarsAndTurnsWithIt) {
+    Spawn<Camera>()->SetBackground(Color::White);
+    HeadlessHost host(Vec2i(1001, 667));
+    const auto shade = [](const Bitmap& picture, int x, int y) { return picture.At(x, y).r; };
+
+    const Bitmap wide = host.Capture();
+    ASSERT_EQ(wide.Size(), Vec2i(1001, 667));
+    // The screen is 375 wide, from 313 on, and whole from top to bottom.
+    EXPECT_EQ(std::tuple(shade(wide, 312, 333), shade(wide, 313, 0), shade(wide, 687, 666), shade(wide, 688, 333)),
+              std::tuple(0, 255, 255, 0));
+    EXPECT_EQ(host.Capture(0.5f).Size(), Vec2i(501, 334));
+
+    Screen::SetOrientation(ScreenOrientation::Landscape);
+    const Bitmap turned = host.Capture();
+    ASSERT_EQ(turned.Size(), Vec2i(667, 1001));
+    // Now the screen is 667 x 375 and lies across the middle.
+    EXPECT_EQ(
+        std::tuple(shade(turned, 333, 312), shade(turned, 0, 313), shade(turned, 666, 687), shade(turned, 333, 688)),
+        std::tuple(0, 255, 255, 0));
 }
 
 TEST_F(HostTest, OnlyWebAndMailAddressesReachTheDesktop) {

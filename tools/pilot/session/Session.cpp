@@ -36,7 +36,7 @@ FrameTimes Session::TakeLap() {
 
 Session::Session(SessionOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output),
-      _folder(_options.launch.data.empty() ? _scratch.Path() : _options.launch.data) {
+      _folder(_options.launch.data.empty() ? _scratch.Path() : _options.launch.data), _host(_options.window) {
     std::filesystem::create_directories(_folder);
     _clock = DateTimeOffset::FromText(Platform::Files::Read(_folder / ClockFile).value_or("")).value_or(FirstClock);
 

@@ -25,6 +25,9 @@ struct SessionOptions {
     /// Where screenshots with a relative name go.
     std::filesystem::path shots;
 
+    /// Screenshots show what a window of this size would; without one they show the screen alone.
+    std::optional<Vec2i> window;
+
     /// Starts the game in each new Runtime.
     Action<const LaunchOptions&> start = &Launch::Start;
 };
