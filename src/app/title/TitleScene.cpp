@@ -4,6 +4,7 @@
 
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
+#include "api/records/SharedRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/Deployment.h"
-#include "masterdata/quest/QuestRows.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "story/tutorial/TutorialManager.h"
@@ -106,9 +106,10 @@ void TitleScene::ShowIntroductionTitle() {
     BindStartButton(nullptr);
 
     if (!TutorialManager::Instance()->IsEnd(TutorialId::IntroBattle) && AllowsPlay(NetWorkError)) {
-        const auto noQuest = std::make_shared<const RefQuestMaster>();
+        // Quest (0, 0, 0) is the introduction's battle, which brings its own parameters.
+        const auto introduction = std::make_shared<UserCurrentQuestDataResponse>();
         GameSceneManager::Instance()->LoadParallelScene(SceneID::Puzzle,
-                                                        ParamArguments::Of({{TamselDefine::Quest, noQuest}}));
+                                                        ParamArguments::Of({{TamselDefine::Quest, introduction}}));
     }
     // TODO(story): play IntroductionOverlapDirection's In.
 }

@@ -56,5 +56,29 @@ TEST(PackTablesTest, MistakesAreRefusedWithTheirLine) {
     }
 }
 
+TEST(PackTablesTest, RowsForTheIntroductionReachItsRecordAlone) {
+    TableSet tables;
+    tables.Add(Doc::Parse("{QuestBGMaster: {BGId: 1, Name: Meadow}, MonsterMaster: {MonsterId: 1}}"));
+    tables.Add(Doc::Parse(R"(
+QuestMaster: {GroupId: 0, StageId: 0, QuestId: 0, BG: 1, Name: Opening}
+WaveMaster: {WaveId: 0, WaveCount: 1, SerialNumber: 1, EnemyId: 90}
+EnemyMaster: {EnemyId: 90, ModeId: 1, MonsterId: 1})"),
+               true);
+    EXPECT_NO_THROW(CheckRows(tables)) << "a row for the introduction may name any other";
+
+    const auto client = tables.ClientRecord().MasterByType;
+    const auto introduction = tables.IntroductionRecord().MasterByType;
+    EXPECT_THAT(introduction.at("questMaster"), testing::HasSubstr("Opening"));
+    EXPECT_THAT(introduction.at("enemyMaster"), testing::HasSubstr("\"enemyId\":90"));
+    EXPECT_THAT(introduction.at("questBGMaster"), testing::HasSubstr("Meadow"));
+    EXPECT_EQ(client.at("questMaster"), "[]");
+    EXPECT_EQ(client.at("enemyMaster"), "[]");
+    EXPECT_THAT(client.at("questBGMaster"), testing::HasSubstr("Meadow"));
+
+    // The other records do not carry what the introduction alone has.
+    tables.Add(Doc::Parse("WaveMaster: {WaveId: 5, WaveCount: 1, SerialNumber: 1, EnemyId: 90}"));
+    EXPECT_THROW(CheckRows(tables), Refusal);
+}
+
 } // namespace
 } // namespace Pack

@@ -203,6 +203,7 @@ constexpr const char* ItemReferences[] = {
 struct Key {
     std::string text;
     Place place;
+    bool isIntroductionOnly = false;
 };
 
 std::string TableOf(std::string_view rule) {
@@ -214,7 +215,7 @@ std::vector<Key> KeysOf(const TableSet& tables, std::string_view rule) {
     const TableSet::Table& table = tables[words.front()];
     std::vector<Key> keys;
     for (const TableSet::Row& row : table.rows) {
-        keys.push_back({table.KeyOf(row, std::span(words).subspan(1)), row.place});
+        keys.push_back({table.KeyOf(row, std::span(words).subspan(1)), row.place, row.isIntroductionOnly});
     }
     return keys;
 }
@@ -237,11 +238,18 @@ void CheckKey(const TableSet& tables, const char* rule) {
     }
 }
 
+// A row for the introduction's battle may name any row; every other row only those that its record carries.
 void CheckReference(const TableSet& tables, const char* from, const char* to) {
-    const std::set<std::string> known = KeySet(tables, to);
+    std::set<std::string> everywhere;
+    std::set<std::string> introductionOnly;
+    for (const Key& key : KeysOf(tables, to)) {
+        (key.isIntroductionOnly ? introductionOnly : everywhere).insert(key.text);
+    }
     for (const Key& key : KeysOf(tables, from)) {
         const bool namesNothing = key.text.starts_with('0') || key.text.starts_with('-');
-        if (!namesNothing && !known.contains(key.text)) {
+        const bool isKnown =
+            everywhere.contains(key.text) || (key.isIntroductionOnly && introductionOnly.contains(key.text));
+        if (!namesNothing && !isKnown) {
             throw Refusal(key.place, fmt::format("{}: {} has no row {}", from, TableOf(to), key.text));
         }
     }
@@ -276,6 +284,9 @@ void CheckRows(const TableSet& tables) {
 void DeclareRows(const TableSet& tables, Job& job) {
     for (const char* rule : Keys) {
         for (const Key& key : KeysOf(tables, rule)) {
+            if (key.isIntroductionOnly) {
+                continue;
+            }
             job.DeclareRow(TableOf(rule), key.text);
         }
     }

@@ -105,13 +105,14 @@ std::vector<Doc> RoundsOf(const Doc& repeat) {
     return rounds;
 }
 
-void AddEntry(TableSet::Table& table, Doc entry, Surroundings around) {
+void AddEntry(TableSet::Table& table, Doc entry, Surroundings around, bool isIntroductionOnly) {
     if (entry.IsList()) {
         entry = NameCells(entry, around.columns);
     }
     if (const Doc repeat = entry.Take("repeat")) {
         for (const Doc& variables : RoundsOf(Substitute(repeat, around.variables))) {
-            AddEntry(table, entry, {around.cells, around.columns, around.variables.MergedWith(variables)});
+            AddEntry(table, entry, {around.cells, around.columns, around.variables.MergedWith(variables)},
+                     isIntroductionOnly);
         }
         return;
     }
@@ -121,16 +122,19 @@ void AddEntry(TableSet::Table& table, Doc entry, Surroundings around) {
     const Doc rows = entry.Take("rows");
     around.cells = around.cells.MergedWith(Substitute(entry, around.variables));
     if (!rows) {
-        table.rows.push_back({ReadRow(around.cells, *table.rowType), entry.Where()});
+        table.rows.push_back({ReadRow(around.cells, *table.rowType), entry.Where(), isIntroductionOnly});
     }
     for (const Doc& row : rows.Items()) {
-        AddEntry(table, row, around);
+        AddEntry(table, row, around, isIntroductionOnly);
     }
 }
 
-std::string JsonOf(const TableSet::Table& table) {
+std::string JsonOf(const TableSet::Table& table, bool withIntroductionOnly) {
     std::vector<std::string> rows;
     for (const TableSet::Row& row : table.rows) {
+        if (row.isIntroductionOnly && !withIntroductionOnly) {
+            continue;
+        }
         rows.push_back(Json::Write(*table.rowType, row.value.get(), Json::Dialect::Shared));
     }
     return "[" + Strings::Join(rows, ",") + "]";
@@ -165,14 +169,14 @@ TableSet::TableSet() {
     }
 }
 
-void TableSet::Add(const Doc& file) {
+void TableSet::Add(const Doc& file, bool isIntroductionOnly) {
     for (const auto& [name, entries] : file.Entries()) {
         const auto table = std::ranges::find(_tables, name, &Table::name);
         if (table == _tables.end()) {
             entries.Refuse("there is no table {}", name);
         }
         for (const Doc& entry : entries.IsMap() ? std::vector<Doc>(1, entries) : entries.Items()) {
-            AddEntry(*table, entry, {});
+            AddEntry(*table, entry, {}, isIntroductionOnly);
         }
     }
 }
@@ -186,26 +190,28 @@ const TableSet::Table& TableSet::operator[](std::string_view name) const {
 }
 
 MasterItem TableSet::ClientRecord() const {
-    return RecordOf([](const std::type_info& group) { return group != typeid(ServerMasterItem); });
+    return RecordOf([](const std::type_info& group) { return group != typeid(ServerMasterItem); }, false);
 }
 
 MasterItem TableSet::IntroductionRecord() const {
-    return RecordOf([](const std::type_info& group) {
-        return group == typeid(PCMasterItem) || group == typeid(QuestMasterItem) || group == typeid(EnemyMasterItem) ||
-               group == typeid(EnemySkillMasterItem) || group == typeid(PanelMasterItem) ||
-               group == typeid(BattleMasterItem);
-    });
+    return RecordOf(
+        [](const std::type_info& group) {
+            return group == typeid(PCMasterItem) || group == typeid(QuestMasterItem) ||
+                   group == typeid(EnemyMasterItem) || group == typeid(EnemySkillMasterItem) ||
+                   group == typeid(PanelMasterItem) || group == typeid(BattleMasterItem);
+        },
+        true);
 }
 
 MasterItem TableSet::ServerRecord() const {
-    return RecordOf([](const std::type_info& group) { return group == typeid(ServerMasterItem); });
+    return RecordOf([](const std::type_info& group) { return group == typeid(ServerMasterItem); }, false);
 }
 
-MasterItem TableSet::RecordOf(bool (*includes)(const std::type_info& group)) const {
+MasterItem TableSet::RecordOf(bool (*includes)(const std::type_info& group), bool withIntroductionOnly) const {
     MasterItem record;
     for (const Table& table : _tables) {
         if (includes(*table.group)) {
-            record.MasterByType[table.recordKey] = JsonOf(table);
+            record.MasterByType[table.recordKey] = JsonOf(table, withIntroductionOnly);
         }
     }
     // Above 0, and short enough for the version dialog.

@@ -15,6 +15,9 @@ public:
     struct Row {
         std::shared_ptr<void> value;
         Place place;
+
+        /// Written for the introduction's battle, whose record alone carries it.
+        bool isIntroductionOnly = false;
     };
 
     struct Table {
@@ -30,8 +33,9 @@ public:
 
     TableSet();
 
-    /// Appends the rows of one file: a map from the names of tables to their rows.
-    void Add(const Doc& file);
+    /// Appends the rows of one file: a map from the names of tables to their rows. Rows only for the introduction's
+    /// battle go into its record alone.
+    void Add(const Doc& file, bool isIntroductionOnly = false);
 
     const std::vector<Table>& Tables() const { return _tables; }
     const Table& operator[](std::string_view name) const;
@@ -42,7 +46,7 @@ public:
     Tamsel::MasterItem ServerRecord() const;
 
 private:
-    Tamsel::MasterItem RecordOf(bool (*includes)(const std::type_info& group)) const;
+    Tamsel::MasterItem RecordOf(bool (*includes)(const std::type_info& group), bool withIntroductionOnly) const;
 
     std::vector<Table> _tables;
 };

@@ -119,6 +119,9 @@ void IntroResourceManager::Load(const std::string& path, const ABResHolder& hold
 
 void IntroResourceManager::Request::Load(const std::string& name) {
     const std::shared_ptr<Asset> object = Resources::Load(name, _type);
+    if (!object) {
+        Log::Warning("{} is not shipped with the application", name);
+    }
     for (const auto& weak : _list) {
         // Only holders that still wait for this name get it.
         if (const ABResHolder holder = weak.lock(); holder && holder->BundleName == name) {

@@ -89,10 +89,10 @@ TEST(BattleResources, AShippedNameWithExtensionsLeftNamesThePathWithout) {
 
 TEST_F(IntroductionLoader, AScriptOfTheIntroductionLoadsThoughItsNameKeepsAnExtension) {
     const auto holder = std::make_shared<Holder>();
-    loader.Load<TextAsset>("Battle/Event/Lesson1.script.txt", holder);
+    loader.Load<TextAsset>("Battle/Event/Opening.script.txt", holder);
     loader.Update();
     ASSERT_TRUE(holder->Ready()) << "the shipped introduction script is read under its path without extensions";
-    EXPECT_EQ(holder->BundleName, "IntroductionBattle/Battle/Event/Lesson1.script");
+    EXPECT_EQ(holder->BundleName, "IntroductionBattle/Battle/Event/Opening.script");
 }
 
 TEST(BattleResources, AnObjectIdIsTakenOnceAndAfreshAfterDispose) {
