@@ -56,7 +56,7 @@ TEST_F(MapModelTest, AnEmptyAnswerIsAnEmptyListAndIsAskedForOnce) {
     const std::shared_ptr<StageData> borrowed = reef->FindStage(1001);
     ASSERT_TRUE(borrowed && borrowed->Master());
     EXPECT_EQ(borrowed->Master()->GroupId, 10);
-    EXPECT_EQ(borrowed->MapName(), "Lantern Reef");
+    EXPECT_EQ(borrowed->MapName(), "The Drifting Sea");
     for (const char* answer : {"", "{}"}) {
         network->answers["api/quest/map"] = answer;
         RunToEnd(MapDataManager::Instance()->LoadMapsAndWait());
