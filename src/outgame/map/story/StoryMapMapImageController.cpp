@@ -216,6 +216,8 @@ Routine StoryMapMapImageController::PlayEffectData(MapStageData data, Ref<Node> 
     if (due && !cleared(effect.disappearClearQuestId)) {
         const Ref<Node> placed = Instantiate(effect.effectPrefab, anchor);
         placed->SetLocalPosition(placed->LocalPosition() + effect.effectOffset);
+        // Behind the icon, so that a glow about it leaves the stage's name readable.
+        placed->SetAsFirstSibling();
         _stageIconEffectList.push_back(placed);
     }
 }
