@@ -17,8 +17,12 @@ EnemySEPlayer::EnemySEPlayer(int id, const std::vector<std::string>& additionalC
 
 void EnemySEPlayer::Init() {
     const bool isNewUser = !std::exchange(_usesSheets, true);
+    const Ref<CueSheetManager> sheets = CueSheetManager::Instance();
     for (const LoadSetting& setting : _loadSettings) {
-        CueSheetManager::Instance()->LoadCueSheet(setting);
+        // Enemies of one kind share their sheet: the first of them loads it, the others only count themselves in.
+        if (!sheets->IsLoadedCueCheet(setting.CueSheetName())) {
+            sheets->LoadCueSheet(setting);
+        }
         (*_users)[setting.CueSheetName()] += isNewUser ? 1 : 0;
     }
 }

@@ -242,8 +242,17 @@ TEST_F(SoundTest, ABattleFromItsFirstWaveToItsUnloading) {
 TEST_F(SoundTest, AnEnemysSheetStaysUntilTheLastOfItsKindIsGone) {
     EnemySEPlayer first(1);
     EnemySEPlayer second(1, {"EM_Ani_2"});
-    first.Init();
-    second.Init();
+    std::vector<std::string> warnings;
+    {
+        const Log::Listener listener([&warnings](const Log::Entry& entry) {
+            if (entry.level == Log::Level::Warning) {
+                warnings.push_back(entry.text);
+            }
+        });
+        first.Init();
+        second.Init();
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "the second of a kind shares the sheet that the first loaded";
     first.Dispose();
     first.Dispose();
     EXPECT_EQ(second.Play("Attack")->CueName(), "1_Attack");
