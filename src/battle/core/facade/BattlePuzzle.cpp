@@ -87,19 +87,19 @@ std::string BattlePuzzle::PanelSkinName() const {
 
 void BattlePuzzle::LoadSetting(const std::string& path, Action<std::shared_ptr<Asset>> loaded) {
     // What the application ships, such as the default skin, is not in the bundles: it comes from the resources.
-    const auto shipped = [path, loaded](const std::shared_ptr<Asset>& asset) {
-        if (asset) {
-            loaded(asset);
-            return;
-        }
-        std::string_view name = path;
-        if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
-            name = name.substr(0, dot);
-        }
-        loaded(Resources::Load(name, Asset::StaticType()));
+    std::string_view name = path;
+    if (const size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+        name = name.substr(0, dot);
+    }
+    const std::shared_ptr<Asset> inResources = Resources::Load(name, Asset::StaticType());
+    const auto shipped = [inResources, loaded](const std::shared_ptr<Asset>& asset) {
+        loaded(asset ? asset : inResources);
     };
-    const auto& loader = BattleManager::Instance()->AssetBundleLoader;
-    if (!loader) {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const auto& loader = manager->AssetBundleLoader;
+    // A path is either shipped or downloaded, so the bundles are asked only for what is not shipped; the
+    // introduction's loader reads its own copies from the resources.
+    if (!loader || (inResources && !manager->IsIntroductionButtle)) {
         shipped(nullptr);
         return;
     }

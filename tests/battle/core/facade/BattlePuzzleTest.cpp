@@ -158,5 +158,26 @@ TEST_F(BattlePuzzleTest, UnitsStandAtTheirAnchorsAndAChainsManaCountsOverTheBoar
     EXPECT_FALSE(counter->Owner().ActiveSelf()) << "and the last pop hides it";
 }
 
+TEST_F(BattlePuzzleTest, ShippedSettingsAreReadFromTheResourcesWithoutAskingTheBundles) {
+    std::vector<std::string> notInBundles;
+    const Log::Listener listener([&notInBundles](const Log::Entry& entry) {
+        if (entry.text.find("reason:NotContained") != std::string::npos) {
+            notInBundles.push_back(entry.text);
+        }
+    });
+    StartBattle();
+    const Ref<Puzzle::PuzzleBattle> battle = Puzzle::PuzzleBattle::Instance();
+    std::shared_ptr<Asset> orb;
+    battle->LoadSetting("Panels/Unique/PanelOrb1.asset", [&orb](std::shared_ptr<Asset> got) { orb = std::move(got); });
+    std::shared_ptr<Asset> missing = orb;
+    battle->LoadSetting("Panels/Unique/PanelNone.asset",
+                        [&missing](std::shared_ptr<Asset> got) { missing = std::move(got); });
+    StepSeconds(0.5f);
+    EXPECT_TRUE(orb) << "a shipped setting comes at once";
+    EXPECT_FALSE(missing) << "one that is neither shipped nor downloaded gives null";
+    EXPECT_THAT(notInBundles, testing::ElementsAre(testing::HasSubstr("Panels/Unique/PanelNone.asset")))
+        << "the shipped skin and orb do not send the bundles looking";
+}
+
 } // namespace
 } // namespace Tamsel::Battle
