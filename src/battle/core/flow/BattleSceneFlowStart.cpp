@@ -1,0 +1,334 @@
+#include "battle/core/flow/BattleSceneFlow.h"
+
+#include "battle/combat/ability/PlayerExSkillManager.h"
+#include "battle/combat/ai/EnemyAISequenceCtrl.h"
+#include "battle/combat/attack/PlayerAttackManager.h"
+#include "battle/combat/enemy/EnemyAttackCtrl.h"
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/events/BattleEventer.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/manabonus/ManaBonusManager.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/scene/BattleScene.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/settings/BattleSetting.h"
+#include "battle/core/victory/ConditionalVictory.h"
+#include "battle/presentation/effects/BTLEffectManager.h"
+#include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/presentation/fever/FerverDirectionCtrl.h"
+#include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/BattleUIFerverButton.h"
+#include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/hud/BattleUITurnNum.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/stage/BackGroundPlayer.h"
+#include "battle/presentation/voices/BattleAisacController.h"
+#include "battle/presentation/voices/BattleVoice.h"
+#include "battle/presentation/windows/BattleUIDetailWnd.h"
+#include "battle/puzzle/board/PuzzleBoard.h"
+#include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "masterdata/managers/EnemyMasterManager.h"
+#include "sound/SeManager.h"
+#include "sound/SoundManager.h"
+#include "util/playback/PlayModule.h"
+#include "util/random/RandomManager.h"
+
+namespace Tamsel::Battle {
+
+using Tamsel::Events::TapEvent;
+
+// Start-up and waves
+
+Routine BattleSceneFlow::StartUp() {
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->Ready();
+    }
+    Presentation::BattleAisacController::Initialize();
+    UILock = EUILock::Hard;
+    if (_puzzle) {
+        // The board reads the settings of the mode in force as it readies.
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        manager->Mode().Set(manager->Mode().Value());
+        _puzzle->Ready();
+    }
+    if (_battleUI) {
+        _battleUI->Ready();
+    }
+    JointCallBacks();
+    if (_enemyDisp) {
+        _enemyDisp->Ready();
+        if (_battleUI) {
+            _enemyDisp->JointUIInfo(_battleUI->EnemyUI());
+        }
+    }
+    if (_feverAtkDirection) {
+        _feverAtkDirection->Init(_bgPlayer);
+    }
+    if (_feverCtrl) {
+        _feverCtrl->Init(_bgPlayer);
+    }
+    if (_manaBonus) {
+        _manaBonus->Init();
+    }
+    if (_puzzle) {
+        BoardTapArea.Init(Ref<Node>(&_puzzle->Owner()));
+    }
+    co_return;
+}
+
+void BattleSceneFlow::JointCallBacks() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode mode) {
+        BoardTapArea.Clear();
+        if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+            setting->SetMode(mode == PuzzleMode::Fever ? PuzzleMode::Fever : PuzzleMode::Normal);
+        }
+    }));
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    score->OnAllEnemyDeath().Add(Bind(this, [] {
+        const Ref<BattleManager> battle = BattleManager::Instance();
+        // An enemy that still has a further form rises again: the battle is not over yet.
+        const auto& monsters = battle->Enemys()->GetMonsters();
+        const bool rising =
+            std::ranges::any_of(monsters, [](const auto& enemy) { return enemy && enemy->RemainLife() > 1; });
+        if (battle->FinalWave() && !rising) {
+            Presentation::BattleVoice::PlayRotation(VoiceAssets::VOICE::V028);
+            if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance()) {
+                facade->HitStopFinal();
+            }
+        }
+    }));
+    score->Fever.OnChangeCallBack.Add(Bind(this, [this](float rate, float) {
+        if (_battleUI) {
+            _battleUI->FeverButton()->Fever(rate);
+        }
+    }));
+    score->TurnNum.OnChangeCallBack.Add(Bind(this, [this](int remain, int added) {
+        if (_battleUI) {
+            if (added == 0) {
+                _battleUI->TurnNum()->SetCount(remain);
+            }
+            _battleUI->TurnNum()->TurnCount(remain);
+        }
+        if (added < 0) {
+            const Ref<BattleManager> battle = BattleManager::Instance();
+            battle->Score()->NextTap(battle->RotationMember());
+        }
+    }));
+    score->OnFocusEnemyChange.Add(Bind(this, [this](std::shared_ptr<Combat::EnemyMonster> enemy) {
+        if (_battleUI) {
+            _battleUI->EnemyUI()->SetTarget(enemy);
+        }
+    }));
+    score->Wave.OnChangeCallBack.Add(Bind(this, [this](int, int) {
+        if (_battleUI) {
+            _battleUI->UpdateWave();
+        }
+    }));
+    score->OnEnemyDeath.Add(Bind(this, [this] {
+        RequestEnemyHPUpdate = true;
+        // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
+    }));
+    score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
+    if (_puzzle) {
+        _puzzle->OnPanelFocusdCallback = Bind(this, &BattleSceneFlow::OnSelectedPanel);
+        _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
+            return self && ((self->_abilityMgr && self->_abilityMgr->StanbyPuzzleAbility()) ||
+                            (self->_manaBonus && self->_manaBonus->CheckBonus()));
+        };
+    }
+    if (_tamselMgr) {
+        _tamselMgr->OnReachTamselEffect.Add(Bind(this, [this](std::shared_ptr<Puzzle::TamselParam> record) {
+            if (_playerAtk && record && record->TotalDamage > 0) {
+                _playerAtk->DispTotalDamage(BattleManager::Instance()->RotationMember(), record->TotalDamage);
+            }
+            _tamselMgr->ReleaseParam(record);
+        }));
+    }
+    if (_battleUI) {
+        _battleUI->FeverButton()->OnFeverButtonCallback = [flow = Ref<BattleSceneFlow>(this)] {
+            return flow && flow->TryStartFever();
+        };
+    }
+    if (_battleUI) {
+        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
+            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
+    }
+}
+
+Routine BattleSceneFlow::Ready() {
+    _prevId = 0;
+    _isTapAreaOffBoard = false;
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->Ready();
+    // TODO(multiplayer): load "Battle/MultiEventManager.prefab" in a multiplayer battle.
+    Presentation::BattleVoice::Ready();
+    RandomManager::Instance()->Init(manager->Seed);
+
+    auto& bus = _eventWorker.EventBus();
+    bus.Register(std::make_shared<EventHndler<TapEvent>>(Bind(this, &BattleSceneFlow::OnTapEventReceiver)));
+    bus.Register(std::make_shared<EventHndler<Events::SkillEvent>>(Bind(this, &BattleSceneFlow::OnSkillEventReceiver)));
+    bus.Register(std::make_shared<EventHndler<Events::ChangeTargetEvent>>(
+        Bind(this, &BattleSceneFlow::OnTargetChangeEventReceiver)));
+    bus.Register(
+        std::make_shared<EventHndler<Events::TurnSkipEvent>>(Bind(this, &BattleSceneFlow::OnSkipEventReceiver)));
+    bus.Register(
+        std::make_shared<EventHndler<Events::FerverEvent>>(Bind(this, &BattleSceneFlow::OnFeverEventReceiver)));
+    // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
+    if (_bgPlayer) {
+        _bgPlayer->Init();
+    }
+    if (!_eventCtrl) {
+        _eventCtrl = std::make_shared<BattleEventerCtrl>();
+    }
+    _eventCtrl->Dispose();
+    if (const auto event = BattleEventerCtrl::FindEvent(*manager);
+        event && !event->EventName.empty() && !manager->IsMultiBattle) {
+        _eventCtrl->LoadEvent(event->EventName);
+        co_await Until([ctrl = _eventCtrl] { return ctrl->Loaded(); });
+    }
+    _victoryCondCtrl = std::make_shared<ConditionalVictoryCtrl>();
+    if (const auto event = BattleEventerCtrl::FindEvent(*manager);
+        event && event->VictoryId > 0 && !manager->IsMultiBattle) {
+        _victoryCondCtrl->Init(event);
+    }
+    co_await Until([manager] {
+        const auto& party = manager->Party();
+        return !party || std::ranges::all_of(party->GetMembers(),
+                                             [](const auto& member) { return !member || member->ReadyResource(); });
+    });
+    co_await Until([] {
+        const Ref<SoundManager> sound = SoundManager::Instance();
+        return !sound || sound->IsInitialized();
+    });
+    co_await Until([puzzle = _puzzle] { return !puzzle || puzzle->IsReady(); });
+    if (_playerAtk) {
+        _playerAtk->Ready();
+    }
+    // The battle starts at the player's chosen speed, which every hit stop returns to.
+    InitButtons();
+    if (_battleUI) {
+        _battleUI->Begin();
+        _battleUI->UpdateWave();
+    }
+}
+
+void BattleSceneFlow::Begin() {
+    if (_puzzle && _eventCtrl && _eventCtrl->Enable()) {
+        _puzzle->Begin([ctrl = _eventCtrl] { return static_cast<int>(ctrl->PickElement()); });
+    } else if (_puzzle) {
+        _puzzle->Begin();
+    }
+    // TODO(multiplayer): FlowMultiJoine in a multiplayer battle.
+    NextMainFlow(FlowWaveStart(false));
+}
+
+Routine BattleSceneFlow::FlowWaveStart(bool prog) {
+    UILock = EUILock::Soft;
+    SetEnemyHPDisp(false);
+    if (prog) {
+        BattleManager::Instance()->Score()->ProgressWave();
+    } else if (const Ref<PlayModuleCtrlObjectBase> opening = _beginDirection) {
+        if (_battleUI) {
+            _battleUI->Party()->SetVisible(true);
+        }
+        opening->Play();
+        co_await While([opening] { return opening && opening->IsPlaying(); });
+    }
+    // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
+    co_await ReadyEnemys(nullptr);
+    // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
+    if (!prog) {
+        Presentation::BattleVoice::PlayRandom(VoiceAssets::VOICE::V001);
+    }
+    Ref<PlayModuleCtrlObjectBase> banner;
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        banner = effects->Common().ShotWaveEffect(_waveViewAnchor);
+    }
+    manager->Mode().Set(prog ? PuzzleMode::Normal : PuzzleMode::Begin);
+    co_await BeginSubFlow(SubFlow::Panel);
+    co_await While([banner] { return banner && banner->IsPlaying(); });
+    if (_enemyDisp) {
+        _enemyDisp->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+            if (display) {
+                display->PlayIn();
+            }
+        });
+        const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp;
+        co_await Until([stage] { return !stage || !stage->IsPlaying(); });
+        _enemyDisp->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+            if (display) {
+                display->PlayIdle();
+            }
+        });
+    }
+    SetEnemyHPDisp(true);
+    if (_enemyDisp) {
+        _enemyDisp->UpdateDisplay(true);
+    }
+    if (_battleUI && !prog) {
+        _battleUI->Party()->SetVisible(true);
+    }
+    if (prog) {
+        NextMainFlow(FlowTurnStart(true, false));
+        co_return;
+    }
+    if (const std::shared_ptr<ConditionalVictoryCtrl> victory = _victoryCondCtrl) {
+        co_await Until([victory] { return victory->Ready(); });
+        co_await victory->PlayFadeInDirect();
+    }
+    if (const Ref<SeManager> se = SeManager::Instance()) {
+        se->PlayCommon(SoundAssets::SE::SE077);
+    }
+    NextMainFlow(FlowTurnStart(false, true));
+}
+
+Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
+    if (_enemyDisp) {
+        _enemyDisp->ClearEnemyDisp();
+    }
+    if (_battleUI) {
+        _battleUI->EnemyUI()->Clear();
+    }
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    manager->ReadyEnemy(sync);
+    for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
+        enemy->Position = manager->Enemys()->IndexOf(enemy);
+        co_await Until([enemy] { return enemy->Ready() || enemy->LoadFinished(); });
+        if (!enemy->Ready()) {
+            Log::Warning("the model of monster [{}] did not load; its enemy fights unseen", enemy->MonsterId());
+        }
+    }
+    manager->ResetEnemysScore();
+    if (_enemyDisp) {
+        _enemyDisp->SetPatternSetting(static_cast<Presentation::EnemyDisplayPattern>(manager->Enemys()->Count()));
+        for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
+            if (enemy->Ready() && _enemyDisp->AddEnemyDisp(enemy) && _battleUI && _battleUI->EnemyUI()) {
+                _battleUI->EnemyUI()->JoinEnemy(
+                    enemy, [this](const std::shared_ptr<Combat::EnemyMonster>& target, UITappableObject::TapEvent tap) {
+                        CreateChangeTargetEvent(target, tap);
+                    });
+            }
+        }
+    }
+}
+
+Routine BattleSceneFlow::FlowNextWave() {
+    UILock = EUILock::Soft;
+    Presentation::BattleVoice::PlayRotation(
+        BattleManager::Instance()->Score()->Wave.Value() == 0 ? VoiceAssets::VOICE::V026 : VoiceAssets::VOICE::V027);
+    if (_bgPlayer) {
+        _bgPlayer->PlayNone();
+    }
+    if (_feverCtrl) {
+        _feverCtrl->Dispose();
+    }
+    NextMainFlow(FlowWaveStart(true));
+    co_return;
+}
+
+} // namespace Tamsel::Battle
