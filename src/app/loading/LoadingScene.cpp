@@ -26,6 +26,11 @@ DESCRIBE(LoadingScene) {
            _downloadProgressPrefab, _characterAnchor);
 }
 
+void LoadingScene::AwakeScene() {
+    // A step that cannot be done ends as a network failure does: with a message and the way back to the title.
+    _steps.WhenFailed(Bind(this, [this] { GameSceneCommon::OnErrorRecever(NetWorkErrorType::Other); }));
+}
+
 Routine LoadingScene::ReadyScene(ParamArgumentsPtr) {
     co_await GameSceneCommon::ReadyScene(nullptr);
     AmbienceManager::Instance()->PlayTitle(SoundAssets::TITLE::AMB_LOADING);

@@ -24,7 +24,7 @@ public:
     void DisposeScene() override { _balloonPrefab.Dispose(); }
 
 private:
-    void AwakeScene() override {}
+    void AwakeScene() override;
     void EachFrame() override { _steps.Update(); }
 
     void SetUp();

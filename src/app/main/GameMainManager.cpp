@@ -93,7 +93,14 @@ void GameMainManager::WhenQuitting() {
 }
 
 void GameMainManager::Init(bool isFirst, bool needsExtractStreamingAssets) {
-    _applicationSettingManager = std::make_shared<ClientApplicationSettingManager>();
+    // The gate's addresses hold for the whole run. A login that is under way may have read the gate already, and
+    // its requests would otherwise go out with bare paths; the next reading of the gate replaces them anyway.
+    const auto settings = std::make_shared<ClientApplicationSettingManager>();
+    if (_applicationSettingManager && !_applicationSettingManager->GetApiDomain().empty()) {
+        settings->SetEntryPoints(_applicationSettingManager->GetApiDomain(),
+                                 _applicationSettingManager->GetCdnDomain());
+    }
+    _applicationSettingManager = settings;
     if (isFirst && !_networkManager) {
         _networkManager = std::make_shared<Tamsel::NetworkManager>(Reporting(NetWorkErrorType::AuthFailed),
                                                                    Reporting(NetWorkErrorType::Maintenance),

@@ -5,7 +5,8 @@
 namespace Tamsel {
 
 /// The steps of a start-up screen, one try a frame. A step returns true when it is done; one that jumps elsewhere or
-/// replaces the list returns false.
+/// replaces the list returns false. A step that throws is not tried again: the error is logged, the list stops and
+/// the screen's failure handling takes over.
 class StepList {
 public:
     using Step = Function<bool()>;
@@ -21,10 +22,25 @@ public:
     void Stop() { _procID = -1; }
     bool IsStopped() const { return _procID < 0; }
 
+    /// What follows a step that threw, once the list has stopped. It may start the list again. The steps that Set
+    /// brings keep it.
+    void WhenFailed(Action<> failed) { _failed = std::move(failed); }
+
     /// Tries the current step.
     void Update() {
-        if (_procID >= 0 && _procID < std::ssize(_proc) && _proc[_procID]()) {
-            ++_procID;
+        if (_procID < 0 || _procID >= std::ssize(_proc)) {
+            return;
+        }
+        try {
+            if (_proc[_procID]()) {
+                ++_procID;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("step {} failed: {}", _procID, error.what());
+            Stop();
+            if (_failed) {
+                _failed();
+            }
         }
     }
 
@@ -47,6 +63,7 @@ public:
 
 private:
     std::vector<Step> _proc;
+    Action<> _failed;
     int _procID = -1;
 };
 

@@ -20,6 +20,8 @@ DESCRIBE(PreTitleScene) {}
 void PreTitleScene::AwakeIntroduction() {
     _steps.SetMethods(this, &Self::InitMain, &Self::Disconnect, &Self::WaitForDisconnection, &Self::Authenticate,
                       &Self::WaitForAuthentication, &Self::LoadTutorial, &Self::WaitForTutorial, &Self::Finish);
+    // A step that cannot be done is a failure like a network one: the player is told, and the login is tried again.
+    _steps.WhenFailed(Bind(this, [this] { Fail(NetWorkErrorType::Other); }));
 }
 
 Routine PreTitleScene::ReadyScene(ParamArgumentsPtr args) {
@@ -37,9 +39,12 @@ Routine PreTitleScene::ReadyScene(ParamArgumentsPtr args) {
 }
 
 void PreTitleScene::OnErrorRecever(NetWorkErrorType error) {
-    if (_steps.IsStopped()) {
-        return;
+    if (!_steps.IsStopped()) {
+        Fail(error);
     }
+}
+
+void PreTitleScene::Fail(NetWorkErrorType error) {
     LogError(error);
     _steps.Stop();
 

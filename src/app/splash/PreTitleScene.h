@@ -24,6 +24,7 @@ private:
     void EachFrame() override { _steps.Update(); }
 
     void AwakeIntroduction();
+    void Fail(NetWorkErrorType error);
     void RetrySoon();
 
     // The steps, in their order

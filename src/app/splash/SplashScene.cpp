@@ -18,6 +18,11 @@ DESCRIBE(SplashScene) {
 void SplashScene::AwakeScene() {
     _steps.SetMethods(this, &Self::WaitForLogo, &Self::SkipLoginAfterError, &Self::StartLogin, &Self::WaitForLogin,
                       &Self::WaitForAuthentication, &Self::PlaySplash, &Self::Leave);
+    // A step that cannot be done fails the login, which the player is then offered again.
+    _steps.WhenFailed(Bind(this, [this] {
+        OnErrorRecever(NetWorkErrorType::Other);
+        _steps.GoTo(LeaveStep);
+    }));
 }
 
 Routine SplashScene::ReadyScene(ParamArgumentsPtr) {

@@ -49,6 +49,11 @@ DESCRIBE(TitleScene) {
            _downloadConfirmWindow, _mainteUI, _friendCodeText);
 }
 
+void TitleScene::AwakeScene() {
+    // A step that cannot be done ends as a network failure does: with a message and the way back to the title.
+    _steps.WhenFailed(Bind(this, [this] { GameSceneCommon::OnErrorRecever(Error::Other); }));
+}
+
 Routine TitleScene::ReadyScene(ParamArgumentsPtr args) {
     co_await GameSceneCommon::ReadyScene(args);
     Reset();

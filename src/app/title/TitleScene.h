@@ -31,7 +31,7 @@ public:
     void OnPointerDown();
 
 private:
-    void AwakeScene() override {}
+    void AwakeScene() override;
     bool NeedsWaitSoundPreload() const override { return false; }
     bool NeedsReloadResidentSounds() const override { return false; }
     void EachFrame() override;

@@ -165,6 +165,37 @@ TEST_F(LoginTest, DeletionNeedsTwoConfirmationsAndLogsInAfresh) {
     EXPECT_EQ(_server.RequestCount(Identification), 1);
 }
 
+TEST_F(LoginTest, AReturnToTheTitleDuringTheFarewellKeepsTheServersAddress) {
+    StartAsGuest();
+    Begin<UserDeleteStateMachine>();
+    AnswerDialog(CommonDialog::Accepted);
+    AnswerDialog(CommonDialog::Accepted);
+
+    // The new login has read the gate while the farewell shows; the home menu's way back to the title is taken then.
+    _server.ForgetRequests();
+    StepUntil([&] { return _server.RequestCount("fqdn.json") > 0; });
+    GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle);
+    WaitForNextTitle();
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetTutorialStatus), 1);
+    EXPECT_THAT(Main().ApplicationSettingManager()->GetApiDomain(), testing::StartsWith("https://"));
+}
+
+TEST_F(LoginTest, AStepThatCannotBeDoneIsToldAndTheLoginTriedAgain) {
+    StartAsGuest();
+    _server.ForgetRequests();
+    GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle);
+    StepUntil([&] { return _server.RequestCount(Identification) > 0; });
+
+    // The addresses are lost between the identification and the tutorial's request.
+    Main().ApplicationSettingManager()->SetEntryPoints("", "");
+    Testing::ExpectLoggedError("not an address");
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorAuthFailed"));
+    AnswerDialog(CommonDialog::Dismissed);
+    WaitForTitle();
+    EXPECT_EQ(_server.RequestCount(Identification), 2);
+    EXPECT_EQ(_server.RequestCount(EndPoint::GetTutorialStatus), 1);
+}
+
 TEST_F(LoginTest, ALinkedAccountKeepsItsPlayerAndIsRefusedBothFlows) {
     StartAsGuest();
     const std::string serial = Account().VhSn();

@@ -73,5 +73,15 @@ TEST_F(SettingsTest, InitialisingAgainKeepsTheApiClientAndRenewsTheRest) {
     StepUntil([] { return Main().IsInitializedFirst; });
 }
 
+TEST_F(SettingsTest, TheGatesAddressesOutliveAnInitialisation) {
+    Main().ApplicationSettingManager()->SetEntryPoints("https://api.example/", "https://cdn.example/");
+    Main().Init(false, false);
+    IApplicationSettingManager& settings = *Main().ApplicationSettingManager();
+    EXPECT_EQ(settings.GetApiDomain(), "https://api.example/");
+    EXPECT_EQ(settings.GetCdnDomain(), "https://cdn.example/");
+    EXPECT_EQ(settings.GetSoundAssetPath(), "https://cdn.example/ExternalFiles/Sounds/");
+    EXPECT_EQ(settings.GetRuntimeManifestUrl(), "https://api.example/api/v1/whole_resources");
+}
+
 } // namespace
 } // namespace Tamsel
