@@ -314,6 +314,12 @@ private:
     Routine SubFlowEnemyHPUpdate();
     Routine SubFlowPCHPUpdate();
     void JointCallBacks();
+    /// The score's changes shown on the HUD, and the enemies' and party's HP updates requested.
+    void JointScoreCallBacks();
+    /// The fever's start: the board blinded, the HUD and speed set for it, and the fever counted.
+    void EnterFever();
+    /// The fever's taps until its timer runs out, the gauge showing the time left.
+    Routine PlayFeverTime(std::shared_ptr<CountDownTimer<BattleTimerType>> timer);
     void TapEventGenerator();
     void OnTapEventReceiver(std::shared_ptr<Tamsel::Events::TapEvent> tap);
     void OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> event);

@@ -65,7 +65,7 @@ void BattleSceneFlow::OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> 
     // TODO(multiplayer): hand the fever to the message actor.
 }
 
-Routine BattleSceneFlow::FlowFever() {
+void BattleSceneFlow::EnterFever() {
     const Ref<BattleManager> manager = BattleManager::Instance();
     UILock = EUILock::Hard;
     SetPanelBlind(true);
@@ -78,15 +78,36 @@ Routine BattleSceneFlow::FlowFever() {
     }
     manager->GameSpeed().TemporaryScale(1);
     // TODO(multiplayer): SendNotice with InFever.
-    const Ref<BattleSetting> setting = BattleSetting::Instance();
-    if (setting) {
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
         setting->SetCombatRatio(true);
     }
     if (_tamselMgr) {
         _tamselMgr->SetLock(true);
     }
+    manager->Score()->Records.FeverCount.add(1);
+}
+
+Routine BattleSceneFlow::PlayFeverTime(std::shared_ptr<CountDownTimer<BattleTimerType>> timer) {
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
+    while (timer->RemainSec() > 0) {
+        TapEventGenerator();
+        if (requestEvent) {
+            _eventWorker.Update(std::exchange(requestEvent, nullptr));
+        }
+        if (_puzzle) {
+            _puzzle->UpdateFeverPuzzle(Time::Delta());
+        }
+        score->Fever.set(timer->RemainRatio());
+        co_await NextFrame();
+        timer->Elapsed(Time::Delta());
+    }
+}
+
+Routine BattleSceneFlow::FlowFever() {
+    EnterFever();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Ref<BattleSetting> setting = BattleSetting::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
-    score->Records.FeverCount.add(1);
     const Ref<Presentation::FerverDirectionCtrl> presentation = _feverCtrl;
     Function<bool()> started = [] { return true; };
     if (presentation) {
@@ -121,18 +142,7 @@ Routine BattleSceneFlow::FlowFever() {
     }
     SetPanelBlind(false);
     score->UpdateTimer();
-    while (timer->RemainSec() > 0) {
-        TapEventGenerator();
-        if (requestEvent) {
-            _eventWorker.Update(std::exchange(requestEvent, nullptr));
-        }
-        if (_puzzle) {
-            _puzzle->UpdateFeverPuzzle(Time::Delta());
-        }
-        score->Fever.set(timer->RemainRatio());
-        co_await NextFrame();
-        timer->Elapsed(Time::Delta());
-    }
+    co_await PlayFeverTime(timer);
     countUpdate.Dispose();
     SetPanelBlind(true);
     if (presentation) {

@@ -79,14 +79,41 @@ Routine BattleSceneFlow::StartUp() {
 }
 
 void BattleSceneFlow::JointCallBacks() {
-    const Ref<BattleManager> manager = BattleManager::Instance();
-    manager->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode mode) {
+    BattleManager::Instance()->Mode().OnModeChange.Add(Bind(this, [this](PuzzleMode mode) {
         BoardTapArea.Clear();
         if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
             setting->SetMode(mode == PuzzleMode::Fever ? PuzzleMode::Fever : PuzzleMode::Normal);
         }
     }));
-    const std::shared_ptr<BattleScore> score = manager->Score();
+    JointScoreCallBacks();
+    if (_puzzle) {
+        _puzzle->OnPanelFocusdCallback = Bind(this, &BattleSceneFlow::OnSelectedPanel);
+        _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
+            return self && ((self->_abilityMgr && self->_abilityMgr->StanbyPuzzleAbility()) ||
+                            (self->_manaBonus && self->_manaBonus->CheckBonus()));
+        };
+    }
+    if (_tamselMgr) {
+        _tamselMgr->OnReachTamselEffect.Add(Bind(this, [this](std::shared_ptr<Puzzle::TamselParam> record) {
+            if (_playerAtk && record && record->TotalDamage > 0) {
+                _playerAtk->DispTotalDamage(BattleManager::Instance()->RotationMember(), record->TotalDamage);
+            }
+            _tamselMgr->ReleaseParam(record);
+        }));
+    }
+    if (_battleUI) {
+        _battleUI->FeverButton()->OnFeverButtonCallback = [flow = Ref<BattleSceneFlow>(this)] {
+            return flow && flow->TryStartFever();
+        };
+    }
+    if (_battleUI) {
+        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
+            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
+    }
+}
+
+void BattleSceneFlow::JointScoreCallBacks() {
+    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
     score->OnAllEnemyDeath().Add(Bind(this, [] {
         const Ref<BattleManager> battle = BattleManager::Instance();
         // An enemy that still has a further form rises again: the battle is not over yet.
@@ -132,30 +159,6 @@ void BattleSceneFlow::JointCallBacks() {
         // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
     }));
     score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
-    if (_puzzle) {
-        _puzzle->OnPanelFocusdCallback = Bind(this, &BattleSceneFlow::OnSelectedPanel);
-        _puzzle->OnCallBackCheckInterrupt = [self = Ref<BattleSceneFlow>(this)] {
-            return self && ((self->_abilityMgr && self->_abilityMgr->StanbyPuzzleAbility()) ||
-                            (self->_manaBonus && self->_manaBonus->CheckBonus()));
-        };
-    }
-    if (_tamselMgr) {
-        _tamselMgr->OnReachTamselEffect.Add(Bind(this, [this](std::shared_ptr<Puzzle::TamselParam> record) {
-            if (_playerAtk && record && record->TotalDamage > 0) {
-                _playerAtk->DispTotalDamage(BattleManager::Instance()->RotationMember(), record->TotalDamage);
-            }
-            _tamselMgr->ReleaseParam(record);
-        }));
-    }
-    if (_battleUI) {
-        _battleUI->FeverButton()->OnFeverButtonCallback = [flow = Ref<BattleSceneFlow>(this)] {
-            return flow && flow->TryStartFever();
-        };
-    }
-    if (_battleUI) {
-        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
-            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
-    }
 }
 
 Routine BattleSceneFlow::Ready() {
