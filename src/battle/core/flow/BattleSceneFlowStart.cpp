@@ -10,6 +10,7 @@
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/MidBattlePictures.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
@@ -29,6 +30,8 @@
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/puzzle/factory/PanelFactory.h"
+#include "battle/puzzle/factory/PanelFactorySetting.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
@@ -207,6 +210,12 @@ Routine BattleSceneFlow::Ready() {
         return !sound || sound->IsInitialized();
     });
     co_await Until([puzzle = _puzzle] { return !puzzle || puzzle->IsReady(); });
+    // The fever's pictures and the rest of what is first drawn midway are decoded now, behind the opening.
+    std::vector<std::shared_ptr<const Object>> heldElsewhere;
+    if (_puzzle && _puzzle->Factory()) {
+        heldElsewhere.push_back(_puzzle->Factory()->Factory());
+    }
+    co_await manager->Pictures().Ready(manager, std::move(heldElsewhere));
     if (_playerAtk) {
         _playerAtk->Ready();
     }

@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"
+#include "battle/core/resources/MidBattlePictures.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "engine/core/Time.h"
@@ -27,7 +28,7 @@ DESCRIBE(BattleManager) {
 
 BattleManager::BattleManager()
     : _score(std::make_shared<BattleScore>()), _party(std::make_shared<Party::PartyData>()),
-      _enemys(std::make_shared<Combat::EnemyGroup>()) {}
+      _enemys(std::make_shared<Combat::EnemyGroup>()), _pictures(std::make_shared<MidBattlePictures>()) {}
 
 float BattleManager::GameSpeedCtrl::Scale() const {
     return Time::Scale();
@@ -131,6 +132,7 @@ void BattleManager::Ready() {
 }
 
 void BattleManager::ReleaceResource() {
+    _pictures->Release();
     for (const std::shared_ptr<Party::PartyMember>& member : _party->GetMembers()) {
         if (member) {
             member->Release();

@@ -29,6 +29,7 @@ namespace Tamsel::Battle {
 
 class BattleScore;
 class IBtlABResMgr;
+class MidBattlePictures;
 
 /// Everything one battle holds beyond its turn flow: quest, parameters, waves, score, party, enemies, puzzle mode,
 /// game speed, seed and resource loader. It lives exactly as long as the battle scene.
@@ -84,6 +85,9 @@ public:
     PuzzleModeValue& Mode() { return _mode; }
     GameSpeedCtrl& GameSpeed() { return _gameSpeed; }
     const Ref<CameraCtrl>& MainCamera() const { return _mainCamera; }
+
+    /// What the battle first draws midway, decoded as it opens and held until ReleaceResource.
+    MidBattlePictures& Pictures() const { return *_pictures; }
 
     /// The quest's wave rows, in table order, read anew from the kept filter on every call.
     Rows<RefWaveMaster> Waves();
@@ -165,6 +169,7 @@ private:
     GameSpeedCtrl _gameSpeed;
     std::shared_ptr<Party::PartyData> _party;
     std::shared_ptr<Combat::EnemyGroup> _enemys;
+    std::shared_ptr<MidBattlePictures> _pictures;
     PuzzleModeValue _mode;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/MidBattlePictures.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/fever/FerverDirectionCtrl.h"
@@ -9,6 +10,7 @@
 #include "battle/presentation/fever/FeverUI.h"
 #include "battle/presentation/stage/BackGroundPlayer.h"
 #include "engine/core/Time.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -399,6 +401,40 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
     EXPECT_TRUE(fever->ResourcePack()) << "the next fever loads it again";
     fever->PlayStart();
     EXPECT_TRUE(fever->Overlay());
+}
+
+TEST_F(FeverPresentation, TheBattleOpensWithTheFeversPicturesDecodedAndHoldsThemToItsEnd) {
+    RunToEnd(manager->Pictures().Ready(manager, {}));
+    EXPECT_EQ(manager->Pictures().HeldCount(), 2 + 4 + 4) << "pack, overlay, four fever attacks, four bust-ups";
+
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    const std::weak_ptr<const Setting::Battle::Fever::FerverDirectionResSetting> pack = fever->ResourcePack();
+    ASSERT_FALSE(pack.expired());
+    EXPECT_THAT(PackedPicturesOf(*pack.lock()), testing::IsEmpty());
+    const Function<bool()> pictures = fever->PlayStart();
+    StepUntil([&] { return pictures(); });
+    const Ref<FeverCutInCtrl> cutIn = root->GetComponentInChildren<FeverCutInCtrl>(Inactive::Include);
+    ASSERT_TRUE(cutIn);
+    for (const FeverCutInCtrl::CutInSet& set : cutIn->Sets()) {
+        ASSERT_TRUE(set.Chara && set.Chara->GetTexture());
+        EXPECT_FALSE(set.Chara->GetTexture()->IsPacked()) << "each bust-up came decoded";
+    }
+    StepUntil([&] { return !fever->IsPlaying(); });
+    fever->PlayEnd();
+    StepUntil([&] { return !fever->IsPlaying() && !fever->Overlay(); });
+
+    // The fever gives its pack back at its end; the battle's hold keeps it, and the next fever gets the same one.
+    fever->Dispose();
+    Step();
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    EXPECT_EQ(fever->ResourcePack(), pack.lock());
+
+    manager->Pictures().Release();
+    fever->Dispose();
+    Step();
+    EXPECT_TRUE(pack.expired()) << "once both have let go, the pack is unloaded";
 }
 
 TEST_F(FeverPresentation, APackWithoutACutInHoldsNobodyAndItsOverlayStillCounts) {

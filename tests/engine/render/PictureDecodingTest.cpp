@@ -1,0 +1,84 @@
+#include "engine/render/PictureDecoding.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// Names a template to copy later, a node of the scene, and a badge of its own.
+class EffectSlot final : public Component {
+    DESCRIBED(EffectSlot, Component);
+
+public:
+    Ref<Node> prefab;
+    Ref<Node> shown;
+    std::shared_ptr<const Sprite> badge;
+};
+
+DESCRIBE(EffectSlot) {
+    OPTIONAL_FIELDS(prefab, shown, badge);
+}
+
+std::shared_ptr<const Texture> Packed(int side) {
+    return Texture::FromPng(Bitmap(Vec2i(side), Pixel::From(Color::Red)).ToPng(), Vec2i(side));
+}
+
+using PictureDecodingTest = Testing::EngineTest;
+
+TEST_F(PictureDecodingTest, TheTemplatesAndAssetsThatAComponentNamesGiveTheirPackedPicturesOnce) {
+    const auto sky = Packed(8);
+    const auto card = Packed(8);
+    const auto badge = Packed(8);
+    const auto onScreen = Packed(8);
+
+    // A template whose root and child draw the same sky, the child also a card, and whose root refers to itself.
+    const auto effect = std::make_shared<Template>();
+    const Ref<Node> root = effect->AddRoot("Effect");
+    root->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(sky));
+    const Ref<Node> child = root->AddChild("Card");
+    child->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(sky));
+    child->AddComponent<RawImage>()->SetTexture(card);
+    child->AddComponent<RawImage>()->SetTexture(Texture::Create(Bitmap(Vec2i(4))));
+    root->AddComponent<EffectSlot>()->prefab = root;
+
+    const Ref<EffectSlot> slot = Spawn<EffectSlot>();
+    slot->prefab = root;
+    slot->badge = Sprite::Create(badge);
+    const Ref<RawImage> live = Spawn<RawImage>();
+    live->SetTexture(onScreen);
+    slot->shown = Ref<Node>(&live->Owner());
+
+    const std::vector<std::shared_ptr<const Texture>> found = PackedPicturesOf(*slot);
+    EXPECT_THAT(found, testing::UnorderedElementsAre(sky, card, badge));
+    // A node of the scene is walked when it is where the search begins.
+    EXPECT_THAT(PackedPicturesOf(live->Owner()), testing::ElementsAre(onScreen));
+
+    static_cast<void>(card->Pixels());
+    EXPECT_THAT(PackedPicturesOf(*slot), testing::UnorderedElementsAre(sky, badge));
+}
+
+TEST_F(PictureDecodingTest, PicturesAreDecodedAFewPixelsAFrameAndALargeOneAlone) {
+    const std::vector<std::shared_ptr<const Texture>> pictures{Packed(16), Packed(16), Packed(32), Packed(16)};
+    const auto packed = [&] {
+        std::string marks;
+        for (const auto& picture : pictures) {
+            marks += picture->IsPacked() ? 'P' : 'd';
+        }
+        return marks;
+    };
+    const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
+    EXPECT_EQ(packed(), "ddPP");
+    Step();
+    EXPECT_EQ(packed(), "dddP");
+    Step();
+    EXPECT_EQ(packed(), "dddd");
+    EXPECT_FALSE(decoding.IsRunning());
+    EXPECT_EQ(pictures[2]->Pixels().At(0, 0), Pixel::From(Color::Red));
+}
+
+} // namespace
+} // namespace Engine
