@@ -66,6 +66,20 @@ QuestRewardDto Pay(Player& player, std::vector<QuestRewardDto>& paid, QuestRewar
     return paid.emplace_back(type, category, itemId, chestId, count);
 }
 
+/// Tells a settlement's answer what it changed of the player's things and where the player stands now.
+template <class Response> void ReportChanges(Response& response, const Player& player, const QuestProgress& progress) {
+    const Changes& changes = player.Changed();
+    response.Items = changes.items;
+    response.PCAdd = changes.characters;
+    response.AddUserDresses = changes.dresses;
+    response.AddEquips = changes.equipment;
+    response.AddGroupMachinas = changes.machinas;
+    if (const Row<RefQuestMaster> next = progress.CurrentQuest()) {
+        response.CurrentQuest =
+            std::make_shared<UserCurrentQuestDataResponse>(next->GroupId, next->StageId, next->QuestId);
+    }
+}
+
 /// Gives what the quest's clear rewards hold; those of the first clear only when `isFirst`.
 void PayClearRewards(const Tables& rules, Player& player, const RefQuestMaster& quest, bool isFirst,
                      std::vector<QuestRewardDto>& paid) {
@@ -95,16 +109,7 @@ public:
         GrowMachina();
         GrowParty();
 
-        const Changes& changes = _player.Changed();
-        _response.Items = changes.items;
-        _response.PCAdd = changes.characters;
-        _response.AddUserDresses = changes.dresses;
-        _response.AddEquips = changes.equipment;
-        _response.AddGroupMachinas = changes.machinas;
-        if (const Row<RefQuestMaster> next = _progress.CurrentQuest()) {
-            _response.CurrentQuest =
-                std::make_shared<UserCurrentQuestDataResponse>(next->GroupId, next->StageId, next->QuestId);
-        }
+        ReportChanges(_response, _player, _progress);
         return _response;
     }
 
@@ -311,16 +316,7 @@ TutorialSkipResponse SettleSkip(Call& call, const Rows<RefQuestMaster>& quests) 
             response.QuestRewardDtos.push_back(reward);
         }
     }
-    const Changes& changes = player.Changed();
-    response.Items = changes.items;
-    response.PCAdd = changes.characters;
-    response.AddUserDresses = changes.dresses;
-    response.AddEquips = changes.equipment;
-    response.AddGroupMachinas = changes.machinas;
-    if (const Row<RefQuestMaster> next = progress.CurrentQuest()) {
-        response.CurrentQuest =
-            std::make_shared<UserCurrentQuestDataResponse>(next->GroupId, next->StageId, next->QuestId);
-    }
+    ReportChanges(response, player, progress);
     return response;
 }
 
