@@ -11,14 +11,11 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/hud/BattleUIParty.h"
-#include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
-#include "battle/puzzle/settings/PuzzleDisplaySetting.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiSpace.h"
-#include "pilot/screen/Target.h"
+#include "pilot/commands/BoardCells.h"
 
 #include <optional>
 #include <vector>
@@ -50,22 +47,8 @@ std::optional<Tamsel::Element> ColourOf(std::string_view name) {
     throw Failure("a link is longest, RED, BLUE, GREEN, YELLOW or HEAL, not {}", name);
 }
 
-/// The middle of the cell, where a finger touches the board.
-std::optional<Spot> CellSpot(const PuzzleBoard& board, int column, int row) {
-    const auto battle = PuzzleBattle::Instance();
-    const Ref<Camera> camera = battle ? battle->BoardCamera() : nullptr;
-    if (!camera) {
-        return std::nullopt;
-    }
-    const PuzzleDisplaySetting& display = *battle->Display();
-    const Vec2 location{PuzzleLaneCtrl::CalcLocationX(column, row), static_cast<float>(row)};
-    const Vec3 world = board.Owner().LocalToWorld(display.ConvertPanelLocationToLocalPosition(location));
-    const Vec3 screen = camera->WorldToScreen(world);
-    return Spot{{screen.x, screen.y}, Ref<Node>(&board.Owner())};
-}
-
-bool Ordinary(const Ref<PanelBase>& panel) {
-    return panel && panel->Idle() && panel->GetPanelType() == PanelType::Panel;
+bool Ordinary(const PanelBase& panel) {
+    return panel.Idle() && panel.GetPanelType() == PanelType::Panel;
 }
 
 std::optional<Spot> FindLongest(std::string_view argument) {
@@ -92,27 +75,11 @@ std::optional<Spot> FindLongest(std::string_view argument) {
     int bestSize = 0;
     for (int start = 0; start < lane.Size(); ++start) {
         const Ref<PanelBase> first = lane[start];
-        if (seen[static_cast<size_t>(start)] || !Ordinary(first) || (colour && first->Element() != *colour)) {
+        if (seen[static_cast<size_t>(start)] || !first || !Ordinary(*first) ||
+            (colour && first->Element() != *colour)) {
             continue;
         }
-        std::vector<int> open{start};
-        seen[static_cast<size_t>(start)] = true;
-        int size = 0;
-        while (!open.empty()) {
-            const int id = open.back();
-            open.pop_back();
-            ++size;
-            for (int direction = 0; direction < 6; ++direction) {
-                const int next = lane.Neighbour(id, direction);
-                if (next < 0 || seen[static_cast<size_t>(next)]) {
-                    continue;
-                }
-                if (const Ref<PanelBase> panel = lane[next]; Ordinary(panel) && panel->Element() == first->Element()) {
-                    seen[static_cast<size_t>(next)] = true;
-                    open.push_back(next);
-                }
-            }
-        }
+        const int size = GroupSize(lane, start, seen, &Ordinary);
         if (size > bestSize) {
             bestSize = size;
             bestId = start;
@@ -121,7 +88,7 @@ std::optional<Spot> FindLongest(std::string_view argument) {
     if (bestId < 0) {
         return std::nullopt;
     }
-    return CellSpot(*board, bestId % lane.Width(), bestId / lane.Width());
+    return BoardCellSpot(*board, bestId % lane.Width(), bestId / lane.Width());
 }
 
 const NamedTarget longestLink("link", &FindLongest);

@@ -8,8 +8,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "engine/format/Parse.h"
-#include "engine/render/Camera.h"
-#include "pilot/screen/Target.h"
+#include "pilot/commands/BoardCells.h"
 
 namespace Tamsel::Pilot {
 namespace {
@@ -29,15 +28,7 @@ std::optional<Spot> FindCell(std::string_view argument) {
     if (display.ConvertId(*column, *row) < 0) {
         return std::nullopt;
     }
-    const Ref<Camera> camera = battle->BoardCamera();
-    if (!camera) {
-        return std::nullopt;
-    }
-    const Vec2 location{PuzzleLaneCtrl::CalcLocationX(*column, *row), static_cast<float>(*row)};
-    const Vec3 world = board->Owner().LocalToWorld(display.ConvertPanelLocationToLocalPosition(location));
-    const Vec3 screen = camera->WorldToScreen(world);
-    // The board takes the touch, whichever panel lies there.
-    return Spot{{screen.x, screen.y}, Ref<Node>(&board->Owner())};
+    return BoardCellSpot(*board, *column, *row);
 }
 
 const PathTarget boardCell("Board", &FindCell);
