@@ -1,10 +1,13 @@
 // Starting a battle, or moving to another screen, from wherever the player stands; "@turn" is the board while the
-// battle takes the player's taps, and "play board until TARGET" taps it turn after turn as a player would.
+// battle takes the player's taps, "@turn:NAME" while they are that member's, and "play board until TARGET" taps it
+// turn after turn as a player would.
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
@@ -61,13 +64,23 @@ const Command goTo("go to", "SCENE", [](Session& session, Arguments& arguments) 
     }
 });
 
-std::optional<Spot> FindTurn(std::string_view) {
+/// Whether the member whose turn it is has that name; any member will do for none.
+bool TurnOf(std::string_view name) {
+    if (name.empty()) {
+        return true;
+    }
+    const Ref<Battle::BattleManager> manager = Battle::BattleManager::Instance();
+    const auto member = manager ? manager->RotationMember() : nullptr;
+    return member && member->Master && member->Master->Name == name;
+}
+
+std::optional<Spot> FindTurn(std::string_view name) {
     const auto flow = Battle::BattleSceneFlow::Instance();
     const auto board = Battle::Puzzle::PuzzleBoard::Instance();
     const auto battle = Battle::Puzzle::PuzzleBattle::Instance();
     const Ref<Camera> camera = battle ? battle->BoardCamera() : nullptr;
     if (!flow || flow->UILock != Battle::BattleSceneFlow::EUILock::None || !board || !camera ||
-        !board->Owner().ActiveInHierarchy()) {
+        !board->Owner().ActiveInHierarchy() || !TurnOf(name)) {
         return std::nullopt;
     }
     const Vec3 screen = camera->WorldToScreen(board->Owner().Position());

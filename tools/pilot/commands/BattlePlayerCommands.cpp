@@ -3,7 +3,8 @@
 // links the board's best group ("@group:best"); in a fever it taps the best group twice a second. It ends after that
 // many links outside a fever, or as soon as the battle has a result. "links only" never fires a skill or a fever, as
 // a player who has not found them yet; "no skills" and "no fever" leave out one of them. "until TARGET" stops at
-// once when the target shows, such as "@enemy:fallen", an enemy whose HP has just run out, still on the stage.
+// once when the target shows, such as "@enemy:fallen", an enemy whose HP has just run out, still on the stage, or
+// "@fallen:NAME", the revival count on the card of a member who is down.
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -17,6 +18,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiSpace.h"
+#include "engine/ui/graphics/Text.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/screen/Target.h"
@@ -69,6 +71,49 @@ std::optional<Spot> FindFallenEnemy(std::string_view argument) {
 
 const NamedTarget fallenEnemy("enemy", &FindFallenEnemy);
 
+/// The party panel of the battle, or null.
+Ref<Battle::Presentation::BattleUIParty> PartyPanel() {
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    if (!flow) {
+        return nullptr;
+    }
+    Ref<Node> root(&flow->Owner());
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return root->GetComponentInChildren<Battle::Presentation::BattleUIParty>();
+}
+
+/// "NAME" or "NAME:COUNT": the revival count on the card of that member while it is down, or only while it reads
+/// that count, such as "Fenna:x30".
+std::optional<Spot> FindFallenMember(std::string_view argument) {
+    const size_t colon = argument.find(':');
+    const std::string_view name = argument.substr(0, colon);
+    const std::optional<std::string_view> count =
+        colon == argument.npos ? std::nullopt : std::optional(argument.substr(colon + 1));
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Ref<Battle::Presentation::BattleUIParty> panel = PartyPanel();
+    if (!manager || !manager->Party() || !panel) {
+        return std::nullopt;
+    }
+    for (const auto& member : manager->Party()->GetAllMember()) {
+        if (!member || !member->Master || member->Master->Name != name) {
+            continue;
+        }
+        const auto card = panel->Item(member);
+        const Ref<Text> counter = card ? card->RebirthCounter() : nullptr;
+        const auto score = member->MemberScoreOf();
+        if (!counter || !score || !score->IsDeath() || !counter->Owner().ActiveInHierarchy() ||
+            (count && counter->GetText() != *count)) {
+            return std::nullopt;
+        }
+        return Spot{UiSpace::ScreenRect(counter->Owner()).Center(), Ref<Node>(&counter->Owner())};
+    }
+    return std::nullopt;
+}
+
+const NamedTarget fallenMember("fallen", &FindFallenMember);
+
 bool Visible(std::string_view name) {
     Arguments words(name);
     return Target(words).IsVisible();
@@ -95,11 +140,7 @@ bool SkillReady() {
 
 /// The card of the rotation member, which takes the tap on its skill.
 Ref<Node> ActiveSkillArea() {
-    Ref<Node> root(&BattleSceneFlow::Instance()->Owner());
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    const auto party = root->GetComponentInChildren<Battle::Presentation::BattleUIParty>();
+    const auto party = PartyPanel();
     const auto card = party ? party->ActiveIcon() : nullptr;
     return card ? card->SkillTapArea() : nullptr;
 }

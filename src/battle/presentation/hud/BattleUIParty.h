@@ -85,6 +85,9 @@ public:
     Ref<Node> SkillTapArea() const { return _tapSkill ? _tapSkill->RefTappableArea() : nullptr; }
     const Ref<AnimatorCtrl>& KnockOut() const { return _effKnockOut; }
 
+    /// The count of heal panels that the member still needs to revive, shown while it is down; null on a card without.
+    const Ref<Text>& RebirthCounter() const { return _rebarthCounter; }
+
     Action<TapEvent> OnClickCallBack;
     Function<std::shared_ptr<const Sprite>(bool)> FunctionGetIcon;
 
