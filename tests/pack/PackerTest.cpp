@@ -201,6 +201,34 @@ TEST_F(PackerTest, BundlesUseEachOtherAndShippedAssets) {
     EXPECT_EQ(Served("lists/map.json"), map);
 }
 
+TEST_F(PackerTest, AMirrorShipsDownloadsAgainWithWhatTheyUse) {
+    Write("texts/Near.txt", "near");
+    Write("bundles/texts/Story/Far.txt", "far");
+    Write("bundles/texts/Story/Other.txt", "other");
+    Write("bundles/templates/Map/Sign.yaml", "Sign: {PackedSign: {Text: Story/Far}, PackedSign#2: {Text: Near}}");
+    Write("_mirrors.yaml", "{Intro: [Map/Sign], Extra: [Near]}");
+    PackAndMount();
+
+    const Ref<PackedSign> copy = Resources::Load<PackedSign>("Intro/Map/Sign");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Text, Resources::Load<TextAsset>("Intro/Story/Far")) << "the copy uses the copy of what it uses";
+    EXPECT_EQ(copy->Text->Text(), "far");
+    EXPECT_EQ(copy->Owner().GetComponents<PackedSign>().at(1)->Text, Resources::Load<TextAsset>("Near"));
+    EXPECT_EQ(Resources::Load<TextAsset>("Extra/Near")->Text(), "near") << "a shipped asset may be named too";
+    EXPECT_FALSE(Resources::Load<TextAsset>("Intro/Near"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("Intro/Story/Other"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("Story/Far")) << "the download itself stays a download";
+    EXPECT_EQ(Bundle("Far").LoadAsset<TextAsset>("Assets/AssetBundles/Story/Far.bytes")->Text(), "far");
+
+    EXPECT_EQ(PackAndMount(), 0);
+    Write("bundles/texts/Story/Far.txt", "further");
+    EXPECT_EQ(PackAndMount(), 2) << "the download and its copy";
+    EXPECT_EQ(Resources::Load<TextAsset>("Intro/Story/Far")->Text(), "further");
+
+    Write("_mirrors.yaml", "Intro: [Map/Gone]");
+    EXPECT_THAT(Pack().refusals, ElementsAre(HasSubstr("_mirrors.yaml:1: no asset is named 'Map/Gone'")));
+}
+
 TEST_F(PackerTest, DamagedBundlesAreNeverTrusted) {
     Write("bundles/templates/Sign.yaml", "Sign: {PackedSign: {Label: abc, Next: .}, children: {A: {}}}");
     PackAndMount();

@@ -12,16 +12,27 @@ namespace {
 using Engine::TypeInfo;
 namespace PackedFormat = Engine::PackedFormat;
 
+/// Names, for each folder, the downloaded assets that the application ships again under that folder.
+constexpr const char* MirrorsFile = "_mirrors.yaml";
+
 /// A job that this pack consists of.
 struct Task {
     const Step::Rule* rule;
     std::vector<const SourceFile*> sources;
     std::optional<Outcome> outcome;
     std::string refusal;
+    std::optional<Job::Mirror> mirror;
 
-    /// Names it from one pack to the next.
+    /// Names it from one pack to the next. A mirror's key changes with what it copies.
     std::string Key() const {
         std::string key = std::to_string(rule->version);
+        if (mirror) {
+            std::string paths;
+            for (const std::string& path : *mirror->paths) {
+                paths += path + "\n";
+            }
+            key = fmt::format("mirror {} {} {}", mirror->folder, HashOf(paths), key);
+        }
         for (const SourceFile* source : sources) {
             key += " " + source->file;
         }
@@ -53,7 +64,12 @@ public:
 
     PackReport Run(Redo redo) {
         Plan();
-        RunInParallel(ReuseOutcomes(redo));
+        _earlier = std::exchange(_output.Outcomes(), {});
+        RunInParallel(ReuseOutcomes(redo, 0));
+        const size_t mirrors = _tasks.size();
+        PlanMirrors();
+        RunInParallel(ReuseOutcomes(redo, mirrors));
+        _report.jobCount = static_cast<int>(_tasks.size());
         std::vector<const Outcome*> outcomes = KeepOutcomes();
         if (_report.refusals.empty()) {
             const Outcome lists = RunFinalSteps(outcomes);
@@ -85,24 +101,94 @@ private:
             }
             _tasks[index].sources.push_back(&source);
         }
-        _report.jobCount = static_cast<int>(_tasks.size());
     }
 
-    /// Gives the tasks that have to be done again.
-    std::vector<Task*> ReuseOutcomes(Redo redo) {
+    /// Gives the tasks from `first` on that have to be done again.
+    std::vector<Task*> ReuseOutcomes(Redo redo, size_t first) {
         const auto isUnchanged = [&](const auto& input) { return _catalog.StampOf(input.first) == input.second; };
-        auto earlier = std::exchange(_output.Outcomes(), {});
         std::vector<Task*> due;
-        for (Task& task : _tasks) {
-            const auto found = redo == Redo::Changed ? earlier.find(task.Key()) : earlier.end();
-            if (found != earlier.end() && std::ranges::all_of(found->second.inputs, isUnchanged)) {
+        for (Task& task : std::span(_tasks).subspan(first)) {
+            const auto found = redo == Redo::Changed ? _earlier.find(task.Key()) : _earlier.end();
+            if (found != _earlier.end() && std::ranges::all_of(found->second.inputs, isUnchanged)) {
                 task.outcome = std::move(found->second);
             } else {
                 due.push_back(&task);
             }
         }
-        _report.redoneCount = static_cast<int>(due.size());
+        _report.redoneCount += static_cast<int>(due.size());
         return due;
+    }
+
+    /// Adds a task for each downloaded file that makes what MirrorsFile names, or what that requires of downloads
+    /// in turn, to pack it again under the mirror's folder. Each file's own task must have run.
+    void PlanMirrors() {
+        const auto file = std::ranges::find(_catalog.Files(), MirrorsFile, &SourceFile::file);
+        const bool isReady = std::ranges::all_of(_tasks, [](const Task& task) { return task.outcome.has_value(); });
+        if (file == _catalog.Files().end() || !isReady) {
+            return;
+        }
+        // A named asset may be shipped already; what it requires is followed into downloads alone.
+        using Made = std::map<std::string, std::pair<const Task*, const EmittedAsset*>>;
+        Made downloads;
+        Made shipped;
+        for (const Task& task : _tasks) {
+            const Delivery delivery = task.outcome->delivery;
+            for (const EmittedAsset& asset : task.outcome->assets) {
+                if (delivery != Delivery::Development) {
+                    (delivery == Delivery::Bundle ? downloads : shipped).try_emplace(asset.path, &task, &asset);
+                }
+            }
+        }
+        const auto findIn = [](const Made& made, const std::string& path) {
+            const auto found = made.find(path);
+            return found != made.end() ? found : made.find(std::string(PackedFormat::OwnerOf(path)));
+        };
+        const Task* const first = _tasks.data();
+        std::vector<Task> mirrors;
+        for (const auto& [folder, names] : _catalog.ReadDocument(MirrorsFile).Entries()) {
+            auto paths = std::make_shared<std::set<std::string>>();
+            std::set<size_t> sources;
+            std::vector<Made::const_iterator> due;
+            for (const Doc& name : names.Items()) {
+                if (const auto download = findIn(downloads, name.Text()); download != downloads.end()) {
+                    due.push_back(download);
+                } else if (const auto own = findIn(shipped, name.Text()); own != shipped.end()) {
+                    due.push_back(own);
+                } else {
+                    _report.refusals.push_back(
+                        fmt::format("{}: no asset is named '{}'", name.Where().ToText(), name.Text()));
+                }
+            }
+            while (!due.empty()) {
+                const auto found = due.back();
+                due.pop_back();
+                if (!paths->insert(found->first).second) {
+                    continue;
+                }
+                const auto [task, asset] = found->second;
+                sources.insert(static_cast<size_t>(task - first));
+                for (const Requirement& requirement : task->outcome->requirements) {
+                    const bool isNeeded = requirement.neededBy.empty() || requirement.neededBy == asset->path;
+                    const auto download = isNeeded && requirement.kind != Requirement::Kind::Row
+                                              ? findIn(downloads, requirement.name)
+                                              : downloads.end();
+                    if (download != downloads.end()) {
+                        due.push_back(download);
+                    }
+                }
+            }
+            for (const size_t index : sources) {
+                const Task& copied = _tasks[index];
+                if (copied.rule->takesAllAtOnce) {
+                    _report.refusals.push_back(
+                        fmt::format("{}: {} cannot be mirrored", MirrorsFile, copied.sources.front()->file));
+                    continue;
+                }
+                mirrors.push_back(
+                    {.rule = copied.rule, .sources = copied.sources, .mirror = Job::Mirror{folder + "/", paths}});
+            }
+        }
+        std::ranges::move(mirrors, std::back_inserter(_tasks));
     }
 
     void RunInParallel(const std::vector<Task*>& due) {
@@ -120,8 +206,9 @@ private:
     }
 
     Outcome RunTask(const Task& task) {
-        Job job(_catalog, task.sources);
+        Job job(_catalog, task.sources, task.mirror);
         task.rule->run(job);
+        job.FinishMirror();
         Outcome outcome = std::move(job.Result());
         if (task.rule->version == 0) {
             const std::string packer = Input::Code("tamsel_pack");
@@ -208,6 +295,7 @@ private:
     Output _output;
     Catalog _catalog;
     std::vector<Task> _tasks;
+    std::map<std::string, Outcome> _earlier;
     PackReport _report;
 };
 

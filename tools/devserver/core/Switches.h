@@ -18,6 +18,9 @@ struct Switches {
     /// New players start with the introduction and every tutorial behind them.
     bool finishedAccounts = true;
 
+    /// New players start with the introduction's battle still ahead of them, whatever else is behind them.
+    bool introductionBattle = false;
+
     /// The day's first login pays the bonuses and passports, and so opens their windows.
     bool loginRewards = true;
 
@@ -31,7 +34,7 @@ struct Switches {
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           loginRewards, giftBoxSent, openQuests, masterRevision);
+           introductionBattle, loginRewards, giftBoxSent, openQuests, masterRevision);
 };
 
 } // namespace Tamsel::Server

@@ -11,6 +11,7 @@ struct TutorialProgress {
         if (!call.GetSwitches().finishedAccounts) {
             open = {true, true, true, true, true, true, true, true, true, true};
         }
+        open.ShouldGoIntroBattle = open.ShouldGoIntroBattle || call.GetSwitches().introductionBattle;
     }
 
     UserTutorialStatusDto open;

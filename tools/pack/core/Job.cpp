@@ -29,9 +29,37 @@ void Attribute(std::vector<Requirement>& requirements, size_t first, const std::
 
 } // namespace
 
-Job::Job(Catalog& catalog, std::vector<const SourceFile*> sources) : _catalog(catalog), _sources(std::move(sources)) {
+Job::Job(Catalog& catalog, std::vector<const SourceFile*> sources, std::optional<Mirror> mirror)
+    : _catalog(catalog), _sources(std::move(sources)), _mirror(std::move(mirror)) {
     _outcome.source = Source().file;
-    _outcome.delivery = Source().delivery;
+    _outcome.delivery = _mirror ? Delivery::Shipped : Source().delivery;
+}
+
+std::string Job::Reference(const std::string& path) const {
+    const bool isCopied = _mirror && (_mirror->paths->contains(path) ||
+                                      _mirror->paths->contains(std::string(PackedFormat::OwnerOf(path))));
+    return isCopied ? _mirror->folder + path : path;
+}
+
+void Job::FinishMirror() {
+    if (!_mirror) {
+        return;
+    }
+    const auto isCopied = [&](const std::string& path) { return _mirror->paths->contains(path); };
+    std::erase_if(_outcome.assets, [&](const EmittedAsset& asset) { return !isCopied(asset.path); });
+    for (EmittedAsset& asset : _outcome.assets) {
+        asset.path = _mirror->folder + asset.path;
+    }
+    std::erase_if(_outcome.requirements, [&](const Requirement& requirement) {
+        return !requirement.neededBy.empty() && !isCopied(requirement.neededBy);
+    });
+    for (Requirement& requirement : _outcome.requirements) {
+        if (!requirement.neededBy.empty()) {
+            requirement.neededBy = _mirror->folder + requirement.neededBy;
+        }
+    }
+    _outcome.files.clear();
+    _outcome.rows.clear();
 }
 
 void Job::DependOn(std::string input) {
@@ -149,7 +177,7 @@ void Job::EmitFile(std::string file, std::string bytes) {
 
 void Job::RequireAsset(const Doc& path, const TypeInfo& type) {
     _outcome.requirements.push_back({.kind = Requirement::Kind::Asset,
-                                     .name = path.Text(),
+                                     .name = Reference(path.Text()),
                                      .type = std::string(PackedFormat::NameOf(type)),
                                      .place = path.Where().file ? path.Where().ToText() : Source().file});
 }

@@ -4,6 +4,9 @@
 #include "pack/core/Outcome.h"
 #include "pack/core/SourceFile.h"
 
+#include <memory>
+#include <set>
+
 namespace Engine {
 template <class T> const TypeInfo& TypeOf();
 }
@@ -24,7 +27,14 @@ template <class T> inline const char* const ReadableName = RegisterReadable(type
 /// is named "Owner#part" and travels with it. `extension` completes the name under which a bundle lists the asset.
 class Job {
 public:
-    Job(Catalog& catalog, std::vector<const SourceFile*> sources);
+    /// A downloaded file packed again to be shipped under `folder`: of what it makes only the assets of `paths` are
+    /// kept, each under the folder, and references to any of `paths` lead to their copies there.
+    struct Mirror {
+        std::string folder;
+        std::shared_ptr<const std::set<std::string>> paths;
+    };
+
+    Job(Catalog& catalog, std::vector<const SourceFile*> sources, std::optional<Mirror> mirror = {});
 
     const SourceFile& Source() const { return *_sources.front(); }
     const std::vector<const SourceFile*>& Sources() const { return _sources; }
@@ -84,9 +94,15 @@ public:
     void DeclareRow(std::string_view table, std::string_view key);
     void RequireRow(std::string_view table, const Doc& key);
 
+    /// The path that content writes for an asset: its copy's while a mirror is packed, else the path itself.
+    std::string Reference(const std::string& path) const;
+
     /// Notes that the job's output depends on how that type is described.
     void UseType(const Engine::TypeInfo& type);
     Outcome& Result() { return _outcome; }
+
+    /// For a mirror, keeps only the copies and what they require, once the step has run.
+    void FinishMirror();
 
 private:
     void Emit(EmittedAsset asset);
@@ -96,6 +112,7 @@ private:
     Catalog& _catalog;
     std::vector<const SourceFile*> _sources;
     const NodeDraft* _currentNode = nullptr;
+    std::optional<Mirror> _mirror;
     std::vector<const Engine::TypeInfo*> _usedTypes;
     Outcome _outcome;
 };

@@ -268,7 +268,7 @@ void ValueWriter::WriteReference(const Doc& doc, const TypeInfo& type, const Con
     requirement.type = type.name;
     requirement.states = states;
     _bytes.Plain(Target::ByPath);
-    _bytes.Text(doc.Text());
+    _bytes.Text(_job.Reference(doc.Text()));
 }
 
 void ValueWriter::WriteShared(const Doc& doc, const TypeInfo& type, const Context& context) {
@@ -279,7 +279,7 @@ void ValueWriter::WriteShared(const Doc& doc, const TypeInfo& type, const Contex
     if (doc.IsScalar() && type.isAsset) {
         _job.RequireAsset(doc, declared);
         _bytes.Plain(Target::ByPath);
-        _bytes.Text(doc.Text());
+        _bytes.Text(_job.Reference(doc.Text()));
         return;
     }
     Doc fields = doc.IsScalar() ? Doc::Map({{"type", doc}}).At(doc.Where()) : doc;
