@@ -4,6 +4,22 @@
 
 namespace Tamsel::Battle {
 
+namespace {
+
+/// Weighs each slot of the buffer by the setting's row whose key names it; a slot without a row weighs nothing.
+template <class Setting, class KeyOf> void FillRatios(RandomRatioBuffer& buffer, const Setting& setting, KeyOf keyOf) {
+    for (int i = 0; i < buffer.Length(); ++i) {
+        buffer.Ratios().Set(i, 0);
+    }
+    for (int row = 0; row < setting.Count(); ++row) {
+        const auto* ratio = setting[row];
+        buffer.Ratios().Set(static_cast<int>(keyOf(*ratio)), ratio->_ratio);
+    }
+    buffer.Reflesh();
+}
+
+} // namespace
+
 RandomRatioBuffer::RandomRatioBuffer(int length, Function<float()> getRandom)
     : _getRandom(std::move(getRandom)), _ratios(length, 0), _adjusts(length, 1) {}
 
@@ -41,14 +57,7 @@ void PuzzlePanelElementSpawn::updateRatio(const std::shared_ptr<RandomRatioBuffe
         return;
     }
     _ratio = buffer;
-    for (int i = 0; i < _ratio->Length(); ++i) {
-        _ratio->Ratios().Set(i, 0);
-    }
-    for (int row = 0; row < _spawnRatio->Count(); ++row) {
-        const auto* ratio = (*_spawnRatio)[row];
-        _ratio->Ratios().Set(static_cast<int>(ratio->_element), ratio->_ratio);
-    }
-    _ratio->Reflesh();
+    FillRatios(*_ratio, *_spawnRatio, [](const auto& row) { return row._element; });
 }
 
 void PuzzlePanelTypeSpawn::setBaseRatio(std::shared_ptr<const Puzzle::PanelTypeSpawnSetting> setting,
@@ -62,14 +71,7 @@ void PuzzlePanelTypeSpawn::updateRatio(const std::shared_ptr<RandomRatioBuffer>&
         return;
     }
     _ratio = buffer;
-    for (int i = 0; i < _ratio->Length(); ++i) {
-        _ratio->Ratios().Set(i, 0);
-    }
-    for (int row = 0; row < _spawnRatio->Count(); ++row) {
-        const auto* ratio = (*_spawnRatio)[row];
-        _ratio->Ratios().Set(static_cast<int>(ratio->_panelType), ratio->_ratio);
-    }
-    _ratio->Reflesh();
+    FillRatios(*_ratio, *_spawnRatio, [](const auto& row) { return row._panelType; });
 }
 
 Tamsel::Element PuzzlePanelElementSpawn::getRandom() const {
