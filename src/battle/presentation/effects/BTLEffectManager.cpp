@@ -53,6 +53,21 @@ Ref<IObjectGenerator> AsGenerator(const Ref<PrefabPooler>& pool) {
     return pool;
 }
 
+/// A copy of the template under `parent` with its component T; a copy that lacks one goes back to its pool.
+template <class T>
+Ref<T> SpawnPart(BTLEffectManager& manager, const Ref<IObjectGenerator>& generator, const Ref<Node>& prefab,
+                 const Ref<Node>& parent) {
+    const Ref<Node> made = manager.SpawnObject(generator, prefab, parent);
+    if (!made) {
+        return nullptr;
+    }
+    Ref<T> part = made->GetComponent<T>();
+    if (!part) {
+        PrefabPoolNode::Despawn(made);
+    }
+    return part;
+}
+
 } // namespace
 
 // Canvases
@@ -327,18 +342,15 @@ Ref<TamselEffectCtrl> Ctrl::MakeTamselEffect(Vec3 dst, Vec3 src, Tamsel::Element
     if (!prefab) {
         return nullptr;
     }
-    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.EffectPooler()), prefab, Ref<Node>());
-    if (!made) {
+    const Ref<TamselEffectCtrl> projectile =
+        SpawnPart<TamselEffectCtrl>(MGR, AsGenerator(MGR.EffectPooler()), prefab, Ref<Node>());
+    if (!projectile) {
         return nullptr;
     }
+    const Ref<Node> made(&projectile->Owner());
     made->SetPosition(dst);
     const float scale = 0.7f + 0.01f * static_cast<float>(mana);
     made->SetLocalScale(Vec3(scale));
-    const Ref<TamselEffectCtrl> projectile = made->GetComponent<TamselEffectCtrl>();
-    if (!projectile) {
-        PrefabPoolNode::Despawn(made);
-        return nullptr;
-    }
     projectile->Dest = src;
     made->SetActive(true);
     if (elm != Tamsel::Element::None) {
@@ -373,15 +385,12 @@ Ref<PartyDamagedPopEffect> Ctrl::PopSingleNumber(const Ref<BattleUIPopAnchorBase
         return nullptr;
     }
     const Ref<Node> prefab = Template(isPc ? BtlCommonEffect::PartyDamagedPop : BtlCommonEffect::EnemyDamagePop);
-    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
-    if (!made) {
-        return nullptr;
-    }
-    const Ref<PartyDamagedPopEffect> pop = made->GetComponent<PartyDamagedPopEffect>();
+    const Ref<PartyDamagedPopEffect> pop =
+        SpawnPart<PartyDamagedPopEffect>(MGR, AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
     if (!pop) {
-        PrefabPoolNode::Despawn(made);
         return nullptr;
     }
+    const Ref<Node> made(&pop->Owner());
     pop->BornTime = UtcTicks();
     const auto& shift = Setting->DPop;
     const auto last = _lastPops.find(anchor);
@@ -439,15 +448,12 @@ Ref<PartyDamagedPopEffect> Ctrl::PopTotalNumber(const Ref<BattleUIPopAnchorBase>
     }
     const Ref<IObjectGenerator> generator =
         pool ? AsGenerator(MGR.UIPooler()) : Ref<IObjectGenerator>(PrefabPoolerManager::SimplePooler());
-    const Ref<Node> made = MGR.SpawnObject(generator, prefab, anchor->CanvasTransform());
-    if (!made) {
-        return nullptr;
-    }
-    const Ref<PartyDamagedPopEffect> pop = made->GetComponent<PartyDamagedPopEffect>();
+    const Ref<PartyDamagedPopEffect> pop =
+        SpawnPart<PartyDamagedPopEffect>(MGR, generator, prefab, anchor->CanvasTransform());
     if (!pop) {
-        PrefabPoolNode::Despawn(made);
         return nullptr;
     }
+    const Ref<Node> made(&pop->Owner());
     const Vec2 place = anchor->PositionInCanvas();
     made->SetLocalPosition({place.x, place.y, 0});
     made->SetActive(true);
@@ -477,15 +483,12 @@ Ref<BuffTextEffect> Ctrl::MakeBuffEffect(const Ref<BattleUIPopAnchorBase>& ancho
     if (!anchor || !prefab) {
         return nullptr;
     }
-    const Ref<Node> made = MGR.SpawnObject(AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
-    if (!made) {
-        return nullptr;
-    }
-    const Ref<BuffTextEffect> text = made->GetComponent<BuffTextEffect>();
+    const Ref<BuffTextEffect> text =
+        SpawnPart<BuffTextEffect>(MGR, AsGenerator(MGR.UIPooler()), prefab, anchor->CanvasTransform());
     if (!text) {
-        PrefabPoolNode::Despawn(made);
         return nullptr;
     }
+    const Ref<Node> made(&text->Owner());
     const Vec2 place = anchor->PositionInCanvas();
     made->SetLocalPosition({place.x, place.y, 0});
     text->SetIcon(icon);
