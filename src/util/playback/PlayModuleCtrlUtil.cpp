@@ -7,6 +7,8 @@
 #include "util/playback/BishamonCtrl.h"
 #include "util/playback/ParticleCtrl.h"
 #include "util/playback/SpineCtrl.h"
+#include "util/pooling/PrefabPoolNode.h"
+#include "util/pooling/PrefabPooler.h"
 
 namespace Tamsel::PlayModuleCtrlUtil {
 
@@ -38,6 +40,18 @@ Ref<PlayMotionModuleCtrlObject> GetOrAddCtrlObjectComponent(const Ref<Node>& obj
         return obj->AddComponent<SpineCtrl>();
     }
     return obj->GetComponent<Animator>() ? obj->AddComponent<AnimatorCtrl>() : nullptr;
+}
+
+Ref<Node> PlayPooledOnce(const Ref<PrefabPooler>& pool, const Ref<Node>& prefab, const Ref<Node>& parent,
+                         Vec3 position) {
+    const Ref<Node> made = pool->Spawn(prefab, parent);
+    made->SetPosition(position);
+    made->SetActive(true);
+    if (const auto module = GetOrAddCtrlComponent(made)) {
+        module->Play();
+        module->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
+    }
+    return made;
 }
 
 } // namespace Tamsel::PlayModuleCtrlUtil

@@ -383,14 +383,7 @@ Ref<Node> BattlePuzzle::PlayEffect(const Ref<Node>& effect, Vec3 position) {
         const auto module = effects->MakeOneShotEffect(effect, position);
         return module ? Ref<Node>(&module->Owner()) : nullptr;
     }
-    const Ref<Node> made = _pool->Spawn(effect, _fixedAnchor);
-    made->SetPosition(position);
-    made->SetActive(true);
-    if (const auto module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made)) {
-        module->Play();
-        module->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
-    }
-    return made;
+    return PlayModuleCtrlUtil::PlayPooledOnce(_pool, effect, _fixedAnchor, position);
 }
 
 Ref<Node> BattlePuzzle::SpawnTemporary(const Ref<Node>& prefab, const Ref<Node>& parent) {

@@ -315,15 +315,7 @@ Ref<Node> PuzzlePlayground::PlayEffect(const Ref<Node>& effect, Vec3 position) {
     if (!effect) {
         return nullptr;
     }
-    const Ref<Node> made = _pool->Spawn(effect, _fixedAnchor);
-    made->SetPosition(position);
-    made->SetActive(true);
-    const auto module = PlayModuleCtrlUtil::GetOrAddCtrlComponent(made);
-    if (module) {
-        module->Play();
-        module->OnAnimationEnd().Add([made] { PrefabPoolNode::Despawn(made); });
-    }
-    return made;
+    return PlayModuleCtrlUtil::PlayPooledOnce(_pool, effect, _fixedAnchor, position);
 }
 
 Ref<Node> PuzzlePlayground::SpawnTemporary(const Ref<Node>& prefab, const Ref<Node>& parent) {
