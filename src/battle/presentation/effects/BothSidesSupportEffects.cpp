@@ -46,6 +46,24 @@ Vec3 WorldOf(const Ref<Node>& memberAnchor) {
     return effects ? effects->WorldOfUIAnchor(memberAnchor) : memberAnchor->Position();
 }
 
+/// Fires at each member where its HUD shows; gives the last part fired, for the caller to await.
+template <class Fire>
+Ref<PlayModuleCtrlObjectBase> ShotAtMembers(const std::vector<std::shared_ptr<Party::PartyMember>>& members,
+                                            Fire fire) {
+    const Ref<BattleSceneFacade> facade = Facade();
+    Ref<PlayModuleCtrlObjectBase> last;
+    for (const auto& member : members) {
+        const Ref<Node> anchor = facade ? facade->GetPopAnchor(member) : nullptr;
+        if (!anchor) {
+            continue;
+        }
+        if (const Ref<PlayModuleCtrlObjectBase> part = fire(WorldOf(anchor))) {
+            last = part;
+        }
+    }
+    return last;
+}
+
 } // namespace
 
 // The base
@@ -139,18 +157,8 @@ BothSidesSupportSingleEffect::EffCtrkl::ShotEnemyEffect(const std::vector<EnemyP
 
 Ref<PlayModuleCtrlObjectBase>
 BothSidesSupportSingleEffect::EffCtrkl::ShotMemberEffect(const std::vector<MemberPtr>* members) {
-    const Ref<BattleSceneFacade> facade = Facade();
-    Ref<PlayModuleCtrlObjectBase> last;
-    for (const MemberPtr& member : MembersOf(members)) {
-        const Ref<Node> anchor = facade ? facade->GetPopAnchor(member) : nullptr;
-        if (!anchor) {
-            continue;
-        }
-        if (const auto part = Shot(_maker._prefab, WorldOf(anchor), true, _maker._scaled4Member)) {
-            last = part;
-        }
-    }
-    return last;
+    return ShotAtMembers(MembersOf(members),
+                         [this](Vec3 at) { return Shot(_maker._prefab, at, true, _maker._scaled4Member); });
 }
 
 // Wide
@@ -206,18 +214,7 @@ BothSidesSupportMissileEffect::EffCtrkl::ShotEnemyEffect(const std::vector<Enemy
 
 Ref<PlayModuleCtrlObjectBase>
 BothSidesSupportMissileEffect::EffCtrkl::ShotMemberEffect(const std::vector<MemberPtr>* members) {
-    const Ref<BattleSceneFacade> facade = Facade();
-    Ref<PlayModuleCtrlObjectBase> last;
-    for (const MemberPtr& member : MembersOf(members)) {
-        const Ref<Node> anchor = facade ? facade->GetPopAnchor(member) : nullptr;
-        if (!anchor) {
-            continue;
-        }
-        if (const auto part = ShotMissileEffect(WorldOf(anchor), true)) {
-            last = part;
-        }
-    }
-    return last;
+    return ShotAtMembers(MembersOf(members), [this](Vec3 at) { return ShotMissileEffect(at, true); });
 }
 
 } // namespace Tamsel::Battle::Presentation
