@@ -95,3 +95,175 @@ soak_battles() {
     ((status == 0)) || fail "A battle run failed."
     ((different == 0)) || fail "A battle was not repeated exactly."
 }
+
+# Each request of the playthrough failing in turn. A recording of the playthrough gives every distinct path and the
+# command during which its first request arrived. A run for PATH and KIND arms that fault once, plays the playthrough
+# up to the player's action that sent the request, lets ten seconds pass while standing rules answer whatever message
+# comes up, then closes the game, starts it again as the same player and goes from the title to home and the map. The
+# player's records on the server at home must be those of a run without the fault (its baseline), or those from
+# before the request: nothing paid, charged or given twice, and nothing lost that the server had carried out.
+#   soak_faults [PATH...]   every path of the playthrough with the four kinds, or only those named; with
+#                           soak_fault_lines set, only the requests of that many first lines of the playthrough
+soak_fault_kinds=(cut 500 empty bad-signature)
+soak_fault_journey=$root/tests/journeys/playthrough.journey
+soak_fault_lines=${soak_fault_lines:-}
+
+# What a player owns and has done; the login history and the like carry times, which differ from run to run.
+soak_fault_records="GiftBox Inventory PlayerProfile Possessions QuestHistory TutorialProgress"
+
+# What a player does with a message that may come up at any moment.
+soak_fault_rules() {
+    cat <<'END'
+on "Try again?" tap "Yes"
+on "Tap OK to try again" tap "OK"
+on "Connection error" tap "OK"
+on "Returning to the title" tap "Tap to close"
+on "Returning to the title" tap "OK"
+on "You could not be signed in" tap "Tap to close"
+END
+}
+
+# The player's actions: a request that arrives during a wait was sent by the last of these before it.
+soak_fault_is_action() {
+    [[ $1 =~ ^(tap|press|hold|swipe|back|type|enter|restart|play|leave|quest|monkey)( |$) ]]
+}
+
+# soak_fault_key PATH: the name under which the sweep knows a request, without its query, its numbers and the names
+# of single files.
+soak_fault_key() {
+    local path=${1#/}
+    path=${path%%\?*}
+    case $path in
+    content/assetbundles/*.json) echo "content/assetbundles/*.json" ;;
+    content/assetbundles/*) echo "content/assetbundles/*" ;;
+    content/ExternalFiles/*.json) echo "content/ExternalFiles/*.json" ;;
+    content/ExternalFiles/*) echo "content/ExternalFiles/*" ;;
+    *) sed -E 's#(/[0-9]+)+$##' <<<"$path" ;;
+    esac
+}
+
+soak_fault_recorded_lines() {
+    if [[ -n $soak_fault_lines ]]; then
+        head -n "$soak_fault_lines" "$soak_fault_journey"
+    else
+        cat "$soak_fault_journey"
+    fi
+}
+
+# Plays the playthrough with the requests listed after each command. Prints "LINE KEY PATH" for the first request
+# of each key: LINE is the journey's line during which it arrived.
+soak_fault_record() {
+    local folder=$soak_folder/faults-record line number=0
+    {
+        while IFS= read -r line; do
+            echo "$line"
+            [[ $line =~ ^[[:space:]]*(#|$) ]] || printf 'requests\nforget requests\n'
+        done < <(soak_fault_recorded_lines)
+    } | soak_run faults-record 1 >&2 || return 1
+    mapfile -t lines < <(soak_fault_recorded_lines)
+    local index=0 command_lines=()
+    for index in "${!lines[@]}"; do
+        [[ ${lines[index]} =~ ^[[:space:]]*(#|$) ]] || command_lines+=($((index + 1)))
+    done
+    awk -v lines="${command_lines[*]}" '
+        BEGIN { split(lines, line, " ") }
+        /^Requests:/ { ++command; next }
+        /^  (GET|POST|PUT|DELETE) / { print line[command], $2 }' "$folder/log.txt" |
+        while read -r number path; do
+            path=${path#/}
+            echo "$number $(soak_fault_key "$path") ${path%%\?*}"
+        done | awk '!seen[$2]++'
+}
+
+# soak_fault_script LINE PATH KIND: the script of one run; KIND "none" makes the baseline.
+soak_fault_script() {
+    local arrival=$1 path=$2 kind=$3 last=0 index=0 line
+    mapfile -t lines <"$soak_fault_journey"
+    for ((index = 1; index <= arrival; index++)); do
+        ! soak_fault_is_action "${lines[index - 1]}" || last=$index
+    done
+    [[ $kind == none ]] || echo "fault $path $kind 1"
+    soak_fault_rules
+    # Without an action of the player before it, the request went out at the first start.
+    head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey"
+    echo "records $soak_fault_records"
+    ((last == 0)) || sed -n "${last}p" "$soak_fault_journey"
+    cat <<END
+wait 10
+shot settled.png
+records $soak_fault_records
+restart
+timeout 120
+on "Start as a guest" tap "Start as a guest"
+on "With voices" tap "With voices"
+on "Download" tap "OK"
+wait "TAP TO START"
+tap over "TAP TO START"
+wait scene Home
+records $soak_fault_records
+wait 1
+shot home.png
+tap Footer/Bar/Map
+wait scene Map
+wait 1
+shot map.png
+END
+}
+
+# soak_fault_one LINE KEY PATH KIND
+soak_fault_one() {
+    local name=fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$2")-$4
+    soak_fault_script "$1" "$3" "$4" | soak_run "$name" 1
+}
+
+# soak_fault_outcome RUN: what the player met, and whether the records at home are the baseline's or those from
+# before the request.
+soak_fault_outcome() {
+    local folder=$soak_folder/$1 baseline=$soak_folder/$2 message
+    message=$(sed -n 's/^Answered \(.*\) with .*/\1/p' "$folder/log.txt" | sort -u | paste -sd ',' -)
+    soak_fault_snapshot() { awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt"; }
+    if cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$baseline" 3); then
+        echo "$1: ${message:-no message}; records as without the fault"
+    elif cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$folder" 1); then
+        echo "$1: ${message:-no message}; records as before the request"
+    else
+        echo "$1: ${message:-no message}; RECORDS DIFFER from both the baseline and those before the request:"
+        diff <(soak_fault_snapshot "$baseline" 3) <(soak_fault_snapshot "$folder" 3) | cut -c 1-400
+        return 1
+    fi
+}
+
+soak_faults() {
+    say "Faults: each request of the playthrough failing in turn"
+    export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one
+    export root soak_preset soak_folder soak_fault_journey soak_fault_records
+    local recorded key path arrival kind status=0 wanted=" $* "
+    recorded=$(soak_fault_record) || fail "The recording of the playthrough failed."
+    recorded=$(while read -r arrival key path; do
+        if [[ $# -eq 0 || $wanted == *" $key "* ]]; then
+            echo "$arrival $key $path"
+        fi
+    done <<<"$recorded")
+    [[ -n $recorded ]] || fail "The playthrough sends none of: $*"
+    # A baseline for each action that a request follows, then every kind for each path.
+    {
+        while read -r arrival key path; do
+            echo "$arrival $key $path none"
+        done <<<"$recorded" | sort -u -k1,1n
+        for kind in "${soak_fault_kinds[@]}"; do
+            while read -r arrival key path; do
+                echo "$arrival $key $path $kind"
+            done <<<"$recorded"
+        done
+    } | xargs -n 4 -P "$jobs" bash -c 'soak_fault_one "$@"' - || status=1
+    local base
+    while read -r arrival key path; do
+        base=$(awk -v a="$arrival" '$1 == a { print $2; exit }' <<<"$recorded")
+        for kind in "${soak_fault_kinds[@]}"; do
+            local run=fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$key")-$kind
+            [[ -f $soak_folder/$run/log.txt ]] || continue
+            soak_fault_outcome "$run" "fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$base")-none" || status=1
+        done
+    done <<<"$recorded"
+    ((status == 0)) || fail "A fault run failed."
+}

@@ -194,4 +194,14 @@ void DevServer::AsPlayer(const std::function<void(Call&)>& work, int player) {
     transaction.Commit();
 }
 
+std::map<std::string, std::string> DevServer::Records(int player) const {
+    const std::scoped_lock guard(_state->lock);
+    std::map<std::string, std::string> records;
+    for (const Database::Row& row :
+         _state->backend.database.Run("SELECT name, json FROM documents WHERE player = ?", {player})) {
+        records[row[0]] = row[1];
+    }
+    return records;
+}
+
 } // namespace Tamsel::Server

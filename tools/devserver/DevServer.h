@@ -5,6 +5,7 @@
 #include "engine/format/DateTimeOffset.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     /// Runs `work` like a handler of a request by that player, to look at the player's records or to change them.
     /// The first player of a server has the id 1.
     void AsPlayer(const std::function<void(Call&)>& work, int player = 1);
+
+    /// The player's stored records, as JSON by the names of their types.
+    std::map<std::string, std::string> Records(int player = 1) const;
 
 private:
     struct State;

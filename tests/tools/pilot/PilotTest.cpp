@@ -113,6 +113,38 @@ TEST_F(PilotTest, ATapWaitsForItsTargetAndSaysWhatWasInTheWay) {
     EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "failure.png"));
 }
 
+// A message that comes up twice during waits, at moments that the script does not know, is answered each time; the
+// rule stays quiet while its sign is away, and gives no input of its own while a finger is down.
+TEST_F(PilotTest, AStandingRuleAnswersAMessageWheneverItShowsDuringAWait) {
+    const auto furnish = [&] {
+        const Ref<Node> message = AddPanel("Message", {0, 300}, {400, 200});
+        message->AddChild("Text")->AddComponent<Text>()->SetText("Try again?");
+        AddButton("Yes", "Yes", {0, 300}, message);
+        _clicks.clear();
+        Runtime::At(Phase::Input).Add([this, message] {
+            const float now = Time::Now();
+            const auto answers = std::ranges::count(_clicks, "Yes");
+            message->SetActive((now > 1 && now < 1.5f && answers == 0) || (now > 4 && answers == 1));
+        });
+        AddButton("Other", "Other", {0, -300});
+    };
+    const char* script = R"(
+        on "Try again?" tap "Yes"
+        wait 3
+        press "Other"
+        wait 2
+        release
+        wait 2
+        expect no "Try again?"
+    )";
+    EXPECT_TRUE(Play(script, furnish)) << _output.str();
+    EXPECT_THAT(_clicks, ElementsAre("Yes", "Other", "Yes"));
+    EXPECT_THAT(_output.str(), HasSubstr("Answered \"Try again?\" with \"Yes\""));
+
+    EXPECT_FALSE(Play("on \"Try again?\" \"Yes\"", [] {}));
+    EXPECT_THAT(_output.str(), HasSubstr("says what to tap"));
+}
+
 TEST_F(PilotTest, AMistakeInTheScriptFailsIt) {
     const std::pair<const char*, const char*> cases[] = {{"dance", "no command 'dance'"},
                                                          {"tap", "the target is missing"},

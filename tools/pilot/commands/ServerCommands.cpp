@@ -70,6 +70,25 @@ const Command requests("requests", "[PATH]", [](Session& session, Arguments& arg
     session.SayAll("Requests:", lines);
 });
 
+// What the server keeps of the player, to compare between runs: the records of those types, or all.
+const Command records(
+    "records", "[TYPE...]",
+    [](Session& session, Arguments& arguments) {
+        std::set<std::string> wanted;
+        while (!arguments.IsEmpty()) {
+            wanted.insert(arguments.TakeText("TYPE"));
+        }
+        session.AwaitBackgroundWork();
+        std::vector<std::string> lines;
+        for (const auto& [type, json] : session.GetServer().Records()) {
+            if (wanted.empty() || wanted.contains(type)) {
+                lines.push_back(fmt::format("{} {}", type, json));
+            }
+        }
+        session.SayAll("Records:", lines);
+    },
+    Command::Needs::Nothing);
+
 const Command forgetRequests("forget requests", "", [](Session& session, Arguments&) {
     session.AwaitBackgroundWork();
     session.GetServer().ForgetRequests();

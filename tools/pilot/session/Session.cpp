@@ -104,6 +104,7 @@ void Session::StepSeconds(float seconds) {
     const double end = Time::UnscaledNow() + seconds;
     while (Time::UnscaledNow() + FrameSeconds() / 2 < end) {
         Step();
+        ApplyStandingRules();
     }
 }
 
@@ -113,8 +114,25 @@ bool Session::StepUntil(const Function<bool()>& condition) {
             return false;
         }
         Step();
+        ApplyStandingRules();
     }
     return true;
+}
+
+void Session::ApplyStandingRules() {
+    if (_applyingRules || !_runtime) {
+        return;
+    }
+    _applyingRules = true;
+    try {
+        for (const Action<>& rule : std::vector(_standingRules)) {
+            rule();
+        }
+    } catch (...) {
+        _applyingRules = false;
+        throw;
+    }
+    _applyingRules = false;
 }
 
 Server::DevServer& Session::GetServer() {

@@ -63,6 +63,11 @@ public:
     bool StepUntil(const Function<bool()>& condition);
     void SetTimeout(float seconds) { _timeout = seconds; }
 
+    /// Runs after each frame of every wait, for a script that answers what may come up at any time: a rule may give
+    /// input, but the frames that it steps do not run the rules again.
+    void AddStandingRule(Action<> rule) { _standingRules.push_back(std::move(rule)); }
+    void ForgetStandingRules() { _standingRules.clear(); }
+
     /// Lets other threads finish what they do for the game, as before every frame.
     void AwaitBackgroundWork();
 
@@ -93,6 +98,8 @@ public:
 private:
     static constexpr float DefaultTimeout = 30;
 
+    void ApplyStandingRules();
+
     SessionOptions _options;
     std::ostream& _output;
     ErrorLedger _errors;
@@ -109,6 +116,8 @@ private:
     bool _workIsDragging = false;
     FrameTimes _frames;
     FrameTimes _lap;
+    std::vector<Action<>> _standingRules;
+    bool _applyingRules = false;
 };
 
 } // namespace Tamsel::Pilot
