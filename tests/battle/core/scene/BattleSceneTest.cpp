@@ -41,6 +41,14 @@ protected:
         return jumper;
     }
 
+    /// Steps until the battle takes the player's taps.
+    void StepToInput() {
+        StepUntil([] {
+            const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+            return flow && flow->UILock == BattleSceneFlow::EUILock::None;
+        });
+    }
+
     int Sent(std::string_view path) const {
         return static_cast<int>(std::ranges::count_if(
             network->sent, [&](const std::string& line) { return line.find(path) != std::string::npos; }));
@@ -135,7 +143,7 @@ TEST_F(BattleSceneTest, ASkippedTurnGoesRoundThePartyAndTheEnemiesToTheNextRound
     network->answers["api/quest/start"] = StartAnswer;
     Start({});
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
-    StepUntil([] { return BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None; });
+    StepToInput();
     const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
     const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
     EXPECT_EQ(score->TurnNum.Value(), 3) << "the member's taps";
@@ -153,9 +161,7 @@ TEST_F(BattleSceneTest, ASkippedTurnGoesRoundThePartyAndTheEnemiesToTheNextRound
 TEST_F(BattleSceneTest, LinksFeedTheRotationMemberTheGaugeAndTheMana) {
     network->answers["api/quest/start"] = FourAnswer;
     Start({});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StepToInput();
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
@@ -185,9 +191,7 @@ TEST_F(BattleSceneTest, LinksFeedTheRotationMemberTheGaugeAndTheMana) {
 TEST_F(BattleSceneTest, DirectDamageOnAFallenMemberIsSharedByThoseStanding) {
     network->answers["api/quest/start"] = FourAnswer;
     Start({});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StepToInput();
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
@@ -213,9 +217,7 @@ TEST_F(BattleSceneTest, DirectDamageOnAFallenMemberIsSharedByThoseStanding) {
 TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed) {
     network->answers["api/quest/start"] = StartAnswer;
     Start({});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StepToInput();
     const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance();
     BattleManager::Instance()->GameSpeed().SetScale(2);
     facade->HitStopFinal();
@@ -235,9 +237,7 @@ TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed
 TEST_F(BattleSceneTest, ASkillThatCannotBeUsedLeavesInputOpen) {
     network->answers["api/quest/start"] = FourAnswer;
     Start({});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StepToInput();
     const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
     for (const int index : {7, 0}) {
         auto event = std::make_shared<Events::SkillEvent>();
@@ -257,7 +257,7 @@ TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
     network->answers["api/quest/end"] = "{}";
     Start({});
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Puzzle; });
-    StepUntil([] { return BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None; });
+    StepToInput();
 
     const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
     flow->NextMainFlow(flow->FlowRetire());
@@ -272,9 +272,7 @@ TEST_F(BattleSceneTest, ATimeOutReportsADefeatAndLeavesItsLoseEffectStanding) {
     network->answers["api/quest/start"] = StartAnswer;
     network->answers["api/quest/end"] = "{}";
     Start({});
-    StepUntil([] {
-        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-    });
+    StepToInput();
     BattleManager::Instance()->Score()->SetResult(BattleResult::TimeOut);
     StepUntil([this] { return Sent("api/quest/end") == 1; });
     EXPECT_NE(network->sent.back().find(R"("status":"Failed")"), std::string::npos) << network->sent.back();
