@@ -56,7 +56,8 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         effects->ReleaseTemporaryPool();
     }
     _cameraBishamon.Reflesh();
-    // TODO(engine): free the assets that nothing uses any more.
+    // A turn has no assets to free: shipped ones stay loaded for the run, and a bundle's go when the bundle is
+    // unloaded.
     if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
         facade->EnemyAttackCtrl()->StartTurn();
     }

@@ -155,7 +155,8 @@ void IntroResourceManager::Unload(const ABResHolder& holder) {
 void IntroResourceManager::Dispose() {
     Requests.clear();
     Loaded.clear();
-    // TODO(engine): ask the engine to unload the packaged resources that nothing uses any more.
+    // The shipped assets that the requests read stay loaded for the run, as the engine keeps every shipped asset it
+    // reads.
 }
 
 int BattleUnitIdManager::MakeId() {
