@@ -29,6 +29,65 @@ void OnceOnStatus(const Ref<PanelBase>& panel, std::initializer_list<PanelStatus
     });
 }
 
+/// How a tapped group's panels are timed and what they set off, read once as the tap is chained.
+struct ChainRules {
+    bool fever = false;
+    bool breaker = false;
+    PanelAdditionalKind ignored = PanelAdditionalKind::None;
+    float linkTime = 0.5f;
+    float linkDelay = 0;
+    float chainDelay = 0.01f;
+    float accel = 1;
+};
+
+/// What a chained group came to: the panels that count as linked, whether a covering reacted, and where the bonus lies.
+struct ChainOutcome {
+    int link = 0;
+    bool additionReacted = false;
+    Ref<PanelBase> bonusPosition;
+};
+
+/// Sets each panel of the group chaining, one after another from the last, and counts what the link came to.
+ChainOutcome ChainGroup(const std::vector<Ref<PanelBase>>& group, int combo, const ChainRules& rules) {
+    const float comboF = static_cast<float>(combo);
+    const float a = rules.accel;
+    const PanelAdditionalKind ignored = rules.ignored;
+    ChainOutcome outcome;
+    for (const Ref<PanelBase>& panel : group) {
+        if (!panel) {
+            continue;
+        }
+        const float duration = comboF * 0.001f + rules.linkTime * a;
+        const float delay =
+            rules.linkDelay + static_cast<float>(combo - 1 - outcome.link) * (rules.chainDelay * a - comboF * 0.001f);
+        if (!rules.fever) {
+            OnceOnStatus(panel, {PanelStatus::Chain, PanelStatus::Caughting}, [](Ref<PanelBase> chained, PanelStatus) {
+                if (const auto owner = PuzzleBattle::Instance()) {
+                    owner->ShotSencerEffect(chained->Owner().Position());
+                }
+            });
+        }
+        const int result = panel->TransChain(duration, delay, ignored);
+        if (result == 2) {
+            outcome.additionReacted = true;
+        }
+        if (result == 0 || panel->IsIncludedLinkCount()) {
+            ++outcome.link;
+            if (!outcome.bonusPosition) {
+                outcome.bonusPosition = panel;
+            }
+            if (rules.breaker) {
+                OnceOnStatus(panel, {PanelStatus::Dissable}, [ignored](Ref<PanelBase> gone, PanelStatus) {
+                    if (const auto owner = PuzzleBattle::Instance()) {
+                        owner->Explosion(ExplosionType::Normal, gone, ignored, nullptr, Tamsel::Element::ColorLess);
+                    }
+                });
+            }
+        }
+    }
+    return outcome;
+}
+
 } // namespace
 
 bool PuzzleBoard::Operation(const Events::TapEvent& tap) {
@@ -166,53 +225,21 @@ bool PuzzleBoard::ProcChain() {
     const auto battle = PuzzleBattle::Instance();
     const bool fever = IsFever();
     const bool normal = Mode() == PuzzleMode::Normal;
-    // The breaker is the rotation member's buff, and blasts links in a fever as well.
-    const bool breaker = battle && battle->RotationHasBreaker();
     const Tamsel::Element element = request->Element();
-    const PanelAdditionalKind ignored = fever || !battle ? PanelAdditionalKind::None : battle->GetAdditionIgnor();
     const ModeSetting* mode = battle ? &battle->CurrentMode() : nullptr;
-    const float linkTime = mode ? mode->LinkAnimationTime() : 0.5f;
-    const float linkDelay = mode ? mode->LinkAnimationDelayTime() : 0;
-    const float chainDelay = battle ? battle->ChainAnimationDelay() : 0.01f;
-    const float a = DirectionAccel.Value();
+    const ChainRules rules{
+        .fever = fever,
+        // The breaker is the rotation member's buff, and blasts links in a fever as well.
+        .breaker = battle && battle->RotationHasBreaker(),
+        .ignored = fever || !battle ? PanelAdditionalKind::None : battle->GetAdditionIgnor(),
+        .linkTime = mode ? mode->LinkAnimationTime() : 0.5f,
+        .linkDelay = mode ? mode->LinkAnimationDelayTime() : 0,
+        .chainDelay = battle ? battle->ChainAnimationDelay() : 0.01f,
+        .accel = DirectionAccel.Value(),
+    };
 
     const std::vector<Ref<PanelBase>> group = _linkModule->doCombo(request);
-    const int combo = _linkModule->Combo();
-    const float comboF = static_cast<float>(combo);
-    int link = 0;
-    bool additionReacted = false;
-    Ref<PanelBase> bonusPosition;
-    for (const Ref<PanelBase>& panel : group) {
-        if (!panel) {
-            continue;
-        }
-        const float duration = comboF * 0.001f + linkTime * a;
-        const float delay = linkDelay + static_cast<float>(combo - 1 - link) * (chainDelay * a - comboF * 0.001f);
-        if (!fever) {
-            OnceOnStatus(panel, {PanelStatus::Chain, PanelStatus::Caughting}, [](Ref<PanelBase> chained, PanelStatus) {
-                if (const auto owner = PuzzleBattle::Instance()) {
-                    owner->ShotSencerEffect(chained->Owner().Position());
-                }
-            });
-        }
-        const int result = panel->TransChain(duration, delay, ignored);
-        if (result == 2) {
-            additionReacted = true;
-        }
-        if (result == 0 || panel->IsIncludedLinkCount()) {
-            ++link;
-            if (!bonusPosition) {
-                bonusPosition = panel;
-            }
-            if (breaker) {
-                OnceOnStatus(panel, {PanelStatus::Dissable}, [ignored](Ref<PanelBase> gone, PanelStatus) {
-                    if (const auto owner = PuzzleBattle::Instance()) {
-                        owner->Explosion(ExplosionType::Normal, gone, ignored, nullptr, Tamsel::Element::ColorLess);
-                    }
-                });
-            }
-        }
-    }
+    const auto [link, additionReacted, bonusPosition] = ChainGroup(group, _linkModule->Combo(), rules);
     if (battle && !fever && (link > 0 || additionReacted)) {
         battle->UseTurn();
         const bool healer = element == Tamsel::Element::Heal && battle->RotationIsDead();
@@ -227,7 +254,9 @@ bool PuzzleBoard::ProcChain() {
         if (!fever) {
             battle->TryMaxLink(link);
             const float linkF = static_cast<float>(link);
-            const float t = linkDelay + (linkF - 1) * (chainDelay * a - linkF * 0.001f) + linkF * 0.001f + linkTime * a;
+            // When the chaining of the linked panels has played out.
+            const float t = rules.linkDelay + (linkF - 1) * (rules.chainDelay * rules.accel - linkF * 0.001f) +
+                            linkF * 0.001f + rules.linkTime * rules.accel;
             CountUpMana(link, t);
             if (bonusPosition) {
                 OnceOnStatus(bonusPosition, {PanelStatus::Dissable}, [](Ref<PanelBase> gone, PanelStatus) {
