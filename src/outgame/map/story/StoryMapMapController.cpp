@@ -233,6 +233,20 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
     }
 
     // The player's current quest, when it is the map's first and an unplayed story, plays at once.
+    if (PlayStoryAtOnce(stages)) {
+        co_return;
+    }
+    CreateStageBoxes(*mapData, stages, *map);
+
+    // TODO(story): after 500 ms, release the tutorial guide's wait for the stage presentation.
+    UntilDisabled(_mapUI->OnMoveMap().Add(this, &StoryMapMapController::OnSelectMap));
+    UntilDisabled(_mapUI->OnMoveSelectMap().Add(this, &StoryMapMapController::OnSelectWorld));
+    UntilDisabled(_mapUI->OnMoveLatestMap().Add(this, &StoryMapMapController::OnLatestStage));
+    UntilDisabled(_mapUI->OnChangeDisp().Add(this, &StoryMapMapController::OnChangeDisp));
+    Enable();
+}
+
+bool StoryMapMapController::PlayStoryAtOnce(const StageDatas& stages) {
     const std::shared_ptr<StageData> first = stages.empty() ? nullptr : stages.front();
     if (first && first->Quests() && !first->Quests()->empty()) {
         const QuestData& quest = *first->Quests()->front();
@@ -240,11 +254,14 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
         if (quest.QuestType() == QuestType::Story && !quest.IsClear() && next && next->GroupId == quest.GroupId() &&
             next->StageId == quest.StageId() && next->QuestId == quest.QuestId()) {
             _scenarioSubject(next);
-            co_return;
+            return true;
         }
     }
+    return false;
+}
 
-    // The newest stage on top; locked stages keep their number but get no box.
+// The newest stage on top; locked stages keep their number but get no box.
+void StoryMapMapController::CreateStageBoxes(const StoryMapData& data, const StageDatas& stages, const MapData& map) {
     StageDatas ordered = stages;
     std::ranges::stable_sort(ordered, std::greater<>(), &StageData::StageId);
     const int count = static_cast<int>(stages.size());
@@ -262,8 +279,8 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
         }));
 
         QuestDatas quests;
-        std::ranges::copy_if(mapData->QuestData(), std::back_inserter(quests), [&](const auto& quest) {
-            return quest->GroupId() == map->GroupId() && quest->StageId() == stage->StageId();
+        std::ranges::copy_if(data.QuestData(), std::back_inserter(quests), [&](const auto& quest) {
+            return quest->GroupId() == map.GroupId() && quest->StageId() == stage->StageId();
         });
         std::ranges::stable_sort(quests, std::greater<>(), &QuestData::DispOrder);
         for (const std::shared_ptr<QuestData>& quest : quests) {
@@ -275,13 +292,6 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
         }
         _stageBoxList.push_back(box);
     }
-
-    // TODO(story): after 500 ms, release the tutorial guide's wait for the stage presentation.
-    UntilDisabled(_mapUI->OnMoveMap().Add(this, &StoryMapMapController::OnSelectMap));
-    UntilDisabled(_mapUI->OnMoveSelectMap().Add(this, &StoryMapMapController::OnSelectWorld));
-    UntilDisabled(_mapUI->OnMoveLatestMap().Add(this, &StoryMapMapController::OnLatestStage));
-    UntilDisabled(_mapUI->OnChangeDisp().Add(this, &StoryMapMapController::OnChangeDisp));
-    Enable();
 }
 
 Row<RefQuestMaster> StoryMapMapController::StoryOf(const QuestData& quest) {

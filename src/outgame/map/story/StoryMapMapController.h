@@ -163,6 +163,10 @@ public:
     Event<QuestDto>& OnQuest() { return _questSubject; }
 
 private:
+    /// Asks for the story of the map's first quest when it is the player's current quest and an unplayed story.
+    bool PlayStoryAtOnce(const StageDatas& stages);
+    /// A box for each open stage, with the boxes of its quests; only the focused stage's quests show.
+    void CreateStageBoxes(const StoryMapData& data, const StageDatas& stages, const MapData& map);
     void OnQuestTap(const std::shared_ptr<QuestData>& quest);
     static Row<RefQuestMaster> StoryOf(const QuestData& quest);
 

@@ -131,9 +131,13 @@ Routine StoryMapMapImageController::Init(ParamArgumentsPtr args) {
     const auto imageData = std::make_shared<StoryMapMapImageData>();
     _storyMapMapImageData = imageData;
     co_await imageData->LoadStageData(map);
-    const std::shared_ptr<const WorldMapStageInfo> info = imageData->MapStageInfoData();
 
-    // The picture of the highest cleared stage among the replacements.
+    ShowPicture(imageData->MapStageInfoData());
+    CreateStageIcons(imageData->StageIconData());
+}
+
+// The picture of the highest cleared stage among the replacements, and the effects due at this progress.
+void StoryMapMapImageController::ShowPicture(const std::shared_ptr<const WorldMapStageInfo>& info) {
     std::shared_ptr<const Sprite> sprite = info ? info->MapSprite() : nullptr;
     if (info) {
         std::vector<MapSpriteData> changes = info->ChangeSpriteData();
@@ -157,8 +161,9 @@ Routine StoryMapMapImageController::Init(ParamArgumentsPtr args) {
             }
         }
     }
+}
 
-    const std::vector<StoryMapStageIconData>& records = imageData->StageIconData();
+void StoryMapMapImageController::CreateStageIcons(const std::vector<StoryMapStageIconData>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
         const StoryMapStageIconData& record = records[i];
         const Ref<StoryMapStageIconUI> icon = _storyMapMapImageUI->CreatestageIcon(record.WorldMapStageData());

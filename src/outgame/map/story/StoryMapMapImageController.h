@@ -83,6 +83,9 @@ private:
     void WhenDisabled() override;
     bool HasOpening() const { return _openQuests && !_openQuests->empty(); }
     bool IsStageClear(int stageId) const;
+    void ShowPicture(const std::shared_ptr<const WorldMapStageInfo>& info);
+    /// An icon for each stage, with its road to the next open one; a locked stage's icon stays out.
+    void CreateStageIcons(const std::vector<StoryMapStageIconData>& records);
 
     /// The horizontal step from one stage icon to the next.
     float IconStep() const { return static_cast<float>(_iconSize + _iconPadding); }
