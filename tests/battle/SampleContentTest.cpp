@@ -82,9 +82,22 @@ Uses UsesOfTheSample() {
     const PCSkillMasterItem& skills = *masters.SkillItem;
     UseSkills(uses, skills.SkillPanelChangeMaster, skills.SkillShotBuffMaster, characterSkills);
 
+    // Only the skills of monsters that some quest's waves bring, in any of their forms.
+    std::set<int> waveEnemies;
+    for (const auto& wave : masters.QuestMasterItems->Waves) {
+        waveEnemies.insert(wave->EnemyId);
+    }
+    std::set<int> monsters;
+    for (const auto& enemy : masters.EnemyItem->EnemyMaster) {
+        if (waveEnemies.contains(enemy->EnemyId)) {
+            monsters.insert(enemy->MonsterId);
+        }
+    }
     std::set<int> enemySkills;
     for (const auto& bind : masters.EnemyItem->MonsterAttackBindMaster) {
-        enemySkills.insert(bind->SkillId);
+        if (monsters.contains(bind->MonsterId)) {
+            enemySkills.insert(bind->SkillId);
+        }
     }
     const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
     UseSkills(uses, enemy.MSkillPanelChangeMaster, enemy.MSkillShotBuffMaster, enemySkills);

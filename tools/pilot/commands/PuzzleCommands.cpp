@@ -1,5 +1,6 @@
 // The battle's board: "Board/COLUMN,ROW" is the middle of that cell, and "@board:KIND" the cell of the first panel of
-// a kind (covered, bomb, damage, orb), counted from the bottom left; "@board:still" is the board once it has settled.
+// a kind (covered, bomb, damage, orb, boulder), counted from the bottom left; "@board:still" is the board once it has
+// settled.
 
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
@@ -49,7 +50,10 @@ bool IsKind(const PanelBase& panel, std::string_view kind) {
     if (kind == "orb") {
         return dynamic_cast<const PanelOrb*>(&panel) != nullptr;
     }
-    throw Failure("a board panel is covered, bomb, damage or orb, or the board still, not {}", kind);
+    if (kind == "boulder") {
+        return panel.GetPanelType() == PanelType::Obstacle;
+    }
+    throw Failure("a board panel is covered, bomb, damage, orb or boulder, or the board still, not {}", kind);
 }
 
 std::optional<Spot> FindPanelOfKind(std::string_view kind) {
