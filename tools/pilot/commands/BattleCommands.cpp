@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "pilot/commands/BoardSettles.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
@@ -92,15 +93,20 @@ const NamedTarget turn("turn", &FindTurn);
 /// Enough for any sample quest; a battle that is not over by then is stuck.
 constexpr int MostTaps = 400;
 
-// Each time the battle takes taps, one panel is tapped, the next cell along a stride that visits the whole board.
+// Each time the battle takes taps, one panel is tapped, the next cell along a stride that visits the whole board. At
+// the end it says how long the board took to settle after the taps.
 const Command playBoard("play board until", "TARGET", [](Session& session, Arguments& arguments) {
     const Target goal(arguments);
     Finger finger(session);
+    BoardSettles settles;
     for (int taps = 0; !goal.IsVisible(); ++taps) {
         if (taps == MostTaps) {
             throw Failure("{} taps on the board and still no {}", MostTaps, goal.Name());
         }
-        if (!session.StepUntil([&] { return goal.IsVisible() || FindTurn({}); })) {
+        if (!session.StepUntil([&] {
+                settles.Watch();
+                return goal.IsVisible() || FindTurn({});
+            })) {
             throw Failure("the battle takes no taps, and {} is not visible", goal.Name());
         }
         if (goal.IsVisible()) {
@@ -114,6 +120,10 @@ const Command playBoard("play board until", "TARGET", [](Session& session, Argum
         }
         Arguments cell(fmt::format("Board/{},{}", id % lane.Width(), id / lane.Width()));
         finger.Tap(finger.Aim(cell));
+        settles.Tapped();
+    }
+    if (const std::string report = settles.Report(); !report.empty()) {
+        session.Say(report);
     }
 });
 

@@ -4,7 +4,8 @@
 // many links outside a fever, or as soon as the battle has a result. "links only" never fires a skill or a fever, as
 // a player who has not found them yet; "no skills" and "no fever" leave out one of them. "until TARGET" stops at
 // once when the target shows, such as "@enemy:fallen", an enemy whose HP has just run out, still on the stage, or
-// "@fallen:NAME", the revival count on the card of a member who is down.
+// "@fallen:NAME", the revival count on the card of a member who is down. At the end it says how long the board took
+// to settle after its links.
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Text.h"
+#include "pilot/commands/BoardSettles.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/screen/Target.h"
@@ -157,7 +159,7 @@ void StepABit(Session& session, const Function<bool()>& stop) {
     session.StepUntil([&] { return stop() || --frames <= 0; });
 }
 
-void PlayBattle(Session& session, Arguments& arguments) {
+void PlayOn(Session& session, Arguments& arguments, BoardSettles& settles) {
     int taps = arguments.TakeCount("TAPS");
     const bool linksOnly = arguments.Skip("links only");
     const bool noSkills = linksOnly || arguments.Skip("no skills");
@@ -166,7 +168,10 @@ void PlayBattle(Session& session, Arguments& arguments) {
     if (arguments.Skip("until")) {
         until.emplace(arguments);
     }
-    const Function<bool()> stop = [&until] { return Over() || (until && until->IsVisible()); };
+    const Function<bool()> stop = [&until, &settles] {
+        settles.Watch();
+        return Over() || (until && until->IsVisible());
+    };
     while (taps > 0) {
         if (!session.StepUntil([&] { return stop() || InFever() || InputOpen(); })) {
             throw Failure("the battle takes no taps");
@@ -203,8 +208,17 @@ void PlayBattle(Session& session, Arguments& arguments) {
             }
         }
         TapAt(session, "@group:best");
+        settles.Tapped();
         --taps;
         session.StepUntil([&] { return stop() || !InputOpen(); });
+    }
+}
+
+void PlayBattle(Session& session, Arguments& arguments) {
+    BoardSettles settles;
+    PlayOn(session, arguments, settles);
+    if (const std::string report = settles.Report(); !report.empty()) {
+        session.Say(report);
     }
 }
 
