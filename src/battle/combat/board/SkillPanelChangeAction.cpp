@@ -223,6 +223,50 @@ void SkillPanelChangeBehavior::Ready() {
     }
 }
 
+namespace {
+
+/// Makes the panel that the change row puts where `changed` was erased, with its damage and its covering.
+void ReplaceErased(const Ref<Puzzle::PanelBase>& changed, const Row<RefPanelChangeMaster>& row,
+                   const std::shared_ptr<UniquePanelSettings>& uniques,
+                   const std::shared_ptr<const std::map<int, Row<PanelDamageMaster>>>& damages) {
+    const Tamsel::Element element = row->Element == Tamsel::Element::None ? changed->Element() : row->Element;
+    const Vec2 location = changed->Location();
+    const Ref<Puzzle::PanelFactory> maker = Puzzle::PanelFactory::Instance();
+    if (!maker) {
+        return;
+    }
+    Ref<Puzzle::PanelBase> made;
+    // The other kinds above the plain ones loaded their unique asset too, but are made by their kind.
+    if (row->PanelType == PanelType::Unique) {
+        const std::shared_ptr<UniquePanelCtrl> unique = uniques ? (*uniques)[row->Param] : nullptr;
+        if (!unique || !unique->Enable) {
+            return;
+        }
+        made = unique->Generate(element, location, *maker);
+    } else {
+        made = maker->GeneratePanel(row->PanelType, element, location, Puzzle::PanelGenerateType::Create);
+    }
+    if (!made) {
+        return;
+    }
+    if (row->PanelType == PanelType::Damage && damages) {
+        const auto found = damages->find(row->Param);
+        const Ref<Puzzle::PanelDamage> damagePanel = dynamic_cast<Puzzle::PanelDamage*>(made.Get());
+        if (found != damages->end() && found->second && damagePanel) {
+            auto calculator = std::make_shared<Puzzle::DamagePanelCalclator>();
+            calculator->Kind = found->second->Kind;
+            calculator->Param = found->second->Param;
+            calculator->Element = found->second->Element;
+            damagePanel->SetDamage(std::move(calculator));
+        }
+    }
+    if (row->Addition > 0) {
+        maker->AddAddition(made, row->Addition);
+    }
+}
+
+} // namespace
+
 Routine SkillPanelChangeBehavior::Action(std::shared_ptr<SkillInvokeParam> param,
                                          std::shared_ptr<ISkillPanelPicker> picker, int limit) {
     const auto erasing = std::make_shared<int>(0);
@@ -247,8 +291,7 @@ Routine SkillPanelChangeBehavior::Action(std::shared_ptr<SkillInvokeParam> param
             }
             ++*erasing;
             ++param->PanelCount;
-            panel->OnTmpChangeStateCallback.Add(panel.Get(), [=](Ref<Puzzle::PanelBase> changed,
-                                                                 Puzzle::PanelStatus status) {
+            const auto onErase = [=](Ref<Puzzle::PanelBase> changed, Puzzle::PanelStatus status) {
                 if (status != Puzzle::PanelStatus::Erase) {
                     return;
                 }
@@ -259,42 +302,9 @@ Routine SkillPanelChangeBehavior::Action(std::shared_ptr<SkillInvokeParam> param
                 if (effect) {
                     effect->ShotEraseEffect(changed->Owner().Position());
                 }
-                const Tamsel::Element element =
-                    row->Element == Tamsel::Element::None ? changed->Element() : row->Element;
-                const Vec2 location = changed->Location();
-                const Ref<Puzzle::PanelFactory> maker = Puzzle::PanelFactory::Instance();
-                if (!maker) {
-                    return;
-                }
-                Ref<Puzzle::PanelBase> made;
-                // The other kinds above the plain ones loaded their unique asset too, but are made by their kind.
-                if (row->PanelType == PanelType::Unique) {
-                    const std::shared_ptr<UniquePanelCtrl> unique = uniques ? (*uniques)[row->Param] : nullptr;
-                    if (!unique || !unique->Enable) {
-                        return;
-                    }
-                    made = unique->Generate(element, location, *maker);
-                } else {
-                    made = maker->GeneratePanel(row->PanelType, element, location, Puzzle::PanelGenerateType::Create);
-                }
-                if (!made) {
-                    return;
-                }
-                if (row->PanelType == PanelType::Damage && damages) {
-                    const auto found = damages->find(row->Param);
-                    const Ref<Puzzle::PanelDamage> damagePanel = dynamic_cast<Puzzle::PanelDamage*>(made.Get());
-                    if (found != damages->end() && found->second && damagePanel) {
-                        auto calculator = std::make_shared<Puzzle::DamagePanelCalclator>();
-                        calculator->Kind = found->second->Kind;
-                        calculator->Param = found->second->Param;
-                        calculator->Element = found->second->Element;
-                        damagePanel->SetDamage(std::move(calculator));
-                    }
-                }
-                if (row->Addition > 0) {
-                    maker->AddAddition(made, row->Addition);
-                }
-            });
+                ReplaceErased(changed, row, uniques, damages);
+            };
+            panel->OnTmpChangeStateCallback.Add(panel.Get(), onErase);
             panel->TransErasing(effect && display ? effect->Span(display->ConvertId(panel->Location())) : 0,
                                 effect ? effect->LockTime() : 0, nullptr);
         },
