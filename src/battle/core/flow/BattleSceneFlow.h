@@ -318,8 +318,8 @@ private:
     void JointScoreCallBacks();
     /// The fever's start: the board blinded, the HUD and speed set for it, and the fever counted.
     void EnterFever();
-    /// The fever's taps until its timer runs out, the gauge showing the time left.
-    Routine PlayFeverTime(std::shared_ptr<CountDownTimer<BattleTimerType>> timer);
+    /// One frame of the fever: its tap bursts panels, the board moves on, and the gauge shows the time left.
+    void FeverFrame(CountDownTimer<BattleTimerType>& timer);
     void TapEventGenerator();
     void OnTapEventReceiver(std::shared_ptr<Tamsel::Events::TapEvent> tap);
     void OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> event);

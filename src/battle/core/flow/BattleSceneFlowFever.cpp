@@ -87,20 +87,15 @@ void BattleSceneFlow::EnterFever() {
     manager->Score()->Records.FeverCount.add(1);
 }
 
-Routine BattleSceneFlow::PlayFeverTime(std::shared_ptr<CountDownTimer<BattleTimerType>> timer) {
-    const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
-    while (timer->RemainSec() > 0) {
-        TapEventGenerator();
-        if (requestEvent) {
-            _eventWorker.Update(std::exchange(requestEvent, nullptr));
-        }
-        if (_puzzle) {
-            _puzzle->UpdateFeverPuzzle(Time::Delta());
-        }
-        score->Fever.set(timer->RemainRatio());
-        co_await NextFrame();
-        timer->Elapsed(Time::Delta());
+void BattleSceneFlow::FeverFrame(CountDownTimer<BattleTimerType>& timer) {
+    TapEventGenerator();
+    if (requestEvent) {
+        _eventWorker.Update(std::exchange(requestEvent, nullptr));
     }
+    if (_puzzle) {
+        _puzzle->UpdateFeverPuzzle(Time::Delta());
+    }
+    BattleManager::Instance()->Score()->Fever.set(timer.RemainRatio());
 }
 
 Routine BattleSceneFlow::FlowFever() {
@@ -142,7 +137,11 @@ Routine BattleSceneFlow::FlowFever() {
     }
     SetPanelBlind(false);
     score->UpdateTimer();
-    co_await PlayFeverTime(timer);
+    while (timer->RemainSec() > 0) {
+        FeverFrame(*timer);
+        co_await NextFrame();
+        timer->Elapsed(Time::Delta());
+    }
     countUpdate.Dispose();
     SetPanelBlind(true);
     if (presentation) {
