@@ -1,7 +1,16 @@
 #include "battle/core/param/BattleParam.h"
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
+#include "battle/core/buff/BuffSetting.h"
+#include "battle/core/events/BattleEventer.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/resources/BattleResources.h"
+#include "engine/assets/Resources.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/managers/EnemyMasterManager.h"
+#include "masterdata/managers/PlayerCharacterMasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
 #include "support/ContentTest.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
@@ -107,6 +116,58 @@ TEST_F(IntroductionParameters, TheIntroductionTakesItsPartyFromThePackageAndEver
     EXPECT_EQ(argment.Param->Members()[0]->CharacterId(), 10001);
     EXPECT_FALSE(manager->IsMultiBattle);
     EXPECT_NE(manager->Seed, 0U);
+}
+
+// The introduction's battle is fought before anything is downloaded: every object that its loader asks for, for its
+// party, its waves and its script, is shipped under its folder.
+TEST_F(IntroductionParameters, TheIntroductionIsValidAndShipsWhatItsLoaderAsksFor) {
+    Node::Create("Battle")->AddComponent<BattleManager>();
+    BattleArgment argment;
+    argment.Init(ParamArguments::Of({{TamselDefine::Quest, std::make_shared<UserCurrentQuestDataResponse>()}}));
+    StartDetached(argment.Make());
+    Step();
+    ASSERT_TRUE(argment.Valid()) << "its quest row comes with the introduction's own record";
+    const Row<RefQuestMaster> quest = argment.Quest();
+    const MasterGroup& masters = MasterManager::Current();
+
+    std::vector<std::string> paths = {BattleEventerCtrl::EventerPath, BuffSetting::AssetPath,
+                                      "PC/LinkRatioMaster.bytes", "PC/LinkRatioFeverMaster.bytes",
+                                      "Panels/Skin/PanelSkinDefault.asset"};
+    for (const auto& event : masters.QuestMasterItems->Events) {
+        if (event->GroupId == 0 && event->StageId == 0 && event->QuestId == 0) {
+            paths.push_back(fmt::format(BattleEventer::FilePathFormat, event->EventName));
+        }
+    }
+    ASSERT_EQ(paths.size(), 6U) << "the introduction has its script";
+    const PlayerCharacterMasterManager characters;
+    for (const auto& member : argment.Param->Members()) {
+        const int id = member->CharacterId();
+        const Row<PlayerCharacterMaster> character = characters[id];
+        ASSERT_TRUE(character) << id;
+        paths.push_back(PlayerCharacterMasterManager::GetBattleIconPath(id, 0, false));
+        paths.push_back(PlayerCharacterMasterManager::GetBattleIconPath(id, 0, true));
+        paths.push_back(PlayerCharacterMasterManager::GetSpinePath(id, 0));
+        paths.push_back(PlayerCharacterMasterManager::GetBustUpImagePath(id, 0));
+        paths.push_back(*PlayerCharacterMasterManager::GetAtkEffectPath(*character, false));
+        paths.push_back(*PlayerCharacterMasterManager::GetAtkEffectPath(*character, true));
+        paths.push_back(fmt::format("Fever/FeverDir{}.asset", EnumName(character->Element)));
+    }
+    std::set<int> enemies;
+    for (const auto& wave : masters.QuestMasterItems->Waves) {
+        if (wave->WaveId == quest->WaveId) {
+            enemies.insert(wave->EnemyId);
+        }
+    }
+    EXPECT_FALSE(enemies.empty());
+    for (const auto& enemy : masters.EnemyItem->EnemyMaster) {
+        if (enemies.contains(enemy->EnemyId)) {
+            paths.push_back(EnemyMasterManager::GetSpinePath(enemy->MonsterId));
+            paths.push_back(EnemyMasterManager::GetAIPath(enemy->MonsterId));
+        }
+    }
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(Resources::Load(IntroResourceManager::FullName(path), Asset::StaticType())) << path;
+    }
 }
 
 } // namespace
