@@ -73,6 +73,11 @@ bool GameSceneManager::IsCurrentSceneFadeEnable() const {
     return !current || current->EnableFade();
 }
 
+bool GameSceneManager::HasScreen(SceneID sceneId) const {
+    const SceneSetting* setting = GetSetting(sceneId);
+    return setting && Scenes::Exists(setting->Name());
+}
+
 const SceneSetting* GameSceneManager::GetSetting(SceneID sceneId) const {
     return FindFirst(_sceneSettings, &SceneSetting::ID, sceneId);
 }

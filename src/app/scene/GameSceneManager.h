@@ -62,6 +62,9 @@ public:
     /// Pauses the current screen, loads another beside it and hands its root to `endFunc`.
     bool LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc, bool fade, bool reload);
 
+    /// Whether a move to that screen can succeed: it has a setting and this build has its scene.
+    bool HasScreen(SceneID sceneId) const;
+
     /// Null when there is none.
     const SceneSetting* GetSetting(SceneID sceneId) const;
     const SceneSetting* GetSetting(const std::string& sceneName) const;

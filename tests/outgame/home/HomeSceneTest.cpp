@@ -136,6 +136,19 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
     EXPECT_FALSE(Main().Fading());
 }
 
+TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
+    HomeCommon::Instance()->FooterMenu()->Enable();
+    StepSeconds(1);
+    for (const char* tab : {"Bar/Party", "Bar/Items", "Bar/Shop"}) {
+        Scenes::Find(tab)->GetComponent<Button>()->Click();
+        Step();
+        EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
+        StepSeconds(2);
+        EXPECT_FALSE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
+    }
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+}
+
 TEST_F(HomeSceneTest, AFrameAnimationOverAFooterSlideLeavesTheFooterWorking) {
     const Ref<HomeButtomMenuUI> footer = HomeCommon::Instance()->FooterMenu();
     // Whichever way the footer stands, one of the two starts a slide and the other waits for it.

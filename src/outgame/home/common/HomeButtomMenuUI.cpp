@@ -1,5 +1,6 @@
 #include "outgame/home/common/HomeButtomMenuUI.h"
 
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/home/common/HomeSceneBase.h"
@@ -70,7 +71,10 @@ void HomeButtomMenuUI::PlayFrame(const std::string& state) {
 }
 
 void HomeButtomMenuUI::OverlapScene(SceneID id) {
-    if (HomeSceneCommon::IsAtHome()) {
+    // A destination whose screen this build lacks says so, as the other features that are not open yet do.
+    if (!GameSceneManager::Instance()->HasScreen(id)) {
+        GameMainManager::Instance()->ShowErrorCBT();
+    } else if (HomeSceneCommon::IsAtHome()) {
         GameSceneManager::Instance()->MoveNextOverlapScene(id);
     } else {
         GameSceneManager::Instance()->MoveOverlapScene(id);
@@ -79,6 +83,7 @@ void HomeButtomMenuUI::OverlapScene(SceneID id) {
 
 void HomeButtomMenuUI::OpenShopWindow() {
     // TODO(outgame/gacha_shop): open _shopListContents stand-alone in the information window, untitled and closable.
+    GameMainManager::Instance()->ShowErrorCBT();
 }
 
 bool HomeButtomMenuUI::CanLeave() const {
