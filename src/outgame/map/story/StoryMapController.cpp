@@ -43,6 +43,22 @@ bool OpensStage(const OpenQuestDto& open) {
     return open.GroupId != 0 && open.StageId != 0 && open.QuestId == 0;
 }
 
+/// Where in the map's stages the view starts: the focused stage, or else the first stage that is not new.
+int FocusIndex(const StageDatas& stages, int focusMapId, int focusStageId) {
+    const auto focused = std::ranges::find_if(stages, [&](const std::shared_ptr<StageData>& stage) {
+        return stage->GroupId() == focusMapId && stage->StageId() == focusStageId;
+    });
+    if (focused != stages.end()) {
+        return static_cast<int>(focused - stages.begin());
+    }
+    int index = 0;
+    while (index < std::ssize(stages) && stages[index]->IsNew()) {
+        ++index;
+    }
+    // Every stage new: the last of them, not one past it.
+    return std::min(index, std::max(0, static_cast<int>(stages.size()) - 1));
+}
+
 Row<WorldMapMaster> WorldMapRow(int groupId) {
     return FirstRow(MasterManager::Current().QuestMasterItems->Maps, &WorldMapMaster::GroupId, groupId);
 }
@@ -202,22 +218,9 @@ Routine StoryMapController::MoveMap(ParamArgumentsPtr args, int mapId) {
     co_await _mapController->Init(args);
     co_await _mapImageController->Init(args);
 
-    const int focusMapId = ParamArgumentsEx::Get<int>(args, MapDefine::FocusMapId);
-    const int focusStageId = ParamArgumentsEx::Get<int>(args, MapDefine::FocusStageId);
-    const StageDatas stages = shown ? shown->Stages().value_or(StageDatas()) : StageDatas();
-    const auto focused = std::ranges::find_if(stages, [&](const std::shared_ptr<StageData>& stage) {
-        return stage->GroupId() == focusMapId && stage->StageId() == focusStageId;
-    });
-    int index = 0;
-    if (focused != stages.end()) {
-        index = static_cast<int>(focused - stages.begin());
-    } else {
-        while (index < std::ssize(stages) && stages[index]->IsNew()) {
-            ++index;
-        }
-        // Every stage new: the last of them, not one past it.
-        index = std::min(index, std::max(0, static_cast<int>(stages.size()) - 1));
-    }
+    const int index = FocusIndex(shown ? shown->Stages().value_or(StageDatas()) : StageDatas(),
+                                 ParamArgumentsEx::Get<int>(args, MapDefine::FocusMapId),
+                                 ParamArgumentsEx::Get<int>(args, MapDefine::FocusStageId));
     _mapController->SetStagePos(index);
     _mapImageController->SetStagePos(index, false);
     _storyMapAnimator->Play("In");
