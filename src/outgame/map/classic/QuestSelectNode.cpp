@@ -61,24 +61,7 @@ void QuestSelectNode::SetQuest(std::shared_ptr<QuestData> quest) {
         _quest->InitState(record.Status);
         _quest->SetMissionName(record.Name);
         _quest->SetRewardItem(quest->FirstClearRewardMaster());
-        if (record.IsLock) {
-            const Row<RefQuestMaster>& row = quest->Master();
-            const Row<OpenItemMaster> open = row ? FirstRow(MasterManager::Current().QuestMasterItems->OpenItems,
-                                                            &OpenItemMaster::OpenItemId, row->OpenItemId)
-                                                 : nullptr;
-            if (open) {
-                _quest->SetOpenConditions(open);
-                const Ref<GameMainManager> main = GameMainManager::Instance();
-                const auto user = main ? main->UserData() : nullptr;
-                const int owned = user ? user->GetHaveItemFacade(ItemID(open->ItemCategoryId, open->ItemId)) : 0;
-                ComponentEx::SetActiveSafe(_blind, owned < open->ItemNum);
-            } else {
-                _quest->SetLockConditions(record.Message);
-            }
-        } else {
-            _quest->SetConditions(false, false);
-            ComponentEx::SetActiveSafe(_blind, false);
-        }
+        ShowConditions(*quest);
     }
     ItemIconDistributor::Apply();
     if (record.QuestType != QuestType::Story && record.QuestMissionDto) {
@@ -88,6 +71,28 @@ void QuestSelectNode::SetQuest(std::shared_ptr<QuestData> quest) {
             SetMissionString(i, results[i].Message);
         }
     }
+}
+
+void QuestSelectNode::ShowConditions(const QuestData& quest) {
+    const QuestDto& record = quest.Dto();
+    if (!record.IsLock) {
+        _quest->SetConditions(false, false);
+        ComponentEx::SetActiveSafe(_blind, false);
+        return;
+    }
+    const Row<RefQuestMaster>& row = quest.Master();
+    const Row<OpenItemMaster> open = row ? FirstRow(MasterManager::Current().QuestMasterItems->OpenItems,
+                                                    &OpenItemMaster::OpenItemId, row->OpenItemId)
+                                         : nullptr;
+    if (!open) {
+        _quest->SetLockConditions(record.Message);
+        return;
+    }
+    _quest->SetOpenConditions(open);
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const auto user = main ? main->UserData() : nullptr;
+    const int owned = user ? user->GetHaveItemFacade(ItemID(open->ItemCategoryId, open->ItemId)) : 0;
+    ComponentEx::SetActiveSafe(_blind, owned < open->ItemNum);
 }
 
 void QuestSelectNode::SetScale(float scale) {

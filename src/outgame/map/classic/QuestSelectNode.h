@@ -38,6 +38,9 @@ public:
     const std::shared_ptr<QuestData>& Quest() const { return _questData; }
 
 private:
+    /// What a plain quest asks before it opens: an item that opens it, with the blind while the player lacks it, or
+    /// the server's message.
+    void ShowConditions(const QuestData& quest);
     template <class Window> Ref<Window> MakeWindow(const Ref<Window>& prefab, Ref<Node>& object);
 
     Ref<StoryWindowDescriptor> _storyPrefab;
