@@ -15,7 +15,8 @@ class Camera;
 
 namespace Tamsel {
 class CameraCtrl;
-}
+class PrefabPooler;
+} // namespace Tamsel
 
 namespace Tamsel::Battle::Puzzle {
 
@@ -164,6 +165,12 @@ public:
 
     /// The camera that sees the board.
     virtual Ref<Camera> BoardCamera() const = 0;
+
+protected:
+    /// A plain link projectile: a pooled copy of `prefab` under `parent` that flies from `from` to `to` in 0.45 s,
+    /// goes back to the pool and runs `reached`.
+    static void FlyPooled(const Ref<PrefabPooler>& pool, const Ref<Node>& prefab, const Ref<Node>& parent, Vec3 from,
+                          Vec3 to, Action<> reached);
 };
 
 } // namespace Tamsel::Battle::Puzzle

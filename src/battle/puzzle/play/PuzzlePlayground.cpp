@@ -342,13 +342,7 @@ bool PuzzlePlayground::MakeTamselEffect(Vec3 from, Vec3 to, Tamsel::Element, int
     if (!_tamselEffect) {
         return false;
     }
-    const Ref<Node> shot = _pool->Spawn(_tamselEffect, _fixedAnchor);
-    shot->SetPosition(from);
-    shot->SetActive(true);
-    Tween::Position(shot, to, 0.45f, {.ease = Ease::InQuad, .onComplete = [shot, reached] {
-                                          PrefabPoolNode::Despawn(shot);
-                                          reached();
-                                      }});
+    FlyPooled(_pool, _tamselEffect, _fixedAnchor, from, to, std::move(reached));
     return true;
 }
 
