@@ -28,7 +28,10 @@ std::string ShippedBytes(const char* path) {
 
 } // namespace
 
-DESCRIBE(MasterManager) {}
+DESCRIBE(MasterManager) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 MasterManager::MasterManager() = default;
 

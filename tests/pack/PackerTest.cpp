@@ -29,6 +29,11 @@ public:
     Ref<PackedSign> Next;
 };
 
+/// Made by code wherever it is needed.
+class PackedStamp final : public Component {
+    DESCRIBED(PackedStamp, Component);
+};
+
 class PackedSettings final : public Asset {
     DESCRIBED(PackedSettings, Asset);
 
@@ -41,6 +46,10 @@ public:
 DESCRIBE(PackedSign) {
     FIELDS(Label, Size);
     OPTIONAL_FIELDS(Text, Next);
+}
+
+DESCRIBE(PackedStamp) {
+    type.AddedByCode();
 }
 
 DESCRIBE(PackedSettings) {
@@ -130,7 +139,10 @@ TEST_F(PackerTest, RedoesOnlyWhatAChangeReaches) {
     EXPECT_EQ(Resources::Load<PackedSettings>("Skills/Weak")->Power, 22);
     EXPECT_EQ(Resources::Load<PackedSettings>("Skills/Strong")->Power, 9);
     EXPECT_FALSE(std::filesystem::exists(Output() / "shipped/resources/Note.pack"));
-    EXPECT_THAT(Pack().unusedComponents, testing::Contains(HasSubstr("PackedSign")));
+    // A component that no content names is listed, unless code adds it itself.
+    const std::vector<std::string> unused = Pack().unusedComponents;
+    EXPECT_THAT(unused, testing::Contains(HasSubstr("PackedSign")));
+    EXPECT_THAT(unused, testing::Not(testing::Contains(HasSubstr("PackedStamp"))));
 }
 
 TEST_F(PackerTest, TwoPacksAtOnceDoTheWorkOnce) {

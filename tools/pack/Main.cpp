@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     options.add_option("content", content, "The content folder")->required()->check(CLI::ExistingDirectory);
     options.add_option("output", output, "The folder to bring up to date")->required();
     options.add_flag("--force", force, "Redo everything");
-    options.add_flag("--unused", listUnused, "List the component types that no content uses");
+    options.add_flag("--unused", listUnused,
+                     "List the component types that no content uses and that code does not add itself");
     CLI11_PARSE(options, argc, argv);
 
     try {

@@ -284,7 +284,8 @@ private:
             }
         }
         for (const TypeInfo* type : Engine::TypeRegistry::All()) {
-            if (type->makeObject && type->DerivesFrom(Engine::Component::StaticType()) && !used.contains(type)) {
+            if (type->makeObject && !type->addedByCode && type->DerivesFrom(Engine::Component::StaticType()) &&
+                !used.contains(type)) {
                 _report.unusedComponents.emplace_back(PackedFormat::NameOf(*type));
             }
         }

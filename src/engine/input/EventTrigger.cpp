@@ -6,6 +6,8 @@
 namespace Engine {
 
 DESCRIBE(EventTrigger) {
+    // An EventTriggerCtrl gives its node one.
+    type.AddedByCode();
     type.Field("on", &Self::_calls);
     FIELDS(_passesDrags);
 }

@@ -73,6 +73,10 @@ public:
     void Key(std::string_view fieldName, int key);
     void SetName(std::string_view name);
 
+    /// Marks a component that code adds itself where it is needed: a manager made on first use, or a part that a
+    /// component gives its node. Content may still name it.
+    void AddedByCode() { _info.addedByCode = true; }
+
 protected:
     void Inherit(const TypeInfo& base, ptrdiff_t baseOffset);
     FieldInfo& AddField(const char* name, ptrdiff_t offset, TypeGetter type);

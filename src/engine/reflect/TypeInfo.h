@@ -130,6 +130,9 @@ struct TypeInfo {
     /// The animator states that the component plays on its own node.
     std::vector<std::string> states;
 
+    /// A component that code adds where it is needed, so that no content has to name it. Not inherited.
+    bool addedByCode = false;
+
     // Reference and Shared. The setters are false, and store null, for an object of the wrong type.
     // `name` is the name of the target type, which for Shared is also `element`.
     Object* (*getObject)(const void* field) = nullptr;

@@ -9,7 +9,10 @@
 
 namespace Tamsel {
 
-DESCRIBE(AssetBundleResourceMgr) {}
+DESCRIBE(AssetBundleResourceMgr) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 Ref<AssetBundleResourceMgr> AssetBundleResourceMgr::Instance() {
     if (*ApplicationIsQuited || Runtime::IsShuttingDown()) {

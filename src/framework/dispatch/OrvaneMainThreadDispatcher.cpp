@@ -5,7 +5,10 @@
 
 namespace KestroFW {
 
-DESCRIBE(OrvaneMainThreadDispatcher) {}
+DESCRIBE(OrvaneMainThreadDispatcher) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 Ref<OrvaneMainThreadDispatcher> OrvaneMainThreadDispatcher::FindOrCreate() {
     constexpr const char* NodeName = "OrvaneMainthreadDispatcher";

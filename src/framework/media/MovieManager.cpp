@@ -10,7 +10,10 @@ std::string MovieDownloaderSetting::GetDownloadURL() const {
     return GameMainManager::Instance()->ApplicationSettingManager()->GetMovieAssetPath();
 }
 
-DESCRIBE(MovieManager) {}
+DESCRIBE(MovieManager) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 void MovieManager::Initialize() {
     if (_isInitialized) {

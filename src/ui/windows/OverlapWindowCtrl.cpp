@@ -4,7 +4,10 @@
 
 namespace Tamsel {
 
-DESCRIBE(OverlapWindowCtrl) {}
+DESCRIBE(OverlapWindowCtrl) {
+    // A window joins the stack by AddOverlapWindow, which gives it one.
+    type.AddedByCode();
+}
 
 void OverlapWindowCtrl::AddOverlapWindow(const Ref<Node>& window, BackHandler callback) {
     if (window && !window->GetComponent<OverlapWindowCtrl>()) {

@@ -4,7 +4,10 @@
 
 namespace Tamsel {
 
-DESCRIBE(ClickableObjectComponent) {}
+DESCRIBE(ClickableObjectComponent) {
+    // A ClickableObjectCtrl gives its node one.
+    type.AddedByCode();
+}
 
 void ClickableObjectCtrl::Init(const Ref<Node>& node) {
     _component = node->GetOrAddComponent<ClickableObjectComponent>();

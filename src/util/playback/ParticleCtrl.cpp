@@ -6,6 +6,8 @@
 namespace Tamsel {
 
 DESCRIBE(ParticleCtrl) {
+    // The play modules give an emitter one.
+    type.AddedByCode();
     OPTIONAL_FIELDS(_refParticle);
 }
 

@@ -7,6 +7,8 @@
 namespace Tamsel {
 
 DESCRIBE(SpineCtrl) {
+    // The play modules give a skeleton one.
+    type.AddedByCode();
     OPTIONAL_FIELDS(_skelton);
     FIELDS(_defAnimeName);
 }

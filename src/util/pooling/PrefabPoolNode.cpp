@@ -7,6 +7,8 @@
 namespace Tamsel {
 
 DESCRIBE(PrefabPoolNode) {
+    // A pool gives each object that it makes one.
+    type.AddedByCode();
     FIELDS(original, pooler);
 }
 

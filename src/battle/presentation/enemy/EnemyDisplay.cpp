@@ -30,6 +30,8 @@ DESCRIBE(MotionHitAnimationKeyNotifier) {
 }
 
 DESCRIBE(MotionHitSpineEventKeyNotifier) {
+    // An enemy display gives its skeleton one.
+    type.AddedByCode();
     OPTIONAL_FIELDS(_skelton);
 }
 

@@ -4,7 +4,10 @@
 
 namespace Tamsel::Battle::Puzzle {
 
-DESCRIBE(PanelOrnament) {}
+DESCRIBE(PanelOrnament) {
+    // The board makes one for each fixed cell of its terrain.
+    type.AddedByCode();
+}
 DESCRIBE(PanelColorSwitch) {}
 
 } // namespace Tamsel::Battle::Puzzle
