@@ -81,7 +81,9 @@ Routine BattleUIPopAnchorBase::Popping() {
             _span = manager ? manager->BuffTextSpan() : 0;
         }
         if (_buffQueue.empty()) {
+            // Clears the busy mark, so that the next text starts the queue again.
             _span = 0;
+            _popping = {};
             co_return;
         }
     }

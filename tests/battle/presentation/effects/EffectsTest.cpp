@@ -143,6 +143,19 @@ TEST_F(EffectsTest, BuffTextsAtOneAnchorPopOneSpanApartAndGoBackUnplayedWhenTheA
     EXPECT_FALSE(later->Owner().ActiveSelf()) << "given back to its pool without playing";
 }
 
+TEST_F(EffectsTest, ABuffTextAfterTheQueueHasRunDryStartsItAgain) {
+    const auto first = Common().MakeBuffEffect(anchor, "", "Attack Up", Color{1, 1, 1, 1}, BuffCategory::Buff);
+    anchor->AddBuffPop(first);
+    StepSeconds(manager->BuffTextSpan() * 2);
+    ASSERT_TRUE(anchor->BuffQueue().empty());
+
+    const auto later = Common().MakeBuffEffect(anchor, "", "Damage Cut", Color{1, 1, 1, 1}, BuffCategory::Buff);
+    anchor->AddBuffPop(later);
+    Step();
+    EXPECT_TRUE(later->Owner().ActiveSelf()) << "it pops at once, as the first of a fresh queue";
+    EXPECT_TRUE(anchor->BuffQueue().empty());
+}
+
 TEST_F(EffectsTest, PopsThatFollowAShowingOneAtTheAnchorStepAsideAndWrapAtTheLimit) {
     const auto first = Common().PopSingleNumber(anchor, 10, true, AttackAddition::None);
     const auto second = Common().PopSingleNumber(anchor, 11, true, AttackAddition::None);
