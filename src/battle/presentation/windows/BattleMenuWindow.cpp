@@ -60,19 +60,8 @@ void BattleMenuContents::WhenEnabled() {
     }
     switch (CalcCondition()) {
     case EMode::Continue:
-        if (const auto item = manager ? QuestMasterItemEx::GetContinuItem(manager->Quest) : nullptr) {
-            const ItemID id{item->ItemCategoryId, item->ItemId};
-            if (ContinueWarning) {
-                ContinueWarning->SetText(
-                    Format(GameMainManager::GetCommonTxt("ContinueWarning"), ItemIDEx::GetName(id), item->ItemNum));
-            }
-            if (_continueUse) {
-                _continueUse->Set(id, item->ItemNum);
-            }
-            if (YesBtn) {
-                const auto user = UserData::Current();
-                YesBtn->SetEnable(user && user->Ready() && user->GetHaveItemFacade(id) >= item->ItemNum);
-            }
+        if (manager) {
+            ShowContinueCost(*manager);
         }
         break;
     case EMode::Idle:
@@ -109,6 +98,25 @@ void BattleMenuContents::WhenEnabled() {
     }
     _stepNow = nullptr;
     StepOn(EMode::Idle);
+}
+
+void BattleMenuContents::ShowContinueCost(const BattleManager& manager) {
+    const auto item = QuestMasterItemEx::GetContinuItem(manager.Quest);
+    if (!item) {
+        return;
+    }
+    const ItemID id{item->ItemCategoryId, item->ItemId};
+    if (ContinueWarning) {
+        ContinueWarning->SetText(
+            Format(GameMainManager::GetCommonTxt("ContinueWarning"), ItemIDEx::GetName(id), item->ItemNum));
+    }
+    if (_continueUse) {
+        _continueUse->Set(id, item->ItemNum);
+    }
+    if (YesBtn) {
+        const auto user = UserData::Current();
+        YesBtn->SetEnable(user && user->Ready() && user->GetHaveItemFacade(id) >= item->ItemNum);
+    }
 }
 
 void BattleMenuContents::WhenDisabled() {

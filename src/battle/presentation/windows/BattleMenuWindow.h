@@ -16,6 +16,10 @@ class UIButtonObj;
 class UIMissionDetail;
 } // namespace Tamsel
 
+namespace Tamsel::Battle {
+class BattleManager;
+} // namespace Tamsel::Battle
+
 namespace Tamsel::Battle::Presentation {
 
 /// What the battle menu shows inside the shared information window: the quest, its wave and missions, the options,
@@ -46,6 +50,8 @@ public:
 
 private:
     void WhenEnabled() override;
+    /// What a continue costs, and whether the player has it.
+    void ShowContinueCost(const BattleManager& manager);
     void WhenDisabled() override;
     void WhenDestroyed() override;
     void Close(bool decided);
