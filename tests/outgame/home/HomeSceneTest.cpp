@@ -149,6 +149,17 @@ TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
 }
 
+TEST_F(HomeSceneTest, TheMissionsButtonAndTheGemCounterSayTheirScreensAreNotBuilt) {
+    StepSeconds(1);
+    for (const char* button : {"Missions", "Header/Bar/Gems"}) {
+        Scenes::Find(button)->GetComponent<Button>()->Click();
+        Step();
+        EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << button;
+        StepSeconds(2);
+    }
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+}
+
 TEST_F(HomeSceneTest, AFrameAnimationOverAFooterSlideLeavesTheFooterWorking) {
     const Ref<HomeButtomMenuUI> footer = HomeCommon::Instance()->FooterMenu();
     // Whichever way the footer stands, one of the two starts a slide and the other waits for it.

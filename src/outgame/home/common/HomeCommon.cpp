@@ -188,6 +188,8 @@ void HomeCommon::OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int n
 
 void HomeCommon::OpenPurchaseUI() {
     // TODO(outgame/gacha_shop): open a gem purchase window from _prefabPurcheseUI, and destroy it when it closes.
+    // Until then the player is told, as for the other features that are not open yet.
+    GameMainManager::Instance()->ShowErrorCBT();
 }
 
 void HomeCommon::OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate) {

@@ -33,7 +33,14 @@ int ShownCardId() {
 } // namespace
 
 void HomeProcess::WhenCreated() {
-    _missionBtn.SetListener([] { GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission); });
+    _missionBtn.SetListener([] {
+        // A build without the missions screen says so, as the footer's tabs do.
+        if (GameSceneManager::Instance()->HasScreen(SceneID::Mission)) {
+            GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission);
+        } else {
+            GameMainManager::Instance()->ShowErrorCBT();
+        }
+    });
     _infoBtn.SetListener([] {
         QuillWebView::Show(NoticeTitle, GameMainManager::Instance()->ApplicationSettingManager()->GetNoticeTopURL());
     });
