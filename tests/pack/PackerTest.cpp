@@ -241,6 +241,21 @@ TEST_F(PackerTest, AMirrorShipsDownloadsAgainWithWhatTheyUse) {
     EXPECT_THAT(Pack().refusals, ElementsAre(HasSubstr("_mirrors.yaml:1: no asset is named 'Map/Gone'")));
 }
 
+TEST_F(PackerTest, AMirrorsCopyNeverTakesThePathOfAnAssetThatIsMade) {
+    // The copy would be shipped, and a shipped asset is found before a download of the same path.
+    Write("bundles/texts/Story/Far.txt", "far");
+    Write("bundles/templates/Map/Sign.yaml", "Sign: {PackedSign: {Text: Story/Far}}");
+    Write("bundles/texts/Intro/Story/Far.txt", "the download's own");
+    Write("_mirrors.yaml", "Intro: [Map/Sign]");
+    EXPECT_THAT(Pack().refusals,
+                ElementsAre(HasSubstr("the copy of 'Story/Far' would stand in for 'Intro/Story/Far' of "
+                                      "bundles/texts/Intro/Story/Far.txt")));
+
+    std::filesystem::remove(Content() / "bundles/texts/Intro/Story/Far.txt");
+    Write("texts/Intro/Map/Sign.txt", "a shipped text of that path");
+    EXPECT_THAT(Pack().refusals, testing::Contains(HasSubstr("would stand in for 'Intro/Map/Sign'")));
+}
+
 TEST_F(PackerTest, DamagedBundlesAreNeverTrusted) {
     Write("bundles/templates/Sign.yaml", "Sign: {PackedSign: {Label: abc, Next: .}, children: {A: {}}}");
     PackAndMount();

@@ -131,9 +131,11 @@ private:
         using Made = std::map<std::string, std::pair<const Task*, const EmittedAsset*>>;
         Made downloads;
         Made shipped;
+        std::map<std::string, const std::string*> makers;
         for (const Task& task : _tasks) {
             const Delivery delivery = task.outcome->delivery;
             for (const EmittedAsset& asset : task.outcome->assets) {
+                makers.try_emplace(asset.path, &task.outcome->source);
                 if (delivery != Delivery::Development) {
                     (delivery == Delivery::Bundle ? downloads : shipped).try_emplace(asset.path, &task, &asset);
                 }
@@ -175,6 +177,13 @@ private:
                     if (download != downloads.end()) {
                         due.push_back(download);
                     }
+                }
+            }
+            // A shipped copy would be found before a download of the same path, so no copy may take a made path.
+            for (const std::string& path : *paths) {
+                if (const auto maker = makers.find(folder + "/" + path); maker != makers.end()) {
+                    _report.refusals.push_back(fmt::format("{}: the copy of '{}' would stand in for '{}' of {}",
+                                                           MirrorsFile, path, maker->first, *maker->second));
                 }
             }
             for (const size_t index : sources) {
