@@ -79,42 +79,14 @@ Function<bool()> FerverDirectionCtrl::PlayStart() {
     SetOmitLayersDrawn(false);
 
     const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
-    Ref<FeverCutInCtrl> cutIn;
-    if (effects && pack && pack->CutInPrefab) {
-        const Ref<PlayModuleCtrlObjectBase> made =
-            effects->MakeEffect(effects->TempGenerator(), pack->CutInPrefab, Ref<Node>());
-        cutIn = made.As<FeverCutInCtrl>();
-        if (cutIn) {
-            cutIn->Ready();
-            const Ref<Node> object(&cutIn->Owner());
-            PlayCurrent(cutIn, {}, [cutIn, object] {
-                if (cutIn) {
-                    cutIn->Dispose();
-                }
-                Destroy(object);
-            });
-        } else if (made) {
-            Destroy(Ref<Node>(&made->Owner()));
-        }
-    }
+    const Ref<FeverCutInCtrl> cutIn =
+        effects && pack && pack->CutInPrefab ? PlayCutIn(*effects, pack->CutInPrefab) : nullptr;
     if (_shot) {
         _shot->Play("Fever");
     }
 
     if (effects && _feverUIPrefab) {
-        if (const Ref<Node> made = effects->MakeUIObject(_feverUIPrefab)) {
-            _feverUI = made->GetComponent<FeverUI>();
-            if (_feverUI) {
-                made->SetAnchoredPosition(Vec2(0));
-                if (const Ref<Node> parent = made->Parent()) {
-                    made->SetSize(parent->LocalRect().Size());
-                }
-                _feverUI->Init();
-                _feverUI->PlayIn();
-            } else {
-                Destroy(made);
-            }
-        }
+        ShowFeverUI(*effects);
     }
 
     if (effects && pack && pack->Start) {
@@ -130,6 +102,44 @@ Function<bool()> FerverDirectionCtrl::PlayStart() {
         return [] { return true; };
     }
     return [cutIn] { return !cutIn || cutIn->IsLoaded; };
+}
+
+Ref<FeverCutInCtrl> FerverDirectionCtrl::PlayCutIn(BTLEffectManager& effects, const Ref<Node>& prefab) {
+    const Ref<PlayModuleCtrlObjectBase> made = effects.MakeEffect(effects.TempGenerator(), prefab, Ref<Node>());
+    const Ref<FeverCutInCtrl> cutIn = made.As<FeverCutInCtrl>();
+    if (!cutIn) {
+        if (made) {
+            Destroy(Ref<Node>(&made->Owner()));
+        }
+        return nullptr;
+    }
+    cutIn->Ready();
+    const Ref<Node> object(&cutIn->Owner());
+    PlayCurrent(cutIn, {}, [cutIn, object] {
+        if (cutIn) {
+            cutIn->Dispose();
+        }
+        Destroy(object);
+    });
+    return cutIn;
+}
+
+void FerverDirectionCtrl::ShowFeverUI(BTLEffectManager& effects) {
+    const Ref<Node> made = effects.MakeUIObject(_feverUIPrefab);
+    if (!made) {
+        return;
+    }
+    _feverUI = made->GetComponent<FeverUI>();
+    if (!_feverUI) {
+        Destroy(made);
+        return;
+    }
+    made->SetAnchoredPosition(Vec2(0));
+    if (const Ref<Node> parent = made->Parent()) {
+        made->SetSize(parent->LocalRect().Size());
+    }
+    _feverUI->Init();
+    _feverUI->PlayIn();
 }
 
 void FerverDirectionCtrl::PlayTimer(float sec) {

@@ -17,6 +17,8 @@ class PlayModuleSyncShot;
 namespace Tamsel::Battle::Presentation {
 
 class BackGroundPlayer;
+class BTLEffectManager;
+class FeverCutInCtrl;
 
 /// What a fever shows while it runs: the fever background, the party's cut-in and the start effect, the overlay with
 /// its count-down and mana total, and the end effect with that total. The turn flow drives it and waits while it
@@ -61,6 +63,10 @@ private:
     void PlayCurrent(const Ref<PlayModuleCtrlObjectBase>& module, const std::string& state, Action<> ended);
     void Remove(const Ref<PlayModuleCtrlObjectBase>& module);
     void SetOmitLayersDrawn(bool drawn) const;
+    /// The party's cut-in, played until it ends; null when the template has none.
+    Ref<FeverCutInCtrl> PlayCutIn(BTLEffectManager& effects, const Ref<Node>& prefab);
+    /// The overlay with the count-down and the mana total, fitted to its canvas.
+    void ShowFeverUI(BTLEffectManager& effects);
 
     Ref<PlayModuleSyncShot> _shot;
     std::vector<std::string> _omitMask;
