@@ -332,6 +332,9 @@ private:
     void CreateBgmCountDown();
     void ResetBgmCountDown();
     void DisconnectMulti();
+    /// Starts the leaving of each shown enemy that fell in its last form, and the next form of the others that fell;
+    /// `playing` counts what is still to end. Gives a bit for each enemy that took its next form.
+    uint32_t StartDeaths(const std::shared_ptr<int>& playing);
 
     // Placed in the scene
     Ref<Puzzle::PuzzleBoard> _puzzle;

@@ -49,11 +49,10 @@ Routine BattleSceneFlow::FlowEnemyTurn() {
     NextMainFlow(FlowTurnStart(true, false));
 }
 
-Routine BattleSceneFlow::CheckEnemyDeath() {
+uint32_t BattleSceneFlow::StartDeaths(const std::shared_ptr<int>& playing) {
     const Ref<BattleManager> manager = BattleManager::Instance();
     const std::shared_ptr<BattleScore> score = manager->Score();
     const std::shared_ptr<Combat::EnemyGroup> enemys = manager->Enemys();
-    auto playing = std::make_shared<int>(0);
     uint32_t changed = 0;
     for (int i = 0; i < enemys->Count(); ++i) {
         const std::shared_ptr<Combat::EnemyMonster> enemy = (*enemys)[i];
@@ -92,6 +91,15 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
             StartRoutine(CalcChangeMonsterModel(enemy, [playing] { --*playing; }));
         }
     }
+    return changed;
+}
+
+Routine BattleSceneFlow::CheckEnemyDeath() {
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const std::shared_ptr<Combat::EnemyGroup> enemys = manager->Enemys();
+    auto playing = std::make_shared<int>(0);
+    const uint32_t changed = StartDeaths(playing);
     co_await Until([playing] { return *playing < 1; });
     if (const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp) {
         co_await Until([stage] { return !stage || !stage->IsPlaying(); });
