@@ -22,9 +22,15 @@ int main(int argc, char** argv) try {
     command.add_option("--window", window, "The window's size, such as 540x960")->check([](const std::string& text) {
         return Engine::ParseWindowSize(text) ? "" : "wants a width and a height, such as 540x960";
     });
+    float frameReport = 0;
+    command
+        .add_option("--frame-rate", frameReport,
+                    "Every so many seconds, how many frames the window showed and how long they took")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(command, argc, argv);
 
     Engine::WindowHost host("Tamsel", Engine::ParseWindowSize(window));
+    host.ReportFrames(frameReport);
     Engine::Runtime runtime;
     Engine::Audio::OpenDevice();
     Platform::Keyring::UseDesktopKeyring();

@@ -101,6 +101,56 @@ private:
     Clock::time_point _due = _lastFrame;
 };
 
+/// What the frames of a stretch of time took, for ReportFrames.
+class FrameReport {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    explicit FrameReport(float seconds) : _seconds(seconds) {}
+
+    /// A frame has been shown after `work` of the game's own.
+    void Shown(Seconds work) {
+        if (_seconds <= 0) {
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        if (_frames > 0) {
+            _longestGap = std::max(_longestGap, Seconds(now - _lastShown));
+        } else {
+            _start = now;
+        }
+        _lastShown = now;
+        ++_frames;
+        _work += work;
+        _longestWork = std::max(_longestWork, work);
+        const Seconds passed = now - _start;
+        if (passed.count() < _seconds || _frames < 2) {
+            return;
+        }
+        // The stretch runs from the first frame's showing to the last's, so it holds one frame fewer than it saw.
+        const double shown = _frames - 1;
+        fmt::print(stderr,
+                   "frames at {:.0f} s: {:.0f} in {:.2f} s, {:.1f} a second; {:.1f} ms apart at most; work {:.1f} ms a "
+                   "frame, {:.1f} ms at most\n",
+                   Seconds(now - _opened).count(), shown, passed.count(), shown / passed.count(),
+                   _longestGap.count() * 1000, _work.count() * 1000 / _frames, _longestWork.count() * 1000);
+        _start = now;
+        _frames = 1;
+        _work = _longestWork = _longestGap = Seconds(0);
+    }
+
+private:
+    float _seconds;
+    Clock::time_point _opened = Clock::now();
+    Clock::time_point _start;
+    Clock::time_point _lastShown;
+    int _frames = 0;
+    Seconds _work{0};
+    Seconds _longestWork{0};
+    Seconds _longestGap{0};
+};
+
 } // namespace
 
 struct WindowHost::Window {
@@ -142,13 +192,16 @@ void WindowHost::Run(Runtime& runtime) {
     Device::SetStartUpLogoFinished(false);
     WindowInput input(*_window->handle);
     FramePacer pacer;
+    FrameReport report(_reportSeconds);
     while (!Runtime::QuitRequested()) {
         const float seconds = pacer.WaitForFrame();
+        const FrameReport::Clock::time_point start = FrameReport::Clock::now();
         input.Pump();
         runtime.Tick(seconds);
         _window->FollowOrientation();
         _window->Present();
         Device::SetStartUpLogoFinished(true);
+        report.Shown(FrameReport::Clock::now() - start);
     }
 }
 

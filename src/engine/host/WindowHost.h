@@ -21,10 +21,16 @@ public:
     /// Returns when the window is closed or the game asks to quit.
     void Run(Runtime& runtime);
 
+    /// Says on the standard error, every `seconds` while it runs, how many frames the window showed, the longest time
+    /// between two of them, and how long the game's work for a frame took: update, drawing and the swap, without the
+    /// wait for the next frame. Zero says nothing.
+    void ReportFrames(float seconds) { _reportSeconds = seconds; }
+
 private:
     struct Window;
 
     std::unique_ptr<Window> _window;
+    float _reportSeconds = 0;
 };
 
 } // namespace Engine

@@ -66,11 +66,18 @@ uint32_t Camera::CullingMask() const {
     if (_cullingMask) {
         return *_cullingMask;
     }
-    uint32_t mask = _layers.empty() ? ~0u : 0;
-    for (const std::string& layer : _layers) {
-        mask |= Layers::MaskOf(layer);
+    if (!_layersMask) {
+        uint32_t mask = _layers.empty() ? ~0u : 0;
+        for (const std::string& layer : _layers) {
+            mask |= Layers::MaskOf(layer);
+        }
+        _layersMask = mask;
     }
-    return mask;
+    return *_layersMask;
+}
+
+void Camera::WhenFieldsChanged() {
+    _layersMask.reset();
 }
 
 Vec2 Camera::PixelSize() const {

@@ -74,6 +74,8 @@ public:
     /// Starts on the near plane.
     Ray ScreenToRay(Vec2 point) const;
 
+    void WhenFieldsChanged() override;
+
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -87,6 +89,9 @@ private:
     float _depth = 0;
     std::vector<std::string> _layers;
     std::optional<uint32_t> _cullingMask;
+
+    /// The mask that `_layers` name, worked out once: every renderer asks for it every frame.
+    mutable std::optional<uint32_t> _layersMask;
     Color _background = Color::Clear;
     std::shared_ptr<Texture> _target;
     std::shared_ptr<Material> _postEffect;

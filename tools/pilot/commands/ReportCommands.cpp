@@ -6,6 +6,7 @@
 #include "pilot/session/Session.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <unistd.h>
 
@@ -49,39 +50,63 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
                             ResidentMegabytes()));
 });
 
-// Each frame is run and its draw list built, as a window would; what a frame takes is both together.
+/// The processor time that this thread has used, which a busy machine does not stretch as it does the clock's.
+FrameTimes::Milliseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The median, 99th percentile and worst of some frame times, sorted.
+struct Spread {
+    explicit Spread(std::vector<double> times) : _times(std::move(times)) { std::ranges::sort(_times); }
+
+    double At(double share) const {
+        return _times[std::min(_times.size() - 1, static_cast<size_t>(share * static_cast<double>(_times.size())))];
+    }
+    std::string Describe() const {
+        return fmt::format("{:.2f} ms at the median, {:.2f} ms at the 99th percentile, {:.2f} ms at worst", At(0.5),
+                           At(0.99), _times.back());
+    }
+
+private:
+    std::vector<double> _times;
+};
+
+// Each frame is run and its draw list built, as a window would; what a frame takes is both together. The clock's
+// time is what a player waits for; the processor's time leaves out what other programs took of the machine meanwhile.
 const Command measure("measure", "SECONDS", [](Session& session, Arguments& arguments) {
     const double end = Time::UnscaledNow() + arguments.TakeNumber("SECONDS");
     std::vector<double> milliseconds;
+    std::vector<double> processor;
     int mostDrawCalls = 0;
     while (Time::UnscaledNow() + Session::FrameSeconds() / 2 < end) {
         session.AwaitBackgroundWork();
         const FrameTimes::Milliseconds before = session.Frames().total;
+        const FrameTimes::Milliseconds processorBefore = ThreadTime();
         session.Step();
         const auto start = std::chrono::steady_clock::now();
         mostDrawCalls = std::max(mostDrawCalls, session.MeasureDrawing().drawCalls);
         const FrameTimes::Milliseconds drawing = std::chrono::steady_clock::now() - start;
         milliseconds.push_back((session.Frames().total - before + drawing).count());
+        processor.push_back((ThreadTime() - processorBefore).count());
     }
     if (milliseconds.empty()) {
         throw Failure("measure at least one frame");
     }
     // What every measure of the run has seen, for a whole scene measured between the taps that drive it.
     static std::vector<double> allMilliseconds;
+    static std::vector<double> allProcessor;
     static int allMostDrawCalls = 0;
     allMilliseconds.insert(allMilliseconds.end(), milliseconds.begin(), milliseconds.end());
+    allProcessor.insert(allProcessor.end(), processor.begin(), processor.end());
     allMostDrawCalls = std::max(allMostDrawCalls, mostDrawCalls);
-    const auto describe = [](std::vector<double> times, int drawCalls) {
-        std::sort(times.begin(), times.end());
-        const auto percentile = [&](double share) {
-            return times[std::min(times.size() - 1, static_cast<size_t>(share * static_cast<double>(times.size())))];
-        };
-        return fmt::format("{} frames of update and draw list: {:.2f} ms at the median, {:.2f} ms at the 99th "
-                           "percentile, {:.2f} ms at worst; at most {} draw calls",
-                           times.size(), percentile(0.5), percentile(0.99), times.back(), drawCalls);
+    const auto describe = [](const std::vector<double>& clock, const std::vector<double>& thread, int drawCalls) {
+        return fmt::format("{} frames of update and draw list: {}; at most {} draw calls; of the processor's time {}",
+                           clock.size(), Spread(clock).Describe(), drawCalls, Spread(thread).Describe());
     };
-    session.Say(describe(milliseconds, mostDrawCalls));
-    session.Say("all measured so far: " + describe(allMilliseconds, allMostDrawCalls));
+    session.Say(describe(milliseconds, processor, mostDrawCalls));
+    session.Say("all measured so far: " + describe(allMilliseconds, allProcessor, allMostDrawCalls));
 });
 
 const Command help(

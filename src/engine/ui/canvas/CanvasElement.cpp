@@ -10,15 +10,18 @@ DESCRIBE(CanvasElement) {}
 
 CanvasParts CanvasParts::Of(const Node& node) {
     CanvasParts parts;
+    // By the components' descriptions, which are one short walk up their bases: cheaper than a cast, and this runs for
+    // every node of every canvas in every frame.
     for (const auto& component : node.OwnedComponents()) {
-        if (auto* element = dynamic_cast<CanvasElement*>(component.get())) {
-            if (element->IsEnabled()) {
-                element->Enlist(parts);
+        const TypeInfo& type = component->GetTypeInfo();
+        if (type.DerivesFrom(CanvasElement::StaticType())) {
+            if (component->IsEnabled()) {
+                static_cast<CanvasElement&>(*component).Enlist(parts);
             }
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-            parts.canvas = canvas;
-        } else if (auto* renderer = dynamic_cast<InlineRenderer*>(component.get()); renderer && renderer->IsEnabled()) {
-            parts.renderer = renderer;
+        } else if (type.DerivesFrom(Canvas::StaticType())) {
+            parts.canvas = static_cast<const Canvas*>(component.get());
+        } else if (type.DerivesFrom(InlineRenderer::StaticType()) && component->IsEnabled()) {
+            parts.renderer = static_cast<InlineRenderer*>(component.get());
         }
     }
     return parts;
