@@ -332,6 +332,12 @@ private:
     void CreateBgmCountDown();
     void ResetBgmCountDown();
     void DisconnectMulti();
+    /// What each turn starts anew: the effects' temporary pool, the camera, the enemies' attacks and the party HUD's
+    /// round flags.
+    void ResetForTurn();
+    /// The abilities move on to the turn's first member, the combat takes its normal ratios, and the link projectiles
+    /// are unlocked.
+    void ReadyFirstRotation();
     /// Starts the leaving of each shown enemy that fell in its last form, and the next form of the others that fell;
     /// `playing` counts what is still to end. Gives a bit for each enemy that took its next form.
     uint32_t StartDeaths(const std::shared_ptr<int>& playing);

@@ -38,6 +38,33 @@ using Tamsel::Events::TapEvent;
 
 // The turn's start and the party's turn
 
+void BattleSceneFlow::ResetForTurn() {
+    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
+        effects->ReleaseTemporaryPool();
+    }
+    _cameraBishamon.Reflesh();
+    // A turn has no assets to free: shipped ones stay loaded for the run, and a bundle's go when the bundle is
+    // unloaded.
+    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
+        facade->EnemyAttackCtrl()->StartTurn();
+    }
+    if (_battleUI) {
+        _battleUI->Party()->InitTurn();
+    }
+}
+
+void BattleSceneFlow::ReadyFirstRotation() {
+    if (_abilityMgr) {
+        _abilityMgr->NextRotation();
+    }
+    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
+        setting->SetCombatRatio(false);
+    }
+    if (_tamselMgr) {
+        _tamselMgr->SetLock(false);
+    }
+}
+
 Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     UILock = EUILock::Soft;
     if (_playerAtk) {
@@ -52,18 +79,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
         }
         score->UpdateTimer();
     }
-    if (const Ref<Presentation::BTLEffectManager> effects = Presentation::BTLEffectManager::Instance()) {
-        effects->ReleaseTemporaryPool();
-    }
-    _cameraBishamon.Reflesh();
-    // A turn has no assets to free: shipped ones stay loaded for the run, and a bundle's go when the bundle is
-    // unloaded.
-    if (const Ref<BattleSceneFacade> facade = BattleSceneFacade::Instance(); facade && facade->EnemyAttackCtrl()) {
-        facade->EnemyAttackCtrl()->StartTurn();
-    }
-    if (_battleUI) {
-        _battleUI->Party()->InitTurn();
-    }
+    ResetForTurn();
     co_await ApplyPartyBuffs(BuffTiming::TurnStart);
     SetEnemyHPLock(true);
     SetPanelBlind(false);
@@ -71,15 +87,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
     if (passive && _abilityMgr) {
         co_await _abilityMgr->ProcessPassiveAbility();
     }
-    if (_abilityMgr) {
-        _abilityMgr->NextRotation();
-    }
-    if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
-        setting->SetCombatRatio(false);
-    }
-    if (_tamselMgr) {
-        _tamselMgr->SetLock(false);
-    }
+    ReadyFirstRotation();
     if (_puzzle) {
         co_await _puzzle->ProcTurnStart();
     }
