@@ -104,14 +104,13 @@ void BattleSceneFlow::JointCallBacks() {
             _tamselMgr->ReleaseParam(record);
         }));
     }
-    if (_battleUI) {
+    // In the introduction's battle the script alone asks for a fever, and the members' cards take no taps.
+    if (_battleUI && !BattleManager::Instance()->IsIntroductionButtle) {
+        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
+            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
         _battleUI->FeverButton()->OnFeverButtonCallback = [flow = Ref<BattleSceneFlow>(this)] {
             return flow && flow->TryStartFever();
         };
-    }
-    if (_battleUI) {
-        _battleUI->Party()->OnSkillBtnClickCallBack.Add(
-            this, [this](int index, UITappableObject::TapEvent tap) { OnSkillBtnEvent(index, tap); });
     }
 }
 
