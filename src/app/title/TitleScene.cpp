@@ -9,6 +9,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/title/DownloadConfirmWindow.h"
+#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
@@ -103,12 +104,25 @@ Routine TitleScene::CheckVersion() {
 }
 
 void TitleScene::ShowIntroductionTitle() {
-    if (const Ref<Node> prefab = Resources::Load<Node>(IntroductionTitlePath)) {
-        Instantiate(prefab)->SetActive(true);
+    const Ref<Node> prefab = Resources::Load<Node>(IntroductionTitlePath);
+    const Ref<Node> title = prefab ? Instantiate(prefab) : nullptr;
+    if (title) {
+        title->SetActive(true);
     }
-    // TODO(story): when that copy is an IEffectHitNotifier, hide _defaultBtn and add OnPointerDown to its OnHit
-    // instead.
-    BindStartButton(nullptr);
+    // A picture that reports its own hit takes the start tap in place of the title's button.
+    using Battle::Presentation::IEffectHitNotifier;
+    if (const Ref<IEffectHitNotifier> notifier = title ? title->GetComponent<IEffectHitNotifier>() : nullptr) {
+        _defaultBtn->SetActive(false);
+        _nextButton = nullptr;
+        notifier->SetOnHit(Bind(this, [this, earlier = notifier->OnHit()] {
+            if (earlier) {
+                earlier();
+            }
+            OnPointerDown();
+        }));
+    } else {
+        BindStartButton(nullptr);
+    }
 
     if (!TutorialManager::Instance()->IsEnd(TutorialId::IntroBattle) && AllowsPlay(NetWorkError)) {
         // Quest (0, 0, 0) is the introduction's battle, which brings its own parameters.

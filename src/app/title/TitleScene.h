@@ -82,6 +82,7 @@ private:
     bool AwaitUserData();
     bool ShowUser();
     bool OfferStart();
+    void ShowTapToStart();
     bool AwaitTap();
     void EnterGame();
 

@@ -84,6 +84,8 @@ bool TitleScene::AwaitSound() {
 void TitleScene::OfferIntroduction() {
     Main()->SetNowLoading(false);
     _clicked = false;
+    // The introduction's picture has no prompt of its own: a tap before this one would be dropped.
+    ShowTapToStart();
 }
 
 bool TitleScene::AwaitIntroductionTap() {
@@ -255,10 +257,14 @@ bool TitleScene::OfferStart() {
         return false;
     }
     _clicked = false;
+    ShowTapToStart();
+    return true;
+}
+
+void TitleScene::ShowTapToStart() {
     if (!_tapToStart) {
         _tapToStart = Instantiate(_tapToStartPrefab);
     }
-    return true;
 }
 
 bool TitleScene::AwaitTap() {
