@@ -28,7 +28,8 @@ public:
     /// Empty for a target. A damaged picture is logged and comes out transparent.
     const Bitmap& Pixels() const;
 
-    /// Whether the picture is still a PNG file, to be decoded by the first Pixels(): by its first drawing at the latest.
+    /// Whether the picture is still a PNG file, to be decoded by the first Pixels(): by its first drawing at the
+    /// latest.
     bool IsPacked() const { return !_png.empty(); }
 
     /// Replaces the picture, as for each frame of a movie.

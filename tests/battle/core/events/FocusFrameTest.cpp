@@ -11,8 +11,7 @@ namespace {
 using FocusFrameTest = Testing::ContentTest;
 
 TEST_F(FocusFrameTest, TheFrameFitsItsTargetWithTheMarginAndHidingClosesTheHole) {
-    const Ref<Node> screen =
-        Make("Screen: {use: Common/Screen, children: {Layer: {use: Battle/_EventLayer}}}");
+    const Ref<Node> screen = Make("Screen: {use: Common/Screen, children: {Layer: {use: Battle/_EventLayer}}}");
     Step();
     const Ref<FocusFrame> frame = screen->GetComponentInChildren<FocusFrame>(Inactive::Include);
     frame->Init();
