@@ -1,5 +1,6 @@
-// The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal, and terrain, is put to use
-// by a skill, ability, enemy, orb, board setting or quest that a player can meet.
+// The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal, every kind of board
+// action, shot and ability action, and terrain, is put to use by a skill, ability, enemy, orb, board setting or quest
+// that a player can meet.
 
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/victory/ConditionalVictory.h"
@@ -34,6 +35,9 @@ struct Uses {
     std::set<int> additions; ///< ids of PanelAdditionMaster
     std::set<int> uniques;   ///< ids of PanelUniqueMaster
     std::set<BuffKind> buffs;
+    std::set<PanelActionKind> boardActions;
+    std::set<BehaviorKind> shots;
+    std::set<AbilityBehavior> abilityActions;
 
     void Change(const RefPanelChangeMaster& row) {
         if (row.PanelType != PanelType::None) {
@@ -54,15 +58,32 @@ struct Uses {
     }
 };
 
-/// The board parts and buffs of the skills whose ids are given.
-void UseSkills(Uses& uses, const Rows<RefPanelChangeMaster>& changes, const Rows<RefShotBuffMaster>& buffs,
-               const std::set<int>& skills) {
-    for (const auto& row : changes) {
+/// The tables of one side's skills.
+struct SkillTables {
+    const Rows<RefPanelMaster>& boards;
+    const Rows<RefPanelChangeMaster>& changes;
+    const Rows<RefSkillShotWorkMaster>& works;
+    const Rows<RefShotBuffMaster>& buffs;
+};
+
+/// The board parts, shots and buffs of the skills whose ids are given.
+void UseSkills(Uses& uses, const SkillTables& tables, const std::set<int>& skills) {
+    for (const auto& row : tables.boards) {
+        if (skills.contains(row->SkillId)) {
+            uses.boardActions.insert(row->ActionKind);
+        }
+    }
+    for (const auto& row : tables.works) {
+        if (skills.contains(row->SkillId)) {
+            uses.shots.insert(row->Kind);
+        }
+    }
+    for (const auto& row : tables.changes) {
         if (skills.contains(row->SkillId)) {
             uses.Change(*row);
         }
     }
-    for (const auto& row : buffs) {
+    for (const auto& row : tables.buffs) {
         if (skills.contains(row->SkillId)) {
             uses.Buff(row->Kind, row->TargetBuff);
         }
@@ -80,7 +101,10 @@ Uses UsesOfTheSample() {
         characterAbilities.insert(chara->AbilityId);
     }
     const PCSkillMasterItem& skills = *masters.SkillItem;
-    UseSkills(uses, skills.SkillPanelChangeMaster, skills.SkillShotBuffMaster, characterSkills);
+    UseSkills(uses,
+              {skills.SkillPanelMaster, skills.SkillPanelChangeMaster, skills.SkillShotWorkMaster,
+               skills.SkillShotBuffMaster},
+              characterSkills);
 
     // Only the skills of monsters that some quest's waves bring, in any of their forms.
     std::set<int> waveEnemies;
@@ -100,7 +124,10 @@ Uses UsesOfTheSample() {
         }
     }
     const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
-    UseSkills(uses, enemy.MSkillPanelChangeMaster, enemy.MSkillShotBuffMaster, enemySkills);
+    UseSkills(uses,
+              {enemy.MSkillPanelMaster, enemy.MSkillPanelChangeMaster, enemy.MSkillShotWorkMaster,
+               enemy.MSkillShotBuffMaster},
+              enemySkills);
 
     std::set<int> abilityActions;
     for (const auto& work : masters.AbilityItem->AbilityWorkMaster) {
@@ -109,6 +136,16 @@ Uses UsesOfTheSample() {
         }
     }
     const AbilityMasterItem& abilities = *masters.AbilityItem;
+    for (const auto& row : abilities.AbilityActMaster) {
+        if (abilityActions.contains(row->ActionId)) {
+            uses.abilityActions.insert(row->Kind);
+        }
+    }
+    for (const auto& row : abilities.AbilityPanelMaster) {
+        if (abilityActions.contains(row->SkillId)) {
+            uses.boardActions.insert(row->ActionKind);
+        }
+    }
     for (const auto& row : abilities.AbilityPanelChangeMaster) {
         if (abilityActions.contains(row->SkillId)) {
             uses.Change(*row);
@@ -205,6 +242,33 @@ TEST_F(SampleContentTest, EveryPanelKindCoverOrbAndBuffKindIsUsed) {
 
     for (int kind = 0; kind <= static_cast<int>(BuffKind::IgnorIce); ++kind) {
         EXPECT_TRUE(uses.buffs.contains(static_cast<BuffKind>(kind))) << "no buff of kind " << kind;
+    }
+}
+
+/// The names of the members of a kind that are not in the set.
+template <typename Kind> std::string Unused(const std::set<Kind>& used, std::initializer_list<Kind> except = {}) {
+    std::string names;
+    for (const Kind kind : Engine::EnumValues<Kind>()) {
+        if (!used.contains(kind) && std::ranges::find(except, kind) == except.end()) {
+            names += (names.empty() ? "" : ", ") + std::string(EnumName(kind));
+        }
+    }
+    return names;
+}
+
+TEST_F(SampleContentTest, EveryKindOfBoardActionShotAndAbilityActionIsUsed) {
+    Testing::UsePackedMasters();
+    const Uses uses = UsesOfTheSample();
+    const struct {
+        const char* what;
+        std::string unused;
+    } kinds[] = {
+        {"board action", Unused(uses.boardActions)},
+        {"shot", Unused(uses.shots)},
+        {"ability action", Unused(uses.abilityActions, {AbilityBehavior::Max})},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(kind.unused, "") << "no " << kind.what << " of these kinds";
     }
 }
 
