@@ -85,11 +85,7 @@ void StageSelectUI::InitStageUI(std::shared_ptr<StageData> stage) {
     }
 }
 
-void StageSelectUI::InitQuestUI(std::optional<std::vector<QuestDto>> quests) {
-    if (!quests) {
-        return;
-    }
-    _quests = std::move(*quests);
+void StageSelectUI::MeasureDrum() {
     _panelSize = _nodePrefab->Owner().Size().y + _padding;
     CenterYOffset = _contents->AnchoredPosition().y;
     _dispLength = {1, 1};
@@ -106,8 +102,9 @@ void StageSelectUI::InitQuestUI(std::optional<std::vector<QuestDto>> quests) {
         above -= _panelSize * CalcScale(k);
         below -= _panelSize * CalcScale(k);
     }
+}
 
-    // The pool is this drum's own, so its callbacks cannot outlive it.
+void StageSelectUI::ReadyPanelPool() {
     PanelCtrl.OnMakeFunction = [this] {
         const Ref<QuestSelectNode> panel = Instantiate(_nodePrefab, _contents);
         panel->Owner().SetLocalPosition(_nodePrefab->Owner().LocalPosition());
@@ -134,6 +131,16 @@ void StageSelectUI::InitQuestUI(std::optional<std::vector<QuestDto>> quests) {
             _detailListeners.erase(listener);
         }
     });
+}
+
+void StageSelectUI::InitQuestUI(std::optional<std::vector<QuestDto>> quests) {
+    if (!quests) {
+        return;
+    }
+    _quests = std::move(*quests);
+    MeasureDrum();
+    // The pool is this drum's own, so its callbacks cannot outlive it.
+    ReadyPanelPool();
     // Panels of an earlier stage take their new quests when they are next given an id.
     PanelCtrl.Clearing(0, 0);
 

@@ -88,6 +88,10 @@ protected:
     void WhenCreated() override;
 
 private:
+    /// The height of a quest panel with its padding, and how many panels show above and below the drum's centre.
+    void MeasureDrum();
+    /// How the drum's pool makes a quest panel, gives it a quest and lets it go.
+    void ReadyPanelPool();
     /// The pointer in the drum's own space, y up.
     Vec2 PointerPosition() const;
     void Flip();
