@@ -63,6 +63,27 @@ Row<WorldMapMaster> WorldMapRow(int groupId) {
     return FirstRow(MasterManager::Current().QuestMasterItems->Maps, &WorldMapMaster::GroupId, groupId);
 }
 
+/// The rewards of a first clear among a quest's rewards.
+std::vector<QuestRewardDto> FirstClearsOf(const std::vector<QuestRewardDto>& rewards) {
+    std::vector<QuestRewardDto> firstClears;
+    std::ranges::copy_if(rewards, std::back_inserter(firstClears), [](const QuestRewardDto& reward) {
+        return reward.QuestRewardType == QuestRewardType::FirstClear;
+    });
+    return firstClears;
+}
+
+/// The openings of whole maps of normal difficulty.
+std::vector<OpenQuestDto> NormalMapsOpened(const std::vector<OpenQuestDto>& openings) {
+    std::vector<OpenQuestDto> normalMaps;
+    for (const OpenQuestDto& open : openings) {
+        const Row<WorldMapMaster> row = OpensMap(open) ? WorldMapRow(open.GroupId) : nullptr;
+        if (row && row->Difficulty == Difficulty::Normal) {
+            normalMaps.push_back(open);
+        }
+    }
+    return normalMaps;
+}
+
 } // namespace
 
 Row<RefQuestMaster> StoryMapController::NextQuest() {
@@ -117,13 +138,8 @@ Routine StoryMapController::LoadQuestInfo(ParamArgumentsPtr args) {
     bag->Add(TamselDefine::Quest, quest);
 
     if (args && args->IsExist(TamselDefine::Reward)) {
-        std::vector<QuestRewardDto> firstClears;
-        for (const QuestRewardDto& reward :
-             ParamArgumentsEx::Get<std::vector<QuestRewardDto>>(args, TamselDefine::Reward)) {
-            if (reward.QuestRewardType == QuestRewardType::FirstClear) {
-                firstClears.push_back(reward);
-            }
-        }
+        const std::vector<QuestRewardDto> firstClears =
+            FirstClearsOf(ParamArgumentsEx::Get<std::vector<QuestRewardDto>>(args, TamselDefine::Reward));
         if (!firstClears.empty()) {
             bag->Add(MapDefine::Rewards, firstClears);
         }
@@ -134,14 +150,7 @@ Routine StoryMapController::LoadQuestInfo(ParamArgumentsPtr args) {
         const bool opensMap = std::ranges::any_of(
             openings, [](const OpenQuestDto& open) { return OpensMap(open) && WorldMapRow(open.GroupId); });
         if (opensMap) {
-            std::vector<OpenQuestDto> normalMaps;
-            for (const OpenQuestDto& open : openings) {
-                const Row<WorldMapMaster> row = OpensMap(open) ? WorldMapRow(open.GroupId) : nullptr;
-                if (row && row->Difficulty == Difficulty::Normal) {
-                    normalMaps.push_back(open);
-                }
-            }
-            bag->Add(MapDefine::NewStoryData, normalMaps);
+            bag->Add(MapDefine::NewStoryData, NormalMapsOpened(openings));
             const Row<RefQuestMaster> next = NextQuest();
             co_await MoveWorldAndLoad(bag, MapDataManager::Instance()->WorldMaps().value_or(WorldMapDatas()),
                                       next ? next->GroupId : -1);
