@@ -191,6 +191,7 @@ soak_fault_script() {
     cat <<END
 wait 10
 shot settled.png
+scene
 records $soak_fault_records
 restart
 timeout 120
@@ -220,8 +221,13 @@ soak_fault_one() {
 # before the request.
 soak_fault_outcome() {
     local folder=$soak_folder/$1 baseline=$soak_folder/$2 message
-    message=$(sed -n 's/^Answered \(.*\) with .*/\1/p' "$folder/log.txt" | sort -u | paste -sd ',' -)
+    message=$(sed -n 's/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
     soak_fault_snapshot() { awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt"; }
+    settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
+    if [[ -z $message && $(settled "$folder") != "$(settled "$baseline")" ]]; then
+        echo "$1: no message, and the player was left on $(settled "$folder") where the game goes to $(settled "$baseline")"
+        return 1
+    fi
     if cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$baseline" 3); then
         echo "$1: ${message:-no message}; records as without the fault"
     elif cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$folder" 1); then

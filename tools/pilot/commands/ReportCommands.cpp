@@ -1,5 +1,6 @@
 // Looking at the game without changing it.
 
+#include "app/scene/GameSceneManager.h"
 #include "engine/core/Time.h"
 #include "pilot/screen/Tree.h"
 #include "pilot/script/Command.h"
@@ -26,6 +27,12 @@ const Command shot("shot", "FILE.png",
 
 const Command tree("tree", "[all]", [](Session& session, Arguments& arguments) {
     session.SayAll("On screen:", DescribeScreen(arguments.Skip("all")));
+});
+
+const Command scene("scene", "", [](Session& session, Arguments&) {
+    const Ref<GameSceneManager> manager = GameSceneManager::Instance();
+    const SceneID current = manager ? manager->CurrentSceneID() : SceneID::None;
+    session.Say(fmt::format("Scene: {}{}", EnumName(current), manager && manager->Busy() ? ", changing" : ""));
 });
 
 const Command waits("waits", "",

@@ -29,7 +29,11 @@ public:
         if (!_sign.IsVisible()) {
             _lastAim.reset();
             _tappedAt.reset();
+            _signIsUp = false;
             return;
+        }
+        if (!std::exchange(_signIsUp, true)) {
+            session.Say(fmt::format("Saw {}", _sign.Name()));
         }
         if (_tappedAt && Time::UnscaledNow() - *_tappedAt < SecondsBeforeTappingAgain) {
             return;
@@ -60,6 +64,7 @@ private:
     bool _over;
     std::optional<Vec2> _lastAim;
     std::optional<double> _tappedAt;
+    bool _signIsUp = false;
 };
 
 const Command on(

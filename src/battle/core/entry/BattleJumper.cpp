@@ -84,6 +84,9 @@ Routine BattleJumper::JumpNormal(Row<RefQuestMaster> quest, std::shared_ptr<UseS
         result(true);
         co_return;
     }
+    // A request that fails never ends here: it waits while the API client shows its error. This is an answer with
+    // nothing in it, and without a word the player's tap would seem to have done nothing.
+    main->ShowNetWorkError();
     main->SetNowLoading(false);
     BackToIdle();
     result(false);

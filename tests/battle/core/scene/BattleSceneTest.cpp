@@ -1,4 +1,5 @@
 #include "battle/core/scene/BattleScene.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -75,6 +76,17 @@ TEST_F(BattleSceneTest, ASoloStartEntersTheBattleWithTheAnswersParameters) {
     EXPECT_FALSE(manager->IsMultiBattle);
     EXPECT_FALSE(manager->IsIntroductionButtle);
     EXPECT_NE(manager->Seed, 0U);
+}
+
+TEST_F(BattleSceneTest, AStartAnsweredWithNothingSaysSoAndStaysWhereItWas) {
+    network->answers["api/quest/start"] = "";
+    const Cell<std::vector<bool>> results;
+    const Ref<BattleJumper> jumper = Start(results);
+    StepUntil([&] { return !jumper->Busy(); });
+
+    EXPECT_EQ(*results, std::vector<bool>{false});
+    EXPECT_TRUE(Main().IsSystemMessageBusy()) << "the player is told that the start did not go through";
+    EXPECT_NE(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Puzzle);
 }
 
 TEST_F(BattleSceneTest, LeavingTheBattleAlwaysPutsTheTimeScaleBack) {
