@@ -221,7 +221,8 @@ soak_fault_one() {
 # before the request.
 soak_fault_outcome() {
     local folder=$soak_folder/$1 baseline=$soak_folder/$2 message
-    message=$(sed -n 's/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
+    # What came up before the game was closed; the way back in has rules of its own.
+    message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
     soak_fault_snapshot() { awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt"; }
     settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
     if [[ -z $message && $(settled "$folder") != "$(settled "$baseline")" ]]; then
