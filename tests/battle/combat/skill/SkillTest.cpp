@@ -116,7 +116,7 @@ TEST_F(Skills, TheSamplesBoardActionsBuildAndDescribeThemselves) {
         return texts;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(tagsOf(10001), (Texts{"Shape cleared", "Attack<sprite name=RemovalBuffKind>"})) << "the purge's mark";
+    EXPECT_EQ(tagsOf(10001), (Texts{"Shape cleared", "<sprite name=RemovalBuffKind>", "Attack"})) << "the purge's mark";
     EXPECT_EQ(tagsOf(10003), (Texts{"Revive", "Heal cleared"}));
     EXPECT_EQ(tagsOf(10004).back(), "Spike made");
     EXPECT_EQ(tagsOf(10007).at(1), "Green to Bomb");
