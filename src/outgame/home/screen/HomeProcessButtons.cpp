@@ -34,8 +34,9 @@ int ShownCardId() {
 
 void HomeProcess::WhenCreated() {
     _missionBtn.SetListener([] {
-        // A build without the missions screen says so, as the footer's tabs do.
-        if (GameSceneManager::Instance()->HasScreen(SceneID::Mission)) {
+        // A build without the missions screen says so, as the footer's tabs do, but for a new day's way to the title.
+        if (GameSceneManager::Instance()->HasScreen(SceneID::Mission) ||
+            GameSceneManager::NeedsReturnToTitle(SceneID::Mission, nullptr)) {
             GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission);
         } else {
             GameMainManager::Instance()->ShowErrorCBT();
