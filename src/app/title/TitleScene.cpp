@@ -18,6 +18,7 @@
 #include "framework/settings/Deployment.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
+#include "story/introduction/IntroductionOverlapDirection.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "util/extensions/ComponentEx.h"
@@ -130,7 +131,9 @@ void TitleScene::ShowIntroductionTitle() {
         GameSceneManager::Instance()->LoadParallelScene(SceneID::Puzzle,
                                                         ParamArguments::Of({{TamselDefine::Quest, introduction}}));
     }
-    // TODO(story): play IntroductionOverlapDirection's In.
+    if (const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance()) {
+        overlay->In();
+    }
 }
 
 Routine TitleScene::ShowBackground() {

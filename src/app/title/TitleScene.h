@@ -62,6 +62,7 @@ private:
     void BeginIntroduction();
     Routine LoadFriendCode();
     bool AwaitSound();
+    bool AwaitOverlay();
     void OfferIntroduction();
     bool AwaitIntroductionTap();
     bool EnterIntroduction();

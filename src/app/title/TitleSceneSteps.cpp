@@ -16,6 +16,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
+#include "story/introduction/IntroductionOverlapDirection.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
@@ -58,8 +59,7 @@ void TitleScene::ShowFriendCode() {
 // Before the introduction
 
 void TitleScene::ReadyIntroduction() {
-    // TODO(story): after AwaitSound, wait while IntroductionOverlapDirection exists and is playing.
-    _steps.SetMethods(this, &Self::BeginIntroduction, &Self::AwaitSound, &Self::OfferIntroduction,
+    _steps.SetMethods(this, &Self::BeginIntroduction, &Self::AwaitSound, &Self::AwaitOverlay, &Self::OfferIntroduction,
                       &Self::AwaitIntroductionTap, &Self::EnterIntroduction);
 }
 
@@ -81,6 +81,11 @@ bool TitleScene::AwaitSound() {
     return true;
 }
 
+bool TitleScene::AwaitOverlay() {
+    const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance();
+    return !overlay || !overlay->IsPlaying();
+}
+
 void TitleScene::OfferIntroduction() {
     Main()->SetNowLoading(false);
     _clicked = false;
@@ -94,7 +99,9 @@ bool TitleScene::AwaitIntroductionTap() {
     }
     if (NeedsIntroBattle()) {
         AmbienceManager::Instance()->Stop();
-        // TODO(story): play IntroductionOverlapDirection's Hit.
+        if (const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance()) {
+            overlay->Hit();
+        }
     }
     return true;
 }

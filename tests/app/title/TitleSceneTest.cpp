@@ -3,6 +3,8 @@
 #include "app/title/DownloadProgressDescriptor.h"
 #include "app/title/MaintenanceUI.h"
 #include "engine/host/Device.h"
+#include "masterdata/dto/UserDtos.h"
+#include "story/tutorial/TutorialManager.h"
 #include "support/WindowTest.h"
 
 namespace Tamsel {
@@ -42,6 +44,8 @@ TEST_F(TitleSceneTest, TheUpdateDialogReturnsAfterEveryVisitToTheStore) {
 }
 
 TEST_F(TitleSceneTest, WithoutItsPictureTheTitleShowsItsOwnButton) {
+    // A player with the introduction behind them: the usual title, whose picture is a download.
+    TutorialManager::Instance()->SetStatus(std::make_shared<UserTutorialStatusDto>());
     bundles->Provide("Title/TitleUIStainedGlass_Chapter.prefab", nullptr);
     OpenWith({Error::UpdateApp});
     EXPECT_NE(Scenes::Find("PlainBackground"), nullptr);

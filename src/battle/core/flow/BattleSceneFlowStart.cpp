@@ -35,6 +35,7 @@
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
+#include "story/introduction/IntroductionOverlapDirection.h"
 #include "util/playback/PlayModule.h"
 #include "util/random/RandomManager.h"
 
@@ -250,7 +251,10 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     }
     // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
     co_await ReadyEnemys(nullptr);
-    // TODO(story): tell the introduction's overlap presentation Out and wait while it exists.
+    if (const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance()) {
+        overlay->Out();
+        co_await While([] { return static_cast<bool>(IntroductionOverlapDirection::Instance()); });
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
     if (!prog) {
