@@ -220,6 +220,9 @@ void SkillExEffectCtrl::ClearAllAnchor() {
             if (const auto marker =
                     anchor ? anchor->GetComponent<Presentation::BattleUIExEffectTargetPopAnchor>() : nullptr) {
                 marker->Dispose();
+                // Switched off too, so that the next targets' marking switches it on again and borrows their model:
+                // a pooled effect comes back with the markers of its last use.
+                anchor->SetActive(false);
             }
         }
     }

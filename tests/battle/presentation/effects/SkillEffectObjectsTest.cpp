@@ -62,7 +62,7 @@ Ex:
     ex->OnHitTiming();
     EXPECT_EQ(hits, 1);
     ex->SetTargets(std::vector<std::shared_ptr<BattleUnit>>(4, std::make_shared<Member>()));
-    EXPECT_TRUE(root->Find("Three/A")->ActiveSelf()) << "no set for four: the markers are only cleared";
+    EXPECT_FALSE(root->Find("Three/A")->ActiveSelf()) << "no set for four: the markers are cleared and switched off";
 }
 
 TEST_F(SkillEffectObjects, ACutInWithAHitLetsTheSkillGoOnAtTheHitAndOneWithoutOnlyAtItsEnd) {
