@@ -185,6 +185,8 @@ Ref<PlayModuleCtrlObjectBase> BothSidesSupportMissileEffect::EffCtrkl::ShotMissi
     const Ref<PlayModuleCtrlObjectBase> part = Shot(_maker._prefab, Muzzle(), fix, 1);
     if (const auto missile = Ref<MissileEffectCtrl>(dynamic_cast<MissileEffectCtrl*>(part.Get()))) {
         missile->SetTarget(target);
+    } else if (const auto enemys = Ref<EnemyAttackMissilePart>(dynamic_cast<EnemyAttackMissilePart*>(part.Get()))) {
+        enemys->SetTarget(target);
     }
     return part;
 }

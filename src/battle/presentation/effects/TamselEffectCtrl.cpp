@@ -33,6 +33,10 @@ DESCRIBE(EnemyAttackMissileEffect) {
     FIELDS(_playModule, _duration, _shotAnimationName, _hitAnimationName, _yVectorCurve);
 }
 
+DESCRIBE(EnemyAttackMissilePart) {
+    OPTIONAL_FIELDS(_missile);
+}
+
 DESCRIBE(PlayerAttackEffectCtrl) {
     FIELDS(Events, _cueSheetName);
 }
@@ -253,6 +257,75 @@ void EnemyAttackMissileEffect::Arrive() {
         player->OnAnimationEnd().Clear();
         finish();
     });
+}
+
+// The enemy's missile as a part
+
+void EnemyAttackMissilePart::SetTarget(Vec3 target) {
+    _target = target;
+    Fly();
+}
+
+void EnemyAttackMissilePart::Play(float) {
+    _play = true;
+    _playing = true;
+    Fly();
+}
+
+void EnemyAttackMissilePart::Fly() {
+    if (!_play || !_target) {
+        return;
+    }
+    const Vec3 target = *std::exchange(_target, std::nullopt);
+    _play = false;
+    if (!_missile) {
+        LandLater();
+        return;
+    }
+    _missile->Init({});
+    _missile->Target = target;
+    _missile->OnDamageTiming = Bind(this, [this](EnemyAttackEffectBase*) { Hit(); });
+    _missile->OnFinish = Bind(this, [this](EnemyAttackEffectBase*) { End(); });
+    _missile->Play();
+    if (!_missile->IsPlaying) {
+        _missile->OnDamageTiming = nullptr;
+        _missile->OnFinish = nullptr;
+        LandLater();
+    }
+}
+
+void EnemyAttackMissilePart::LandLater() {
+    // Nothing flies: it lands in the next frame, once whoever fired it has attached its handlers.
+    _late = AfterFrames(1, Bind(this,
+                                [this] {
+                                    _late.Dispose();
+                                    Hit();
+                                    End();
+                                }))
+                .UntilDestroyed(*this);
+}
+
+void EnemyAttackMissilePart::Hit() {
+    if (_onHit) {
+        _onHit();
+    }
+}
+
+void EnemyAttackMissilePart::End() {
+    _playing = false;
+    FireAnimationEndOnce();
+}
+
+void EnemyAttackMissilePart::WhenDisabled() {
+    _late.Dispose();
+    _play = false;
+    _playing = false;
+    _target.reset();
+    _onHit = nullptr;
+    if (_missile) {
+        _missile->OnDamageTiming = nullptr;
+        _missile->OnFinish = nullptr;
+    }
 }
 
 // The party's attack effect

@@ -125,6 +125,38 @@ private:
     Subscription _flight;
 };
 
+/// An enemy's missile as a part of an effect that a skill fires at a unit: it flies once it has both its target and
+/// its play request, in either order; the missile's damage moment is its hit, and the missile's end its own end.
+/// Without a missile or a visual to fly, it hits and ends in the next frame.
+class EnemyAttackMissilePart final : public PlayModuleCtrlObjectBase, public IEffectHitNotifier {
+    DESCRIBED(EnemyAttackMissilePart, PlayModuleCtrlObjectBase);
+
+public:
+    void SetTarget(Vec3 target);
+
+    bool IsPlaying() const override { return _playing; }
+    void Play(float delay = 0) override;
+
+    const Action<>& OnHit() const override { return _onHit; }
+    void SetOnHit(Action<> onHit) override { _onHit = std::move(onHit); }
+
+protected:
+    void WhenDisabled() override;
+
+private:
+    void Fly();
+    void LandLater();
+    void Hit();
+    void End();
+
+    Ref<EnemyAttackMissileEffect> _missile;
+    std::optional<Vec3> _target;
+    Action<> _onHit;
+    bool _play = false;
+    bool _playing = false;
+    Subscription _late;
+};
+
 /// The party's attack effect: raises named events at fixed times after its start; the damage follows "Hit".
 class PlayerAttackEffectCtrl final : public BishamonCtrl {
     DESCRIBED(PlayerAttackEffectCtrl, BishamonCtrl);

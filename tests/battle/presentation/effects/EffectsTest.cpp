@@ -382,6 +382,48 @@ TEST_F(MissileTest, WithoutAVisualItStillReportsItsHitAndEnds) {
     EXPECT_FALSE(missile->IsPlaying());
 }
 
+TEST_F(MissileTest, AnEnemysMissileAsAPartHitsAtItsDamageMomentAndEndsAfterItsHitMotion) {
+    for (const bool visual : {true, false}) {
+        const auto part = Make<EnemyAttackMissilePart>(visual ? R"(
+Foam:
+  EnemyAttackMissilePart: {missile: .}
+  EnemyAttackMissileEffect: {playModule: Look, duration: 1}
+  children:
+    Look:
+      PrefabSpawnObject: {template: Ball}
+      PrefabSpawnPlayModule:
+      children:
+        Ball: {active: false, Animator: {Action: wait 0.1, Shot: wait 1, Hit: wait 0.2}}
+)"
+                                                              : "Foam: {EnemyAttackMissilePart: {}}");
+        int hits = 0;
+        int ends = 0;
+        part->Owner().SetActive(true);
+        part->Play();
+        EXPECT_TRUE(part->IsPlaying()) << "playing while it waits for its target";
+        part->SetTarget({4, 0, 0});
+        // Whoever fired it attaches its handlers afterwards.
+        part->SetOnHit([&] { ++hits; });
+        part->OnAnimationEnd().Add([&] { ++ends; });
+        if (visual) {
+            StepSeconds(0.5f);
+            EXPECT_NEAR(part->Owner().Position().x, 2, 0.1);
+            EXPECT_EQ(hits, 0);
+            StepSeconds(0.55f);
+            EXPECT_EQ(hits, 1) << "at the damage moment, on the target";
+            EXPECT_EQ(part->Owner().Position().x, 4);
+            EXPECT_EQ(ends, 0) << "the hit motion plays first";
+            StepSeconds(0.3f);
+        } else {
+            StepSeconds(0.05f);
+        }
+        EXPECT_EQ(hits, 1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(part->IsPlaying());
+        Destroy(Ref<Node>(&part->Owner()));
+    }
+}
+
 TEST_F(MissileTest, AnAttackEffectWithNothingToShowStillRaisesItsEventsAndEnds) {
     const auto effect =
         Make<PlayerAttackEffectCtrl>("Attack: {PlayerAttackEffectCtrl: {events: [{Key: Hit, Sec: 0.2}]}}");
