@@ -234,6 +234,11 @@ void SkillExEffectCtrl::OnHitTiming() {
     }
 }
 
+void SkillExEffectCtrl::Dispose() {
+    AnimatorCtrl::Dispose();
+    ClearAllAnchor();
+}
+
 void SkillExEffectCtrl::WhenDisabled() {
     ClearAllAnchor();
 }

@@ -156,6 +156,10 @@ public:
     void ClearAllAnchor();
     void OnHitTiming();
 
+    /// At the end of its play it gives the borrowed models back, while they are still active: switched off inside the
+    /// effect as it goes back to its pool, their routines would stop.
+    void Dispose() override;
+
 protected:
     void WhenDisabled() override;
     void WhenDestroyed() override;

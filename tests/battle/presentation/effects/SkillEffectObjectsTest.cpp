@@ -61,6 +61,10 @@ Ex:
     ex->SetOnHit([&] { ++hits; });
     ex->OnHitTiming();
     EXPECT_EQ(hits, 1);
+    ex->Play();
+    StepSeconds(0.4f);
+    EXPECT_FALSE(root->Find("Three/A")->ActiveSelf()) << "the end of the play clears the markers";
+    ex->SetTargets(three);
     ex->SetTargets(std::vector<std::shared_ptr<BattleUnit>>(4, std::make_shared<Member>()));
     EXPECT_FALSE(root->Find("Three/A")->ActiveSelf()) << "no set for four: the markers are cleared and switched off";
 }
