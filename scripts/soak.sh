@@ -103,8 +103,9 @@ soak_battles() {
 # player's records on the server at home must be those of a run without the fault (its baseline), or those from
 # before the request: nothing paid, charged or given twice, and nothing lost that the server had carried out.
 #   soak_faults [PATH...]   every path of the playthrough with the four kinds, or only those named; with
-#                           soak_fault_lines set, only the requests of that many first lines of the playthrough
-soak_fault_kinds=(cut 500 empty bad-signature)
+#                           soak_fault_lines set, only the requests of that many first lines of the playthrough, and
+#                           with soak_fault_kinds, those faults
+soak_fault_kinds=${soak_fault_kinds:-cut 500 empty bad-signature}
 soak_fault_journey=$root/tests/journeys/playthrough.journey
 soak_fault_lines=${soak_fault_lines:-}
 
@@ -257,7 +258,7 @@ soak_faults() {
         while read -r arrival key path; do
             echo "$arrival $key $path none"
         done <<<"$recorded" | sort -u -k1,1n
-        for kind in "${soak_fault_kinds[@]}"; do
+        for kind in $soak_fault_kinds; do
             while read -r arrival key path; do
                 echo "$arrival $key $path $kind"
             done <<<"$recorded"
@@ -266,7 +267,7 @@ soak_faults() {
     local base
     while read -r arrival key path; do
         base=$(awk -v a="$arrival" '$1 == a { print $2; exit }' <<<"$recorded")
-        for kind in "${soak_fault_kinds[@]}"; do
+        for kind in $soak_fault_kinds; do
             local run=fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$key")-$kind
             [[ -f $soak_folder/$run/log.txt ]] || continue
             soak_fault_outcome "$run" "fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$base")-none" || status=1
