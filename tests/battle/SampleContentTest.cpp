@@ -38,6 +38,7 @@ struct Uses {
     std::set<PanelActionKind> boardActions;
     std::set<BehaviorKind> shots;
     std::set<AbilityBehavior> abilityActions;
+    std::set<TargetKind> targets;
 
     void Change(const RefPanelChangeMaster& row) {
         if (row.PanelType != PanelType::None) {
@@ -62,6 +63,7 @@ struct Uses {
 struct SkillTables {
     const Rows<RefPanelMaster>& boards;
     const Rows<RefPanelChangeMaster>& changes;
+    const Rows<RefSkillShotMaster>& shots;
     const Rows<RefSkillShotWorkMaster>& works;
     const Rows<RefShotBuffMaster>& buffs;
 };
@@ -71,6 +73,11 @@ void UseSkills(Uses& uses, const SkillTables& tables, const std::set<int>& skill
     for (const auto& row : tables.boards) {
         if (skills.contains(row->SkillId)) {
             uses.boardActions.insert(row->ActionKind);
+        }
+    }
+    for (const auto& row : tables.shots) {
+        if (skills.contains(row->SkillId)) {
+            uses.targets.insert(row->Target);
         }
     }
     for (const auto& row : tables.works) {
@@ -102,8 +109,8 @@ Uses UsesOfTheSample() {
     }
     const PCSkillMasterItem& skills = *masters.SkillItem;
     UseSkills(uses,
-              {skills.SkillPanelMaster, skills.SkillPanelChangeMaster, skills.SkillShotWorkMaster,
-               skills.SkillShotBuffMaster},
+              {skills.SkillPanelMaster, skills.SkillPanelChangeMaster, skills.SkillShotMaster,
+               skills.SkillShotWorkMaster, skills.SkillShotBuffMaster},
               characterSkills);
 
     // Only the skills of monsters that some quest's waves bring, in any of their forms.
@@ -125,14 +132,15 @@ Uses UsesOfTheSample() {
     }
     const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
     UseSkills(uses,
-              {enemy.MSkillPanelMaster, enemy.MSkillPanelChangeMaster, enemy.MSkillShotWorkMaster,
-               enemy.MSkillShotBuffMaster},
+              {enemy.MSkillPanelMaster, enemy.MSkillPanelChangeMaster, enemy.MSkillShotMaster,
+               enemy.MSkillShotWorkMaster, enemy.MSkillShotBuffMaster},
               enemySkills);
 
     std::set<int> abilityActions;
     for (const auto& work : masters.AbilityItem->AbilityWorkMaster) {
         if (characterAbilities.contains(work->AbilityId)) {
             abilityActions.insert({work->ActionId1, work->ActionId2, work->ActionId3, work->ActionId4});
+            uses.targets.insert(work->Target);
         }
     }
     const AbilityMasterItem& abilities = *masters.AbilityItem;
@@ -256,7 +264,7 @@ template <typename Kind> std::string Unused(const std::set<Kind>& used, std::ini
     return names;
 }
 
-TEST_F(SampleContentTest, EveryKindOfBoardActionShotAndAbilityActionIsUsed) {
+TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionAndTargetIsUsed) {
     Testing::UsePackedMasters();
     const Uses uses = UsesOfTheSample();
     const struct {
@@ -266,6 +274,7 @@ TEST_F(SampleContentTest, EveryKindOfBoardActionShotAndAbilityActionIsUsed) {
         {"board action", Unused(uses.boardActions)},
         {"shot", Unused(uses.shots)},
         {"ability action", Unused(uses.abilityActions, {AbilityBehavior::Max})},
+        {"target", Unused(uses.targets)},
     };
     for (const auto& kind : kinds) {
         EXPECT_EQ(kind.unused, "") << "no " << kind.what << " of these kinds";
