@@ -281,6 +281,28 @@ TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionAndTargetIsUsed
     }
 }
 
+// A buff without a turn limit is locked, and no purge takes it: an enemy guard that a character's skill is meant to
+// break must have one.
+TEST_F(SampleContentTest, WhatACharactersSkillPurgesAnEnemyLaysWithATurnLimit) {
+    Testing::UsePackedMasters();
+    const auto& masters = MasterManager::Current();
+    std::set<BuffKind> purged;
+    for (const auto& row : masters.SkillItem->SkillShotBuffMaster) {
+        if (row->Kind == BuffKind::RemovalBuffKind) {
+            purged.insert(row->TargetBuff);
+        }
+    }
+    ASSERT_TRUE(purged.contains(BuffKind::DamageCut)) << "Ember Slash breaks the torn keeper's guard";
+    int laid = 0;
+    for (const auto& row : masters.EnemyItem->Skills->MSkillShotBuffMaster) {
+        if (purged.contains(row->Kind)) {
+            ++laid;
+            EXPECT_GT(int{row->Turn}, 0) << "enemy skill " << row->SkillId << " lays a buff that no purge takes";
+        }
+    }
+    EXPECT_GT(laid, 0);
+}
+
 TEST_F(SampleContentTest, EveryKindOfGoalIsSetByAQuestAndHasItsCell) {
     Testing::UsePackedMasters();
     const auto& quests = *MasterManager::Current().QuestMasterItems;
