@@ -225,9 +225,9 @@ soak_fault_outcome() {
     # What came up before the game was closed; the way back in has rules of its own.
     message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
     soak_fault_snapshot() { awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt"; }
-    settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
-    if [[ -z $message && $(settled "$folder") != "$(settled "$baseline")" ]]; then
-        echo "$1: no message, and the player was left on $(settled "$folder") where the game goes to $(settled "$baseline")"
+    soak_fault_settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
+    if [[ -z $message && $(soak_fault_settled "$folder") != "$(soak_fault_settled "$baseline")" ]]; then
+        echo "$1: no message, and the player was left on $(soak_fault_settled "$folder") where the game goes to $(soak_fault_settled "$baseline")"
         return 1
     fi
     if cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$baseline" 3); then
