@@ -1,6 +1,6 @@
 // The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal, every kind of board
-// action, shot and ability action, and terrain, is put to use by a skill, ability, enemy, orb, board setting or quest
-// that a player can meet.
+// action, shot, ability action, target and efficacy, and terrain, is put to use by a skill, ability, enemy, orb, board
+// setting or quest that a player can meet.
 
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/victory/ConditionalVictory.h"
@@ -39,6 +39,13 @@ struct Uses {
     std::set<BehaviorKind> shots;
     std::set<AbilityBehavior> abilityActions;
     std::set<TargetKind> targets;
+    std::set<EfficacyBase> efficacies;
+    std::set<EfficacyCombine> combines;
+
+    void Efficacy(EfficacyBase kind, EfficacyCombine combine) {
+        efficacies.insert(kind);
+        combines.insert(combine);
+    }
 
     void Change(const RefPanelChangeMaster& row) {
         if (row.PanelType != PanelType::None) {
@@ -66,6 +73,7 @@ struct SkillTables {
     const Rows<RefSkillShotMaster>& shots;
     const Rows<RefSkillShotWorkMaster>& works;
     const Rows<RefShotBuffMaster>& buffs;
+    const Rows<RefSkillShotEfficacyMaster>& efficacies;
 };
 
 /// The board parts, shots and buffs of the skills whose ids are given.
@@ -78,6 +86,11 @@ void UseSkills(Uses& uses, const SkillTables& tables, const std::set<int>& skill
     for (const auto& row : tables.shots) {
         if (skills.contains(row->SkillId)) {
             uses.targets.insert(row->Target);
+        }
+    }
+    for (const auto& row : tables.efficacies) {
+        if (skills.contains(row->SkillId)) {
+            uses.Efficacy(row->Kind, row->Combine);
         }
     }
     for (const auto& row : tables.works) {
@@ -110,7 +123,7 @@ Uses UsesOfTheSample() {
     const PCSkillMasterItem& skills = *masters.SkillItem;
     UseSkills(uses,
               {skills.SkillPanelMaster, skills.SkillPanelChangeMaster, skills.SkillShotMaster,
-               skills.SkillShotWorkMaster, skills.SkillShotBuffMaster},
+               skills.SkillShotWorkMaster, skills.SkillShotBuffMaster, skills.SkillShotEfficacyMaster},
               characterSkills);
 
     // Only the skills of monsters that some quest's waves bring, in any of their forms.
@@ -133,7 +146,7 @@ Uses UsesOfTheSample() {
     const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
     UseSkills(uses,
               {enemy.MSkillPanelMaster, enemy.MSkillPanelChangeMaster, enemy.MSkillShotMaster,
-               enemy.MSkillShotWorkMaster, enemy.MSkillShotBuffMaster},
+               enemy.MSkillShotWorkMaster, enemy.MSkillShotBuffMaster, enemy.MSkillShotEfficacyMaster},
               enemySkills);
 
     std::set<int> abilityActions;
@@ -147,6 +160,11 @@ Uses UsesOfTheSample() {
     for (const auto& row : abilities.AbilityActMaster) {
         if (abilityActions.contains(row->ActionId)) {
             uses.abilityActions.insert(row->Kind);
+        }
+    }
+    for (const auto& row : abilities.AbilityEfficacyMaster) {
+        if (abilityActions.contains(row->ActionId)) {
+            uses.Efficacy(row->Kind, row->Combine);
         }
     }
     for (const auto& row : abilities.AbilityPanelMaster) {
@@ -264,7 +282,7 @@ template <typename Kind> std::string Unused(const std::set<Kind>& used, std::ini
     return names;
 }
 
-TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionAndTargetIsUsed) {
+TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionTargetAndEfficacyIsUsed) {
     Testing::UsePackedMasters();
     const Uses uses = UsesOfTheSample();
     const struct {
@@ -275,6 +293,8 @@ TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionAndTargetIsUsed
         {"shot", Unused(uses.shots)},
         {"ability action", Unused(uses.abilityActions, {AbilityBehavior::Max})},
         {"target", Unused(uses.targets)},
+        {"efficacy base", Unused(uses.efficacies)},
+        {"efficacy combine", Unused(uses.combines)},
     };
     for (const auto& kind : kinds) {
         EXPECT_EQ(kind.unused, "") << "no " << kind.what << " of these kinds";
