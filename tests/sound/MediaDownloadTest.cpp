@@ -10,6 +10,7 @@
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "sound/SoundManager.h"
+#include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "sound/voices/VoiceManager.h"
 #include "support/Listening.h"
@@ -141,6 +142,27 @@ TEST_F(MediaDownloadTest, CharactersAreSilentUntilTheVoicesAreInAndAFailedFileSt
     EXPECT_THAT(RequestedPaths("Sounds"), ElementsAre(EndsWith("/VOICE_c10002.acb")));
     EXPECT_FALSE(Voices().NeedsDownloadResources());
     EXPECT_TRUE(speaks(10002));
+}
+
+TEST_F(MediaDownloadTest, AReturnToTheTitleUnloadsEachVoiceSheetOnce) {
+    Start();
+    RunToEnd(Voices().DownloadResources());
+    Step();
+    CharacterVoiceController::Instance()->Load(10001);
+    ASSERT_TRUE(CueSheetManager::Instance()->IsLoadedCueCheet("VOICE_c10001"));
+
+    std::vector<std::string> warnings;
+    {
+        const Log::Listener listener([&warnings](const Log::Entry& entry) {
+            if (entry.level == Log::Level::Warning) {
+                warnings.push_back(entry.text);
+            }
+        });
+        GameMainManager::Instance()->Clear();
+    }
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_FALSE(CueSheetManager::Instance()->IsLoadedCueCheet("VOICE_c10001"));
+    EXPECT_EQ(CharacterVoiceController::Instance()->GetCueSheetName(10001), std::nullopt);
 }
 
 TEST_F(MediaDownloadTest, WithoutAGoodListTheStoredOneOrNoneIsUsedAndNobodyWaits) {

@@ -141,9 +141,11 @@ void GameMainManager::Clear() {
     if (_mediaManager) {
         _mediaManager->Dispose();
     }
+    // The voice manager lets go of the characters' voice sheets before the sound manager drops every sheet that is
+    // left: the other way round, each voice sheet would be unloaded a second time by its owner.
+    VoiceManager::Instance()->Dispose();
     SoundManager::Instance()->Dispose();
     MovieManager::Instance()->Dispose();
-    VoiceManager::Instance()->Dispose();
     DisposeOwnedModels();
 }
 
