@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     Engine::Audio::OpenDevice();
     Platform::Keyring::UseDesktopKeyring();
     Tamsel::Launch::Start(options);
+    host.SetIcon(Tamsel::Launch::WindowIcon());
     host.Run(runtime);
     return 0;
 } catch (const std::exception& failure) {

@@ -5,6 +5,7 @@
 #include "app/main/ApplicationServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
@@ -14,6 +15,7 @@ namespace Tamsel {
 namespace {
 
 constexpr const char* FirstScene = "Splash";
+constexpr const char* WindowIconPicture = "Common/AppIcon";
 
 PerRun<LaunchOptions> current;
 PerRun<std::optional<std::string>> screenAfterLogin;
@@ -66,6 +68,15 @@ void Launch::OpenAfterLogin(std::optional<std::string> scene) {
 
 std::optional<std::string> Launch::TakeScreenAfterLogin() {
     return std::exchange(*screenAfterLogin, std::nullopt);
+}
+
+Bitmap Launch::WindowIcon() {
+    const auto picture = Resources::Load<Sprite>(WindowIconPicture);
+    if (!picture) {
+        Log::Warning("The window's icon {} is missing.", WindowIconPicture);
+        return {};
+    }
+    return picture->Pixels();
 }
 
 } // namespace Tamsel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +41,9 @@ void OpenAfterLogin(std::optional<std::string> scene);
 
 /// The screen asked for in place of the home screen; later calls give nothing.
 std::optional<std::string> TakeScreenAfterLogin();
+
+/// The picture that a window shows the desktop as its icon, once the content is mounted; empty when it is missing.
+Engine::Bitmap WindowIcon();
 
 } // namespace Launch
 } // namespace Tamsel

@@ -1,9 +1,11 @@
 #include "engine/host/WindowHost.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Device.h"
 #include "engine/host/Letterbox.h"
 #include "engine/host/WindowInput.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/pipeline/Compositor.h"
@@ -186,6 +188,31 @@ WindowHost::WindowHost(const std::string& title, std::optional<Vec2i> size)
     : _window(std::make_unique<Window>(title, size)) {}
 
 WindowHost::~WindowHost() = default;
+
+void WindowHost::SetIcon(const Bitmap& picture) {
+    if (picture.IsEmpty()) {
+        return;
+    }
+    // The desktop wants straight alpha; the game's pictures are premultiplied.
+    std::vector<Pixel> straight(picture.Pixels().begin(), picture.Pixels().end());
+    for (Pixel& pixel : straight) {
+        if (pixel.a != 0 && pixel.a != UINT8_MAX) {
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = static_cast<uint8_t>(std::min(*channel * UINT8_MAX / pixel.a, int{UINT8_MAX}));
+            }
+        }
+    }
+    const Vec2i size = picture.Size();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, CHAR_BIT * sizeof(Pixel),
+                                           size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("The window's icon cannot be set: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window->handle.get(), surface);
+    SDL_FreeSurface(surface);
+}
 
 void WindowHost::Run(Runtime& runtime) {
     Device::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

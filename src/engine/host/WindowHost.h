@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Bitmap;
 class Runtime;
 
 /// Shows the game in a resizable window, feeds it the mouse and the keyboard, and steps it in real time.
@@ -17,6 +18,9 @@ public:
     /// screen's proportions. Throws, with a message for the player, when there is no display or no OpenGL ES 3.
     explicit WindowHost(const std::string& title, std::optional<Vec2i> size = std::nullopt);
     ~WindowHost();
+
+    /// What the desktop shows for the window in its task bar and switcher. An empty picture leaves it as it is.
+    void SetIcon(const Bitmap& picture);
 
     /// Returns when the window is closed or the game asks to quit.
     void Run(Runtime& runtime);

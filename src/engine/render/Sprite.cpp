@@ -30,6 +30,24 @@ Rect Sprite::Bounds() const {
     return Rect::FromCorners(-size * _shape.pivot, size * (1.0f - _shape.pivot));
 }
 
+Bitmap Sprite::Pixels() const {
+    if (!_texture || _texture->Pixels().IsEmpty()) {
+        return {};
+    }
+    const Bitmap& whole = _texture->Pixels();
+    // The texture's coordinates run from its lower left, its rows from the top.
+    const Vec2 size(whole.Size());
+    const Vec2i min = glm::clamp(Vec2i(glm::round(Vec2(_uv.x, 1 - _uv.y - _uv.height) * size)), Vec2i(0), whole.Size());
+    const Vec2i max = glm::clamp(Vec2i(glm::round(Vec2(_uv.x + _uv.width, 1 - _uv.y) * size)), min, whole.Size());
+    Bitmap part(max - min);
+    for (int y = 0; y < part.Size().y; ++y) {
+        for (int x = 0; x < part.Size().x; ++x) {
+            part.At(x, y) = whole.At(min.x + x, min.y + y);
+        }
+    }
+    return part;
+}
+
 DESCRIBE(SpriteSet) {
     type.Field("sprites", &Self::_sprites);
 }

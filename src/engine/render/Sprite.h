@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/reflect/Object.h"
+#include "engine/render/Bitmap.h"
 
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
 
     /// Around the pivot, in units of the world.
     Rect Bounds() const;
+
+    /// The part of the texture's pixels that the sprite shows; empty for a target.
+    Bitmap Pixels() const;
 
 private:
     std::shared_ptr<const Texture> _texture;
