@@ -1,5 +1,6 @@
 // Starting the game, and the time that it runs in.
 
+#include "engine/core/Time.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 
@@ -31,6 +32,16 @@ const Command clock(
         session.SetClock(*time);
     },
     Command::Needs::Nothing);
+
+// The game steps at this many frames a second from here on, as on a device that draws faster or slower; the game time
+// that each wait takes stays the same.
+const Command frameRate("frame rate", "FRAMES-PER-SECOND", [](Session&, Arguments& arguments) {
+    const int frames = static_cast<int>(arguments.TakeNumber("FRAMES-PER-SECOND"));
+    if (frames < 1 || frames > 240) {
+        throw Failure("a frame rate goes from 1 to 240, not {}", frames);
+    }
+    Time::SetTargetFrameRate(frames);
+});
 
 } // namespace
 } // namespace Tamsel::Pilot
