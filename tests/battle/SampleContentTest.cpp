@@ -1,9 +1,11 @@
 // The sample content shows the whole battle: every kind of panel, cover, orb, buff and goal, every kind of board
-// action, shot, ability action, target and efficacy, and terrain, is put to use by a skill, ability, enemy, orb, board
-// setting or quest that a player can meet.
+// action, shot, ability action, target, efficacy and effect maker, and terrain, is put to use by a skill, ability,
+// enemy, orb, board setting or quest that a player can meet.
 
+#include "battle/combat/ability/AbilityEffect.h"
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/victory/ConditionalVictory.h"
+#include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "battle/puzzle/addition/PanelAdditionSetting.h"
 #include "battle/puzzle/factory/PanelFactorySetting.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"
@@ -41,6 +43,7 @@ struct Uses {
     std::set<TargetKind> targets;
     std::set<EfficacyBase> efficacies;
     std::set<EfficacyCombine> combines;
+    std::set<std::string> effects; ///< names of the effect assets under Effects/
 
     void Efficacy(EfficacyBase kind, EfficacyCombine combine) {
         efficacies.insert(kind);
@@ -68,6 +71,8 @@ struct Uses {
 
 /// The tables of one side's skills.
 struct SkillTables {
+    const Rows<RefSkillActMaster>& acts;
+    const Rows<RefSkillEffectBindMaster>& bindings;
     const Rows<RefPanelMaster>& boards;
     const Rows<RefPanelChangeMaster>& changes;
     const Rows<RefSkillShotMaster>& shots;
@@ -78,6 +83,14 @@ struct SkillTables {
 
 /// The board parts, shots and buffs of the skills whose ids are given.
 void UseSkills(Uses& uses, const SkillTables& tables, const std::set<int>& skills) {
+    for (const auto& act : tables.acts) {
+        if (!skills.contains(act->SkillId) || act->EffectId < 1) {
+            continue;
+        }
+        if (const auto binding = FirstRow(tables.bindings, &RefSkillEffectBindMaster::EffectId, act->EffectId)) {
+            uses.effects.insert(binding->Name);
+        }
+    }
     for (const auto& row : tables.boards) {
         if (skills.contains(row->SkillId)) {
             uses.boardActions.insert(row->ActionKind);
@@ -122,8 +135,9 @@ Uses UsesOfTheSample() {
     }
     const PCSkillMasterItem& skills = *masters.SkillItem;
     UseSkills(uses,
-              {skills.SkillPanelMaster, skills.SkillPanelChangeMaster, skills.SkillShotMaster,
-               skills.SkillShotWorkMaster, skills.SkillShotBuffMaster, skills.SkillShotEfficacyMaster},
+              {skills.SkillActMaster, skills.SkillEffectBindMaster, skills.SkillPanelMaster,
+               skills.SkillPanelChangeMaster, skills.SkillShotMaster, skills.SkillShotWorkMaster,
+               skills.SkillShotBuffMaster, skills.SkillShotEfficacyMaster},
               characterSkills);
 
     // Only the skills of monsters that some quest's waves bring, in any of their forms.
@@ -145,8 +159,9 @@ Uses UsesOfTheSample() {
     }
     const EnemySkillMasterItem& enemy = *masters.EnemyItem->Skills;
     UseSkills(uses,
-              {enemy.MSkillPanelMaster, enemy.MSkillPanelChangeMaster, enemy.MSkillShotMaster,
-               enemy.MSkillShotWorkMaster, enemy.MSkillShotBuffMaster, enemy.MSkillShotEfficacyMaster},
+              {enemy.MSkillActMaster, enemy.MSkillEffectBindMaster, enemy.MSkillPanelMaster,
+               enemy.MSkillPanelChangeMaster, enemy.MSkillShotMaster, enemy.MSkillShotWorkMaster,
+               enemy.MSkillShotBuffMaster, enemy.MSkillShotEfficacyMaster},
               enemySkills);
 
     std::set<int> abilityActions;
@@ -157,6 +172,15 @@ Uses UsesOfTheSample() {
         }
     }
     const AbilityMasterItem& abilities = *masters.AbilityItem;
+    for (const auto& ability : abilities.AbilityMaster) {
+        if (!characterAbilities.contains(ability->AbilityId) || ability->EffectId < 1) {
+            continue;
+        }
+        if (const auto effect =
+                FirstRow(abilities.AbilityEffectMaster, &AbilityEffectMaster::EffectId, ability->EffectId)) {
+            uses.effects.insert(effect->EffectPath);
+        }
+    }
     for (const auto& row : abilities.AbilityActMaster) {
         if (abilityActions.contains(row->ActionId)) {
             uses.abilityActions.insert(row->Kind);
@@ -303,6 +327,44 @@ TEST_F(SampleContentTest, EveryKindOfBoardActionShotAbilityActionTargetAndEffica
 
 // A buff without a turn limit is locked, and no purge takes it: an enemy guard that a character's skill is meant to
 // break must have one.
+/// Whether the maker is of kind T.
+template <class T> bool Is(const Presentation::BothSidesSupportEffectCtrlMaker& maker) {
+    return dynamic_cast<const T*>(&maker) != nullptr;
+}
+
+TEST_F(SampleContentTest, EveryKindOfEffectMakerIsUsedBySomeSkillOrAbility) {
+    using namespace Presentation;
+    Testing::UsePackedMasters();
+    const Uses uses = UsesOfTheSample();
+    ABResourceManager loader;
+    std::vector<std::shared_ptr<const BothSidesSupportEffectCtrlMaker>> makers;
+    for (const std::string& name : uses.effects) {
+        const auto data = std::make_shared<ABResData<Asset>>();
+        loader.Load<Asset>("Effects/" + name + ".asset", data);
+        StepUntil([&] { return data->IsLoaded(); });
+        ASSERT_TRUE(data->Resource) << name;
+        std::shared_ptr<const Asset> asset = data->Resource;
+        if (const auto pack = std::dynamic_pointer_cast<const Combat::AbilityEffectPack>(asset)) {
+            asset = pack->_effect;
+        }
+        const auto maker = std::dynamic_pointer_cast<const BothSidesSupportEffectCtrlMaker>(asset);
+        ASSERT_TRUE(maker) << name << " makes no effect";
+        makers.push_back(maker);
+    }
+    const struct {
+        const char* kind;
+        bool (*is)(const BothSidesSupportEffectCtrlMaker&);
+    } kinds[] = {
+        {"simple", &Is<BothSidesSupportSimpleEffect>}, {"single", &Is<BothSidesSupportSingleEffect>},
+        {"wide", &Is<BothSidesSupportWideEffect>},     {"missile", &Is<BothSidesSupportMissileEffect>},
+        {"extra", &Is<BothSidesSupportSkillExEffect>}, {"board action", &Is<Combat::SkillPanelActionEffect>},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_TRUE(std::ranges::any_of(makers, [&](const auto& maker) { return kind.is(*maker); }))
+            << "no " << kind.kind << " effect";
+    }
+}
+
 TEST_F(SampleContentTest, WhatACharactersSkillPurgesAnEnemyLaysWithATurnLimit) {
     Testing::UsePackedMasters();
     const auto& masters = MasterManager::Current();
