@@ -11,6 +11,7 @@
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
@@ -124,6 +125,15 @@ const Command playBoard("play board until", "TARGET", [](Session& session, Argum
     }
     if (const std::string report = settles.Report(); !report.empty()) {
         session.Say(report);
+    }
+});
+
+// The rate of game time to the clock's: 2 while a battle plays at double speed, below 1 in a hit stop, 1 elsewhere.
+const Command expectSpeed("expect speed", "FACTOR", [](Session&, Arguments& arguments) {
+    constexpr float Tolerance = 0.001f;
+    const float expected = arguments.TakeNumber("FACTOR");
+    if (const float scale = Engine::Time::Scale(); std::abs(scale - expected) > Tolerance) {
+        throw Failure("the game runs at {} times the clock", scale);
     }
 });
 

@@ -1,4 +1,5 @@
 #include "battle/core/resources/BattleResources.h"
+#include "battle/core/events/BattleEventer.h"
 #include "battle/core/manager/BattleManager.h"
 #include "engine/assets/PackedFormat.h"
 #include "engine/assets/TextAsset.h"
@@ -93,6 +94,19 @@ TEST_F(IntroductionLoader, AScriptOfTheIntroductionLoadsThoughItsNameKeepsAnExte
     loader.Update();
     ASSERT_TRUE(holder->Ready()) << "the shipped introduction script is read under its path without extensions";
     EXPECT_EQ(holder->BundleName, "IntroductionBattle/Battle/Event/Opening.script");
+}
+
+TEST_F(IntroductionLoader, TheIntroductionsScriptRunsAndAMissingOneLeavesAPlainBattle) {
+    owner->AssetBundleLoader = std::make_shared<IntroResourceManager>(Ref<Component>(owner));
+    for (const auto& [name, runs] : {std::pair{"Opening", true}, std::pair{"NoSuchScript", false}}) {
+        BattleEventerCtrl ctrl;
+        ctrl.LoadEvent(name);
+        EXPECT_FALSE(ctrl.Loaded()) << name;
+        Step(4);
+        EXPECT_TRUE(ctrl.Loaded()) << name << ": the battle's start waits for this";
+        EXPECT_EQ(ctrl.Enable(), runs) << name;
+        ctrl.Dispose();
+    }
 }
 
 TEST(BattleResources, AnObjectIdIsTakenOnceAndAfreshAfterDispose) {
