@@ -315,5 +315,16 @@ TEST_F(HudWidgets, TheSkillButtonReportsItsChargeOnceAndShowsWhatHoldsItBack) {
     EXPECT_TRUE(node.Find("Ready")->ActiveSelf());
 }
 
+TEST_F(HudWidgets, TheSkillButtonOfAMemberWithoutASkillCountsNothing) {
+    const auto skill = Make<BattleUIPartyMemberSKill>(SkillYaml);
+    ScoreIntRange coolDown;
+    ScoreIntRange hp;
+    hp.SetMax(100);
+    hp.SetValue(100);
+    skill->Joint(coolDown, hp);
+    EXPECT_EQ(skill->Owner().Find("Cd")->GetComponent<Text>()->GetText(), "");
+    EXPECT_FALSE(skill->Owner().Find("On/Charged")->ActiveSelf());
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Presentation

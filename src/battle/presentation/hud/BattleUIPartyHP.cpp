@@ -101,7 +101,10 @@ void BattleUIPartyMemberSKill::OnSkillChange(const ScoreIntRange& range, int) {
     const float ratio = range.Ratio();
     SetSkillRatio(ratio);
     if (_cdText && ratio < 1) {
-        _cdText->SetText(Format(GameMainManager::GetCommonTxt("RemainCD"), range.Max() - range.Value()));
+        // A member without a skill, whose cool-down has no length, would say "Skill in 0" for ever; it says nothing.
+        const bool hasSkill = range.Max() > 0;
+        _cdText->SetText(hasSkill ? Format(GameMainManager::GetCommonTxt("RemainCD"), range.Max() - range.Value())
+                                  : std::string());
     }
 }
 
