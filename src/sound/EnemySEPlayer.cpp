@@ -16,26 +16,43 @@ EnemySEPlayer::EnemySEPlayer(int id, const std::vector<std::string>& additionalC
 }
 
 void EnemySEPlayer::Init() {
-    const bool isNewUser = !std::exchange(_usesSheets, true);
     const Ref<CueSheetManager> sheets = CueSheetManager::Instance();
     for (const LoadSetting& setting : _loadSettings) {
-        // Enemies of one kind share their sheet: the first of them loads it, the others only count themselves in.
-        if (!sheets->IsLoadedCueCheet(setting.CueSheetName())) {
-            sheets->LoadCueSheet(setting);
+        const std::string& name = setting.CueSheetName();
+        if (std::ranges::find(_usedSheets, name) != _usedSheets.end()) {
+            continue;
         }
-        (*_users)[setting.CueSheetName()] += isNewUser ? 1 : 0;
+        // Enemies of one kind share their sheet: the first of them loads it, the others only count themselves in.
+        // A sheet that cannot be loaded is used by nobody, so nobody gives it back.
+        Users& users = (*_users)[name];
+        if (!sheets->IsLoadedCueCheet(name)) {
+            users.loadedByEnemies = sheets->LoadCueSheet(setting);
+        } else if (users.count == 0) {
+            users.loadedByEnemies = false;
+        }
+        if (sheets->IsLoadedCueCheet(name)) {
+            ++users.count;
+            _usedSheets.push_back(name);
+        } else if (users.count == 0) {
+            _users->erase(name);
+        }
     }
 }
 
 void EnemySEPlayer::Dispose() {
     const Ref<CueSheetManager> sheets = CueSheetManager::Instance();
-    if (!sheets || !std::exchange(_usesSheets, false)) {
+    if (!sheets) {
         return;
     }
-    for (const LoadSetting& setting : _loadSettings) {
-        if (--(*_users)[setting.CueSheetName()] == 0) {
-            sheets->UnloadCueSheet(setting.CueSheetName());
+    for (const std::string& name : std::exchange(_usedSheets, {})) {
+        const auto users = _users->find(name);
+        if (--users->second.count > 0) {
+            continue;
         }
+        if (users->second.loadedByEnemies) {
+            sheets->UnloadCueSheet(name);
+        }
+        _users->erase(users);
     }
 }
 

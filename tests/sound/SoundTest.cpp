@@ -262,6 +262,35 @@ TEST_F(SoundTest, AnEnemysSheetStaysUntilTheLastOfItsKindIsGone) {
     EXPECT_FALSE(sheets->IsLoadedCueCheet("EM_Ani_2"));
 }
 
+TEST_F(SoundTest, EnemiesGiveBackOnlyTheSheetsThatTheyLoaded) {
+    const auto row = [](std::string_view json) { return Json::Read<CueSheetPackage::CueSheetSetting>(json); };
+    ASSERT_TRUE(sheets->LoadCueSheet(row(R"({"_cueSheetName": "EM_Ani_2"})")));
+    EnemySEPlayer missing(1, {"EM_Ani_9"});
+    EnemySEPlayer another(2);
+    std::vector<std::string> warnings;
+    {
+        const Log::Listener listener([&warnings](const Log::Entry& entry) {
+            if (entry.level == Log::Level::Warning) {
+                warnings.push_back(entry.text);
+            }
+        });
+        missing.Init();
+        another.Init();
+        missing.Dispose();
+        another.Dispose();
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty()) << "a sheet that could not be loaded is not unloaded";
+    EXPECT_FALSE(sheets->IsLoadedCueCheet("EM_Ani_1"));
+    EXPECT_TRUE(sheets->IsLoadedCueCheet("EM_Ani_2")) << "the screen that loaded it still uses it";
+
+    EnemySEPlayer later(1);
+    later.Init();
+    EXPECT_EQ(later.Play("Attack")->CueName(), "1_Attack");
+    EXPECT_TRUE(Listen().IsAudible());
+    later.Dispose();
+    EXPECT_FALSE(sheets->IsLoadedCueCheet("EM_Ani_1"));
+}
+
 TEST_F(SoundTest, VoiceSheetsAreCountedAndTheCountStopsAtZero) {
     const auto voices = CharacterVoiceController::Instance();
     EXPECT_EQ(voices->Play(Hero, "V001"), nullptr);
