@@ -104,6 +104,15 @@ TEST_F(SoundTest, TheSampleHasEveryCueThatCodeCanName) {
         sheets->LoadCueSheet(id);
         EXPECT_TRUE(sheets->IsLoadedCueCheet(EnumToString(id))) << EnumName(id);
     }
+    // The motions of an enemy's display that have a sound; its idle is silent.
+    for (const int kind : {1, 2, 3, 4}) {
+        EnemySEPlayer enemy(kind);
+        enemy.Init();
+        for (const char* motion : {"Start", "Attack", "Damage", "Death"}) {
+            EXPECT_TRUE(enemy.Play(motion)->IsUse()) << kind << " " << motion;
+        }
+        enemy.Dispose();
+    }
 }
 
 TEST_F(SoundTest, EachSettingFindsItsFilesInItsOwnFolder) {
