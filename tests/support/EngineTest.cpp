@@ -22,6 +22,10 @@ void EngineTest::Step(int frames) {
     }
 }
 
+void EngineTest::StepFrameOf(float seconds) {
+    _runtime->Tick(seconds);
+}
+
 void EngineTest::StepSeconds(float seconds) {
     Step(Math::RoundToInt(seconds / FrameSeconds));
 }

@@ -17,6 +17,9 @@ protected:
     EngineTest();
 
     void Step(int frames = 1);
+
+    /// One frame that lasts `seconds`, as on a device that draws at another rate.
+    void StepFrameOf(float seconds);
     void StepSeconds(float seconds);
 
     /// Steps until `condition` holds, waiting for background work between frames. Throws, with the list of waiting

@@ -141,15 +141,15 @@ bool BoardTest::Tap(int column, int row) {
     return board->ProcChain();
 }
 
-int BoardTest::Settle(float seconds) {
+int BoardTest::Settle(float seconds, float frame) {
     int frames = 0;
-    const int most = static_cast<int>(seconds / FrameSeconds);
+    const int most = static_cast<int>(seconds / frame);
     while (!board->FixedAll()) {
         if (++frames > most) {
             throw std::runtime_error("the board does not settle");
         }
-        board->UpdatePuzzle(FrameSeconds);
-        Step();
+        board->UpdatePuzzle(frame);
+        StepFrameOf(frame);
     }
     return frames;
 }

@@ -135,8 +135,8 @@ protected:
     /// Touches a cell and lifts the finger there; true when a link was fired.
     bool Tap(int column, int row);
 
-    /// Steps the board until it is fixed, and gives the frames it took.
-    int Settle(float seconds = 20);
+    /// Steps the board until it is fixed, one frame of `frame` seconds at a time, and gives the frames it took.
+    int Settle(float seconds = 20, float frame = FrameSeconds);
 
     Ref<PanelBase> At(int column, int row) const { return board->Lane().FindFromId(column, row); }
     static Vec2 Cell(int column, int row) {

@@ -234,5 +234,38 @@ TEST_F(BoardPlayTest, AFixedSeedRepeatsALongRunAndTheBoardAlwaysSettlesFull) {
     EXPECT_EQ(run(), first);
 }
 
+TEST_F(BoardPlayTest, TheSameSeedAndTapsGiveTheSameBoardWhateverTheFrameTime) {
+    const auto run = [this](float frame) {
+        for (const auto& panel : std::vector<Ref<PanelBase>>(board->Lane().Buffer())) {
+            if (panel) {
+                panel->Delete();
+            }
+        }
+        battle->links.clear();
+        battle->random.seed(5);
+        battle->SetMode(PuzzleMode::Begin);
+        board->Begin();
+        Settle(20, frame);
+        battle->SetMode(PuzzleMode::Normal);
+        std::string colours;
+        for (int links = 0; links < 20;) {
+            const int id = battle->GetSyncRandom(56);
+            if (Tap(id % 7, id / 7)) {
+                ++links;
+                Settle(20, frame);
+                colours += std::to_string(id) + ":";
+                for (const auto& panel : board->Lane().Buffer()) {
+                    colours += panel ? static_cast<char>('0' + static_cast<int>(panel->Element())) : '.';
+                }
+                colours += "\n";
+            }
+        }
+        return colours;
+    };
+    const std::string atThirty = run(1.0f / 30);
+    EXPECT_EQ(run(1.0f / 60), atThirty);
+    EXPECT_EQ(run(1.0f / 24), atThirty);
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Puzzle::Testing

@@ -140,6 +140,24 @@ bool PuzzleBoard::MoveStep(float distance) {
     return Lane().PanelsMoving(distance, !(mode == PuzzleMode::Fever || mode == PuzzleMode::Begin));
 }
 
+// Panels fall in steps of a fixed length, whatever the frame time. A falling panel takes the first free cell below it
+// as it gets there, so which panel takes a cell depends on how far each has come: stepped by the frame, the same taps
+// would settle into another board on a device that draws faster or slower, and the seeded draws that follow would
+// part from a peer's. True once nothing moves.
+bool PuzzleBoard::Fall(float delta) {
+    const float accel = DirectionAccel.Value();
+    _fallTime += delta;
+    while (_fallTime >= FallStepSeconds) {
+        _fallTime -= FallStepSeconds;
+        Gravity.Update(FallStepSeconds / accel);
+        if (MoveStep(Gravity.Value() * FallStepSeconds / accel)) {
+            _fallTime = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PuzzleBoard::UpdatePuzzle(float delta) {
     if (_step == BoardStep::None) {
         return true;
@@ -160,9 +178,7 @@ bool PuzzleBoard::UpdatePuzzle(float delta) {
             _step = BoardStep::Moving;
             break;
         case BoardStep::Moving: {
-            const float accel = DirectionAccel.Value();
-            Gravity.Update(delta / accel);
-            if (!MoveStep(Gravity.Value() * delta / accel)) {
+            if (!Fall(delta)) {
                 return false;
             }
             Gravity.Ready();

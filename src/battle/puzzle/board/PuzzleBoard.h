@@ -200,6 +200,10 @@ private:
     void OnModeChange();
     void ApplyTerrain();
     bool MoveStep(float distance);
+    bool Fall(float delta);
+
+    /// The game's own frame: at the rate that it asks for, every frame takes one step, as if stepped by the frame.
+    static constexpr float FallStepSeconds = 1.0f / 30;
 
     Ref<BoxCollider> _puzzleBoardCollider;
     Ref<Node> _puzzleFolder;
@@ -225,6 +229,8 @@ private:
     std::map<PuzzleMode, bool (PuzzleBoard::*)(const Tamsel::Events::TapEvent&)> _operation;
     int _chainCounter = 0;
     float _generateDelay = 0;
+    /// The time that the fall has yet to take, in steps of `FallStepSeconds`.
+    float _fallTime = 0;
     int _prevId = 0;
     RoutineHandle _forcastThread;
     bool _ready = false;
