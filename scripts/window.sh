@@ -1,5 +1,6 @@
-# Opens the gallery in a real window on a virtual display, taps its first page with the mouse and sees the page change.
-# Sourced by ./check --window, after common.sh. The pictures go to build/window.
+# Plays in real windows on a virtual display with the mouse and the keyboard: the gallery, whose first page a click
+# changes, and a new player's first start (see try_first_start). Sourced by ./check --window, after common.sh. The
+# pictures go to build/window.
 
 # window_shot WINDOW FILE
 window_shot() {
@@ -43,34 +44,208 @@ canvas_point() {
         printf "%d %d\n", (w - 750 * s) / 2 + x * s, (h - 1334 * s) / 2 + y * s }'
 }
 
-try_window() {
-    local folder=$root/build/window display_file display server_pid play_pid window='' client x y tries status=0
-    rm -rf "$folder"
-    mkdir -p "$folder"
-    say "Opening the gallery in a window"
+# canvas_band WINDOW TOP BOTTOM: the rows TOP to BOTTOM of the canvas, across its width, as a geometry for -extract.
+canvas_band() {
+    local left top right bottom
+    read -r left top < <(canvas_point "$1" 0 "$2")
+    read -r right bottom < <(canvas_point "$1" 750 "$3")
+    echo "$((right - left))x$((bottom - top))+$left+$top"
+}
 
+# pixels_apart A B BAND: how many pixels of the band differ clearly between the two pictures.
+pixels_apart() {
+    compare -metric AE -fuzz 12% "$1[$3]" "$2[$3]" null: 2>&1 | sed 's/[^0-9.].*//; s/^$/999999/'
+}
+
+# band_pixels BAND: how many pixels it has.
+band_pixels() {
+    local size=${1%%+*}
+    echo $((${size%x*} * ${size#*x}))
+}
+
+# start_display FOLDER: a virtual display of its own, as DISPLAY; its process is display_pid.
+start_display() {
+    local display_file tries
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >"$folder/xvfb.txt" 2>&1 &
-    server_pid=$!
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >"$1/xvfb.txt" 2>&1 &
+    display_pid=$!
     for ((tries = 0; tries < 50; tries++)); do
         [[ ! -s $display_file ]] || break
         sleep 0.1
     done
-    display=:$(cat "$display_file")
+    DISPLAY=:$(cat "$display_file")
     rm -f "$display_file"
-    if [[ $display == : ]]; then
-        kill "$server_pid" 2>/dev/null || true
-        fail "The virtual display did not start; see $folder/xvfb.txt."
+    if [[ $DISPLAY == : ]]; then
+        kill "$display_pid" 2>/dev/null || true
+        fail "The virtual display did not start; see $1/xvfb.txt."
     fi
-    export DISPLAY=$display
+    export DISPLAY
+}
 
-    "$root/play" --scene Gallery --data "$folder/data" </dev/null >"$folder/log.txt" 2>&1 &
+# open_game LOG OPTION...: ./play with those options; sets play_pid, and window once the window shows (empty if none).
+open_game() {
+    local log=$1 tries
+    shift
+    "$root/play" "$@" </dev/null >"$log" 2>&1 &
     play_pid=$!
+    window=''
     for ((tries = 0; tries < 240; tries++)); do
         window=$(xdotool search --name '^Tamsel$' | head -n 1) || true
         [[ -z $window ]] && kill -0 "$play_pid" 2>/dev/null || break
         sleep 0.5
     done
+}
+
+# close_game: closes the window as the desktop would. SDL takes the termination signal for a closed window, so the
+# game quits as it does then; ./play then stops its server. Fails when the client or the server is still running.
+close_game() {
+    local client server status=0
+    client=$(xdotool getwindowpid "$window" 2>/dev/null) || client=''
+    server=$(pgrep -P "$play_pid" -f tamsel-devserver) || server=''
+    kill "${client:-$play_pid}" 2>/dev/null || true
+    wait "$play_pid" || status=1
+    if [[ -n $server ]] && kill -0 "$server" 2>/dev/null; then
+        echo "The development server went on after the window closed." >&2
+        kill "$server" 2>/dev/null || true
+        status=1
+    fi
+    return "$status"
+}
+
+# click WINDOW X Y: a click at a point of the canvas.
+click() {
+    local x y
+    read -r x y < <(canvas_point "$1" "$2" "$3")
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# drag WINDOW X Y X2 Y2: presses, moves in ten steps and lets go.
+drag() {
+    local x y x2 y2 step
+    read -r x y < <(canvas_point "$1" "$2" "$3")
+    read -r x2 y2 < <(canvas_point "$1" "$4" "$5")
+    xdotool mousemove --window "$1" "$x" "$y" mousedown 1
+    for ((step = 1; step <= 10; step++)); do
+        xdotool mousemove --window "$1" $((x + (x2 - x) * step / 10)) $((y + (y2 - y) * step / 10))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+}
+
+# The pilot's way through the same first start, whose screenshots show what each step of the window must show. Its
+# clock is the window's, so that home shows the same time of day.
+first_start_journey() {
+    echo "clock $(date +%Y-%m-%dT%H:%M:%S%:z)"
+    cat <<'END'
+switch login-rewards off
+wait "Start as a guest"
+wait 1
+shot welcome.png
+tap "Start as a guest"
+wait "With voices"
+wait 1
+shot download.png
+tap "OK"
+wait "TAP TO START"
+wait 1
+shot title.png
+tap over "TAP TO START"
+wait scene Home
+wait 1
+shot home.png
+swipe 330,1057 -270 0
+wait 1.5
+shot banners.png
+tap Footer/Bar/Map
+wait scene Map
+wait 1
+shot map.png
+END
+}
+
+# window_step NAME TOP BOTTOM ACTION...: does the action, then waits until the canvas rows TOP to BOTTOM of the window
+# look as they do in the pilot's NAME.png, but for a hundredth of their pixels; the window's picture is NAME.png.
+window_step() {
+    local name=$1 band tries total shot
+    band=$(canvas_band "$window" "$2" "$3")
+    total=$(band_pixels "$band")
+    shift 3
+    "$@"
+    shot=$folder/$name.png
+    for ((tries = 0; tries < 120; tries++)); do
+        sleep 0.5
+        window_shot "$window" "$shot" || continue
+        (($(pixels_apart "$folder/pilot/$name.png" "$shot" "$band") * 100 < total)) && return 0
+    done
+    echo "The window did not come to the $name as the pilot did; see $folder." >&2
+    return 1
+}
+
+# try_first_start: a new player in a window of 540 x 960 with the mouse alone, against a development server without
+# the day's login windows, step by step as the pilot goes: the welcome, "Start as a guest", the download, the title,
+# home, a drag across the banners, the footer's "Quests" to the story map and Escape back home. The window is then
+# closed, and the client must stop. Started again on the same data, the game goes to the title without the welcome,
+# and home shows the same header, with the player's rank and purses.
+try_first_start() {
+    local folder=$root/build/window/first-start server gate status=0
+    mkdir -p "$folder/data"
+    say "Playing a first start in the pilot and then in a window"
+    first_start_journey | "$root/play" --pilot - --window 540x960 --shots "$folder/pilot" >"$folder/pilot.txt" 2>&1 || {
+        echo "The pilot did not go through the first start; see $folder/pilot.txt." >&2
+        return 1
+    }
+    exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$folder/data/server" \
+        --switch login-rewards off 2>"$folder/server.txt")
+    local server_pid=$!
+    read -r -t 60 -u "$server" gate || {
+        echo "The development server did not start; see $folder/server.txt." >&2
+        return 1
+    }
+    open_game "$folder/log.txt" --gate "$gate" --data "$folder/data" --window 540x960
+    if [[ -z $window ]]; then
+        echo "No window opened; see $folder/log.txt." >&2
+        status=1
+    elif ! window_step welcome 380 1160 true ||
+        ! window_step download 250 1050 click "$window" 375 751 ||
+        ! window_step title 1120 1220 click "$window" 375 918 ||
+        ! window_step home 0 110 click "$window" 375 1168 ||
+        ! window_step banners 1000 1110 drag "$window" 330 1057 60 1057 ||
+        ! window_step map 1230 1334 click "$window" 234 1267; then
+        status=1
+    else
+        # Escape is the back key: it leaves the map for home, whose footer has its own tab lit again.
+        cp "$folder/pilot/home.png" "$folder/pilot/home-again.png"
+        window_step home-again 1230 1334 xdotool key --window "$window" Escape || status=1
+    fi
+    [[ -z $window ]] || close_game || status=1
+
+    if ((status == 0)); then
+        say "Starting it again on the same data"
+        cp "$folder/pilot/title.png" "$folder/pilot/title-again.png"
+        cp "$folder/pilot/home.png" "$folder/pilot/home-next-start.png"
+        open_game "$folder/log-again.txt" --gate "$gate" --data "$folder/data" --window 540x960
+        if [[ -z $window ]]; then
+            echo "No window opened the second time; see $folder/log-again.txt." >&2
+            status=1
+        elif ! window_step title-again 1120 1220 true ||
+            ! window_step home-next-start 0 110 click "$window" 375 1168; then
+            status=1
+        fi
+        [[ -z $window ]] || close_game || status=1
+    fi
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" || true
+    return "$status"
+}
+
+try_window() {
+    local folder=$root/build/window server_pid play_pid window='' x y status=0 display_pid
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    say "Opening the gallery in a window"
+    start_display "$folder"
+
+    open_game "$folder/log.txt" --scene Gallery --data "$folder/data"
     if [[ -n $window ]]; then
         if ! wait_for_picture "$window" "$folder/menu.png"; then
             status=1
@@ -84,17 +259,22 @@ try_window() {
                 echo "A click on the gallery's menu changed nothing; see $folder." >&2
             }
         fi
-        # The game quits as it would when its window is closed, and ./play then stops its server.
-        client=$(xdotool getwindowpid "$window") || true
-        kill "${client:-$play_pid}" 2>/dev/null || true
+        close_game || status=1
     else
         status=1
         echo "No window opened; see $folder/log.txt." >&2
         kill "$play_pid" 2>/dev/null || true
+        wait "$play_pid" || true
     fi
-    wait "$play_pid" || status=1
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" || true
-    ((status == 0)) || fail "The gallery did not answer in a window."
+    ((status == 0)) || {
+        kill "$display_pid" 2>/dev/null || true
+        fail "The gallery did not answer in a window."
+    }
     echo "The gallery answered the mouse; its pictures are in $folder."
+
+    try_first_start || status=1
+    kill "$display_pid" 2>/dev/null || true
+    wait "$display_pid" || true
+    ((status == 0)) || fail "A first start did not go through in a window."
+    echo "A new player went from the welcome to the map and back in a window, and was the same player after a restart."
 }
