@@ -48,14 +48,15 @@ std::shared_ptr<EnemyMonster> EnemyMonster::Create(std::shared_ptr<EnemyMonster>
         }
         owner->Prefab = prefab->GetOrAddComponent<Presentation::EnemyDisplay>();
     });
-    enemy->_ai.Load(EnemyMasterManager::GetAIPath(monsterId), [weak](const std::shared_ptr<TextAsset>& text) {
+    const std::string aiPath = EnemyMasterManager::GetAIPath(monsterId);
+    enemy->_ai.Load(aiPath, [weak, aiPath](const std::shared_ptr<TextAsset>& text) {
         const std::shared_ptr<EnemyMonster> owner = weak.lock();
         if (!owner || !text) {
             return;
         }
         // A controller that was there before is replaced, not disposed.
         auto ai = std::make_shared<EnemyAISequenceCtrl>(owner);
-        ai->SetSerializable(text->Text());
+        ai->SetSerializable(text->Text(), aiPath);
         owner->AI = std::move(ai);
     });
     return enemy;

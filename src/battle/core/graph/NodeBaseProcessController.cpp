@@ -32,7 +32,7 @@ std::string NodeBaseProcessController::Serializable() const {
     return Json::Write(data, Json::Dialect::Plain);
 }
 
-void NodeBaseProcessController::SetSerializable(std::string_view text) {
+void NodeBaseProcessController::SetSerializable(std::string_view text, std::string_view name) {
     _nodes.clear();
     try {
         const auto data = Json::Read<SerializableProcessData>(text, Json::Dialect::Plain);
@@ -43,7 +43,8 @@ void NodeBaseProcessController::SetSerializable(std::string_view text) {
             }
         }
     } catch (...) {
-        Log::CurrentException("loading a graph");
+        Log::CurrentException(name.empty() ? std::string("loading a graph")
+                                           : fmt::format("loading a graph ({})", name));
         _nodes.clear();
     }
 }

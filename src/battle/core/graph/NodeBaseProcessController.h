@@ -22,8 +22,9 @@ public:
     /// The graph as text.
     std::string Serializable() const;
 
-    /// Loads a graph. A malformed text is logged as an error and leaves the graph empty.
-    void SetSerializable(std::string_view text);
+    /// Loads a graph. A malformed text is logged as an error that names `name`, where given, and leaves the graph
+    /// empty.
+    void SetSerializable(std::string_view text, std::string_view name = {});
 
     /// Releases what the last run left behind and enters the start node of that key. False when there is none.
     bool Play(const std::string& key);

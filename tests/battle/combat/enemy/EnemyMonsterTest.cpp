@@ -136,6 +136,18 @@ TEST_F(EnemyMonsterTest, AFormLoadsItsModelWithADisplayAndItsGraphAndANewFormLoa
     EXPECT_FALSE(enemy->LoadFinished()) << "nothing is held any more";
 }
 
+TEST_F(EnemyMonsterTest, AGraphThatDoesNotReadIsNamedAndLeavesTheEnemyWithoutSteps) {
+    const auto loader = std::make_shared<StandInLoader>();
+    manager->AssetBundleLoader = loader;
+    loader->assets["Monster/AI/mons1ai.script.txt"] = std::make_shared<TextAsset>(R"({"NodeID": 1, "Nodes": [[[)");
+    ::Testing::ExpectLoggedError("loading a graph (Monster/AI/mons1ai.script.txt)");
+    const std::shared_ptr<EnemyMonster> enemy = EnemyMonster::Create(5);
+    loader->Finish();
+    EXPECT_TRUE(enemy->LoadFinished()) << "the wave does not wait for a graph that cannot be read";
+    ASSERT_NE(enemy->AI, nullptr);
+    EXPECT_FALSE(enemy->AI->Playing());
+}
+
 TEST_F(EnemyMonsterTest, MissingRowsAreNamed) {
     const auto message = [](int id) {
         try {
