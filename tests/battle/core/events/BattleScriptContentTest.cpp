@@ -24,7 +24,7 @@ TEST_F(BattleScriptContentTest, TheLessonItsLayerAndTheBuffSettingsLoadWhole) {
 
     BattleEventSequenceCtrl lesson;
     lesson.SetSerializable(text->Resource->Text());
-    EXPECT_EQ(lesson.Nodes().size(), 39u);
+    EXPECT_EQ(lesson.Nodes().size(), 44u);
 
     buffs->Resource->Ready();
     for (int kind = 0; kind < BuffInfo::KindCount; ++kind) {
