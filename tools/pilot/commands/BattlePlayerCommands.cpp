@@ -1,8 +1,9 @@
 // "play battle TAPS" fights on as a player who knows the battle would: in each input round it fires the rotation
 // member's skill when it is charged, starts the fever when the gauge is full and the button is lit, and otherwise
 // links the board's best group ("@group:best"); in a fever it taps the best group twice a second. It ends after that
-// many links outside a fever, or as soon as the battle has a result. "links only" never fires a skill or a fever, as
-// a player who has not found them yet; "no skills" and "no fever" leave out one of them. "until TARGET" stops at
+// many links outside a fever, or as soon as the battle has a result. While a question is up, or still closing after
+// its answer, it waits, as the cards beneath it take no taps. "links only" never fires a skill or a fever, as a
+// player who has not found them yet; "no skills" and "no fever" leave out one of them. "until TARGET" stops at
 // once when the target shows, such as "@enemy:fallen", an enemy whose HP has just run out, still on the stage, or
 // "@fallen:NAME", the revival count on the card of a member who is down. At the end it says how long the board took
 // to settle after its links.
@@ -121,10 +122,17 @@ bool Visible(std::string_view name) {
     return Target(words).IsVisible();
 }
 
+/// A question of the battle is open or still closing, or the answer it gave waits for the input round. Its dimmer
+/// covers the cards meanwhile, and a skill just answered still looks charged until the round takes it.
+bool QuestionPending() {
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    return flow->Threads().IsActive(BattleSceneFlow::BattleSceneThread::Confirm) || flow->PendingEvent() != nullptr;
+}
+
 /// The battle takes the player's taps, and the board has a group to link.
 bool InputOpen() {
     return !Over() && !InFever() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None &&
-           Visible("@group:best");
+           !QuestionPending() && Visible("@group:best");
 }
 
 bool FeverReady() {
