@@ -5,6 +5,7 @@
 #include "battle/presentation/result/ResultMachinaModule.h"
 #include "battle/presentation/result/ResultMissionModule.h"
 #include "battle/presentation/result/ResultPartyModule.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/party/machina/GroupMachinaUINode.h"
@@ -257,6 +258,12 @@ Party:
     response->ResultUser = std::make_shared<ResultUserDto>();
     response->ResultUser->Party = {{0, 1, 0, 10, Rarity::R}, {55, 2, 0, 20, Rarity::R}};
     response->SupportUser = std::make_shared<SupportUserDto>(SupportUserDto{55, "", 12, "CODE", true, ""});
+    party->Ready(Result(response));
+    const auto bondFill = [&] {
+        return party->Members()[0]->Owner().Find("Bond/Bar/Fill")->GetComponent<Image>()->FillAmount();
+    };
+    EXPECT_EQ(bondFill(), 0.0f) << "an own member without a bond record keeps an empty gauge";
+
     response->Proficiency = std::make_shared<RefResultProficiencyDto>();
     response->Proficiency->Party[1] = UserExpDto{300, 150, 50, 2.17f, 1.5f};
     party->Ready(Result(response));
