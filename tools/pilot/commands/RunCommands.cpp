@@ -18,9 +18,14 @@ const Command start(
 // The next command that needs the game starts it again.
 const Command restart("restart", "", [](Session& session, Arguments&) { session.Quit(); }, Command::Needs::Nothing);
 
+// Alone it prints the clock to the tick, so that a script can set it back to that time before a battle whose course
+// it relies on: the battle's seed is the clock at its start.
 const Command clock(
-    "clock", "ISO-TIME | +SECONDS",
+    "clock", "[ISO-TIME | +SECONDS]",
     [](Session& session, Arguments& arguments) {
+        if (arguments.IsEmpty()) {
+            return session.Say("The clock is " + session.Clock().ToText());
+        }
         if (arguments.NextIsNumber()) {
             return session.SetClock(session.Clock().AddSeconds(arguments.TakeNumber("SECONDS")));
         }
