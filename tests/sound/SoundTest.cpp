@@ -141,6 +141,7 @@ TEST_F(SoundTest, ALoadTellsWhetherItAddedTheSheet) {
     const auto package = Resources::Load<CueSheetPackage>("Settings/IntroBattleCueSheets");
     sheets->LoadCueSheet(package->CueSheetSettings().front());
     EXPECT_FALSE(sheets->LoadCueSheetPackage(*package));
+    EXPECT_TRUE(sheets->IsLoadedCueCheet("EM_Ani_1")) << "the introduction's slimes are heard before any download";
     EXPECT_TRUE(sheets->UnloadCueSheetPackage(*package));
 
     Testing::ExpectLoggedError("acb/awb/acfファイルを指定してください.BGM.wav");
