@@ -4,6 +4,8 @@
 #include "support/ServerTest.h"
 #include "userdata/records/OwnedRecords.h"
 
+#include <set>
+
 namespace Tamsel {
 namespace {
 
@@ -59,6 +61,18 @@ TEST_F(SocialTest, OnesOwnProfileCannotBeFollowed) {
     const UserProfileResponse own = Profile(status.Friendcode);
     EXPECT_EQ(own.PlayerName, status.Name);
     EXPECT_FALSE(Follow(own.PlayerId));
+}
+
+TEST_F(SocialTest, EachNeighbourShowsAPowerAndHPOfTheirOwn) {
+    const auto status = Json::Read<UserStatusResponse>(Get("api/user/status").text);
+    std::set<std::pair<int, int>> figures;
+    for (const std::string& code : {status.Friendcode, std::string("100900001"), std::string("100900002"),
+                                    std::string("100900003"), std::string("100900004")}) {
+        const UserProfileResponse profile = Profile(code);
+        EXPECT_GT(profile.CombatPower, 0) << code;
+        figures.emplace(profile.CombatPower, profile.TotalHP);
+    }
+    EXPECT_EQ(figures.size(), 5u) << "no neighbour shows the player's own figures or another's";
 }
 
 TEST_F(SocialTest, ANeighboursSupportCharacterCanBeLookedAt) {

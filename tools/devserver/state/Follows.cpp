@@ -4,6 +4,8 @@
 #include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
 
+#include <array>
+
 namespace Tamsel::Server {
 
 namespace {
@@ -21,14 +23,24 @@ struct Neighbour {
     uint8_t supportLevel;
     int hoursAway;
     int emblemId;
+    /// The first party, led by the support character, so that each profile shows a power and HP of its own.
+    std::array<int, 4> party;
 };
 
 /// Friend codes 100900001 to 100900004.
 constexpr Neighbour Settlers[] = {
-    {900001, "Mirabel", "Out on the windmill isle most days.", 12000, 10002, 24, 2, 13001},
-    {900002, "Oskar", "Looking for a slime-tide party!", 4000, 10004, 12, 26, 13003},
-    {900003, "Tuuli", "I linked eleven once. Once.", 30000, 10006, 40, 1, 13001},
-    {900004, "Bram", "", 600, 10001, 5, 80, 0},
+    {900001,
+     "Mirabel",
+     "Out on the windmill isle most days.",
+     12000,
+     10002,
+     24,
+     2,
+     13001,
+     {10002, 10005, 10009, 10013}},
+    {900002, "Oskar", "Looking for a slime-tide party!", 4000, 10004, 12, 26, 13003, {10004, 10007, 10010, 10014}},
+    {900003, "Tuuli", "I linked eleven once. Once.", 30000, 10006, 40, 1, 13001, {10006, 10008, 10011, 10015}},
+    {900004, "Bram", "", 600, 10001, 5, 80, 0, {10001, 10003, 10012, 10016}},
 };
 
 } // namespace
@@ -63,6 +75,7 @@ void Neighbours::Settle(Call& call) {
             profile.emblemId = settler.emblemId;
             profile.supportCharacterId = player.Character(settler.supportCharacterId).CharaID;
             player.Character(settler.supportCharacterId).Level = settler.supportLevel;
+            player.Party(0).Members.assign(settler.party.begin(), settler.party.end());
             call.Mine<LoginHistory>().last = call.Now() - TimeSpan::FromHours(settler.hoursAway);
         });
     }
