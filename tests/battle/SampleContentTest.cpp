@@ -385,6 +385,30 @@ TEST_F(SampleContentTest, WhatACharactersSkillPurgesAnEnemyLaysWithATurnLimit) {
     EXPECT_GT(laid, 0);
 }
 
+// An enemy lays its buffs on the party in its own turn, and every buff loses a turn as the next round starts, before
+// the first member's turn. So a buff of one turn laid there is gone before it can stop, lock or hurt anyone.
+TEST_F(SampleContentTest, WhatAnEnemyLaysOnThePartyOutlastsTheNextRoundStart) {
+    Testing::UsePackedMasters();
+    const EnemySkillMasterItem& skills = *MasterManager::Current().EnemyItem->Skills;
+    std::set<std::pair<int, int>> atParty; // skill and action ids of the shots aimed at the party
+    for (const auto& shot : skills.MSkillShotMaster) {
+        if (shot->Target >= TargetKind::SingleEnemy) {
+            atParty.emplace(shot->SkillId, shot->ActionId);
+        }
+    }
+    int laid = 0;
+    for (const auto& row : skills.MSkillShotBuffMaster) {
+        const bool removal = row->Kind >= BuffKind::RemovalBuff && row->Kind <= BuffKind::RemovalBuffKind;
+        if (removal || !atParty.contains({row->SkillId, row->ActionId})) {
+            continue;
+        }
+        ++laid;
+        EXPECT_NE(int{row->Turn}, 1) << "enemy skill " << row->SkillId << " lays " << EnumName(row->Kind)
+                                     << " for one turn, which ends before the party's next turn";
+    }
+    EXPECT_GT(laid, 0);
+}
+
 TEST_F(SampleContentTest, EveryKindOfGoalIsSetByAQuestAndHasItsCell) {
     Testing::UsePackedMasters();
     const auto& quests = *MasterManager::Current().QuestMasterItems;
