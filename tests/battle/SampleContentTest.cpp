@@ -69,6 +69,18 @@ struct Uses {
     }
 };
 
+/// Calls `use` with each row whose id, as `id` reads it, is among `ids`.
+template <class T, class Id, class Use>
+void ForRowsOf(const Rows<T>& rows, const std::set<int>& ids, Id id, Use use) {
+    for (const auto& row : rows) {
+        if (ids.contains(id(*row))) {
+            use(*row);
+        }
+    }
+}
+constexpr auto BySkill = [](const auto& row) { return row.SkillId; };
+constexpr auto ByAction = [](const auto& row) { return row.ActionId; };
+
 /// The tables of one side's skills.
 struct SkillTables {
     const Rows<RefSkillActMaster>& acts;
@@ -91,36 +103,12 @@ void UseSkills(Uses& uses, const SkillTables& tables, const std::set<int>& skill
             uses.effects.insert(binding->Name);
         }
     }
-    for (const auto& row : tables.boards) {
-        if (skills.contains(row->SkillId)) {
-            uses.boardActions.insert(row->ActionKind);
-        }
-    }
-    for (const auto& row : tables.shots) {
-        if (skills.contains(row->SkillId)) {
-            uses.targets.insert(row->Target);
-        }
-    }
-    for (const auto& row : tables.efficacies) {
-        if (skills.contains(row->SkillId)) {
-            uses.Efficacy(row->Kind, row->Combine);
-        }
-    }
-    for (const auto& row : tables.works) {
-        if (skills.contains(row->SkillId)) {
-            uses.shots.insert(row->Kind);
-        }
-    }
-    for (const auto& row : tables.changes) {
-        if (skills.contains(row->SkillId)) {
-            uses.Change(*row);
-        }
-    }
-    for (const auto& row : tables.buffs) {
-        if (skills.contains(row->SkillId)) {
-            uses.Buff(row->Kind, row->TargetBuff);
-        }
-    }
+    ForRowsOf(tables.boards, skills, BySkill, [&](const auto& row) { uses.boardActions.insert(row.ActionKind); });
+    ForRowsOf(tables.shots, skills, BySkill, [&](const auto& row) { uses.targets.insert(row.Target); });
+    ForRowsOf(tables.efficacies, skills, BySkill, [&](const auto& row) { uses.Efficacy(row.Kind, row.Combine); });
+    ForRowsOf(tables.works, skills, BySkill, [&](const auto& row) { uses.shots.insert(row.Kind); });
+    ForRowsOf(tables.changes, skills, BySkill, [&](const auto& row) { uses.Change(row); });
+    ForRowsOf(tables.buffs, skills, BySkill, [&](const auto& row) { uses.Buff(row.Kind, row.TargetBuff); });
 }
 
 Uses UsesOfTheSample() {
@@ -181,31 +169,15 @@ Uses UsesOfTheSample() {
             uses.effects.insert(effect->EffectPath);
         }
     }
-    for (const auto& row : abilities.AbilityActMaster) {
-        if (abilityActions.contains(row->ActionId)) {
-            uses.abilityActions.insert(row->Kind);
-        }
-    }
-    for (const auto& row : abilities.AbilityEfficacyMaster) {
-        if (abilityActions.contains(row->ActionId)) {
-            uses.Efficacy(row->Kind, row->Combine);
-        }
-    }
-    for (const auto& row : abilities.AbilityPanelMaster) {
-        if (abilityActions.contains(row->SkillId)) {
-            uses.boardActions.insert(row->ActionKind);
-        }
-    }
-    for (const auto& row : abilities.AbilityPanelChangeMaster) {
-        if (abilityActions.contains(row->SkillId)) {
-            uses.Change(*row);
-        }
-    }
-    for (const auto& row : abilities.AbilityActBuffMaster) {
-        if (abilityActions.contains(row->ActionId)) {
-            uses.Buff(row->Kind, row->TargetBuff);
-        }
-    }
+    ForRowsOf(abilities.AbilityActMaster, abilityActions, ByAction,
+              [&](const auto& row) { uses.abilityActions.insert(row.Kind); });
+    ForRowsOf(abilities.AbilityEfficacyMaster, abilityActions, ByAction,
+              [&](const auto& row) { uses.Efficacy(row.Kind, row.Combine); });
+    ForRowsOf(abilities.AbilityPanelMaster, abilityActions, BySkill,
+              [&](const auto& row) { uses.boardActions.insert(row.ActionKind); });
+    ForRowsOf(abilities.AbilityPanelChangeMaster, abilityActions, BySkill, [&](const auto& row) { uses.Change(row); });
+    ForRowsOf(abilities.AbilityActBuffMaster, abilityActions, ByAction,
+              [&](const auto& row) { uses.Buff(row.Kind, row.TargetBuff); });
 
     // An orb that is laid lays its buffs in turn.
     for (const auto& row : masters.PanelMasterItems->PanelUniqueAttBuffMaster) {

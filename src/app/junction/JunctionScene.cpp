@@ -62,7 +62,7 @@ void JunctionScene::FollowRow(const SceneTransitionMaster& row) {
 
     const auto quest = GameMainManager::Instance()->UserData()->NextQuest();
     if (Next == SceneID::LineScenario) {
-        // TODO(story): add the quest's ToLineScenarioParamArguments to Args as TamselDefine::Scenario.
+        Args->Add(TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(quest));
     } else if (Next == SceneID::Puzzle) {
         Next = SceneID::None;
         Battle::BattleJumper::Jump(Ref<Node>(&Owner()), quest, nullptr);

@@ -111,6 +111,17 @@ bool QuestMasterEx::IsStory(const Row<RefQuestMaster>& quest) {
     return quest && quest->Type == QuestType::Story;
 }
 
+LineScenarioParamArguments QuestMasterEx::ToLineScenarioParamArguments(const Row<RefQuestMaster>& quest) {
+    LineScenarioParamArguments arguments;
+    if (quest) {
+        arguments.StoryId = quest->StoryId;
+        arguments.GroupId = quest->GroupId;
+        arguments.StageId = quest->StageId;
+        arguments.QuestId = quest->QuestId;
+    }
+    return arguments;
+}
+
 Row<RefQuestMaster> QuestDtoEx::MakeQuest(const QuestDto& quest) {
     return QuestMasterItemEx::MakeQuest(quest);
 }

@@ -3,6 +3,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/Rows.h"
+#include "story/LineScenarioParamArguments.h"
 
 namespace Tamsel {
 
@@ -56,7 +57,8 @@ namespace QuestMasterEx {
 bool IsTutorial(const Row<RefQuestMaster>& quest);
 bool IsStory(const Row<RefQuestMaster>& quest);
 
-// TODO(story): ToLineScenarioParamArguments, from the quest's StoryId, GroupId, StageId and QuestId.
+/// The story scene's arguments for the quest: its story and its ids. Empty without a quest.
+LineScenarioParamArguments ToLineScenarioParamArguments(const Row<RefQuestMaster>& quest);
 
 } // namespace QuestMasterEx
 

@@ -19,8 +19,9 @@ void MoveToQuest(const std::shared_ptr<QuestDto>& quest, const UIParamArgument& 
     if (quest->QuestType != QuestType::Story) {
         scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}));
     } else if (const auto row = QuestDtoEx::MakeQuest(*quest)) {
-        const ParamArgumentsPtr args = ParamArguments::Of({{TamselDefine::Character, character}});
-        // TODO(story): add the LineScenarioParamArguments of `row` (story, group, stage, quest) under "Scenario".
+        const ParamArgumentsPtr args =
+            ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)},
+                                {TamselDefine::Character, character}});
         scenes->MoveNextScene(SceneID::LineScenario, args);
     }
 }

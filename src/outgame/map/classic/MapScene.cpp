@@ -212,9 +212,9 @@ void MapScene::JumpQuest(std::shared_ptr<QuestDto> quest) {
     if (!row || row->Type != quest->QuestType) {
         return;
     }
-    // TODO(story): put the quest's LineScenarioParamArguments (its StoryId, GroupId, StageId, QuestId) under
-    // "Scenario".
-    scenes->MoveNextScene(SceneID::LineScenario, ParamArguments::Of(), true);
+    scenes->MoveNextScene(
+        SceneID::LineScenario,
+        ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)}}), true);
 }
 
 void MapScene::StartThread(Routine routine) {

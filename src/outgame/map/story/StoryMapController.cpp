@@ -306,9 +306,9 @@ void StoryMapController::OnTapStage(int index) {
     }
 }
 
-void StoryMapController::OnSelectScenario(Row<RefQuestMaster>) {
-    const ParamArgumentsPtr bag = ParamArguments::Of();
-    // TODO(story): add the quest's LineScenarioParamArguments (story, group, stage, quest) to bag under "Scenario".
+void StoryMapController::OnSelectScenario(Row<RefQuestMaster> quest) {
+    const ParamArgumentsPtr bag =
+        ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(quest)}});
     GameSceneManager::Instance()->MoveNextScene(SceneID::LineScenario, bag, true);
 }
 
