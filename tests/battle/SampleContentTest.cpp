@@ -70,8 +70,7 @@ struct Uses {
 };
 
 /// Calls `use` with each row whose id, as `id` reads it, is among `ids`.
-template <class T, class Id, class Use>
-void ForRowsOf(const Rows<T>& rows, const std::set<int>& ids, Id id, Use use) {
+template <class T, class Id, class Use> void ForRowsOf(const Rows<T>& rows, const std::set<int>& ids, Id id, Use use) {
     for (const auto& row : rows) {
         if (ids.contains(id(*row))) {
             use(*row);
