@@ -179,4 +179,33 @@ TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
     }
 }
 
+TEST_F(SoundStepTest, RefusesAWaveOrAScreenWhoseMusicTheSheetsLack) {
+    Files::Write(folder.Path() / "content/templates/Sound/SoundSystem.yaml", R"(
+SoundSystem:
+  CueSheetManager: {cueSheetLoadSettings: [[BGM, BGM.acb, "", Download, Resident], [BATTLE_BGM, FIGHT.acb, "", Download, Temporary]]}
+  children: {Music: {BgmManager: {settings: [[COMMON, BGM], [BATTLE, BATTLE_BGM]]}}})");
+    Write("BGM.yaml", "defaults: {bus: SE}\ncues: {BGM_map: blip c5}");
+    Write("FIGHT.yaml", "defaults: {bus: SE}\ncues: {BGM_fight BGM_fever: blip c5}");
+    const auto packWith = [&](const char* music, const char* screenMusic) {
+        Files::Write(folder.Path() / "content/tables/Waves.yaml",
+                     std::string("MonsterMaster: {MonsterId: 1}\nEnemyMaster: {EnemyId: 1, MonsterId: 1}\n"
+                                 "WaveMaster:\n- {WaveId: 7, WaveCount: 1, EnemyId: 1}\n"
+                                 "- {WaveId: 7, WaveCount: 2, EnemyId: 1}\n") +
+                         music);
+        Files::Write(folder.Path() / "content/scenes/Main.yaml",
+                     fmt::format("Main:\n  GameSceneManager:\n    _sceneSettings: [[Home, Home, home], [Map, Map, {}]]",
+                                 screenMusic));
+        return Pack().refusals;
+    };
+    const std::string both = "SoundWaveMaster:\n- {WaveId: 7, WaveCount: 1, CueName: BGM_fight}\n"
+                             "- {WaveId: 7, WaveCount: 2, CueName: BGM_fight, FeverCueName: ";
+    EXPECT_THAT(packWith((both + "BGM_fever}").c_str(), "BGM_map"), testing::IsEmpty());
+    EXPECT_THAT(packWith((both + "BGM_wild}").c_str(), "none"),
+                ElementsAre(HasSubstr("tables/Waves.yaml:8: the cue sheet FIGHT has no row BGM_wild")));
+    EXPECT_THAT(packWith("SoundWaveMaster: {WaveId: 7, WaveCount: 1, CueName: BGM_fight}", "BGM_map"),
+                ElementsAre(HasSubstr("tables/Waves.yaml:5: the wave 7 2 has no music")));
+    EXPECT_THAT(packWith((both + "\"\"}").c_str(), "BGM_fight"),
+                ElementsAre(HasSubstr("scenes/Main.yaml:3: the cue sheet BGM has no row BGM_fight")));
+}
+
 } // namespace

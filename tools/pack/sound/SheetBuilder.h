@@ -20,6 +20,8 @@ public:
     void Add(const std::vector<std::string>& names, const CueDraft& draft);
     Files Build() const;
 
+    const std::set<std::string>& Names() const { return _names; }
+
 private:
     struct Entry {
         std::vector<std::string> names;

@@ -2,6 +2,7 @@
 #include "engine/codec/Json.h"
 #include "pack/core/Extensions.h"
 #include "pack/sound/ExternalFiles.h"
+#include "pack/sound/MusicSheets.h"
 #include "pack/sound/NoteList.h"
 #include "pack/sound/SheetBuilder.h"
 
@@ -11,7 +12,7 @@ namespace Pack {
 namespace {
 
 /// Raise it when the instruments, the synthesiser or the file formats change.
-constexpr int SoundVersion = 1;
+constexpr int SoundVersion = 2;
 
 constexpr char Folder[] = "Sounds";
 constexpr char ConfigurationFile[] = "sounds/Tamsel.acf.yaml";
@@ -94,6 +95,9 @@ void PackSheets(Job& job) {
     const Doc file = job.Document();
     file.AllowOnly({"name", "deliver", "use", "each", "defaults", "cues"});
     for (const auto& [name, sheet] : SheetReader(job).Read(file)) {
+        for (const std::string& cue : sheet.Names()) {
+            job.DeclareRow(CueRowsOf(name), cue);
+        }
         const SheetBuilder::Files files = sheet.Build();
         EmitExternalFile(job, file["deliver"], Folder, name + ".acb", files.sheet);
         if (!files.waveBank.empty()) {

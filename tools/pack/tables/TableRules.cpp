@@ -2,6 +2,8 @@
 
 #include "engine/format/Strings.h"
 #include "pack/core/Job.h"
+#include "pack/sound/MusicSheets.h"
+#include "sound/SoundDefine.h"
 
 #include <map>
 #include <set>
@@ -288,6 +290,28 @@ void DeclareRows(const TableSet& tables, Job& job) {
                 continue;
             }
             job.DeclareRow(TableOf(rule), key.text);
+        }
+    }
+}
+
+void RequireBattleMusic(const TableSet& tables, Job& job) {
+    const std::set<std::string> scored = KeySet(tables, "SoundWaveMaster WaveId WaveCount");
+    for (const Key& wave : KeysOf(tables, "WaveMaster WaveId WaveCount")) {
+        // The introduction's battle plays a tune of its own sheet.
+        if (!wave.isIntroductionOnly && !scored.contains(wave.text)) {
+            throw Refusal(wave.place,
+                          fmt::format("the wave {} has no music: SoundWaveMaster has no row {}", wave.text, wave.text));
+        }
+    }
+    if (scored.empty()) {
+        return;
+    }
+    const std::string cues = CueRowsOf(MusicSheetOf(job, "BATTLE"));
+    for (const char* rule : {"SoundWaveMaster CueName", "SoundWaveMaster FeverCueName"}) {
+        for (const Key& cue : KeysOf(tables, rule)) {
+            // Without a cue of its own, a wave's fever plays the common one.
+            const std::string name = cue.text.empty() ? Tamsel::SoundDefine::BattleBgmFerverCueName : cue.text;
+            job.RequireRow(cues, Doc(name).At(cue.place));
         }
     }
 }

@@ -12,4 +12,7 @@ void CheckRows(const TableSet& tables);
 /// Lets the rest of the content name rows by their keys, through FieldInfo::namesRowOf.
 void DeclareRows(const TableSet& tables, Job& job);
 
+/// Refuses a wave without music, and music that the battle's sheet lacks.
+void RequireBattleMusic(const TableSet& tables, Job& job);
+
 } // namespace Pack

@@ -20,6 +20,7 @@ void PackTables(Job& job) {
     }
     CheckRows(tables);
     DeclareRows(tables, job);
+    RequireBattleMusic(tables, job);
 
     // Indexed once here, so that whatever the client's groups would reject never reaches a player.
     const Tamsel::MasterItem record = tables.ClientRecord();
