@@ -169,5 +169,40 @@ TEST_F(DevServerTest, KeepsItsSecretsAndPlayersFromRunToRun) {
     EXPECT_NE(Deployment::Current().appSecret, first.appSecret);
 }
 
+TEST_F(DevServerTest, RefusesToStartOnADamagedDatabaseOrCredentialsAndNamesTheFile) {
+    const std::filesystem::path folder = _folder.Path() / "damaged";
+    { DevServer{{.data = folder}}; }
+    const std::string database = *Platform::Files::Read(folder / "players.sqlite");
+    const std::string credentials = *Platform::Files::Read(folder / "credentials.json");
+    struct Case {
+        const char* file;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"players.sqlite", ""},
+        {"players.sqlite", std::string(4096, '\x5a')},
+        {"players.sqlite", database.substr(0, 100)},
+        {"credentials.json", ""},
+        {"credentials.json", "\x01\x02 not JSON"},
+        {"credentials.json", R"(["appSecret"])"},
+        {"credentials.json", R"({"appSecret":"a"})"},
+        {"credentials.json", credentials.substr(0, credentials.size() / 2)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", each.file, each.content.size()));
+        Platform::Files::Write(folder / "players.sqlite", database);
+        std::filesystem::remove(folder / "players.sqlite-wal");
+        Platform::Files::WritePrivate(folder / "credentials.json", credentials);
+        Platform::Files::Write(folder / each.file, each.content);
+        try {
+            DevServer server({.data = folder});
+            ADD_FAILURE() << "The server started.";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr((folder / each.file).string()));
+        }
+        EXPECT_EQ(Platform::Files::Read(folder / each.file), each.content);
+    }
+}
+
 } // namespace
 } // namespace Tamsel::Server

@@ -66,7 +66,18 @@ Credentials Make() {
 Credentials Credentials::LoadOrMake(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "credentials.json";
     if (const std::optional<std::string> text = Files::Read(file)) {
-        return Json::Read<Credentials>(*text);
+        try {
+            Credentials credentials = Json::Read<Credentials>(*text);
+            if (credentials.appSecret.empty() || credentials.contentAccess.empty() || credentials.certificate.empty() ||
+                credentials.privateKey.empty() || credentials.thumbprint.empty()) {
+                throw CodecError("a secret is missing");
+            }
+            return credentials;
+        } catch (const CodecError& error) {
+            throw std::runtime_error(fmt::format("The server's credentials {} cannot be read: {}. Move the file away "
+                                                 "to make new ones; clients then need the new deployment file.",
+                                                 file.string(), error.what()));
+        }
     }
     Credentials credentials = Make();
     Files::WritePrivate(file, Json::Write(credentials));

@@ -1,5 +1,6 @@
 #include "devserver/state/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace Tamsel::Server {
@@ -8,7 +9,6 @@ namespace {
 // Without syncing, a crash of the server still loses nothing; only a power cut could.
 constexpr const char* Schema = R"(
     PRAGMA synchronous = OFF;
-    PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT);
     CREATE TABLE IF NOT EXISTS accounts (user TEXT PRIMARY KEY, player INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS sessions (token_digest TEXT PRIMARY KEY, user TEXT NOT NULL, secret TEXT NOT NULL);
@@ -21,7 +21,52 @@ constexpr const char* Schema = R"(
 
 constexpr int BusyMilliseconds = 5000;
 
+/// A file that is there but holds no players' table is not a new database: it was cut or replaced, and starting on it
+/// anew would make every device a new player.
+std::string ProblemOf(Database& database) {
+    const std::vector<Database::Row> check = database.Run("PRAGMA quick_check");
+    if (check.empty() || check.front().front() != "ok") {
+        return check.empty() ? "it does not check" : check.front().front();
+    }
+    if (database.Run("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'players'").empty()) {
+        return "it has no players' table";
+    }
+    return {};
+}
+
 } // namespace
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error) || error;
+    try {
+        Open(file, existed);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("The server's database {} cannot be used: {}. Move it away to start "
+                                             "without players.",
+                                             file.string(), failure.what()));
+    }
+}
+
+void Database::Open(const std::filesystem::path& file, bool existed) {
+    sqlite3* connection = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    Check(result == SQLITE_OK);
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    if (existed) {
+        if (const std::string problem = ProblemOf(*this); !problem.empty()) {
+            throw std::runtime_error(problem);
+        }
+    }
+    // A write-ahead log lets the tests read the file while the server writes it, and keeps the file whole if the
+    // server stops in the middle of a write.
+    if (const std::vector<Row> mode = Run("PRAGMA journal_mode = WAL"); mode.empty() || mode.front().front() != "wal") {
+        throw std::runtime_error("it cannot keep a write-ahead log");
+    }
+    Check(sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
     _database.Run("BEGIN IMMEDIATE");
@@ -35,15 +80,6 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::Commit() {
     _database.Run("COMMIT");
-}
-
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
-    _connection.reset(connection);
-    Check(result == SQLITE_OK);
-    sqlite3_busy_timeout(connection, BusyMilliseconds);
-    Check(sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> values) {

@@ -29,13 +29,15 @@ public:
         Database& _database;
     };
 
-    /// Makes the file and its tables where they are missing.
+    /// Makes the file and its tables where it is missing. A file that is there must be a whole database of this
+    /// server's, or else it throws, naming the file.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement and gives its rows, each column as text.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
 
 private:
+    void Open(const std::filesystem::path& file, bool existed);
     void Check(bool succeeded) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
