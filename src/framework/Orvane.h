@@ -338,6 +338,8 @@ private:
     void OnMustApplicationUpdate() const;
     void FollowVersionHeaders(const HttpHeaders& responseHeader);
     static bool ValidateSignedResponse(const std::string& hashKey, const HttpResult& result);
+    static bool IsApiAnswer(const HttpResult& result);
+    static bool IsTheKindItsRequestReads(const HttpResult& result);
     static void LogNewAppVersion(const std::string& version);
 
     // Purchases

@@ -41,6 +41,11 @@ void Orvane::HttpResponseHandling(const HttpResult& result, const HttpSucceeded&
 
     if (!Platform::IsSuccessStatus(code)) {
         onFailed(result.requestId, code, result.errorReason.value_or(""), {});
+    } else if (!IsTheKindItsRequestReads(result)) {
+        onFailed(result.requestId, code,
+                 fmt::format("Unexpected content type in HTTP-Response: {}",
+                             HeaderValue(result.responseHeader, "Content-Type")),
+                 {.isAuthFailed = true});
     } else if (!_signedResponseValidation(_userSecret, result)) {
         onFailed(result.requestId, code, "Invalid signature in HTTP-Response.", {.isAuthFailed = true});
     } else {
@@ -86,9 +91,7 @@ void Orvane::OnMustApplicationUpdate() const {
 }
 
 bool Orvane::ValidateSignedResponse(const std::string& hashKey, const HttpResult& result) {
-    const bool isApiAnswer = Strings::Contains(result.requestUrl, JoinToDomain("api")) &&
-                             !Strings::Contains(result.requestUrl, AUTH_URL_BOOT);
-    if (!isApiAnswer || result.dataKind != BodyKind::Text || result.data.empty()) {
+    if (!IsApiAnswer(result) || result.dataKind != BodyKind::Text || result.data.empty()) {
         return true;
     }
     if (!result.responseHeader.contains("Content-Type")) {
@@ -99,6 +102,22 @@ bool Orvane::ValidateSignedResponse(const std::string& hashKey, const HttpResult
         return true;
     }
     return HeaderSafeSHA256(hashKey).Verify(contentType + result.data, HeaderValue(result.responseHeader, SIGN_NAME));
+}
+
+bool Orvane::IsApiAnswer(const HttpResult& result) {
+    return Strings::Contains(result.requestUrl, JoinToDomain("api")) &&
+           !Strings::Contains(result.requestUrl, AUTH_URL_BOOT);
+}
+
+// Only JSON and plain text are signed, so an API answer that a request reads as text must be one of them: a body that
+// claimed another type would be read all the same, unchecked.
+bool Orvane::IsTheKindItsRequestReads(const HttpResult& result) {
+    if (!IsApiAnswer(result) || result.dataKind != BodyKind::Text || result.data.empty() ||
+        !result.responseHeader.contains("Content-Type")) {
+        return true;
+    }
+    const std::string contentType = HeaderValue(result.responseHeader, "Content-Type");
+    return Strings::Contains(contentType, "application/json") || Strings::Contains(contentType, "text/plain");
 }
 
 void Orvane::FollowVersionHeaders(const HttpHeaders& responseHeader) {

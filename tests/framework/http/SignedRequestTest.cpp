@@ -36,7 +36,8 @@ TEST_F(SignedRequestTest, SortsEveryKindOfAnswer) {
         {"bad-signature", false, 200, {.isAuthFailed = true}},
         {"damaged", false, 200, {.isAuthFailed = true}},
         {"header:Content-Type=text/plain", false, 200, {.isAuthFailed = true}},
-        {"header:Content-Type=image/png", true},
+        {"header:Content-Type=image/png", false, 200, {.isAuthFailed = true}},
+        {"header:Content-Type=application/x-unsigned", false, 200, {.isAuthFailed = true}},
         {"refuse", false, 0, {.hasNetworkerror = true}},
         {"cut", false, 200, {.hasNetworkerror = true}},
     };
@@ -119,10 +120,14 @@ TEST_F(SignedRequestTest, ByteAnswersAreNotCheckedButAnOpenConnectionIsPinnedAga
     const Flag succeeded;
     Orvane::Http_GetByBytes(_server.Origin() + Path, succeeded.Setter(), nullptr);
     StepUntil([&] { return static_cast<bool>(succeeded); });
+    _server.Arm(Path, "header:Content-Type=image/png");
+    const Flag alsoSucceeded;
+    Orvane::Http_GetByBytes(_server.Origin() + Path, alsoSucceeded.Setter(), nullptr);
+    StepUntil([&] { return static_cast<bool>(alsoSucceeded); });
 
     Deployment::Current().trustedThumbprints.clear();
     EXPECT_TRUE(Get(Path).status.hasNetworkerror);
-    EXPECT_EQ(_server.RequestCount(Path), 1);
+    EXPECT_EQ(_server.RequestCount(Path), 2);
 }
 
 TEST_F(SignedRequestTest, FollowsVersionHeadersOfSuccessfulAnswers) {
