@@ -8,6 +8,7 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
+#include <array>
 
 namespace VHA::StoredLogins {
 namespace {
@@ -17,29 +18,103 @@ using namespace Engine;
 constexpr size_t SerialLength = 17;
 constexpr size_t CodeLength = 13;
 
-std::filesystem::path File() {
-    return Platform::Directories::System() / "publisher.json";
+namespace fs = std::filesystem;
+
+/// The logins stand for what the publisher's service would remember, so they are kept twice: a damaged file alone
+/// loses no player.
+const std::array<std::string_view, 2> Names = {"publisher.json", "publisher.copy.json"};
+
+/// Far more than the logins of every type would take.
+constexpr uintmax_t MostBytes = 64 * 1024;
+
+fs::path FileOf(std::string_view name) {
+    return Platform::Directories::System() / name;
+}
+
+enum class Reading { Missing, Damaged, Read };
+
+Reading ReadInto(const fs::path& file, std::vector<StoredLogin>& all) {
+    std::error_code error;
+    const bool exists = fs::exists(file, error);
+    if (!exists && !error) {
+        return Reading::Missing;
+    }
+    if (const uintmax_t size = fs::file_size(file, error); error || size > MostBytes) {
+        return Reading::Damaged;
+    }
+    const std::optional<std::string> text = Platform::Files::Read(file);
+    if (!text) {
+        return Reading::Damaged;
+    }
+    try {
+        all = Json::Read<std::vector<StoredLogin>>(*text);
+    } catch (const CodecError& problem) {
+        Log::Warning("The publisher's login in {} cannot be read: {}", file.filename().string(), problem.what());
+        return Reading::Damaged;
+    }
+    const auto isWhole = [](const StoredLogin& login) { return !login.serial.empty() && !login.code.empty(); };
+    return std::ranges::all_of(all, isWhole) ? Reading::Read : Reading::Damaged;
 }
 
 struct Logins {
     Logins() {
-        try {
-            all = Json::Read<std::vector<StoredLogin>>(Platform::Files::Read(File()).value_or("[]"));
-        } catch (const CodecError&) {
-            Log::Warning("The publisher's login cannot be read.");
+        std::array<Reading, Names.size()> readings{};
+        std::optional<size_t> good;
+        bool differ = false;
+        for (size_t index = 0; index < Names.size(); ++index) {
+            std::vector<StoredLogin> read;
+            readings[index] = ReadInto(FileOf(Names[index]), read);
+            if (readings[index] != Reading::Read) {
+                continue;
+            }
+            if (!good) {
+                good = index;
+                all = std::move(read);
+            } else {
+                // A write that stopped between the two files.
+                differ = Json::Write(read) != Json::Write(all);
+            }
+        }
+        const auto has = [&](Reading reading) { return std::ranges::find(readings, reading) != readings.end(); };
+        const bool hasDamage = has(Reading::Damaged);
+        if (!good) {
+            // Nothing is written until the player has chosen how to go on.
+            isUnreadable = hasDamage;
+            if (isUnreadable) {
+                Log::Warning("The publisher's login cannot be read from any of its copies.");
+            }
+        } else if (hasDamage || has(Reading::Missing) || differ) {
+            if (hasDamage) {
+                Log::Warning("The publisher's login is repaired from {}.", Names[*good]);
+            }
+            Save();
         }
     }
 
-    void Save() const {
+    void Save() {
         try {
-            Platform::Files::WritePrivate(File(), Json::Write(all));
+            for (const std::string_view name : Names) {
+                SetAsideIfDamaged(FileOf(name));
+                Platform::Files::WritePrivate(FileOf(name), Json::Write(all));
+            }
+            isUnreadable = false;
         } catch (const std::system_error& error) {
             Log::Warning("The publisher's login cannot be kept: {}", error.what());
         }
     }
 
+    /// What could not be read is kept beside, for a hand that might still recover it.
+    static void SetAsideIfDamaged(const fs::path& file) {
+        std::vector<StoredLogin> ignored;
+        if (ReadInto(file, ignored) == Reading::Damaged) {
+            fs::rename(file, fs::path(file) += ".damaged");
+        }
+    }
+
     /// The current one is the first.
     std::vector<StoredLogin> all;
+
+    bool isUnreadable = false;
 };
 
 PerRun<Logins> logins;
@@ -53,6 +128,10 @@ std::string RandomText(size_t length, std::string_view alphabet) {
 }
 
 } // namespace
+
+bool IsUnreadable() {
+    return logins->isUnreadable;
+}
 
 std::optional<StoredLogin> Current() {
     return logins->all.empty() ? std::nullopt : std::optional(logins->all.front());

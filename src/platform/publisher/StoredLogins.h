@@ -16,10 +16,15 @@ struct StoredLogin {
     RECORD(StoredLogin, type, serial, code);
 };
 
-/// The logins that this device knows, at most one of each type. The game's cache reset spares them.
+/// The logins that this device knows, at most one of each type, kept in two files that are each replaced whole. The
+/// game's cache reset spares them. A copy that is damaged or missing is written again from the other.
 namespace StoredLogins {
 
 std::optional<StoredLogin> Current();
+
+/// A login was kept but none of its copies can be read. There is then no current login, and the files stay as they
+/// are until the next sign-in, which sets them aside as FILE.damaged.
+bool IsUnreadable();
 
 /// Makes the login of that type the current one. Without one, a current guest becomes it, or else a new player.
 void SignIn(VHLoginType type);

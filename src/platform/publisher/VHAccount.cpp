@@ -79,9 +79,16 @@ bool VHAccount::FailsAsArmed(VHRequestTypeTag tag, const Listener& listener) {
 }
 
 void VHAccount::EnterQuill(Listener listener) {
-    if (!FailsAsArmed(VHRequestTypeEnterQuill, listener)) {
-        AnswerWithLogin(listener, VHRequestTypeEnterQuill);
+    if (FailsAsArmed(VHRequestTypeEnterQuill, listener)) {
+        return;
     }
+    if (StoredLogins::IsUnreadable() && !std::exchange(_hasToldOfUnreadableLogin, true)) {
+        PageWindow::Show({.title = "Your login could not be read",
+                          .text = "The login kept on this device is damaged. To bring your player back, sign in "
+                                  "with the account that you linked it to.\n\"Start as a guest\" begins a new player.",
+                          .dismissal = {"OK"}});
+    }
+    AnswerWithLogin(listener, VHRequestTypeEnterQuill);
 }
 
 void VHAccount::GetUserInfo(Listener listener) {

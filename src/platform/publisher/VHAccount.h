@@ -17,7 +17,7 @@ public:
 
     // The login
 
-    /// Checks the login that is kept.
+    /// Checks the login that is kept. When it cannot be read, a page says so once.
     void EnterQuill(Listener listener);
 
     /// A social account that has been used before brings back its own player; a new one takes over the guest.
@@ -62,6 +62,7 @@ private:
     bool FailsAsArmed(VHRequestTypeTag tag, const Listener& listener);
 
     std::optional<int> _nextFailure;
+    bool _hasToldOfUnreadableLogin = false;
     VHLocale _locale = VHLocale::Device;
     std::shared_ptr<IVHRecvNotificationListener> _pushReceiver;
     std::map<int, VHNotificationData> _localPushes;

@@ -6,6 +6,8 @@
 #include "app/scene/GameSceneManager.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/EndPoint.h"
+#include "platform/files/Directories.h"
+#include "platform/files/Files.h"
 #include "platform/publisher/VHAccount.h"
 #include "support/OnlineGameTest.h"
 #include "ui/dialog/CommonDialog.h"
@@ -215,6 +217,68 @@ TEST_F(LoginTest, ALinkedAccountKeepsItsPlayerAndIsRefusedBothFlows) {
     Settle();
     EXPECT_THAT(Dialogs(), testing::IsEmpty());
     EXPECT_THAT(RequestedPaths(), testing::IsEmpty());
+}
+
+TEST_F(LoginTest, ADamagedLoginIsReadFromItsCopyAndKeptAside) {
+    namespace fs = std::filesystem;
+    const fs::path file = Platform::Directories::System() / "publisher.json";
+    StartAsGuest();
+    const std::string serial = Account().VhSn();
+    const std::string whole = *Platform::Files::Read(file);
+    EXPECT_EQ(Platform::Files::Read(Platform::Directories::System() / "publisher.copy.json"), whole);
+
+    const std::string damages[] = {"", std::string(200, '\x93'), R"({"type":1})", R"([{"type":1,"code":"X"}])",
+                                   whole.substr(0, whole.size() / 2)};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        Restart();
+        Platform::Files::Write(file, damage);
+        StartGame();
+        WaitForTitle();
+        EXPECT_EQ(Account().VhSn(), serial);
+        EXPECT_EQ(Platform::Files::Read(file), whole);
+        EXPECT_EQ(Platform::Files::Read(fs::path(file) += ".damaged"), damage);
+    }
+
+    // Too large to be a login: it is not even read.
+    Restart();
+    constexpr uintmax_t Huge = uintmax_t{3} << 30;
+    fs::resize_file(file, Huge);
+    StartGame();
+    WaitForTitle();
+    EXPECT_EQ(Account().VhSn(), serial);
+    EXPECT_EQ(fs::file_size(fs::path(file) += ".damaged"), Huge);
+    fs::remove(fs::path(file) += ".damaged");
+}
+
+TEST_F(LoginTest, ALoginThatNoCopyHoldsIsToldAndLeftAsItIsUntilThePlayerChooses) {
+    namespace fs = std::filesystem;
+    const fs::path files[] = {Platform::Directories::System() / "publisher.json",
+                              Platform::Directories::System() / "publisher.copy.json"};
+    StartAsGuest();
+    const std::string serial = Account().VhSn();
+    Restart();
+    for (const fs::path& file : files) {
+        Platform::Files::Write(file, "[{\"type\":3,\"ser");
+    }
+    StartGame();
+    Click("OK");
+    StepSeconds(1);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(Platform::Files::Read(file), "[{\"type\":3,\"ser");
+    }
+
+    Click("Start as a guest");
+    WaitForTitle();
+    EXPECT_NE(Account().VhSn(), serial);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(Platform::Files::Read(fs::path(file) += ".damaged"), "[{\"type\":3,\"ser");
+    }
+    const std::string fresh = Account().VhSn();
+    Restart();
+    StartGame();
+    WaitForTitle();
+    EXPECT_EQ(Account().VhSn(), fresh);
 }
 
 TEST_F(LoginTest, TheOfflineAccountLogsInWithoutTheSdk) {

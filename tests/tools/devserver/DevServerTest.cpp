@@ -171,7 +171,9 @@ TEST_F(DevServerTest, KeepsItsSecretsAndPlayersFromRunToRun) {
 
 TEST_F(DevServerTest, RefusesToStartOnADamagedDatabaseOrCredentialsAndNamesTheFile) {
     const std::filesystem::path folder = _folder.Path() / "damaged";
-    { DevServer{{.data = folder}}; }
+    {
+        DevServer{{.data = folder}};
+    }
     const std::string database = *Platform::Files::Read(folder / "players.sqlite");
     const std::string credentials = *Platform::Files::Read(folder / "credentials.json");
     struct Case {
