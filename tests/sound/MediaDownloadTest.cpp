@@ -7,6 +7,7 @@
 #include "framework/media/MovieManager.h"
 #include "framework/storage/LocalCache.h"
 #include "masterdata/EndPoint.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "sound/SoundManager.h"
@@ -119,6 +120,41 @@ TEST_F(MediaDownloadTest, TheFirstStartFetchesEverythingElevenAtATimeAndLaterOne
     LocalCache::DeleteAllCaches();
     Start();
     EXPECT_EQ(std::ssize(Sounds().CreateDownloadList()), queued);
+}
+
+TEST_F(MediaDownloadTest, ASheetFoundDamagedIsDeletedWithItsRecordAndFetchedAtTheNextStart) {
+    Start();
+    RunToEnd(Sounds().DownloadResources());
+    RunToEnd(Voices().DownloadResources());
+    const std::string sheet = *SoundManager::Instance()->GetLocalFilePath("BGM.acb");
+    const std::string voice = *VoiceManager::Instance()->GetLocalFilePath("VOICE_c10001.acb");
+    const std::string sheetBytes = *Files::Read(sheet);
+    std::string voiceBytes = *Files::Read(voice);
+    // Random bytes of the same size, and one changed byte deep in a wave.
+    Files::Write(sheet, Platform::Crypto::RandomBytes(sheetBytes.size()));
+    voiceBytes[voiceBytes.size() - 10] ^= 0x20;
+    Files::Write(voice, voiceBytes);
+
+    Start();
+    Step();
+    EXPECT_FALSE(Sounds().NeedsDownloadResources()) << "the files are not hashed";
+    EXPECT_FALSE(CueSheetManager::Instance()->LoadCueSheet(CueSheetId::BGM));
+    CharacterVoiceController::Instance()->Load(10001);
+    EXPECT_FALSE(CharacterVoiceController::Instance()->Play(10001, "V001")->IsUse());
+    EXPECT_FALSE(Files::Exists(sheet));
+    EXPECT_FALSE(Files::Exists(voice));
+
+    Start();
+    // The sheet's wave bank goes with it.
+    EXPECT_EQ(Sounds().CreateDownloadList(std::vector<std::string>{"BGM"}).size(), 2);
+    EXPECT_EQ(Voices().CreateDownloadList(std::vector<std::string>{"VOICE_c10001"}).size(), 1);
+    _server.ForgetRequests();
+    RunToEnd(Sounds().DownloadResources());
+    RunToEnd(Voices().DownloadResources());
+    EXPECT_THAT(RequestedPaths("Sounds"), testing::UnorderedElementsAre(EndsWith("/BGM.acb"), EndsWith("/BGM.awb"),
+                                                                        EndsWith("/VOICE_c10001.acb")));
+    EXPECT_EQ(Files::Read(sheet), sheetBytes);
+    EXPECT_TRUE(CueSheetManager::Instance()->LoadCueSheet(CueSheetId::BGM));
 }
 
 TEST_F(MediaDownloadTest, CharactersAreSilentUntilTheVoicesAreInAndAFailedFileStaysQueued) {

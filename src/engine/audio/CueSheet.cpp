@@ -52,7 +52,12 @@ bool CueSheet::Read(std::istream& input) {
     std::ostringstream rest;
     rest << input.rdbuf();
     _waves = std::move(rest).str();
-    return std::ranges::all_of(_cues, IsSound);
+    // The waves behind the table are all in memory already; those in a wave bank are checked as they play.
+    const auto isWhole = [this](const Cue& cue) {
+        return cue.streamed || (cue.offset <= _waves.size() && cue.size <= _waves.size() - cue.offset &&
+                                ChecksumOf(std::string_view(_waves).substr(cue.offset, cue.size)) == cue.checksum);
+    };
+    return std::ranges::all_of(_cues, IsSound) && std::ranges::all_of(_cues, isWhole);
 }
 
 uint32_t CueSheet::ChecksumOf(std::string_view wave) {

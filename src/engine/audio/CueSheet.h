@@ -12,7 +12,8 @@ namespace Engine {
 /// waves of streamed cues lie in a wave bank instead and are read only when they play.
 class CueSheet {
 public:
-    /// Null, with a warning, for a file that is missing or damaged.
+    /// Null, with a warning, for a file that is missing or damaged: one whose table cannot be read, or a wave behind
+    /// the table that does not match its checksum.
     static std::shared_ptr<const CueSheet> Open(const std::filesystem::path& file,
                                                 std::optional<std::filesystem::path> waveBank);
 

@@ -79,6 +79,17 @@ std::optional<std::string> FileDownloader::Load_HashFile(const std::string& file
     return hash.empty() ? std::nullopt : std::optional(std::move(hash));
 }
 
+void FileDownloader::Delete_HashFile(const std::string& fileName) const {
+    if (!Orvane::Exists()) {
+        return;
+    }
+    try {
+        Orvane::Persist_Delete(_domain, HashFileName(fileName));
+    } catch (const std::system_error& error) {
+        Log::Warning("The record of {} cannot be deleted: {}", fileName, error.what());
+    }
+}
+
 std::string FileDownloader::HashFileName(const std::string& fileName) const {
     return fmt::format("{}{}.txt", _prefix, fileName.substr(fileName.rfind('/') + 1));
 }

@@ -43,6 +43,7 @@ public:
     // A record that cannot be written or read counts as missing, so its file is downloaded again.
     void Update_HashFile(const std::string& fileName, const std::string& hash) const;
     std::optional<std::string> Load_HashFile(const std::string& fileName) const;
+    void Delete_HashFile(const std::string& fileName) const;
 
 private:
     void StartTransfer(const DownloadFileInfo& fileInfo, Action<const DownloadFileInfo&> succeeded, Action<> failed,

@@ -102,6 +102,14 @@ Routine MediaDownloader::DownloadResources(Action<int> before, Action<int> progr
     after();
 }
 
+void MediaDownloader::ForgetDamagedFile(const std::string& fileName) const {
+    _fileDownloader.Delete_HashFile(fileName);
+    if (const std::optional<std::string> path = _setting->GetLocalFilePath(fileName)) {
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
+    }
+}
+
 void MediaDownloader::RemoveFromQueue(const DownloadFileInfo& file) {
     std::erase_if(_downloadAssetsList,
                   [&](const DownloadFileInfo& queued) { return queued.FileName == file.FileName; });

@@ -39,6 +39,9 @@ public:
 
     /// The entries that need a download; with `names`, only those whose name without extension is among them.
     std::vector<DownloadFileInfo> CreateDownloadList(const Names& names = {}) const;
+    /// Deletes a file of the family that was found damaged, and its record, so that the next list check queues it.
+    void ForgetDamagedFile(const std::string& fileName) const;
+
     bool IsUpdateFiles(const Names& names, const ExternalFileInfo& file, std::string& localPath,
                        UpdateResult& result) const;
 

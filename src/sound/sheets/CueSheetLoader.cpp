@@ -1,6 +1,7 @@
 #include "sound/sheets/CueSheetLoader.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "platform/files/Files.h"
 #include "sound/sheets/ICueSheetLoadSetting.h"
 
@@ -15,7 +16,12 @@ std::shared_ptr<const Engine::CueSheet> CueSheetLoader::Load() const {
     if (!acbPath || !Platform::Files::Exists(*acbPath)) {
         return nullptr;
     }
-    return Engine::Audio::AddCueSheet(_setting.CueSheetName(), *acbPath, awbPath);
+    auto sheet = Engine::Audio::AddCueSheet(_setting.CueSheetName(), *acbPath, awbPath);
+    if (!sheet) {
+        Engine::Log::Warning("The cue sheet {} is deleted, to be fetched again.", _setting.CueSheetName());
+        _setting.ForgetDamagedFiles();
+    }
+    return sheet;
 }
 
 } // namespace Tamsel

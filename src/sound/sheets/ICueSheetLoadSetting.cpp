@@ -15,4 +15,22 @@ std::optional<std::string> ICueSheetLoadSetting::GetFilePath(const std::string& 
     return Family() == SoundType::Voice ? pathFrom(VoiceManager::Instance()) : pathFrom(SoundManager::Instance());
 }
 
+void ICueSheetLoadSetting::ForgetDamagedFiles() const {
+    const auto forget = [this](const std::string& fileName) {
+        if (fileName.empty()) {
+            return;
+        }
+        const auto& downloader = Family() == SoundType::Voice ? VoiceManager::Instance()->Downloader()
+                                                              : SoundManager::Instance()->Downloader();
+        if (!IsIncludesFile() && downloader) {
+            downloader->ForgetDamagedFile(fileName);
+        } else if (const std::optional<std::string> path = GetFilePath(fileName)) {
+            std::error_code ignored;
+            std::filesystem::remove(*path, ignored);
+        }
+    };
+    forget(AcbName());
+    forget(AwbName());
+}
+
 } // namespace Tamsel

@@ -24,6 +24,10 @@ public:
     std::optional<std::string> GetAwbFilePath() const { return GetFilePath(AwbName()); }
     virtual bool IsIncludesFile() const = 0;
 
+    /// Deletes the files of a sheet that cannot be read: a downloaded one with its records, so that the next start
+    /// downloads it again, and a shipped one's copy, which the next start makes again.
+    void ForgetDamagedFiles() const;
+
 protected:
     /// Whose folders the files lie in.
     virtual SoundType Family() const { return SoundType::Sound; }

@@ -177,15 +177,15 @@ TEST_F(AudioTest, WhatIsMissingOrDamagedIsSilent) {
 
     const std::string sheet = *Files::Read(sheetFile);
     const size_t tableEnd = sheet.find("]\n");
-    for (const std::string& damaged : {std::string(), sheet.substr(0, tableEnd / 2), sheet.substr(1),
-                                       CueSheet::Write({{.name = "Tone", .frames = 10, .loopStart = 10}}, ""),
-                                       CueSheet::Write({{.name = "Tone", .channels = 9, .frames = 10}}, "")}) {
+    std::string changedWave = sheet;
+    changedWave[tableEnd + 40] ^= 1;
+    for (const std::string& damaged :
+         {std::string(), sheet.substr(0, tableEnd / 2), sheet.substr(1), sheet.substr(0, tableEnd + 20), changedWave,
+          CueSheet::Write({{.name = "Tone", .frames = 10, .loopStart = 10}}, ""),
+          CueSheet::Write({{.name = "Tone", .channels = 9, .frames = 10}}, "")}) {
         Files::Write(sheetFile, damaged);
         EXPECT_EQ(Audio::AddCueSheet("Damaged", sheetFile), nullptr);
     }
-    Files::Write(sheetFile, sheet.substr(0, tableEnd + 20));
-    ASSERT_NE(Audio::AddCueSheet("Test", sheetFile), nullptr);
-    EXPECT_TRUE(HearFromSilence("Tone").IsSilent());
 }
 
 } // namespace
