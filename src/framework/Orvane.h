@@ -129,10 +129,12 @@ public:
                                           HttpOptions options = {});
     // clang-format on
 
-    /// A pinned download to a file, with no logon, signature, resend or response handling.
+    /// A pinned download to a file, with no logon, signature, resend or response handling. A body larger than
+    /// `largestBody` fails it.
     static std::string Http_GetReturnFile(std::string url, std::filesystem::path filepath,
                                           FileTransferSucceeded succeeded, TransferFailed failed,
-                                          HttpHeaders additionalHeader = {}, double timeoutSec = 120);
+                                          HttpHeaders additionalHeader = {}, double timeoutSec = 120,
+                                          std::optional<uint64_t> largestBody = {});
 
     static Platform::CertificateCheck CreateCertificateHandler();
 

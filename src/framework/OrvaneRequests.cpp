@@ -67,10 +67,11 @@ std::string Orvane::Http_DeleteByBytes(std::string requestUrl, HttpSucceeded onS
 }
 
 std::string Orvane::Http_GetReturnFile(std::string url, std::filesystem::path filepath, FileTransferSucceeded succeeded,
-                                       TransferFailed failed, HttpHeaders additionalHeader, double timeoutSec) {
+                                       TransferFailed failed, HttpHeaders additionalHeader, double timeoutSec,
+                                       std::optional<uint64_t> largestBody) {
     const std::string connectionId = CreateHttpRequestId();
-    Mainthread_Commit(
-        HTTPConnection::GetReturnFile(connectionId, additionalHeader, url, filepath, succeeded, failed, timeoutSec));
+    Mainthread_Commit(HTTPConnection::GetReturnFile(connectionId, additionalHeader, url, filepath, succeeded, failed,
+                                                    timeoutSec, largestBody));
     return connectionId;
 }
 

@@ -1,5 +1,7 @@
 #include "masterdata/MasterManager.h"
 
+#include "framework/settings/Deployment.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/format/DateTime.h"
@@ -164,8 +166,14 @@ Routine MasterManager::ObtainRecord(RecordCell record) {
         co_await Until([&] { return bytes->has_value(); });
     }
 
-    const Worker decoder(
-        [record, body = std::move(**bytes)](std::stop_token) { record.Set(MasterItem::Decode(body)); });
+    // A server's record may not expand beyond what the deployment allows; the shipped ones are trusted.
+    const size_t largest =
+        IsDevelopmentMode()
+            ? SIZE_MAX
+            : static_cast<size_t>(std::max<int64_t>(0, KestroFW::Deployment::Current().largestMasterRecord));
+    const Worker decoder([record, largest, body = std::move(**bytes)](std::stop_token) {
+        record.Set(MasterItem::Decode(body, largest));
+    });
     co_await Until([&] { return decoder.IsDone(); });
 }
 

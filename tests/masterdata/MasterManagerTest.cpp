@@ -1,6 +1,8 @@
 #include "masterdata/MasterManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/codec/MessagePack.h"
 #include "engine/host/Device.h"
+#include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/loading/IMasterSource.h"
@@ -195,6 +197,20 @@ TEST_F(MasterManagerTest, BytesThatAreNoRecordAreReportedAndTouchNothing) {
     }
     EXPECT_EQ(server->failures, 4);
     EXPECT_THAT(*MasterFiles::ReadGroup("QuestMasterItem"), testing::HasSubstr("First"));
+}
+
+TEST_F(MasterManagerTest, ARecordThatWouldExpandPastTheDeploymentsLimitIsRefused) {
+    Load();
+    Publish(8, "Second");
+    const size_t expanded = MessagePack::Write(server->record).size();
+    KestroFW::Deployment::Current().largestMasterRecord = static_cast<int64_t>(expanded) - 1;
+    Load();
+    EXPECT_FALSE(Manager().IsMasterLoaded());
+    EXPECT_EQ(server->failures, 1);
+
+    KestroFW::Deployment::Current().largestMasterRecord = static_cast<int64_t>(expanded);
+    Load();
+    EXPECT_EQ(QuestName(), "Second");
 }
 
 TEST_F(MasterManagerTest, ASaveThatStopsHalfWayLeavesNoRevision) {

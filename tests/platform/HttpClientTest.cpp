@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <semaphore>
+
 namespace Platform {
 namespace {
 
@@ -64,6 +67,60 @@ TEST(HttpClientTest, KeepsItsConnectionAndStoresOnlyWholeSuccessfulFiles) {
     EXPECT_TRUE(client.Send(request).IsNetworkError());
     EXPECT_EQ(Files::Read(request.file), "first");
     EXPECT_EQ(Files::List(folder.Path()).size(), 1U);
+}
+
+TEST(HttpClientTest, ABodyEndsAtItsListedSize) {
+    const TemporaryFolder folder;
+    const std::tuple<std::string, bool> cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst", true},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecond", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\nendless", false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n3\r\ndef\r\n0\r\n\r\n", false},
+        {"HTTP/1.0 200 OK\r\n\r\nuntil the end", false},
+    };
+    for (const auto& [answer, isTaken] : cases) {
+        const ScriptedPeer peer({answer});
+        const HttpRequest request{.url = peer.Url(), .file = folder.Path() / "file", .largestBody = 5};
+        EXPECT_EQ(HttpClient().Send(request).IsNetworkError(), !isTaken) << answer;
+        EXPECT_EQ(Files::Exists(request.file), isTaken) << answer;
+        std::filesystem::remove(request.file);
+    }
+    // An answer held in memory has the same limit.
+    const ScriptedPeer peer({"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecond"});
+    EXPECT_TRUE(HttpClient().Send({.url = peer.Url(), .largestBody = 5}).IsNetworkError());
+}
+
+TEST(HttpClientTest, AnswersInMemoryShareOneBudget) {
+    // The first answer is held half way while the second arrives.
+    LoopbackListener listener(0);
+    std::binary_semaphore secondDone(0);
+    const std::jthread slow([&](std::stop_token stop) {
+        const std::unique_ptr<Socket> socket = listener.Accept(stop);
+        HttpReader(*socket).ReadRequestHead();
+        socket->Write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nfour");
+        secondDone.acquire();
+        socket->Write("more");
+    });
+    HttpClient client(10);
+    HttpProgress progress;
+    std::future<HttpResponse> first = std::async(std::launch::async, [&] {
+        return client.Send({.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/"}, {}, &progress);
+    });
+    while (progress.receivedBytes < 4) {
+        std::this_thread::yield();
+    }
+    {
+        const ScriptedPeer peer({"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n12345678"});
+        EXPECT_EQ(client.Send({.url = peer.Url()}).networkError, "The server's answer is too large.");
+    }
+    secondDone.release();
+    EXPECT_EQ(first.get().body, "fourmore");
+
+    // What a finished answer held is free again, and an answer larger than the whole budget is refused at once.
+    const ScriptedPeer again(
+        {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n12345678", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n"});
+    EXPECT_EQ(client.Send({.url = again.Url()}).body, "12345678");
+    EXPECT_TRUE(client.Send({.url = again.Url()}).IsNetworkError());
 }
 
 TEST(HttpClientTest, SendsNothingUnsafe) {

@@ -138,6 +138,10 @@ void TitleScene::ShowIntroductionTitle() {
 
 Routine TitleScene::ShowBackground() {
     co_await _abTitleBG.LoadCoroutine(BackgroundPath);
+    if (!_abTitleBG.Ready()) {
+        // Without its picture the title would go on as if nothing had happened; the player is told, and tries again.
+        OnErrorRecever(Error::NetWorkError);
+    }
     BindStartButton(_abTitleBG.Ready() ? Instantiate(_abTitleBG.Resource())->GetComponent<UIButtonObj>() : nullptr);
 }
 
@@ -216,7 +220,10 @@ bool TitleScene::CheckErrorAndJump() {
     }
     const Error error = TempNetWorkError;
     Log::Info("CheckErrorAndJump [ {} ] ", EnumToString(error));
-    if (error == Error::Maintenance || error == Error::UpdateResource || error == Error::UpdateApp) {
+    // A maintenance that is reported while the steps run (a request that timed out is reported so too) ends as
+    // elsewhere: with its message and the way back to the title, whose version check shows the maintenance window
+    // when the server is in maintenance indeed. Restarting the title in that state would leave it without a word.
+    if (error == Error::UpdateResource || error == Error::UpdateApp) {
         NetWorkError = std::exchange(TempNetWorkError, Error::None);
         Ready();
         StartScene();

@@ -16,8 +16,9 @@ size_t ReadInto(std::string_view bytes, const TypeInfo& type, void* value);
 /// Wraps an encoded value of 64 bytes or more in an extension that holds it as one LZ4 block.
 std::string Compress(std::string_view encoded);
 
-/// Undoes Compress; bytes without the envelope are returned as they are.
-std::string Decompress(std::string_view bytes);
+/// Undoes Compress; bytes without the envelope are returned as they are. Throws CodecError for an envelope that
+/// would expand beyond `largest` bytes.
+std::string Decompress(std::string_view bytes, size_t largest = SIZE_MAX);
 
 template <class T> std::string Write(const T& value) {
     return Write(TypeOf<T>(), &value);
@@ -34,8 +35,8 @@ template <class T> std::string WriteCompressed(const T& value) {
     return Compress(Write(value));
 }
 
-template <class T> T ReadCompressed(std::string_view bytes) {
-    return Read<T>(Decompress(bytes));
+template <class T> T ReadCompressed(std::string_view bytes, size_t largest = SIZE_MAX) {
+    return Read<T>(Decompress(bytes, largest));
 }
 
 } // namespace Engine::MessagePack

@@ -257,13 +257,17 @@ size_t ReadInto(std::string_view bytes, const TypeInfo& type, void* value) {
     return reader.Position();
 }
 
-std::string Decompress(std::string_view bytes) {
+std::string Decompress(std::string_view bytes, size_t largest) {
     Reader reader(bytes);
     if (reader.ReadHead().kind != Kind::Extension || reader.Take(1).front() != Lz4Extension) {
         return std::string(bytes);
     }
     int32_t size = 0;
     reader.Read(TypeOf<int32_t>(), &size, 0);
+    if (size >= 0 && static_cast<size_t>(size) > largest) {
+        throw CodecError(
+            fmt::format("the compressed value would hold {} bytes, more than the {} allowed", size, largest));
+    }
     // The block runs to the end of the bytes, whatever length the extension claims.
     return Lz4::Decompress(bytes.substr(reader.Position()), static_cast<size_t>(size));
 }

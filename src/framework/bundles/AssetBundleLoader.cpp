@@ -68,7 +68,7 @@ std::optional<AssetBundleInfo> AssetBundleLoader::EntryOf(Lists lists, const std
 BundleSource AssetBundleLoader::SourceOf(Lists lists, const AssetBundleInfo& info) const {
     const std::string& name = info.bundleName;
     return {name, lists == Lists::Single ? GetAssetBundleDownloadUrl(name) : GetAssetBundleDownloadUrl_v2(name),
-            info.crc, Platform::Hash128::Parse(info.hash)};
+            info.crc, Platform::Hash128::Parse(info.hash), info.size};
 }
 
 bool AssetBundleLoader::CanBeDependency(Lists lists, const std::string& bundleName) const {

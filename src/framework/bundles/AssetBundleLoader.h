@@ -15,6 +15,9 @@ struct BundleSource {
     std::string url;
     uint32_t crc = 0;
     Platform::Hash128 hash;
+
+    /// As its list gives it: the download stops there.
+    int64_t size = 0;
 };
 
 /// Turns an asset's name into the asset: it finds the bundle, gets it and its dependencies from the cache or the

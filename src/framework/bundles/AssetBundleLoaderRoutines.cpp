@@ -235,7 +235,10 @@ Routine AssetBundleLoader::DownloadAssetBundle(BundleSource source, std::string 
                                                BundleDownloaded succeeded, TransferFailed failed, int64_t limitTick) {
     const bool wasCached = source.IsCached();
     Platform::BundleRequest request(
-        {.url = source.url, .headers = requestHeader, .certificateCheck = Orvane::CreateCertificateHandler()},
+        {.url = source.url,
+         .headers = requestHeader,
+         .certificateCheck = Orvane::CreateCertificateHandler(),
+         .largestBody = source.size > 0 ? std::optional<uint64_t>(source.size) : std::nullopt},
         source.hash, source.crc);
     do {
         co_await NextFrame();

@@ -91,7 +91,7 @@ Routine DeleteByBytes(std::string requestId, HttpHeaders requestHeader, std::str
 
 Routine GetReturnFile(std::string connectionId, HttpHeaders requestHeader, std::string url,
                       std::filesystem::path filePath, FileTransferSucceeded succeeded, TransferFailed failed,
-                      double timeoutSec) {
+                      double timeoutSec, std::optional<uint64_t> largestBody) {
     const auto report = [=](const HttpResponse& response) {
         if (response.IsNetworkError() || response.IsHttpError()) {
             failed(connectionId, response.status, response.ErrorText(), response.headers);
@@ -102,7 +102,7 @@ Routine GetReturnFile(std::string connectionId, HttpHeaders requestHeader, std::
                    response.headers);
         }
     };
-    return Transfer({.url = url, .headers = requestHeader, .file = filePath}, connectionId,
+    return Transfer({.url = url, .headers = requestHeader, .file = filePath, .largestBody = largestBody}, connectionId,
                     TransferOptions::Pinned(timeoutSec), report, failed);
 }
 

@@ -44,10 +44,11 @@ Routine DeleteByBytes(std::string requestId, HttpHeaders requestHeader, std::str
                       TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options = {});
 // clang-format on
 
-/// Always pinned. The file appears only when it is complete, and a failure carries no "X-NET-ERROR".
+/// Always pinned. The file appears only when it is complete, and a failure carries no "X-NET-ERROR". A body larger
+/// than `largestBody` fails it.
 Routine GetReturnFile(std::string connectionId, HttpHeaders requestHeader, std::string url,
                       std::filesystem::path filePath, FileTransferSucceeded succeeded, TransferFailed failed,
-                      double timeoutSec = 0);
+                      double timeoutSec = 0, std::optional<uint64_t> largestBody = {});
 
 Platform::HttpRequest Prepare(HttpMethod method, std::string url, HttpHeaders requestHeader, std::string body = {});
 

@@ -63,7 +63,8 @@ void FileDownloader::StartTransfer(const DownloadFileInfo& fileInfo, Action<cons
         failed();
     };
     Orvane::Http_GetReturnFile(fmt::format("{}?v={}", fileInfo.Url, fileInfo.Revision), fileInfo.FilePath, arrived,
-                               broke, RequestHeader(), TimeLimitSeconds);
+                               broke, RequestHeader(), TimeLimitSeconds,
+                               static_cast<uint64_t>(std::max<int64_t>(0, fileInfo.Size)));
 }
 
 HttpHeaders FileDownloader::RequestHeader() {

@@ -47,9 +47,12 @@ struct Deployment {
     /// The team chat's webhook, for the problem reporter of debug builds.
     std::string problemReportUrl;
 
+    /// How many bytes the master data that the server sends may expand to; a larger record is refused as damaged.
+    int64_t largestMasterRecord = int64_t{16} << 20;
+
     RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess,
            problemReportUrl, inquiryUrl, offerwallKey, attributionToken, attributionEventTokens, offlineAccount,
-           offlineAccountCode);
+           offlineAccountCode, largestMasterRecord);
 };
 
 inline constexpr const char* ContentAccessHeader = "x-app-domain";

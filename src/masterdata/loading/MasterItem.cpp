@@ -5,9 +5,9 @@
 
 namespace Tamsel {
 
-std::shared_ptr<const MasterItem> MasterItem::Decode(std::string_view bytes) {
+std::shared_ptr<const MasterItem> MasterItem::Decode(std::string_view bytes, size_t largest) {
     try {
-        if (auto record = Engine::MessagePack::ReadCompressed<std::shared_ptr<MasterItem>>(bytes)) {
+        if (auto record = Engine::MessagePack::ReadCompressed<std::shared_ptr<MasterItem>>(bytes, largest)) {
             return record;
         }
         Engine::Log::Warning("The master record is nil.");

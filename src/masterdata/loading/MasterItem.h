@@ -13,8 +13,9 @@ struct MasterItem {
     int64_t Revision = 0;
     Engine::OrderedMap<std::string, std::string> MasterByType;
 
-    /// From MessagePack, compressed or not. Null, with a warning, for bytes that hold no record.
-    static std::shared_ptr<const MasterItem> Decode(std::string_view bytes);
+    /// From MessagePack, compressed or not. Null, with a warning, for bytes that hold no record, and for a compressed
+    /// record that would expand beyond `largest` bytes.
+    static std::shared_ptr<const MasterItem> Decode(std::string_view bytes, size_t largest = SIZE_MAX);
     std::string Encode() const;
 
     RECORD(MasterItem, Revision, MasterByType);

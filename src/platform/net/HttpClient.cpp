@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 constexpr std::chrono::seconds IdleLimit = 15s;
 constexpr size_t MostIdleConnections = 16;
 constexpr size_t UploadPiece = 64 * 1024;
-constexpr uint64_t LargestBodyInMemory = 512 * 1024 * 1024;
 
 std::string FormatHead(const HttpRequest& request, const Url& url) {
     HttpHeaders headers = request.headers;
@@ -28,33 +27,70 @@ std::string FormatHead(const HttpRequest& request, const Url& url) {
 
 void Upload(Socket& socket, const std::string& head, std::string_view body, HttpProgress& progress) {
     socket.Write(head + std::string(body.substr(0, UploadPiece)));
+    progress.sentBytes = std::min(body.size(), UploadPiece);
     for (size_t sent = UploadPiece; sent < body.size(); sent += UploadPiece) {
         progress.upload = static_cast<float>(sent) / body.size();
         socket.Write(body.substr(sent, UploadPiece));
+        progress.sentBytes = std::min(body.size(), sent + UploadPiece);
     }
     progress.upload = 1;
 }
 
+[[noreturn]] void ThrowTooLarge() {
+    throw NetworkError("The server's answer is too large.");
+}
+
+} // namespace
+
+/// The share of the client's memory budget that one answer holds while it arrives.
+class HttpClient::Holding {
+public:
+    explicit Holding(HttpClient& client) : _client(client) {}
+    ~Holding() { _client._held -= _bytes; }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+    void Add(uint64_t bytes) {
+        if (_client._held.fetch_add(bytes) + bytes > _client._heldLimit) {
+            _client._held -= bytes;
+            ThrowTooLarge();
+        }
+        _bytes += bytes;
+    }
+
+private:
+    HttpClient& _client;
+    uint64_t _bytes = 0;
+};
+
 /// Whether the connection can serve another request.
-bool Download(Socket& socket, const HttpRequest& request, HttpProgress& progress, HttpResponse& response) {
+bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgress& progress, HttpResponse& response) {
     HttpReader reader(socket);
     const HttpHead head = reader.ReadAnswerHead();
     response.status = head.status;
     response.headers = head.headers;
     response.headers["STATUS"] = head.statusLine;
 
+    const bool isFile = !request.file.empty() && IsSuccessStatus(head.status);
+    const uint64_t largest = std::min(request.largestBody.value_or(UINT64_MAX), isFile ? UINT64_MAX : _heldLimit);
+    if (head.contentLength > largest) {
+        ThrowTooLarge();
+    }
     std::optional<AtomicFile> file;
-    if (!request.file.empty() && IsSuccessStatus(head.status)) {
+    if (isFile) {
         file.emplace(request.file);
     }
+    Holding held(*this);
     reader.ReadBody([&](std::string_view piece) {
         const uint64_t received = progress.receivedBytes += piece.size();
+        if (received > largest) {
+            ThrowTooLarge();
+        }
         if (file) {
             file->Append(piece);
-        } else if (head.contentLength.value_or(received) <= LargestBodyInMemory) {
-            response.body += piece;
         } else {
-            throw NetworkError("The server's answer is too large.");
+            held.Add(piece.size());
+            response.body += piece;
         }
         if (head.contentLength > 0U) {
             progress.download = static_cast<float>(received) / *head.contentLength;
@@ -66,8 +102,6 @@ bool Download(Socket& socket, const HttpRequest& request, HttpProgress& progress
     progress.download = 1;
     return head.keepAlive && !reader.HasSurplus();
 }
-
-} // namespace
 
 HttpResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop, HttpProgress* progress) {
     HttpResponse response;

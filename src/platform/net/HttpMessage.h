@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -22,6 +23,10 @@ struct HttpRequest {
 
     /// Where the body of a successful answer goes, in place of memory. The file appears only when it is complete.
     std::filesystem::path file;
+
+    /// The most bytes that the body may have, such as the size that a list gives for a file. A body that goes beyond
+    /// it, or a length that says it will, fails the request; and the time that the request may take grows with it.
+    std::optional<uint64_t> largestBody;
 };
 
 /// What came back, as far as it came. Redirections are not followed.

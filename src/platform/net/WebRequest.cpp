@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/WallClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ThreadGroup.h"
 
@@ -22,6 +23,16 @@ struct Workers {
 
 PerRun<Workers> workers;
 
+constexpr double BaseTimeLimitSeconds = 300;
+constexpr double LargeBodyTimeLimitSeconds = 900;
+
+// A body of a known size must arrive at this rate on the whole, beyond the base limit.
+constexpr double LeastAverageBytesPerSecond = 16 * 1024;
+
+int64_t Ticks(double seconds) {
+    return static_cast<int64_t>(seconds * WallClock::TicksPerSecond);
+}
+
 } // namespace
 
 struct WebRequest::Transfer {
@@ -37,7 +48,17 @@ struct WebRequest::Transfer {
     std::stop_source stop{std::nostopstate};
     bool isDone = false;
     HttpResponse response;
+    int64_t deadline = 0;
+    int64_t windowEnd = 0;
+    uint64_t movedAtWindowStart = 0;
 };
+
+double WebRequest::TimeLimit(const HttpRequest& request) {
+    if (!request.largestBody) {
+        return request.file.empty() ? BaseTimeLimitSeconds : LargeBodyTimeLimitSeconds;
+    }
+    return BaseTimeLimitSeconds + static_cast<double>(*request.largestBody) / LeastAverageBytesPerSecond;
+}
 
 WebRequest::WebRequest(HttpRequest request) : _request(std::move(request)), _transfer(std::make_shared<Transfer>()) {}
 
@@ -49,6 +70,9 @@ void WebRequest::Send() {
     if (_transfer->stop.stop_possible() || IsDone()) {
         throw std::logic_error("a web request is sent only once");
     }
+    const int64_t now = WallClock::UtcTicks();
+    _transfer->deadline = now + Ticks(TimeLimit(_request));
+    _transfer->windowEnd = now + Ticks(WindowSeconds);
     _transfer->stop = workers->threads.Start([&client = workers->client, request = _request, transfer = _transfer,
                                               work = std::make_shared<BackgroundWork>()](std::stop_token stop) {
         HttpResponse response = client.Send(request, stop, &transfer->progress);
@@ -63,7 +87,31 @@ void WebRequest::Abort() {
 }
 
 bool WebRequest::IsDone() const {
+    KeepPace();
     return _transfer->isDone;
+}
+
+void WebRequest::KeepPace() const {
+    Transfer& transfer = *_transfer;
+    if (transfer.isDone || !transfer.stop.stop_possible()) {
+        return;
+    }
+    const int64_t now = WallClock::UtcTicks();
+    const char* failure = nullptr;
+    if (now > transfer.deadline) {
+        failure = "The server took too long to answer.";
+    } else if (now > transfer.windowEnd) {
+        const uint64_t moved = transfer.progress.sentBytes + transfer.progress.receivedBytes;
+        if (moved - transfer.movedAtWindowStart < LeastBytes) {
+            failure = "The server answers too slowly.";
+        }
+        transfer.movedAtWindowStart = moved;
+        transfer.windowEnd = now + Ticks(WindowSeconds);
+    }
+    if (failure) {
+        transfer.stop.request_stop();
+        transfer.Finish({.networkError = failure});
+    }
 }
 
 float WebRequest::UploadProgress() const {

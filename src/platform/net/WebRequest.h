@@ -8,8 +8,17 @@ namespace Platform {
 
 /// One HTTP exchange as the game sees it: sent without waiting and polled once a frame. It becomes done only between
 /// two frames, so a run with a fixed step repeats. Destroying it aborts it. Main thread only.
+///
+/// However its owner waits, an exchange ends: one that moves fewer than LeastBytes in any Window of the device's
+/// clock, or that takes longer than its TimeLimit, is aborted with a network error when it is next polled.
 class WebRequest {
 public:
+    static constexpr double WindowSeconds = 30;
+    static constexpr uint64_t LeastBytes = 16 * 1024;
+
+    /// The whole exchange's limit: a few minutes, and more for a body that may be large.
+    static double TimeLimit(const HttpRequest& request);
+
     explicit WebRequest(HttpRequest request);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -38,6 +47,8 @@ public:
 
 private:
     struct Transfer;
+
+    void KeepPace() const;
 
     HttpRequest _request;
     std::shared_ptr<Transfer> _transfer;

@@ -3,6 +3,7 @@
 #include "app/title/DownloadProgressDescriptor.h"
 #include "app/title/MaintenanceUI.h"
 #include "engine/host/Device.h"
+#include "masterdata/EndPoint.h"
 #include "masterdata/dto/UserDtos.h"
 #include "story/tutorial/TutorialManager.h"
 #include "support/WindowTest.h"
@@ -49,6 +50,23 @@ TEST_F(TitleSceneTest, WithoutItsPictureTheTitleShowsItsOwnButton) {
     bundles->Provide("Title/TitleUIStainedGlass_Chapter.prefab", nullptr);
     OpenWith({Error::UpdateApp});
     EXPECT_NE(Scenes::Find("PlainBackground"), nullptr);
+}
+
+// Past the version check, a request that timed out is reported as a maintenance, and a picture that could not be
+// had as a failed connection. Either is told, and leads back to the title.
+TEST_F(TitleSceneTest, AMaintenanceWhileTheStepsRunIsTold) {
+    TutorialManager::Instance()->SetStatus(std::make_shared<UserTutorialStatusDto>());
+    network->answers[EndPoint::GetVersionCheck] = "0";
+    OpenWith({Error::Maintenance});
+    EXPECT_THAT(network->sent, Contains("RETURN " + Main().GetCommonTxt("ErrorTimeOut")));
+}
+
+TEST_F(TitleSceneTest, APictureThatCannotBeHadIsTold) {
+    TutorialManager::Instance()->SetStatus(std::make_shared<UserTutorialStatusDto>());
+    network->answers[EndPoint::GetVersionCheck] = "0";
+    bundles->Provide("Title/TitleUIStainedGlass_Chapter.prefab", nullptr);
+    OpenWith({});
+    EXPECT_THAT(network->sent, Contains("RETURN " + Main().GetCommonTxt("ErrorNetWorkFaild")));
 }
 
 TEST_F(TitleSceneTest, AnUnusableMaintenanceFileGivesTheFixedMessage) {

@@ -114,6 +114,9 @@ TEST(MessagePack, TheBlockRunsToTheEndButMustHoldItsStatedSize) {
     for (const std::string& size : {"\0\0\0\x41"s, "\x7f\xff\xff\xff"s, "\xff\xff\xff\xff"s}) {
         EXPECT_THROW(MessagePack::Decompress(wrongLength + size + block), CodecError);
     }
+    // A caller may allow less than what the block would expand to.
+    EXPECT_EQ(MessagePack::Decompress(wrongLength + "\0\0\0\x40"s + block, 64).size(), 64U);
+    EXPECT_THROW(MessagePack::Decompress(wrongLength + "\0\0\0\x40"s + block, 63), CodecError);
 }
 
 } // namespace

@@ -65,6 +65,11 @@ Fault Fault::Parse(std::string_view text) {
     Fault fault{*kind};
     if (kind == Kind::Delay) {
         fault.seconds = Engine::Parse<float>(argument);
+    } else if (kind == Kind::Trickle || (kind == Kind::Endless && !argument.empty())) {
+        fault.pace = Engine::Parse<double>(argument);
+        if (fault.pace <= 0) {
+            throw std::invalid_argument("a trickle's or an endless body's pace is above 0");
+        }
     } else if (kind == Kind::Header) {
         std::tie(fault.headerName, fault.headerValue) = SplitOnce(argument, '=');
     } else if (kind == Kind::Mission) {
@@ -116,6 +121,17 @@ void Fault::Spoil(Reply& reply, const std::function<void(Reply&)>& sign) const {
         break;
     case Kind::Header:
         reply.headers[headerName] = headerValue;
+        break;
+    case Kind::Trickle:
+        reply.delivery = Reply::Delivery::Trickle;
+        reply.pace = pace;
+        break;
+    case Kind::Stall:
+        reply.delivery = Reply::Delivery::Stall;
+        break;
+    case Kind::Endless:
+        reply.delivery = Reply::Delivery::Endless;
+        reply.pace = pace;
         break;
     default:
         break;

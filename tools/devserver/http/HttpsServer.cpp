@@ -1,6 +1,7 @@
 #include "devserver/http/HttpsServer.h"
 
 #include "engine/core/Log.h"
+#include "platform/files/Files.h"
 #include "platform/net/HttpReader.h"
 #include "platform/net/ThreadGroup.h"
 #include "platform/net/Url.h"
@@ -12,8 +13,49 @@ namespace {
 
 using namespace Platform;
 
+using namespace std::chrono_literals;
+
 constexpr size_t LargestRequest = 8 * 1024 * 1024;
 constexpr size_t FilePiece = 256 * 1024;
+constexpr int ServiceUnavailable = 503;
+constexpr auto StopCheckInterval = 50ms;
+
+/// Sleeps in short steps; false when the server stops first.
+bool Pause(std::chrono::duration<double> length, const std::stop_token& stop) {
+    for (const auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end;) {
+        if (stop.stop_requested()) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::duration<double>>(StopCheckInterval, length));
+    }
+    return !stop.stop_requested();
+}
+
+/// The faults that hold a connection: a trickle, a stall and an endless body. They end when the client leaves, which
+/// makes a write throw, or when the server stops.
+void SendSlowly(Socket& socket, const Reply& reply, const std::string& body, const std::stop_token& stop) {
+    using Delivery = Reply::Delivery;
+    if (reply.delivery == Delivery::Trickle) {
+        for (const char byte : body) {
+            if (!Pause(std::chrono::duration<double>(reply.pace), stop)) {
+                return;
+            }
+            socket.Write(std::string_view(&byte, 1));
+        }
+    } else if (reply.delivery == Delivery::Stall) {
+        while (Pause(1s, stop) && !socket.WaitUntilReadable(0ms)) {
+        }
+    } else {
+        const std::string piece = body.empty() ? std::string(FilePiece, '\0') : body;
+        for (uint64_t sent = 0; sent < Reply::EndlessLength && !stop.stop_requested(); sent += piece.size()) {
+            const uint64_t size = std::min<uint64_t>(piece.size(), Reply::EndlessLength - sent);
+            socket.Write(std::string_view(piece).substr(0, size));
+            if (reply.pace > 0 && !Pause(std::chrono::duration<double>(size / reply.pace), stop)) {
+                return;
+            }
+        }
+    }
+}
 
 Incoming ReadRequest(HttpReader& reader, const HttpHead& head) {
     if (!head.target.starts_with('/')) {
@@ -43,17 +85,26 @@ void SendFile(Socket& socket, const std::filesystem::path& path, uint64_t size) 
 }
 
 /// Whether the connection may go on. The status line is written here because the maintenance status has four digits.
-bool SendReply(Socket& socket, Reply reply) {
-    if (reply.delivery == Reply::Delivery::Nothing) {
+bool SendReply(Socket& socket, Reply reply, const std::stop_token& stop) {
+    using Delivery = Reply::Delivery;
+    if (reply.delivery == Delivery::Nothing) {
         return false;
     }
-    const bool isWhole = reply.delivery == Reply::Delivery::Whole;
+    const bool isWhole = reply.delivery == Delivery::Whole;
+    const bool isSlow = reply.delivery != Delivery::Whole && reply.delivery != Delivery::Half;
     const uint64_t size = reply.file.empty() ? reply.body.size() : std::filesystem::file_size(reply.file);
-    const uint64_t sent = isWhole ? size : size / 2;
+    const uint64_t sent = isWhole ? size : isSlow ? 0 : size / 2;
     // Even an empty body must look cut short when it is meant to.
-    reply.headers["Content-Length"] = std::to_string(isWhole ? size : size + 1);
+    const uint64_t length = reply.delivery == Delivery::Endless ? Reply::EndlessLength
+                            : reply.delivery == Delivery::Half  ? size + 1
+                                                                : size;
+    reply.headers["Content-Length"] = std::to_string(length);
     socket.Write(fmt::format("HTTP/1.1 {} {}\r\n{}{}", reply.status, IsSuccessStatus(reply.status) ? "OK" : "Error",
                              FormatHeaders(reply.headers), std::string_view(reply.body).substr(0, sent)));
+    if (isSlow) {
+        SendSlowly(socket, reply, reply.file.empty() ? reply.body : Files::Read(reply.file).value_or(""), stop);
+        return false;
+    }
     if (!reply.file.empty()) {
         SendFile(socket, reply.file, sent);
     }
@@ -62,26 +113,71 @@ bool SendReply(Socket& socket, Reply reply) {
 
 } // namespace
 
-HttpsServer::HttpsServer(TlsContext tls, uint16_t port) : _tls(std::move(tls)), _listener(port) {}
+HttpsServer::HttpsServer(TlsContext tls, uint16_t port, ConnectionLimits limits)
+    : _tls(std::move(tls)), _listener(port), _limits(limits) {}
 
 void HttpsServer::Start(Handler handler) {
     _handler = std::move(handler);
     _acceptor = std::jthread([this](std::stop_token stop) {
         ThreadGroup connections;
         while (const std::shared_ptr<Socket> socket = _listener.Accept(stop)) {
-            connections.Start([this, socket](std::stop_token stopConnection) { Serve(*socket, stopConnection); });
+            const int open = ++_open;
+            if (open > _limits.connections + _limits.refusals) {
+                --_open;
+                continue;
+            }
+            try {
+                connections.Start([this, socket, isServed = open <= _limits.connections](std::stop_token ending) {
+                    isServed ? Serve(*socket, ending) : Refuse(*socket);
+                    --_open;
+                });
+            } catch (const std::system_error& error) {
+                // No thread could be made for it; the connection closes, and the next may fare better.
+                --_open;
+                Engine::Log::Warning("development server: a connection was closed unserved: {}", error.what());
+            }
         }
     });
+}
+
+bool HttpsServer::AwaitBytes(Socket& socket, const std::stop_token& stop) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(_limits.idleSeconds);
+    while (!socket.WaitUntilReadable(StopCheckInterval)) {
+        if (stop.stop_requested() || std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HttpsServer::Refuse(Socket& socket) const {
+    try {
+        if (AwaitBytes(socket, {})) {
+            socket.StartTlsAsServer(_tls);
+            socket.Write(
+                fmt::format("HTTP/1.1 {} Busy\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", ServiceUnavailable));
+        }
+    } catch (const NetworkError&) {
+        // The client has left already.
+    }
+    socket.Interrupt();
 }
 
 void HttpsServer::Serve(Socket& socket, const std::stop_token& stop) const {
     const std::stop_callback interrupt(stop, [&] { socket.Interrupt(); });
     try {
+        if (!AwaitBytes(socket, stop)) {
+            throw NetworkError("The client said nothing.");
+        }
         socket.StartTlsAsServer(_tls);
         HttpReader reader(socket);
         for (bool goesOn = true; goesOn;) {
+            // A connection that stays idle gives its place to others.
+            if (!reader.HasSurplus() && !AwaitBytes(socket, stop)) {
+                break;
+            }
             const HttpHead head = reader.ReadRequestHead();
-            goesOn = SendReply(socket, _handler(ReadRequest(reader, head), stop)) && head.keepAlive;
+            goesOn = SendReply(socket, _handler(ReadRequest(reader, head), stop), stop) && head.keepAlive;
         }
     } catch (const NetworkError&) {
         // The client has left, or does not speak HTTP; this is how every connection ends.

@@ -35,8 +35,13 @@ struct Incoming {
 
 /// An answer.
 struct Reply {
-    /// How much of it reaches the client before the connection is cut.
-    enum class Delivery { Whole, Half, Nothing };
+    /// How much of it reaches the client before the connection is cut, and how fast. Trickle sends a byte of the body
+    /// every `pace` seconds, Stall the status and headers alone, and Endless a body that claims EndlessLength bytes
+    /// and repeats the real one at `pace` bytes a second (as fast as it can at 0). Each goes on until the client
+    /// leaves or the server stops.
+    enum class Delivery { Whole, Half, Nothing, Trickle, Stall, Endless };
+
+    static constexpr uint64_t EndlessLength = uint64_t{2} << 30;
 
     static Reply Json(std::string text) { return Of("application/json; charset=utf-8", std::move(text)); }
     static Reply Text(std::string text) { return Of("text/plain; charset=utf-8", std::move(text)); }
@@ -52,6 +57,7 @@ struct Reply {
     /// Streamed in place of the body.
     std::filesystem::path file;
     Delivery delivery = Delivery::Whole;
+    double pace = 0;
 };
 
 } // namespace Tamsel::Server
