@@ -21,6 +21,17 @@ void OverlapWindowCtrl::AddOverlapWindow(const Ref<Component>& window, BackHandl
     }
 }
 
+void OverlapWindowCtrl::SetOverlapWindow(const Ref<Component>& window, BackHandler callback) {
+    if (!window) {
+        return;
+    }
+    if (const Ref<OverlapWindowCtrl> marked = window->Owner().GetComponent<OverlapWindowCtrl>()) {
+        marked->OnBackButtonCallBack = std::move(callback);
+    } else {
+        AddOverlapWindow(window->Owner(), std::move(callback));
+    }
+}
+
 void OverlapWindowCtrl::RemoveOverlapWindow(const Ref<Component>& window) {
     if (window) {
         Destroy(window->GetComponent<OverlapWindowCtrl>());

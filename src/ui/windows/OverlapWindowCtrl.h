@@ -22,6 +22,10 @@ public:
         AddOverlapWindow(window->Owner(), [target = Ref(window), handler] { return target && (*target.*handler)(); });
     }
 
+    /// Marks the window, or gives a marked one this handler in place of its old one: for views that each opening
+    /// drives through a controller of its own.
+    static void SetOverlapWindow(const Ref<Component>& window, BackHandler callback);
+
     /// For a window that stays visible but is to take the key no more.
     static void RemoveOverlapWindow(const Ref<Component>& window);
 

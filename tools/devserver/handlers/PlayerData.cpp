@@ -147,6 +147,18 @@ SelectSupportCharacterResponse SelectSupport(Call& call, const SelectSupportChar
     return {{}, request.CharaId};
 }
 
+/// Only a dress that the player owns for that character can be worn.
+UserPCDataResponse ChangeDress(Call& call, const CharacterDressChangeRequest& request) {
+    Player player(call);
+    UserPCDataResponse& character = player.Character(request.CharaId);
+    const auto isIt = [&](const UserDressResponse& dress) {
+        return dress.CharacterId == request.CharaId && dress.DressId == request.DressId;
+    };
+    Require(std::ranges::any_of(player.Owned().dresses, isIt), ResultCode::ItemNotExist);
+    character.DressId = static_cast<uint8_t>(request.DressId);
+    return character;
+}
+
 const Routes routes = {
     Get(EndPoint::GetUserStatus, &GetStatus),
     Get(EndPoint::GetCharaAndEquip, &GetCharacters),
@@ -161,6 +173,7 @@ const Routes routes = {
     Post(EndPoint::SelectStanceCharacter, &ChangeStance),
     Post(EndPoint::SelectFavoriteCharacter, &SelectFavorite),
     Post(EndPoint::SelectSupportCharacter, &SelectSupport),
+    Post(EndPoint::SelectDressCharacter, &ChangeDress),
 };
 
 } // namespace

@@ -262,6 +262,7 @@ void CheckItems(const TableSet& tables) {
     known.merge(KeySet(tables, "PlayerCharacterMaster Id", "Character "));
     known.merge(KeySet(tables, "PlayerCharacterMaster Id", "LimitBreakItem "));
     known.merge(KeySet(tables, "GroupMachinaMaster GroupMachinaId", "GroupMachina "));
+    known.merge(KeySet(tables, "DressItemMaster DressItemId", "Dress "));
     for (const char* rule : ItemReferences) {
         for (const Key& key : KeysOf(tables, rule)) {
             if (!key.text.starts_with("None ") && !known.contains(key.text)) {

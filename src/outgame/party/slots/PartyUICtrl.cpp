@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -291,8 +292,9 @@ void PartyUICtrl::EachFrame() {
     if (_tapTime > 0) {
         _tapTime -= Time::Delta();
         if (_tapTime <= 0 && _longTapDetail && Tapped) {
-            // TODO(outgame/characters): open the character detail of Tapped's CharacterId (CharacterDetailScene.Jump).
+            const int characterId = Tapped->CharacterId();
             ClearTap();
+            CharacterDetail::CharacterDetailScene::Jump(characterId);
         }
     }
     if (_swipeTime > 0) {

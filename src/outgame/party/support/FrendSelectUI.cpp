@@ -9,6 +9,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SurpportUserPanel.h"
 #include "userdata/records/OwnedRecords.h"
@@ -166,7 +167,7 @@ void FrendSelectUI::EachFrame() {
     }
     _tapTime -= Time::Delta();
     if (_tapTime <= 0 && _param) {
-        // TODO(outgame/characters): CharacterDetailScene.JumpForFriend with _param, which has no effect there either.
+        CharacterDetail::CharacterDetailScene::JumpForFriend(_param);
         TapClear();
     }
 }
