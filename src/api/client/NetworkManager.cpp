@@ -197,6 +197,11 @@ void NetworkManager::OnFailed(const std::string& connectionId, int errorCode, co
     Log::Warning("GET/POST OnFailed / ConnectionId:{}, ErrorCode:{}, Message:{}, isAuthFailed:{}, inMaintenance:{}",
                  connectionId, errorCode, message, ToString(status.isAuthFailed), ToString(status.inMaintenance));
     if (status.inMaintenance || errorCode == RequestTimeoutStatus) {
+        if (!status.inMaintenance) {
+            // The screen hears of it as maintenance; the log says what it was.
+            Log::Warning("The request {} had no answer in time, after every resend: it is reported as maintenance.",
+                         connectionId);
+        }
         _inMaintenanceCallback();
     } else if (status.isAuthFailed) {
         _isAuthFailedCallback();

@@ -72,6 +72,26 @@ TEST_F(NetworkManagerTest, SortsFailuresForTheScene) {
     }
 }
 
+TEST_F(NetworkManagerTest, ATimeOutIsReportedAsMaintenanceAndLoggedAsWhatItWas) {
+    for (const char* fault : {"408", "9001"}) {
+        SCOPED_TRACE(fault);
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&warnings](const Log::Entry& entry) {
+            if (entry.level == Log::Level::Warning) {
+                warnings.push_back(entry.text);
+            }
+        });
+        Title().errors.clear();
+        _server.Arm(EndPoint::GetIsNewUser, fault, 4);
+        Api().GetIsNewUser([](bool) { ADD_FAILURE(); });
+        StepUntil([] { return !Title().errors.empty(); });
+        EXPECT_THAT(Title().errors, ElementsAre(Error::Maintenance));
+        EXPECT_EQ(std::ranges::count_if(warnings, [](auto& text) { return text.find("no answer in time") != text.npos; }),
+                  std::string_view(fault) == "408" ? 1 : 0);
+        _server.Arm(EndPoint::GetIsNewUser, "none");
+    }
+}
+
 TEST_F(NetworkManagerTest, ARequestBeforeTheLoginIsRefusedAsOther) {
     bool loggedOut = false;
     Api().DisConnect([&] { loggedOut = true; });
