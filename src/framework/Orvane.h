@@ -70,6 +70,9 @@ public:
     static bool Auth_IsBootAuthFailed();
     static bool Auth_InMaintenance();
 
+    /// The last logon was given up because its manifest or lists could not be stored on the device.
+    static bool Auth_IsBootStoreFailed();
+
     /// Identifies again after a logout, a failed boot or maintenance. False at any other time.
     static bool Auth_AttemptAuthentication();
     static void Auth_Logout(Action<> succeeded, Action<const std::string&> failed);

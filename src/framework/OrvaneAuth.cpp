@@ -43,6 +43,10 @@ bool Orvane::Auth_InMaintenance() {
     return Auth_Router() && Auth_Router()->InMaintenance();
 }
 
+bool Orvane::Auth_IsBootStoreFailed() {
+    return Exists() && Instance()._content && Instance()._content->isBootStoreFailed;
+}
+
 bool Orvane::Auth_AttemptAuthentication() {
     return Auth_Router() && Auth_Router()->RetryAuthentication();
 }

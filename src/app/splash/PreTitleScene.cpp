@@ -56,7 +56,8 @@ void PreTitleScene::Fail(NetWorkErrorType error) {
         _args->Add(TamselDefine::TitleError, error);
         GoToTitle();
     } else {
-        DispErrorConfirm("ErrorAuthFailed", Bind(this, &Self::RetrySoon));
+        DispErrorConfirm(Orvane::Auth_IsBootStoreFailed() ? "ErrorStoreFailed" : "ErrorAuthFailed",
+                         Bind(this, &Self::RetrySoon));
     }
 }
 

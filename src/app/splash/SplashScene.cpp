@@ -6,6 +6,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/host/Device.h"
+#include "framework/Orvane.h"
 #include "story/tutorial/TutorialManager.h"
 #include "util/playback/PlayModule.h"
 
@@ -94,7 +95,8 @@ bool SplashScene::Leave() {
         GameSceneManager::Instance()->MoveNextScene(SceneID::Title,
                                                     ParamArguments::Of({{TamselDefine::TitleError, _errorType}}));
     } else {
-        DispErrorConfirm("ErrorAuthFailed", Bind(this, [this] { _steps.GoTo(StartLoginStep); }));
+        DispErrorConfirm(KestroFW::Orvane::Auth_IsBootStoreFailed() ? "ErrorStoreFailed" : "ErrorAuthFailed",
+                         Bind(this, [this] { _steps.GoTo(StartLoginStep); }));
     }
     return true;
 }

@@ -36,7 +36,9 @@ struct Orvane::Content : Trackable {
 
     /// The step after a logon: brings manifest and lists up to date and starts the feature.
     void BringUpToDate();
-    static void GiveUpBoot();
+
+    /// Logs out while the feature is not ready yet, so that the screen's retry identifies and downloads again.
+    static void GiveUpBoot(bool isStoreFailure);
     void TakeManifest(const ManifestPtr& manifest, Action<ManifestDownloadResult> succeeded,
                       ManifestDownloadFailed failed, double timeoutSec);
     static std::string OnLoadRuntimeManifest();
@@ -91,6 +93,8 @@ struct Orvane::Content : Trackable {
     void CommitForSingleList(const Function<Routine()>& makeWork, Action<const std::string&> noList);
     bool DiscardAssetBundleList();
 
+    /// Why the last logon was given up: its manifest or a list could not be stored.
+    bool isBootStoreFailed = false;
     AppManifestFeatureState manifestState = AppManifestFeatureState::None;
     AssetBundlesFeatureState_v2 assetBundleFeatState_v2 = AssetBundlesFeatureState_v2::None;
     AssetBundlesFeatureState singleListState = AssetBundlesFeatureState::None;

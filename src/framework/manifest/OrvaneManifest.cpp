@@ -1,5 +1,6 @@
 // The facade's operations on the runtime manifest.
 
+#include "engine/format/Strings.h"
 #include "framework/bundles/OrvaneContent.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/ManifestSettings.h"
@@ -9,16 +10,19 @@ namespace KestroFW {
 using namespace AppSettings;
 
 void Orvane::Content::BringUpToDate() {
+    isBootStoreFailed = false;
     const auto listsFailed = [](ListDownloadError error, const std::string& message, OrvaneStatus status) {
         Log::Warning("{} -> {}: {}", EnumName(error), message, status.ToString());
         if (error != ListDownloadError::AlreadyDownloading) {
-            GiveUpBoot();
+            GiveUpBoot(error == ListDownloadError::FailedToStoreDownloadedAssetBundleList);
         }
     };
+    // A list that the new manifest names and that cannot be stored fails the manifest's download, by name.
     const auto manifestFailed = [](ManifestDownloadError error, const std::string& message, OrvaneStatus status) {
         Log::Warning("{} -> {}: {}", EnumName(error), message, status.ToString());
         if (error != ManifestDownloadError::AlreadyDownloading) {
-            GiveUpBoot();
+            GiveUpBoot(error == ManifestDownloadError::FailedToStoreDownloadedRuntimeManifest ||
+                       Strings::Contains(message, EnumName(ListDownloadError::FailedToStoreDownloadedAssetBundleList)));
         }
     };
     const auto startFeature = [this, listsFailed](ManifestDownloadResult) {
@@ -30,8 +34,9 @@ void Orvane::Content::BringUpToDate() {
 }
 
 // Without lists the game cannot go on. Once logged out, the screen's retry identifies and downloads again.
-void Orvane::Content::GiveUpBoot() {
+void Orvane::Content::GiveUpBoot(bool isStoreFailure) {
     if (!AssetBundle_IsAssetBundleFeatureReady()) {
+        Current().isBootStoreFailed = isStoreFailure;
         Auth_Logout();
         Application().ReportToCurrentScene(Tamsel::NetWorkErrorType::NetWorkError);
     }

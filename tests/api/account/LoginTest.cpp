@@ -281,6 +281,28 @@ TEST_F(LoginTest, ALoginThatNoCopyHoldsIsToldAndLeftAsItIsUntilThePlayerChooses)
     EXPECT_EQ(Account().VhSn(), fresh);
 }
 
+TEST_F(LoginTest, ListsThatCannotBeStoredAreToldAsSuchAndTheLoginIsTriedAgain) {
+    const std::filesystem::path folder = Platform::Directories::Data() / "assetbundles";
+    Platform::Files::Write(folder, "a file in the folder's place");
+    StartGame();
+    Click("Start as a guest");
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorStoreFailed"));
+    std::filesystem::remove(folder);
+    AnswerDialog(CommonDialog::Dismissed);
+    WaitForTitle();
+    EXPECT_TRUE(Account().IsLogined());
+
+    // The same on the way back to the title.
+    std::filesystem::remove_all(folder);
+    Platform::Files::Write(folder, "a file in the folder's place");
+    GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle);
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorStoreFailed"));
+    std::filesystem::remove(folder);
+    AnswerDialog(CommonDialog::Dismissed);
+    WaitForTitle();
+    EXPECT_TRUE(Account().IsLogined());
+}
+
 TEST_F(LoginTest, TheOfflineAccountLogsInWithoutTheSdk) {
     KestroFW::Deployment::Current().offlineAccount = true;
     StartAsGuest();
