@@ -253,7 +253,10 @@ Routine AssetBundleLoader::DownloadAssetBundle(BundleSource source, std::string 
     HttpHeaders headers = wasCached ? HttpHeaders() : response.headers;
     const std::string failure = "failed to load assetBundle. downloaded bundle:" + source.bundleName;
     if (request.CachingFailed()) {
-        failed(requestId, CODE_CACHING_FAILED, CachingFailed, headers);
+        // A disk that is full or cannot be written says so.
+        failed(requestId, CODE_CACHING_FAILED,
+               response.fileFailed ? fmt::format("{} {}", CachingFailed, response.networkError) : CachingFailed,
+               headers);
     } else if (response.IsNetworkError()) {
         HTTPHelper::IncludeNetworkErrorToResponseHeader(response.networkError, headers);
         failed(requestId, response.status, response.networkError, headers);

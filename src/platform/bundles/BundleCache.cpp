@@ -1,5 +1,6 @@
 #include "platform/bundles/BundleCache.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/format/Guid.h"
@@ -56,10 +57,13 @@ PerRun<Cache> cache;
 
 /// Takes the place of the bundle's other versions.
 void MoveIn(const fs::path& download, const fs::path& file) {
-    std::error_code ignored;
-    fs::remove_all(file.parent_path(), ignored);
-    fs::create_directories(file.parent_path(), ignored);
-    fs::rename(download, file, ignored);
+    std::error_code error;
+    fs::remove_all(file.parent_path(), error);
+    fs::create_directories(file.parent_path(), error);
+    fs::rename(download, file, error);
+    if (error) {
+        Log::Warning("A downloaded bundle cannot be kept in the cache: {}", error.message());
+    }
 }
 
 } // namespace

@@ -91,11 +91,15 @@ TEST_F(BundleLoaderTest, ReportsBadDownloadsAndKeepsNoneOfThem) {
 
 TEST_F(BundleLoaderTest, ADiskThatCannotBeWrittenFailsTheLoad) {
     Load("Story/Two.bytes");
-    for (const char* folder : {"bundles", "downloads"}) {
-        std::filesystem::remove_all(Cache());
-        Platform::Files::Write(Cache() / folder, "a file in the folder's place");
-        EXPECT_EQ(Load("Story/One.bytes"), "DownloadFailed: caching failed.") << folder;
-    }
+    std::filesystem::remove_all(Cache());
+    Platform::Files::Write(Cache() / "bundles", "a file in the folder's place");
+    EXPECT_EQ(Load("Story/One.bytes"), "DownloadFailed: caching failed.");
+
+    // Where the download itself cannot be written, the disk's own words follow.
+    std::filesystem::remove_all(Cache());
+    Platform::Files::Write(Cache() / "downloads", "a file in the folder's place");
+    EXPECT_THAT(Load("Story/One.bytes"),
+                testing::AllOf(testing::StartsWith("DownloadFailed: caching failed. "), HasSubstr("Not a directory")));
 }
 
 TEST_F(BundleLoaderTest, ABundleThatRotsInTheCacheIsFetchedAgain) {
