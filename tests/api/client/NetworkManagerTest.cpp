@@ -86,8 +86,9 @@ TEST_F(NetworkManagerTest, ATimeOutIsReportedAsMaintenanceAndLoggedAsWhatItWas) 
         Api().GetIsNewUser([](bool) { ADD_FAILURE(); });
         StepUntil([] { return !Title().errors.empty(); });
         EXPECT_THAT(Title().errors, ElementsAre(Error::Maintenance));
-        EXPECT_EQ(std::ranges::count_if(warnings, [](auto& text) { return text.find("no answer in time") != text.npos; }),
-                  std::string_view(fault) == "408" ? 1 : 0);
+        EXPECT_EQ(
+            std::ranges::count_if(warnings, [](auto& text) { return text.find("no answer in time") != text.npos; }),
+            std::string_view(fault) == "408" ? 1 : 0);
         _server.Arm(EndPoint::GetIsNewUser, "none");
     }
 }
