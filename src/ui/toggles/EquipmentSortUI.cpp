@@ -14,10 +14,6 @@ DESCRIBE(EquipmentSortTypeToggle) {
 
 DESCRIBE(EquipmentSortTypeToggleGroup) {}
 
-DESCRIBE(EquipmentSortUI) {
-    FIELDS(SortToggleGroup, CloseButton);
-}
-
 void EquipmentSortTypeToggle::OnUpdateUI() {
     if (_image) {
         _image->SetSprite(IsOn() ? _onSprite : _offSprite);

@@ -35,13 +35,4 @@ class EquipmentSortTypeToggleGroup : public UIToggleGroup<EquipmentSortType> {
     DESCRIBED(EquipmentSortTypeToggleGroup, UIToggleGroupBase);
 };
 
-/// The view of the panel in which the sort key of equipment is chosen.
-class EquipmentSortUI : public Component {
-    DESCRIBED(EquipmentSortUI, Component);
-
-public:
-    Ref<EquipmentSortTypeToggleGroup> SortToggleGroup;
-    Ref<Button> CloseButton;
-};
-
 } // namespace Tamsel

@@ -1,0 +1,27 @@
+#include "outgame/party/sort/CharaPickupToggle.h"
+
+#include "engine/reflect/Describe.h"
+#include "ui/tint/UIColorHSV.h"
+
+namespace Tamsel {
+
+DESCRIBE(CharaPickupToggle) {
+    FIELDS(_pickupOrder);
+    OPTIONAL_FIELDS(_hsv);
+}
+
+std::string CharaPickupToggle::ToggleName() const {
+    return EnumToString(_pickupOrder) + "Toggle";
+}
+
+std::string CharaPickupToggle::PickupOrderName() const {
+    return EnumToString(_pickupOrder);
+}
+
+void CharaPickupToggle::OnUpdateUI() {
+    if (_hsv) {
+        isOn() ? _hsv->SetDark() : _hsv->SetDefault();
+    }
+}
+
+} // namespace Tamsel
