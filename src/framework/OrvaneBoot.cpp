@@ -2,6 +2,7 @@
 
 #include "api/account/AccountWrapper.h"
 #include "engine/codec/Json.h"
+#include "engine/core/OutOfMemory.h"
 #include "engine/format/Guid.h"
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRecords.h"
@@ -162,8 +163,13 @@ Routine Orvane::OnBootAuthResponse(HttpHeaders, std::string body, FailedWithCode
     try {
         json = Protection::OpenSSLDecrypt(ConvertUtil::FromUrlSafeBase64String(body), AUTH_APP_SECRET());
         answer = Json::Read<IdentificationResponseParams>(json, Json::Dialect::Plain);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The error's own text may quote the answer, and the reason is logged.
+        if (dynamic_cast<const std::bad_alloc*>(&error)) {
+            OutOfMemory::Note();
+            failed(UnusableAnswerCode, "the identification answer does not fit in memory.");
+            co_return;
+        }
         failed(UnusableAnswerCode, "the identification answer cannot be read.");
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/core/OutOfMemory.h"
 
 namespace Tamsel {
 
@@ -36,6 +37,9 @@ public:
                 ++_procID;
             }
         } catch (const std::exception& error) {
+            if (dynamic_cast<const std::bad_alloc*>(&error)) {
+                OutOfMemory::Note();
+            }
             Log::Error("step {} failed: {}", _procID, error.what());
             Stop();
             if (_failed) {

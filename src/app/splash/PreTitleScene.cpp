@@ -5,6 +5,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/splash/SignInFailure.h"
 #include "engine/format/Format.h"
 #include "engine/routine/Timers.h"
 #include "framework/Orvane.h"
@@ -56,8 +57,7 @@ void PreTitleScene::Fail(NetWorkErrorType error) {
         _args->Add(TamselDefine::TitleError, error);
         GoToTitle();
     } else {
-        DispErrorConfirm(Orvane::Auth_IsBootStoreFailed() ? "ErrorStoreFailed" : "ErrorAuthFailed",
-                         Bind(this, &Self::RetrySoon));
+        DispErrorConfirm(SignInFailureKey(), Bind(this, &Self::RetrySoon));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/splash/SignInFailure.h"
 #include "engine/host/Device.h"
-#include "framework/Orvane.h"
 #include "story/tutorial/TutorialManager.h"
 #include "util/playback/PlayModule.h"
 
@@ -65,6 +65,8 @@ bool SplashScene::SkipLoginAfterError() {
 void SplashScene::StartLogin() {
     const bool retry = HasError();
     _errorType = NetWorkErrorType::None;
+    // What ran out before this attempt does not explain its failure.
+    OutOfMemory::Take();
 
     // This ends the previous attempt, which may still be waiting for an answer that failed.
     _loginStateMachine = std::make_shared<LoginStateMachine>();
@@ -95,8 +97,7 @@ bool SplashScene::Leave() {
         GameSceneManager::Instance()->MoveNextScene(SceneID::Title,
                                                     ParamArguments::Of({{TamselDefine::TitleError, _errorType}}));
     } else {
-        DispErrorConfirm(KestroFW::Orvane::Auth_IsBootStoreFailed() ? "ErrorStoreFailed" : "ErrorAuthFailed",
-                         Bind(this, [this] { _steps.GoTo(StartLoginStep); }));
+        DispErrorConfirm(SignInFailureKey(), Bind(this, [this] { _steps.GoTo(StartLoginStep); }));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "engine/core/OutOfMemory.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/net/HttpReader.h"
 #include "platform/net/Url.h"
@@ -109,6 +110,9 @@ HttpResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop, 
     try {
         Exchange(request, stop, progress ? *progress : unwatched, response);
     } catch (const std::exception& error) {
+        if (dynamic_cast<const std::bad_alloc*>(&error)) {
+            Engine::OutOfMemory::Note();
+        }
         response.networkError = error.what();
         response.fileFailed = dynamic_cast<const std::filesystem::filesystem_error*>(&error) != nullptr;
     }

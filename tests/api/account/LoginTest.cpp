@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/core/OutOfMemory.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/EndPoint.h"
 #include "platform/files/Directories.h"
@@ -108,6 +109,20 @@ TEST_F(LoginTest, AFailureWithoutACodeIsNoLogin) {
     WaitForDialog();
     EXPECT_EQ(Account().VhErrorCode(), -1);
     EXPECT_EQ(_server.RequestCount(Identification), 0);
+}
+
+TEST_F(LoginTest, ALoginThatRanOutOfMemorySaysSoOnce) {
+    struct Exhausted : CodelessAccount {
+        Routine EnterState(Action<>, OnAccountFailed onFailed) override {
+            OutOfMemory::Note();
+            onFailed(0, "out of memory");
+            return {};
+        }
+    };
+    Account().Init(std::make_shared<Exhausted>());
+    StartGame();
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorOutOfMemory"));
+    EXPECT_FALSE(OutOfMemory::Take());
 }
 
 TEST_F(LoginTest, TheBackendIsMadeOnceUntilItIsDropped) {

@@ -1,4 +1,5 @@
 #include "app/scene/StepList.h"
+#include "engine/core/OutOfMemory.h"
 
 #include "support/ExpectedErrors.h"
 
@@ -26,6 +27,20 @@ TEST(StepListTest, AStepThatThrowsIsTriedOnceAndHandsOverToTheFailure) {
     EXPECT_EQ(tried, "ab");
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(steps.IsStopped());
+}
+
+TEST(StepListTest, AStepThatRanOutOfMemoryIsNotedOnce) {
+    StepList steps;
+    steps.Set({[]() -> bool { throw std::invalid_argument("no address"); }, []() -> bool { throw std::bad_alloc(); }});
+    steps.WhenFailed([&] { steps.GoTo(1); });
+    Testing::ExpectLoggedError("no address");
+    Testing::ExpectLoggedError("bad_alloc");
+    steps.Start();
+    steps.Update();
+    EXPECT_FALSE(OutOfMemory::Take());
+    steps.Update();
+    EXPECT_TRUE(OutOfMemory::Take());
+    EXPECT_FALSE(OutOfMemory::Take());
 }
 
 TEST(StepListTest, TheFailureMayStartTheListAgain) {
