@@ -2,7 +2,8 @@
 # the development server's own files. The next start must keep the player, tell what it cannot keep, repair what it
 # can and refuse what it cannot use, naming it. Sourced by ./check after soak.sh, whose soak_login, settings and folder
 # they share.
-#   soak_damaged   a first start with every download, then each kind of damage on a copy of its data
+#   soak_damaged   a first start with every download, then each kind of damage on a copy of its data, and a first
+#                  start on a disk too small for it
 
 # The next start, from a device that has played before: it answers what a first start asks, should it ask again, and
 # ends at home.
@@ -133,6 +134,37 @@ damage_server() {
     echo "$name: refused, naming the file"
 }
 
+# A first start on a disk that holds the shipped files and little more: the lists cannot be stored, and the player is
+# told so rather than that the login failed. With room made, the next start goes on as the same player. It needs a
+# small disk of its own, a tmpfs, which only root can mount.
+damage_disk() {
+    local name=damaged-disk-full folder=$soak_folder/damaged-disk-full disk kb status=0
+    rm -rf "$folder"
+    disk=$folder/data/data
+    mkdir -p "$disk"
+    kb=$(($(du -sk "$soak_folder/damaged-first/data/data/includes" | cut -f 1) + 100))
+    if ! mount -t tmpfs -o "size=${kb}k" tmpfs "$disk" 2>/dev/null; then
+        echo "$name: skipped, as no small disk can be mounted here"
+        return 0
+    fi
+    cat >"$folder/full.journey" <<'END'
+timeout 120
+wait "Start as a guest"
+tap "Start as a guest"
+wait "The game's files could not be stored on this device"
+wait 1
+shot full.png
+END
+    { echo 'on "Start as a guest" tap "Start as a guest"' && damage_restart; } >"$folder/roomy.journey"
+    if ! damage_pilot "$folder" full; then
+        damage_fail "$name" "$folder" full "the full disk was not told" || status=1
+    elif ! mount -o remount,size=400m "$disk" || ! damage_pilot "$folder" roomy; then
+        damage_fail "$name" "$folder" roomy "the start with room FAILED" || status=1
+    fi
+    umount "$disk"
+    ((status == 0)) && echo "$name: told that the files could not be stored, and went on once there was room"
+}
+
 # damage_copy FOLDER: a fresh copy of the first start's data.
 damage_copy() {
     rm -rf "$1"
@@ -143,7 +175,7 @@ damage_copy() {
 soak_damaged() {
     say "Damage: a player's files and the server's, damaged between two starts"
     export -f damage_restart damage_serial damage_pilot damage_fail damage_copy damage_login damage_logins \
-        damage_sheets damage_server
+        damage_sheets damage_server damage_disk
     export root soak_preset soak_folder
     local first=$soak_folder/damaged-first
     rm -rf "$first"
@@ -152,6 +184,6 @@ soak_damaged() {
     damage_pilot "$first" play || damage_fail damaged-first "$first" play "the first start FAILED" ||
         fail "The first start of the damage runs failed."
     printf '%s\n' "damage_login empty" "damage_login random" "damage_login shape" "damage_login cut" \
-        "damage_login huge" damage_logins damage_sheets "damage_server database" "damage_server credentials" |
+        "damage_login huge" damage_logins damage_sheets "damage_server database" "damage_server credentials" damage_disk |
         xargs -P "$jobs" -I {} bash -c '{}' || fail "A damage run failed."
 }
