@@ -31,8 +31,9 @@ void TapEffectSpawner::EachFrame() {
     if (!Input::PointerWentDown()) {
         return;
     }
+    // The effects stand in front of the common camera; without the common layer there is nowhere to show them.
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
-    if (const Ref<Camera> camera = common ? common->CommonCamera() : Camera::Main()) {
+    if (const Ref<Camera> camera = common ? common->CommonCamera() : nullptr) {
         CreateEffect(PlaceOfTouch(Input::PointerPosition(), *camera));
     }
 }
