@@ -323,15 +323,13 @@ bool SeveralBuffRemovalSetting::Moment(const std::shared_ptr<BattleUnit>& unit, 
 
 bool SeveralBuffSkillTurnSetting::Moment(const std::shared_ptr<BattleUnit>& unit, BuffCtrl& buff,
                                          BuffInfo& info) const {
-    if (!unit || !unit->IsPlayerSide()) {
+    // Only a party member has a skill to charge.
+    const auto member = unit && unit->IsPlayerSide() ? std::dynamic_pointer_cast<Party::PartyMember>(unit) : nullptr;
+    if (!member || !SeveralBuffSetting::Moment(unit, buff, info)) {
         return false;
     }
-    if (!SeveralBuffSetting::Moment(unit, buff, info)) {
-        return false;
-    }
-    const auto member = std::dynamic_pointer_cast<Party::PartyMember>(unit);
     const Ref<BattleManager> manager = BattleManager::Instance();
-    const auto score = manager && manager->Score() && member ? manager->Score()->GetScore(member) : nullptr;
+    const auto score = manager && manager->Score() ? manager->Score()->GetScore(member) : nullptr;
     if (score && score->SkillCoolDown->Ratio() < 1) {
         const int length = score->SkillCoolDown->Max();
         int add = Math::FloorToInt(static_cast<float>(length) * info.EfficacyRatio());

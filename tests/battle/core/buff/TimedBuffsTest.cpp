@@ -2,6 +2,7 @@
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/score/UnitScore.h"
 
 namespace Tamsel::Battle {
 namespace {
@@ -62,6 +63,42 @@ TEST_F(TimedBuffsTest, PoisonHurtsBothSidesByItsStrongestAndRegenerationHealsByT
     Lay(first, BuffKind::Regenerate, 300);
     EXPECT_EQ(first->RefBuffCtrl()->GetEfficacy(BuffKind::Regenerate), 60);
     RunToEnd(settings->ApplyParty(BuffTiming::TurnEnd));
+}
+
+/// A unit of the player's side that is no party member.
+class Stranger final : public BattleUnit {
+public:
+    bool IsPlayerSide() const override { return true; }
+    Tamsel::Element Element() const override { return Tamsel::Element::Red; }
+    std::shared_ptr<UnitScore> Score() const override { return nullptr; }
+    int BasicMHp() const override { return 1; }
+    int BasicAtk() const override { return 1; }
+    int BasicDef() const override { return 1; }
+    int BasicHeal() const override { return 1; }
+};
+
+TEST_F(TimedBuffsTest, ASkillBoosterChargesAMembersSkillAndTakesNoOtherUnit) {
+    CombatTest::Ready({{}}, std::string(EnemyRows) + "BuffMaster: {Kind: SkillBooster, Category: Buff}\n");
+    const auto booster = std::make_shared<SeveralBuffSkillTurnSetting>();
+    settings = std::make_shared<BuffSetting>(std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, booster}},
+                                             std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto member = manager->Party()->GetMembers()[0];
+    const std::shared_ptr<MemberScore> score = manager->Score()->GetScore(member);
+    score->SkillCoolDown->SetMax(10);
+    score->SkillCoolDown->SetValue(2);
+
+    BuffInfo info;
+    info.Kind = BuffKind::SkillBooster;
+    info.SetTurn(1);
+    info.SetEfficacy(300);
+    BuffCtrl& buffs = *member->RefBuffCtrl();
+    EXPECT_FALSE(booster->Moment(std::make_shared<Stranger>(), buffs, info));
+    EXPECT_FALSE(buffs.IsExist(BuffKind::SkillBooster)) << "a stranger's booster lands on nobody";
+    EXPECT_EQ(score->SkillCoolDown->Value(), 2);
+
+    EXPECT_TRUE(booster->Moment(member, buffs, info));
+    EXPECT_EQ(score->SkillCoolDown->Value(), 5) << "three tenths of ten turns";
 }
 
 } // namespace
