@@ -60,7 +60,8 @@ void PopNumberTextCtrl::SetNumber(int number, const Ref<Node>& anchor, AttackAdd
     }
     const DamageStyle style = StyleOf(adition);
     Write(style.format, number, omitTag ? "" : style.tag);
-    if (_TMPText && style.outcome == AttackAddition::Critical && !omitTag) {
+    // Leaving the tag out keeps the critical's effect and hit stop.
+    if (_TMPText && style.outcome == AttackAddition::Critical) {
         if (const Ref<Battle::Presentation::BTLEffectManager> effects =
                 Battle::Presentation::BTLEffectManager::Instance();
             effects && anchor) {

@@ -1,6 +1,7 @@
 #include "battle/core/scene/BattleScene.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "battle/combat/AttackAddition.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/entry/BattleJumper.h"
@@ -10,14 +11,18 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/core/settings/BattleSetting.h"
+#include "battle/core/settings/CombatSetting.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
+#include "util/text/PopNumberTextCtrl.h"
 
 namespace Tamsel::Battle {
 namespace {
@@ -246,6 +251,17 @@ TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed
     EXPECT_TRUE(facade->DirectionCounter().Empty());
 }
 
+TEST_F(BattleSceneTest, ACriticalNumberWithoutItsTagStillStopsTheHit) {
+    network->answers["api/quest/start"] = StartAnswer;
+    Start({});
+    StepToInput();
+    const Ref<Text> text = Node::Create("Number")->AddComponent<Text>();
+    PopNumberTextCtrl(text).SetNumber(12, text->Owner(), AttackAddition::Critical, true);
+    Step();
+    EXPECT_EQ(text->GetText(), R"(<sprite name="cd1"><sprite name="cd2">)");
+    EXPECT_FLOAT_EQ(Time::Scale(), BattleSetting::Instance()->Combat()->Critical().CriticalHitStopTimeScale());
+}
+
 TEST_F(BattleSceneTest, ASkillThatCannotBeUsedLeavesInputOpen) {
     network->answers["api/quest/start"] = FourAnswer;
     Start({});
@@ -278,6 +294,23 @@ TEST_F(BattleSceneTest, ARetireReportsADefeatAndLeavesForTheJunction) {
     EXPECT_NE(network->sent.back().find(R"("questStartId":"run-7")"), std::string::npos);
     EXPECT_FALSE(Scenes::Find("Lose(Clone)")) << "a defeat takes its lose effect away once it has played";
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+}
+
+TEST_F(BattleSceneTest, AWinWhoseQuestEndBringsNoRecordGoesHomeWithoutTheResult) {
+    // A failed request goes to the scene's error handling and from there to the title; only an answer that holds
+    // nothing comes back here.
+    network->answers["api/quest/start"] = StartAnswer;
+    network->answers["api/quest/end"] = "null";
+    Start({});
+    StepToInput();
+    BattleManager::Instance()->Score()->SetResult(BattleResult::Win);
+    bool result = false;
+    StepUntil([&] {
+        result |= GameSceneManager::Instance()->CurrentSceneID() == SceneID::Result;
+        return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home;
+    });
+    EXPECT_EQ(Sent("api/quest/end"), 1);
+    EXPECT_FALSE(result);
 }
 
 TEST_F(BattleSceneTest, ATimeOutReportsADefeatAndLeavesItsLoseEffectStanding) {
