@@ -11,8 +11,14 @@ DESCRIBE(SynchronizeScrollPos) {
 }
 
 void SynchronizeScrollPos::WhenEnabled() {
-    const auto position = [source = _srcScrollRect] { return source->NormalizedPosition(); };
-    UntilDisabled(WatchValue(position, Bind(this, &SynchronizeScrollPos::Follow))).UntilDestroyed(*_srcScrollRect);
+    // Only a move of the source after this is copied: being enabled leaves the others where they are.
+    const auto follow = [this, source = _srcScrollRect, last = _srcScrollRect->NormalizedPosition()]() mutable {
+        if (const Vec2 now = source->NormalizedPosition(); now != last) {
+            last = now;
+            Follow(now);
+        }
+    };
+    UntilDisabled(EveryFrames(1, follow)).UntilDestroyed(*_srcScrollRect);
 }
 
 void SynchronizeScrollPos::Follow(Vec2 position) const {

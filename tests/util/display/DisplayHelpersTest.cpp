@@ -39,7 +39,7 @@ TEST_F(DisplayHelpersTest, ExactlyOneNodeOfASwitchOrACircleShows) {
     EXPECT_EQ(ShownIn(pair->Owner()), "B");
 }
 
-TEST_F(DisplayHelpersTest, AScrollViewFollowsItsSourceWhileEnabled) {
+TEST_F(DisplayHelpersTest, AScrollViewFollowsTheMovesOfItsSourceWhileEnabled) {
     const Ref<Node> root = Show(R"(
 Both:
   SynchronizeScrollPos: {srcScrollRect: A, dstScrollRects: [B]}
@@ -49,10 +49,19 @@ Both:
     views[0]->SetVerticalNormalizedPosition(0.25f);
     Step();
     EXPECT_FLOAT_EQ(views[1]->VerticalNormalizedPosition(), 0.25f);
-    root->GetComponent<Component>()->SetEnabled(false);
+    const Ref<Component> follower = root->GetComponent<Component>();
+    follower->SetEnabled(false);
     views[0]->SetVerticalNormalizedPosition(1);
     Step();
     EXPECT_FLOAT_EQ(views[1]->VerticalNormalizedPosition(), 0.25f);
+
+    // Enabling copies nothing; the next move of the source is followed.
+    follower->SetEnabled(true);
+    Step();
+    EXPECT_FLOAT_EQ(views[1]->VerticalNormalizedPosition(), 0.25f);
+    views[0]->SetVerticalNormalizedPosition(0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(views[1]->VerticalNormalizedPosition(), 0.5f);
 }
 
 TEST_F(DisplayHelpersTest, ACutOutCoverIsOffWhileClearAndFollowsAScreenFade) {
