@@ -107,17 +107,16 @@ TEST_F(HomeWithEmptyBonusesTest, AnEmptyBonusListOpensNoBonusButTheNoticePage) {
     EXPECT_FALSE(Shows("Daily Bonus"));
 }
 
-TEST_F(HomeSceneTest, EmptySlotsArePassedOverBothWays) {
+TEST_F(HomeSceneTest, TheFavouriteIsSteppedOverInItsSlotBothWaysAndAnEmptySlotShowsNobody) {
     ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
-    // The favourite, 10001, stands in slot 0; slots 1 and 2 are empty.
+    // The favourite, 10001, stands in slot 0; slots 1 and 2 are empty. Home begins with the favourite's own place.
+    constexpr int nobody = HomeScene::NoCharacter;
     std::vector<int> shown;
-    for (int step = 0; step < 3; ++step) {
-        Home().ChangeSpine(1);
+    for (const int step : {1, 1, 1, 1, 1, -1, -1}) {
+        Home().ChangeSpine(step);
         shown.push_back(Home().GetCharacter()._charaId);
     }
-    EXPECT_EQ(shown, (std::vector<int>{10004, 10001, 10004}));
-    Home().ChangeSpine(-1);
-    EXPECT_EQ(Home().GetCharacter()._charaId, 10001);
+    EXPECT_EQ(shown, (std::vector<int>{nobody, nobody, 10004, 10001, nobody, 10001, 10004}));
 }
 
 TEST_F(HomeSceneTest, SequencerEventsWithoutAMotionAreIgnored) {

@@ -38,11 +38,16 @@ std::set<int> CharactersOf(const std::vector<MemberVoice>& voices) {
 } // namespace
 
 HomeScene::PlayerDressInfo HomeScene::GetCharacter() {
-    std::shared_ptr<UserCharacter> character =
-        memberNum >= FavoriteIndex ? UserData::Current()->GetFavoriteCharacter() : MemberAt(memberNum);
-    for (int slot = 0; !character && slot < PartyCharacterNum; ++slot) {
-        memberNum = slot;
-        character = MemberAt(slot);
+    std::shared_ptr<UserCharacter> character;
+    if (memberNum >= FavoriteIndex) {
+        character = UserData::Current()->GetFavoriteCharacter();
+        if (!character) {
+            memberNum = 0;
+        }
+    }
+    // An empty slot shows nobody.
+    if (!character && memberNum < FavoriteIndex) {
+        character = MemberAt(memberNum);
     }
     return character ? PlayerDressInfo{character->CharaID, character->DressId} : PlayerDressInfo{};
 }
@@ -51,12 +56,10 @@ void HomeScene::ChangeSpine(int num) {
     const auto advance = [this](int steps) {
         memberNum = ((memberNum + steps) % HomeCharacterNum + HomeCharacterNum) % HomeCharacterNum;
     };
-    const auto isPassedOver = [this] {
-        const std::shared_ptr<UserCharacter> member = MemberAt(memberNum);
-        return !member || member->CharaID == UserData::Current()->FavoriteCharacterId;
-    };
     advance(num);
-    while (num != 0 && memberNum != FavoriteIndex && isPassedOver()) {
+    // The favourite has a place of its own, so a slot that holds it is stepped over once.
+    if (const std::shared_ptr<UserCharacter> member = memberNum < FavoriteIndex ? MemberAt(memberNum) : nullptr;
+        num != 0 && member && member->CharaID == UserData::Current()->FavoriteCharacterId) {
         advance(num > 0 ? 1 : -1);
     }
     SetSpine();
