@@ -243,8 +243,7 @@ void NetworkManager::OnNetworkFaild(bool networkerror, const std::string& errorM
     if (errorMessage.empty()) {
         main->ShowDialogYN(*ErrorWndCtrl, {}, ErrorText("ErrorNetWork"));
     } else {
-        // Without a title the dialog would have no button.
-        main->ShowDialogOK(*ErrorWndCtrl, main->GetCommonTxt(TamselDefine::NetWorkError), errorMessage);
+        main->ShowDialogOK(*ErrorWndCtrl, {}, errorMessage, true);
     }
 }
 

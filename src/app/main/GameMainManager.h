@@ -204,7 +204,9 @@ public:
     Routine ShowDialogOK(std::string title, std::string subTitle, std::string message, std::string subMessage,
                          Ref<Node> parent, bool haveIcon, Action<bool> result = {});
     Routine ShowDialogOK(std::string title, std::string message, Action<bool> result = {});
-    void ShowDialogOK(DlgCtrl& ctrl, std::string title, std::string message);
+    /// Without a title a lone message is a notice that a tap anywhere closes; `showButton` gives it its OK all the
+    /// same.
+    void ShowDialogOK(DlgCtrl& ctrl, std::string title, std::string message, bool showButton = false);
     void OpenDialogOK(std::string title, std::string message, Action<bool> result = {});
 
     /// Its button plays no title sound.

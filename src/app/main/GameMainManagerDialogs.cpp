@@ -46,9 +46,10 @@ void GameMainManager::ShowDialogOKBySelf(std::string title, std::string subTitle
     StartRoutine(Ask(*this, parent, request, result));
 }
 
-void GameMainManager::ShowDialogOK(DlgCtrl& ctrl, std::string title, std::string message) {
-    CommonDialog::ShowDialog(ctrl, _commonDialog, _wndAnchor,
-                             {.title = title, .message = message, .btnParams = CommonDialog::OKButtons()});
+void GameMainManager::ShowDialogOK(DlgCtrl& ctrl, std::string title, std::string message, bool showButton) {
+    CommonDialog::ShowDialog(
+        ctrl, _commonDialog, _wndAnchor,
+        {.title = title, .message = message, .btnParams = CommonDialog::OKButtons(), .showButtons = showButton});
 }
 
 Routine GameMainManager::ShowDialogYN(std::string title, std::string subTitle, std::string message,

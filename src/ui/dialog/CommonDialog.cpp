@@ -24,7 +24,7 @@ bool AsksForInput(const CommonDialog::Request& request) {
 }
 
 bool NeedsGeneralLayout(const CommonDialog::Request& request) {
-    return !request.title.empty() || !request.subTitle.empty() ||
+    return request.showButtons || !request.title.empty() || !request.subTitle.empty() ||
            (!request.message.empty() && !request.subMessage.empty()) || AsksForInput(request) ||
            request.btnParams.size() > 1;
 }

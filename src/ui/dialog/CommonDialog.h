@@ -45,6 +45,9 @@ public:
         std::shared_ptr<InputFieldStatus> input;
         bool closeAreaEnabled = true;
         std::vector<BtnParam> btnParams;
+
+        /// Lays out even a lone message as a question, so that its buttons show.
+        bool showButtons = false;
     };
 
     static std::vector<BtnParam> OKButtons();

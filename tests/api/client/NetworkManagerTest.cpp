@@ -148,17 +148,19 @@ TEST_F(NetworkManagerTest, DecliningLeadsThroughOneDialogBackToTheTitle) {
 TEST_F(NetworkManagerTest, AnAnswerCutShortIsALostConnection) {
     _server.Arm(EndPoint::GetTutorialStatus, "cut");
     Api().GetTutorialStatus([this](auto) { ++_answers; });
-    EXPECT_EQ(WaitForDialog().Title(), "Connection error");
+    EXPECT_FALSE(WaitForDialog().Message().empty());
     AnswerDialog(CommonDialog::Accepted);
     Settle();
     EXPECT_EQ(_answers, 1);
 }
 
-TEST_F(NetworkManagerTest, ALostGetOffersOkUnderATitle) {
+TEST_F(NetworkManagerTest, ALostGetSaysWhyWithoutATitleAndItsOkSendsItAgain) {
     _server.Arm(EndPoint::GetIsNewUser, "refuse");
     Api().GetIsNewUser([this](bool) { ++_answers; });
-    EXPECT_EQ(WaitForDialog().Title(), "Connection error");
-    AnswerDialog(CommonDialog::Accepted);
+    const CommonDialog& dialog = WaitForDialog();
+    EXPECT_EQ(dialog.Title(), "");
+    EXPECT_FALSE(dialog.Message().empty());
+    Click("OK");
     Settle();
     EXPECT_EQ(_answers, 1);
     const auto ids = RequestIds(EndPoint::GetIsNewUser);
