@@ -9,6 +9,7 @@
 #include "framework/encryption/JWT.h"
 #include "framework/encryption/Protection.h"
 #include "framework/http/RequestHeaderBuilder.h"
+#include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -40,10 +41,23 @@ TEST(FrameworkEncryption, SpeaksTheSaltedFormat) {
     EXPECT_TRUE(cipher.Encrypt("text").starts_with("U2FsdGVkX1"));
 
     EXPECT_THAT([&] { cipher.Encrypt(""); }, ThrowsMessage<std::invalid_argument>(StrEq("plainText")));
-    EXPECT_ANY_THROW(AES("wrong").Decrypt(foreign));
+
+    // Each failure is an error that names the text by its start and never shows the passphrase.
+    Testing::ExpectLoggedError("Cannot decrypt");
+    std::vector<std::string> errors;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) {
+        if (entry.level == Engine::Log::Level::Error) {
+            errors.push_back(entry.text);
+        }
+    });
+    EXPECT_ANY_THROW(AES("other").Decrypt(foreign));
     for (const char* damaged : {"", "U2Fs", "not Base64!", "U2FsdGVkX18G8S9lENvmbJN8/scC"}) {
         EXPECT_ANY_THROW(cipher.Decrypt(damaged)) << damaged;
     }
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_THAT(errors[0], testing::StartsWith(R"(Cannot decrypt "U2FsdGVkX18G8S9lENvm...")"));
+    EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("phrase"))));
+    EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("other"))));
 }
 
 TEST(FrameworkEncryption, RijndaelWithTheWideBlock) {

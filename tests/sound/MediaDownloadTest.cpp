@@ -14,6 +14,7 @@
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "sound/voices/VoiceManager.h"
+#include "support/ExpectedErrors.h"
 #include "support/Listening.h"
 #include "support/ScriptedNetwork.h"
 #include "support/ServerTest.h"
@@ -166,6 +167,7 @@ TEST_F(MediaDownloadTest, CharactersAreSilentUntilTheVoicesAreInAndAFailedFileSt
     EXPECT_FALSE(speaks(10001));
 
     _server.Arm("VOICE_c10002.acb", "500");
+    Testing::ExpectLoggedError("File Download Error : Code=500");
     const Flag ended;
     RunToEnd(Voices().DownloadResources({}, {}, ended.Setter()));
     Step();

@@ -48,7 +48,7 @@ std::string OpenSSLDecrypt(std::string_view encrypted, std::string_view passphra
         // The marker and the salt name the text. The rest may hold credentials under a passphrase that every client
         // has.
         constexpr size_t NamingPrefix = 20;
-        Engine::Log::Warning("Cannot decrypt \"{}...\": {}", encrypted.substr(0, NamingPrefix), error.what());
+        Engine::Log::Error("Cannot decrypt \"{}...\": {}", encrypted.substr(0, NamingPrefix), error.what());
         throw;
     }
 }

@@ -58,7 +58,7 @@ void FileDownloader::StartTransfer(const DownloadFileInfo& fileInfo, Action<cons
     };
     const auto broke = [failed, finished](const std::string&, int code, const std::string& message,
                                           const HttpHeaders&) {
-        Log::Warning("File Download Error : Code={}, Message={}", code, message);
+        Log::Error("File Download Error : Code={}, Message={}", code, message);
         finished.Set();
         failed();
     };

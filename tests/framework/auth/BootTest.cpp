@@ -9,6 +9,7 @@
 #include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
+#include "support/ExpectedErrors.h"
 #include "support/ServerTest.h"
 
 namespace KestroFW {
@@ -136,6 +137,8 @@ TEST_F(FrameworkBootTest, MaintenanceEndsTheBootAndARetryLeavesIt) {
 }
 
 TEST_F(FrameworkBootTest, AnUnusableIdentificationFailsAtOnce) {
+    // An empty answer cannot be decrypted, and says so.
+    Testing::ExpectLoggedError("Cannot decrypt");
     for (const char* fault : {"401", "damaged", "empty"}) {
         EXPECT_THAT(FailedBoot([&] { _server.Arm(Identification, fault); }), ElementsAre(AuthFailed)) << fault;
         EXPECT_EQ(_server.RequestCount(Identification), 1);

@@ -63,5 +63,10 @@ const Command expectError(
     [](Session& session, Arguments& arguments) { session.Errors().Expect(arguments.TakeRest("TEXT")); },
     Command::Needs::Nothing);
 
+const Command allowError(
+    "allow error", "TEXT",
+    [](Session& session, Arguments& arguments) { session.Errors().Allow(arguments.TakeRest("TEXT")); },
+    Command::Needs::Nothing);
+
 } // namespace
 } // namespace Tamsel::Pilot

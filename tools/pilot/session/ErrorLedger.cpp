@@ -24,7 +24,9 @@ std::vector<std::string> ErrorLedger::Complaints() const {
                 unmet.erase(text);
             }
         }
-        if (!isExpected) {
+        const bool isAllowed =
+            std::ranges::any_of(_allowed, [&](const std::string& text) { return Strings::Contains(error, text); });
+        if (!isExpected && !isAllowed) {
             complaints.push_back(fmt::format("unexpected error ({}x): {}", times, error));
         }
     }

@@ -12,6 +12,9 @@ public:
     /// At least one error must contain `text`, and any number may.
     void Expect(std::string text) { _expected.push_back(std::move(text)); }
 
+    /// Errors that contain `text` may be logged, or not.
+    void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+
     /// What was logged but not expected, or expected but not logged.
     std::vector<std::string> Complaints() const;
 
@@ -21,6 +24,7 @@ private:
     // With how often, since a fault in a hook repeats every frame.
     std::map<std::string, int> _logged;
     std::vector<std::string> _expected;
+    std::vector<std::string> _allowed;
     Log::Listener _listener;
 };
 
