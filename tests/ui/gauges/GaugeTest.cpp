@@ -46,6 +46,19 @@ TEST_F(GaugeTest, QuickHitsLeaveOneTrailAndAHitThatIsHealedBackLeavesNone) {
     EXPECT_EQ(bar->hpGauge(), 0.75f);
 }
 
+TEST_F(GaugeTest, ABarWithoutATrailShowsAHealAtOnce) {
+    // With nothing for the front gauge to follow, waiting at the old value would hide the heal for good.
+    const auto bar = Show<GalleryHPBar>("Bar: {use: Gauges/Health, GalleryHPBar: {hpGauge: Fill, label: Label}}");
+    bar->Change(-50);
+    EXPECT_FLOAT_EQ(bar->hpGauge(), 0.5f);
+    bar->Change(30);
+    EXPECT_FLOAT_EQ(bar->hpGauge(), 0.8f);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(bar->hpGauge(), 0.8f);
+    bar->Change(-40);
+    EXPECT_FLOAT_EQ(bar->hpGauge(), 0.4f) << "the next hit starts from what the bar shows";
+}
+
 TEST_F(GaugeTest, OnlyBoxesThatChangePlay) {
     const auto gauge = Show<UIUnitGaugeCtrlBase>("Boxes: {use: Gauges/Boxes, UIBoxGaugeCtrl: {limit: 3}}");
     gauge->SetLimit(8);

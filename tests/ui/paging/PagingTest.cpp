@@ -38,6 +38,16 @@ TEST_F(PagingTest, ADragFarPastTheEndComesBackAndAJumpBeatsAGlide) {
     EXPECT_EQ(pages, (std::vector{0, 2, 1}));
 }
 
+TEST_F(PagingTest, AFingerLiftedDuringAGlideLetsTheViewGo) {
+    const auto view = ShowPages("UIPageScrollRect");
+    view->OnTap(2);
+    Step();
+    Swipe(CenterOf(view->Owner()), {-60, 0});
+    EXPECT_FALSE(view->IsDragging()) << "the view would wait for that finger for good";
+    StepSeconds(2);
+    EXPECT_EQ(pages, std::vector{2}) << "the glide that ran goes on to its page";
+}
+
 TEST_F(PagingTest, LeftAloneItTurnsThePagesAndWraps) {
     ShowPages("UIAutoPageScrollRect");
     StepSeconds(11);

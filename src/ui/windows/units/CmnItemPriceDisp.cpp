@@ -54,6 +54,8 @@ void CmnItemPriceDisp::Apply() {
 }
 
 void CmnItemPriceDisp::Clear() {
+    // A chooser clears and adds the price of its new number each time it moves: totals kept past a clear would sum
+    // every number chosen so far.
     _total.clear();
     Super::Clear();
 }
