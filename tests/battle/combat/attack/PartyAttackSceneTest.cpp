@@ -55,5 +55,36 @@ TEST_F(PartyAttackScene, ABlowWhoseEffectEndsWithoutItsHitStillLandsOnce) {
     EXPECT_EQ(score->GetScore(slime)->HP->Value(), full - dealt);
 }
 
+// The fever's strike falls on every enemy of the wave.
+TEST_F(PartyAttackScene, TheFeverStrikeHitsEveryEnemyOfTheWave) {
+    network->answers["api/quest/start"] = R"({"QuestStartId": "run-4", "Party": [
+        {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900, "Atk": 30}]})";
+    const Row<RefQuestMaster> quest = QuestMasterItemEx::Find(10, 1001, 100101);
+    Node::Create("Screen")->AddComponent<BattleJumper>()->Jump(quest, nullptr, [](bool) {});
+    StepUntil([] {
+        return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+    });
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    const std::shared_ptr<Party::PartyMember> rowan = manager->RotationMember();
+    const Ref<PlayerAttackManager> attack = Scenes::FindComponent<PlayerAttackManager>();
+    score->GetScore(rowan)->Round.NextTap();
+    attack->Add(rowan, 2);
+    const int strike = attack->PreCalclateAttack(true);
+    ASSERT_GT(strike, 0);
+
+    const std::vector<std::shared_ptr<EnemyMonster>> wave = manager->Enemys()->GetMonsters();
+    ASSERT_FALSE(wave.empty());
+    std::vector<int> before;
+    for (const auto& enemy : wave) {
+        before.push_back(score->GetScore(enemy)->HP->Value());
+    }
+    RunToEnd(attack->ApplyFeverAttack(0.5f));
+    StepSeconds(3);
+    for (size_t index = 0; index < wave.size(); ++index) {
+        EXPECT_LT(score->GetScore(wave[index])->HP->Value(), before[index]) << "enemy " << index;
+    }
+}
+
 } // namespace
 } // namespace Tamsel::Battle::Combat

@@ -1,6 +1,10 @@
+#include "battle/combat/CombatFixture.h"
+#include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/board/PanelPickUp.h"
 #include "battle/combat/board/SkillPanelUnit.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +124,48 @@ TEST_F(BoardActions, AChainCountsOnlyThePanelsItCaughtAndWaitsForThemToGo) {
     panels[1]->Reach(Puzzle::PanelStatus::Dissable);
     Step();
     EXPECT_FALSE(again.IsRunning());
+}
+
+/// The same actions in a battle, where a chain on the player's side rewards the party.
+class PartyBoardActions : public Testing::CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        // The member is red: a reward of red doubles.
+        Ready({{.Atk = 1000}}, std::string(EnemyRows) + "PlayerCharacterMaster: {Id: 10, Element: Red}\n");
+        Wave({3});
+        attack = battle->AddComponent<PlayerAttackManager>();
+        attack->Ready();
+        const Ref<BattleSceneFacade> facade = battle->AddComponent<BattleSceneFacade>();
+        const Engine::FieldInfo* field = TypeOf<BattleSceneFacade>().FindField("_playerAtk");
+        *reinterpret_cast<Ref<PlayerAttackManager>*>(reinterpret_cast<char*>(facade.Get()) + field->offset) = attack;
+    }
+
+    Ref<PlayerAttackManager> attack;
+};
+
+TEST_F(PartyBoardActions, AChainRewardsThePartyOnceForEachElementItCaught) {
+    const auto picker = std::make_shared<AllPanelPicker>();
+    const std::vector<Element> elements = {Element::Red, Element::Blue, Element::Red, Element::Green, Element::Red};
+    for (const Element element : elements) {
+        const auto panel = Engine::Node::Create("Panel")->AddComponent<TestPanel>();
+        panel->Init(PanelType::Panel, element);
+        picker->PickUp(panel);
+    }
+    auto param = std::make_shared<SkillInvokeParam>();
+    param->IsPlayerSide = true;
+    ScoreOf(0)->Round.NextTap();
+    const Engine::Ref<TestPanel> holder = Engine::Node::Create("Holder")->AddComponent<TestPanel>();
+    holder->StartRoutine(std::make_shared<SkillPanelChainBehavior>()->Action(param, picker, 0));
+    EXPECT_EQ(param->PanelCount, 5);
+    EXPECT_EQ(manager->Score()->Mana.Value(), 5) << "every panel caught counts for the mana";
+    EXPECT_EQ(ScoreOf(0)->Round.TotalAtkCharcoal(), 3 * 2 + 1 + 1) << "red, blue and green apart";
+    EXPECT_EQ(manager->Score()->Records.ColorBonusCount.Value(), 1);
+
+    // An enemy's chain gives the party nothing.
+    auto enemys = std::make_shared<SkillInvokeParam>();
+    holder->StartRoutine(std::make_shared<SkillPanelChainBehavior>()->Action(enemys, picker, 0));
+    EXPECT_EQ(manager->Score()->Mana.Value(), 5);
 }
 
 } // namespace

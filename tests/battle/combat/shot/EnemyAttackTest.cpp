@@ -84,10 +84,12 @@ TEST_F(EnemyAttackTest, EveryBindHitsAndTheAttackEndsAfterTheLast) {
     RunToEnd(attacks->Attack(Enemy(0), "Bite"), 2);
     EXPECT_EQ(before - PartyHp(), 150);
     EXPECT_EQ(attacks->Cash.size(), 1u) << "three binds of one skill share its data";
+    EXPECT_EQ(attacks->ParamPackage->InnerRecord->TotalDamage, 50) << "each use of the skill keeps its own record";
 
     // A bind whose skill has no rows counts as fired and ended; the next one still hits.
     RunToEnd(attacks->Attack(Enemy(0), "Lost"), 2);
     EXPECT_EQ(before - PartyHp(), 200);
+    EXPECT_EQ(attacks->ParamPackage->InnerRecord->TotalDamage, 50);
 
     // An unknown attack does nothing.
     RunToEnd(attacks->Attack(Enemy(0), "Nothing"), 1);

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace Tamsel::Battle::Combat {
@@ -120,6 +122,73 @@ TEST_F(Targets, HateComesFirstOnTheOpposingSideAndKeepsAnEnemyInEvenWhenOnlyTheD
     EXPECT_TRUE(own.Candidates().empty()) << "on the own side hate does not count";
 }
 
+/// Rows in which HateUP is a buff of the Hate affect, with target parameter row 1 of these flags and keys.
+class HateTargets : public Targets {
+protected:
+    void Ready(std::vector<Testing::MemberStats> members, int flag = 0, std::vector<int> keys = {}) {
+        Targets::Ready(members,
+                       Param(flag, keys) + "BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32, Timing: Always}\n");
+        settings = std::make_shared<BuffSetting>(
+            std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()}},
+            std::vector<std::shared_ptr<SeveralBuffSetting>>());
+        settings->Ready();
+    }
+
+    static BuffInfo Hate(int efficacy) {
+        BuffInfo hate;
+        hate.Kind = BuffKind::HateUP;
+        hate.SetEfficacy(efficacy);
+        hate.SetTurn(3);
+        return hate;
+    }
+
+    std::shared_ptr<BuffSetting> settings;
+};
+
+TEST_F(HateTargets, TheHigherHateComesFirstWhateverTheKeysSay) {
+    constexpr int atkBetter = 10;
+    Ready({{}}, 0, {atkBetter});
+    Wave({1, 1, 1});
+    manager->Score()->EnemysScore().AddBuff(Hate(300), Enemy(1));
+    manager->Score()->EnemysScore().AddBuff(Hate(500), Enemy(2));
+    for (const int seed : {1, 2, 3}) {
+        RandomManager::Instance()->Init(seed);
+        CombatTargetModule<EnemyMonster> opposing({TargetKind::MultiEnemy, 1, 3}, false);
+        opposing.Update({Enemy(0), Enemy(1), Enemy(2)}, Enemy(0));
+        EXPECT_EQ(opposing.Candidates(), (std::vector<EnemyPtr>{Enemy(2), Enemy(1), Enemy(0)})) << "seed " << seed;
+        EXPECT_EQ(opposing.PickUpRandom(), Enemy(2));
+    }
+}
+
+TEST_F(HateTargets, AnEnemysBlowFallsOnTheLivingMemberOfTheHighestHate) {
+    Ready({{}, {}, {}, {}});
+    const auto hate = [&](int slot, int efficacy) {
+        manager->Score()->MembersScore().AddBuff(Hate(efficacy), Member(slot));
+    };
+    hate(0, 200);
+    hate(2, 600);
+    hate(3, 400);
+    const struct {
+        std::vector<int> fallen;
+        std::set<int> hit;
+    } cases[] = {
+        {{}, {2}},
+        {{2}, {3}},
+        {{2, 3}, {0}},
+        {{0, 2, 3}, {1}},
+    };
+    for (const auto& [fallen, hit] : cases) {
+        for (const int slot : fallen) {
+            ScoreOf(slot)->HP->SetValue(0);
+        }
+        for (const int seed : {1, 2, 3, 4, 5}) {
+            RandomManager::Instance()->Init(seed);
+            EXPECT_TRUE(hit.contains(manager->GetRandomActiveMember()->InPartyIndex()))
+                << fallen.size() << " fallen, seed " << seed;
+        }
+    }
+}
+
 /// Answers 100 for every target.
 class Hundred final : public IEfficacyCalculator {
 public:
@@ -140,6 +209,28 @@ TEST_F(Targets, ASelectionWithNobodyChosenAppliesNothingAndPlaysNothing) {
     EXPECT_EQ(selector->Heald(std::make_shared<Hundred>(), true), 0);
     EXPECT_EQ(selector->Damaged(std::make_shared<BattleAttackInfo>(), std::make_shared<Hundred>()), 0);
     EXPECT_EQ(selector->ShotEffect(nullptr), nullptr);
+}
+
+TEST_F(Targets, EveryLivingMemberTakesItsOwnShareOfABlowAtTheWholeParty) {
+    Ready({{}, {}, {}, {}});
+    Wave({1});
+    ScoreOf(1)->HP->SetValue(0);
+    /// Answers 100 and notes whom it was asked for.
+    class Noting final : public IEfficacyCalculator {
+    public:
+        void SetTarget(std::shared_ptr<UnitParams> target) override { targets.push_back(target); }
+        std::shared_ptr<UnitParams> Target() const override { return targets.back(); }
+        std::shared_ptr<UnitParams> Owner() const override { return nullptr; }
+        int GetEfficacy() const override { return 100; }
+        std::vector<std::shared_ptr<UnitParams>> targets;
+    };
+    const auto noting = std::make_shared<Noting>();
+    const auto party = CombatBehaviorFactory::MakeTarget({TargetKind::AllEnemy}, Enemy(0));
+    party->Ready();
+    EXPECT_EQ(party->Damaged(std::make_shared<BattleAttackInfo>(), noting), 300);
+    EXPECT_EQ(noting->targets, (std::vector<std::shared_ptr<UnitParams>>{
+                                   Member(0)->ParamPackage(), Member(2)->ParamPackage(), Member(3)->ParamPackage()}))
+        << "the fallen member in slot 1 is left out";
 }
 
 TEST_F(Targets, TheFactoryMapsKindsBySideAndNamesWhatItDoesNotKnow) {

@@ -1,4 +1,7 @@
 #include "battle/core/manager/BattleManager.h"
+#include "battle/combat/CombatFixture.h"
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/score/BattleScore.h"
 #include "support/EngineTest.h"
 #include "util/random/RandomManager.h"
 
@@ -36,6 +39,32 @@ TEST_F(BattleManagerDraws, EverySyncDrawTakesOneValueOfTheSequence) {
     RandomManager::Instance()->GetSyncRandom();
     RandomManager::Instance()->GetSyncRandom();
     EXPECT_EQ(RandomManager::Instance()->GetSyncRandom(), third) << "the unseeded draw leaves the sequence alone";
+}
+
+using BattleManagerWaves = Combat::Testing::CombatTest;
+
+TEST_F(BattleManagerWaves, AWaveMakesAnEnemyForEachOfItsFirstThreeRows) {
+    // Waves of two, three, four and no rows, each row an enemy of the id of its serial number.
+    Ready({{}}, std::string(EnemyRows) + R"(
+WaveMaster:
+  columns: [WaveId, WaveCount, SerialNumber, EnemyId]
+  rows: [[5, 1, 1, 1], [5, 1, 2, 2], [5, 2, 1, 1], [5, 2, 2, 2], [5, 2, 3, 3],
+         [5, 3, 1, 1], [5, 3, 2, 2], [5, 3, 3, 3], [5, 3, 4, 1], [6, 4, 1, 1]]
+)");
+    auto quest = std::make_shared<RefQuestMaster>();
+    quest->WaveId = 5;
+    manager->Quest = quest;
+    int wave = 1;
+    for (const std::vector<int>& expected : {std::vector{1, 2}, {1, 2, 3}, {1, 2, 3}, {}}) {
+        manager->ReadyEnemy(nullptr);
+        std::vector<int> made;
+        for (const auto& enemy : manager->Enemys()->GetMonsters()) {
+            made.push_back(enemy->Master->EnemyId);
+            EXPECT_TRUE(manager->Score()->GetScore(enemy)) << "each enemy has its score";
+        }
+        EXPECT_EQ(made, expected) << "wave " << wave++;
+        manager->Score()->ProgressWave();
+    }
 }
 
 } // namespace
