@@ -11,6 +11,7 @@
 #include "framework/manifest/ManifestObjects.h"
 #include "framework/storage/LocalCache.h"
 #include "masterdata/MasterManager.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
 
@@ -25,6 +26,12 @@ void TitleSupportUI::WhenStarted() {
     _deleteUserButton.SetListener(Bind(this, [this] { StartRoutine(DeleteUser()); }));
     _inquiryButton.SetListener([] { HelpCenter().Start(); });
     _versionButton.SetListener(&ShowVersions);
+    OverlapWindowCtrl::AddOverlapWindow(this, &TitleSupportUI::OnBackButton);
+}
+
+bool TitleSupportUI::OnBackButton() {
+    Owner().SetActive(false);
+    return true;
 }
 
 void TitleSupportUI::WhenDestroyed() {

@@ -10,6 +10,8 @@ class TitleSupportUI final : public Component {
 
     void WhenStarted() override;
     void WhenDestroyed() override;
+    /// The back key closes the menu, as its close button does.
+    bool OnBackButton();
 
     Routine ClearCache();
     static Routine ChangeAccount();

@@ -98,6 +98,7 @@ void HomeCommonHeader::OpenProfile(const std::shared_ptr<UserProfileResponse>& r
     _userProfile->Init(*response, true);
     _userProfile->OnClose = Bind(this, &HomeCommonHeader::CloseProfile);
     _homeProfile->Play("In");
+    _homeProfile->TakeBackKey(true);
     _homeProfile->OnAnimationEnd().Set(Bind(this, [this] {
         GameMainManager::Instance()->SetNowLoading(false);
         _homeProfile->OnAnimationEnd().Set(nullptr);
@@ -106,6 +107,7 @@ void HomeCommonHeader::OpenProfile(const std::shared_ptr<UserProfileResponse>& r
 
 void HomeCommonHeader::CloseProfile() {
     if (_homeProfile) {
+        _homeProfile->TakeBackKey(false);
         _homeProfile->Play("Out");
     }
 }

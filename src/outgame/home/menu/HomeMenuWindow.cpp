@@ -15,6 +15,7 @@
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Home {
@@ -55,19 +56,35 @@ void HomeMenuWindow::WhenEnabled() {
         [] { Device::OpenUrl(GameMainManager::Instance()->ApplicationSettingManager()->GetTwitterURL()); });
     _quarzelButton.SetListener(Bind(this, &HomeMenuWindow::OpenQuarzel));
     _otherButton.SetListener(Bind(this, &HomeMenuWindow::OpenOtherWindow));
-    _deleteButton.SetListener(Bind(this, [this] { StartRoutine(UserDeleteStateMachine().Run()); }));
+    _deleteButton.SetListener(Bind(this, [this] { StartRoutine(DeleteAccount()); }));
     _closeArea.SetListener(Bind(this, &HomeMenuWindow::Close));
 }
 
 void HomeMenuWindow::WhenDisabled() {
+    TakeBackKey(false);
     _opened = false;
     OnClose = nullptr;
 }
 
 void HomeMenuWindow::Close() {
+    TakeBackKey(false);
     Play("Out");
     OnClose();
     OnAnimationEnd().Set(Bind(this, [this] { _opened = false; }));
+}
+
+void HomeMenuWindow::TakeBackKey(bool taken) {
+    if (const Ref<OverlapWindowCtrl> held = GetComponent<OverlapWindowCtrl>()) {
+        // Taken again, it goes to the top of the windows that hold the key.
+        held->SetEnabled(taken);
+    } else if (taken) {
+        OverlapWindowCtrl::AddOverlapWindow(this, &HomeMenuWindow::OnBackButton);
+    }
+}
+
+bool HomeMenuWindow::OnBackButton() {
+    Close();
+    return true;
 }
 
 void HomeMenuWindow::OverlapScene(SceneID id) {
@@ -79,7 +96,15 @@ void HomeMenuWindow::OverlapScene(SceneID id) {
 }
 
 void HomeMenuWindow::InheritUserData() {
-    StartRoutine(AccountChanger().Run());
+    StartRoutine(LinkAccount());
+}
+
+Routine HomeMenuWindow::LinkAccount() {
+    co_await AccountChanger().Run();
+}
+
+Routine HomeMenuWindow::DeleteAccount() {
+    co_await UserDeleteStateMachine().Run();
 }
 
 void HomeMenuWindow::ShowDialogOK(const std::string& title, const std::string& message, Action<> onClose) {

@@ -23,6 +23,9 @@ class HomeMenuWindow : public AnimatorCtrl {
 
 public:
     void Close();
+    /// While the panel is out, the back key closes it as a tap beside it does; the windows that it opens take the key
+    /// before it.
+    void TakeBackKey(bool taken);
     static void OverlapScene(SceneID id);
     void InheritUserData();
     void ShowDialogOK(const std::string& title, const std::string& message, Action<> onClose);
@@ -46,6 +49,10 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void OpenQuarzel();
+    bool OnBackButton();
+    /// The account's flows run here, so that they live as long as the menu does.
+    static Routine LinkAccount();
+    static Routine DeleteAccount();
     void StartProfile(const std::string& friendCode, bool isMyProfile);
 
     UIButtonCtrl _profileButton;

@@ -215,11 +215,15 @@ void HomeProcess::ProfileOn() {
     }
     if (_menuWindow) {
         _menuWindow->OnClose = Bind(this, &HomeProcess::ProfileOff);
+        _menuWindow->TakeBackKey(true);
     }
 }
 
 void HomeProcess::ProfileOff() {
     // After the panel's own close it is on its way out already, and is not sent out again from the start.
+    if (_menuWindow) {
+        _menuWindow->TakeBackKey(false);
+    }
     if (_menuWindow && _menuWindow->IsPlaying("Out")) {
         _viewableProfile = false;
     } else {
