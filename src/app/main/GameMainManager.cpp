@@ -9,6 +9,7 @@
 #include "app/settings/UIUtilIconSetting.h"
 #include "app/tips/TutorialTipsWindow.h"
 #include "engine/core/Time.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/ScreenFade.h"
 #include "framework/assets/AssetBundleFacade.h"
@@ -83,6 +84,9 @@ void GameMainManager::WhenCreated() {
     SetNowLoading(false);
     SetNowSceneLoading(false);
     Time::SetTargetFrameRate(_fps);
+    // A page opens outside the game, so the player is told where to look for it.
+    UntilDestroyed(
+        Device::UrlOpened().Add(this, [this](const std::string&) { ShowMessage(GetCommonTxt("PageOpened")); }));
 }
 
 void GameMainManager::WhenQuitting() {

@@ -133,12 +133,13 @@ void GameSceneManager::MoveBeside(SceneID sceneId, ParamArgumentsPtr args, bool 
 
 bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc, bool fade, bool reload) {
     const SceneSetting* setting = GetSetting(sceneId);
-    if ((!reload && sceneId == CurrentSceneID()) || !setting) {
+    if (!reload && sceneId == CurrentSceneID()) {
         return false;
     }
-    // A screen that this build lacks is not moved to: the current one stays as it is.
-    if (!Scenes::Exists(setting->Name())) {
-        Log::Warning("there is no screen {} to move to", setting->Name());
+    // A screen that this build lacks is not moved to: the current one stays as it is, and says so.
+    if (!setting || !Scenes::Exists(setting->Name())) {
+        Log::Warning("there is no screen {} to move to", setting ? setting->Name() : std::string(EnumName(sceneId)));
+        Main()->ShowErrorCBT();
         return false;
     }
     _tipsCtrl.Dispose();

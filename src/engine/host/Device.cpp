@@ -60,11 +60,11 @@ bool OpenUrl(const std::string& url) {
         Log::Warning("An address that is neither a web page nor a mail was not opened");
         return false;
     }
-    state->urlOpened(url);
     if (state->opener && !state->opener(url)) {
         Log::Warning("The desktop could not open an address");
         return false;
     }
+    state->urlOpened(url);
     return true;
 }
 

@@ -17,7 +17,7 @@ int MemoryMegabytes();
 /// Hands an http, https or mailto address to the desktop. Anything else is refused with a warning.
 bool OpenUrl(const std::string& url);
 
-/// Fires for each address that OpenUrl accepts.
+/// Fires for each address that OpenUrl accepts and the desktop, where there is one, has taken.
 Event<const std::string&>& UrlOpened();
 
 /// The window has no logo of its own to show, so this is false only until its first picture is up.

@@ -59,5 +59,17 @@ TEST_F(HostTest, OnlyWebAndMailAddressesReachTheDesktop) {
     EXPECT_THAT(opened, testing::ElementsAre("https://a/?b=c&d"));
 }
 
+TEST_F(HostTest, AnAddressIsOpenedOnlyOnceTheDesktopHasTakenIt) {
+    bool taken = false;
+    int heard = 0;
+    Device::SetUrlOpener([&](const std::string&) { return taken; });
+    const Subscription listening = Device::UrlOpened().Add([&](const std::string&) { ++heard; });
+    EXPECT_FALSE(Device::OpenUrl("https://a/"));
+    EXPECT_EQ(heard, 0);
+    taken = true;
+    EXPECT_TRUE(Device::OpenUrl("https://a/"));
+    EXPECT_EQ(heard, 1);
+}
+
 } // namespace
 } // namespace Engine
