@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Version.h"
+
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,7 @@ inline constexpr int AUTH_HTTP_CODE_UNAUTHORIZED = 401;
 inline constexpr int ORVANE_HTTP_CODE_INTERNAL_UNAUTHORIZED = 10401;
 inline constexpr int FORCE_FAIL_FIRSTBOOT_CODE = 499;
 
-inline constexpr const char* AUTH_APP_VERSION = "1.1.0";
+inline constexpr const char* AUTH_APP_VERSION = Engine::Version;
 inline constexpr const char* AUTH_RESOURCE_VERSION = "0.0.0";
 inline constexpr const char* AUTH_STORE_CATEGORY = "GooglePlay";
 
