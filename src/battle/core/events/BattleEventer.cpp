@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/scene/BattleScene.h"
+#include "battle/core/score/BattleScore.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/puzzle/panel/PanelBase.h"
@@ -228,10 +229,18 @@ Ref<Presentation::BattleUIPartyMenber> BattleEventer::MemberIcon(const std::shar
 }
 
 Routine BattleEventer::WaitTapFever() {
-    co_await WaitTap("Tutorial", "FeverButton");
-    if (const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance()) {
-        flow->EventStartFever();
-    }
+    // The battle takes a fever only while its input is open. The frame waits for that, unless the script itself holds
+    // the battle, and a tap that the battle still refuses leaves the frame up, so the script never goes on as though
+    // the fever had started. With the gauge not full there is nothing to start, and the tap ends the wait as it is.
+    co_await Until([this] {
+        const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+        return SequenceLock || !flow || flow->UILock == BattleSceneFlow::EUILock::None;
+    });
+    co_await WaitFramedTap(FocusFrame::FindObjectFromTag("Tutorial", "FeverButton"), [] {
+        const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        return !flow || !manager || !manager->Score()->ReadyFever() || flow->EventStartFever();
+    });
 }
 
 Routine BattleEventer::WaitTap(std::string tag, std::string name) {
