@@ -189,7 +189,8 @@ void BattleSceneFlow::TapEventGenerator() {
             autoTap = true;
         } else {
             if (!_isTapAreaOffBoard) {
-                requestEvent = std::make_shared<TapEvent>(TapInfoType::Leave, Vec2(0));
+                // A finger that left the board must not undo what was asked in the meantime, such as a fever.
+                RequestEvent(std::make_shared<TapEvent>(TapInfoType::Leave, Vec2(0)), true);
                 _isTapAreaOffBoard = true;
                 _prevId = 0;
             }
