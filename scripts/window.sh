@@ -216,6 +216,7 @@ try_first_start() {
         # Escape is the back key: it leaves the map for home, whose footer has its own tab lit again.
         cp "$folder/pilot/home.png" "$folder/pilot/home-again.png"
         window_step home-again 1230 1334 xdotool key --window "$window" Escape || status=1
+        try_second_play "$folder" "$gate" || status=1
     fi
     [[ -z $window ]] || close_game || status=1
 
@@ -238,10 +239,43 @@ try_first_start() {
     return "$status"
 }
 
+# try_second_play FOLDER GATE: while the game runs on FOLDER/data, a second ./play on the same folder refuses at once,
+# before it builds anything, and says why; the running game goes on.
+try_second_play() {
+    local output
+    if output=$(timeout 20 "$root/play" --gate "$2" --data "$1/data" --window 540x960 </dev/null 2>&1); then
+        echo "A second ./play started on a data folder in use; see $1." >&2
+        return 1
+    fi
+    echo "$output" >"$1/second-play.txt"
+    grep -q "Another ./play is using" <<<"$output" && ! grep -q "Building" <<<"$output" || {
+        echo "A second ./play on a data folder in use did not say why it stopped; see $1/second-play.txt." >&2
+        return 1
+    }
+    kill -0 "$play_pid" 2>/dev/null || {
+        echo "The running game stopped when a second ./play was refused." >&2
+        return 1
+    }
+}
+
+# try_options FOLDER: ./play refuses an unknown option and a window size that it cannot take before it builds anything.
+try_options() {
+    local option output
+    for option in --bogus "--window 12x" "--frame-rate soon"; do
+        # shellcheck disable=SC2086
+        if output=$(timeout 20 "$root/play" $option </dev/null 2>&1) || grep -q "Building" <<<"$output"; then
+            echo "./play $option did not stop before building: $output" >&2
+            return 1
+        fi
+    done
+    echo "./play refused the options that it cannot take before building anything."
+}
+
 try_window() {
     local folder=$root/build/window server_pid play_pid window='' x y status=0 display_pid
     rm -rf "$folder"
     mkdir -p "$folder"
+    try_options "$folder" || fail "./play took an option that it cannot take."
     say "Opening the gallery in a window"
     start_display "$folder"
 
