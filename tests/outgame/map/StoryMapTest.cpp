@@ -193,8 +193,20 @@ TEST_F(StoryMapTest, QuestBoxesFillOnlyTheLinesTheyHaveAndShowNoRewardWithoutAFi
     EXPECT_TRUE(rewardShown(boxes.at("Something in the Grass")));
     EXPECT_FALSE(rewardShown(boxes.at("A Lesson in Links")));
 
-    // The goals look and back.
+    // The goals look and back. It has a line for each of the quest's goals and no other, each lit once it is met.
+    const auto goals = [](const Ref<StoryMapQuestBoxUI>& box) {
+        std::pair<int, int> shownAndMet;
+        for (int n = 1; n <= 3; ++n) {
+            const Ref<Node> line = Find(*box, "Goal" + std::to_string(n));
+            shownAndMet.first += line->ActiveSelf() ? 1 : 0;
+            shownAndMet.second += TransformEx::DeepFind(line, "Done")->ActiveSelf() ? 1 : 0;
+        }
+        return shownAndMet;
+    };
     MapView().OnChangeDisp();
+    EXPECT_EQ(goals(boxes.at("Something in the Grass")), std::pair(3, 3));
+    EXPECT_EQ(goals(boxes.at("Sparks in the Hay")), std::pair(1, 0));
+    EXPECT_EQ(goals(boxes.at("A Lesson in Links")), std::pair(0, 0));
     EXPECT_TRUE(Shows("Win without continuing"));
     MapView().OnChangeDisp();
     EXPECT_FALSE(Shows("Win without continuing"));

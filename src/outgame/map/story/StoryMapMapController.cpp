@@ -88,19 +88,22 @@ void StoryMapQuestBoxUI::Init(std::shared_ptr<QuestData> quest) {
         }
         ShowReward(_questMissionCompleteItem, *quest);
 
-        // Only the lines that both the quest and the box have.
+        // Only the lines that both the quest and the box have. A line that the quest lacks is unlit and, among the
+        // goals, hidden with its wording, so that nothing of the box's look or of another quest stays on it.
         const std::vector<QuestMissionResult> none;
         const std::vector<QuestMissionResult>& missions = quest->Mission() ? *quest->Mission() : none;
-        for (size_t i = 0; i < missions.size(); ++i) {
-            const bool achieved = missions[i].Status != MissionStatus::None;
+        for (size_t i = 0; i < std::max(_missionInfo.size(), _subMissionInfo.size()); ++i) {
+            const bool exists = i < missions.size();
+            const bool achieved = exists && missions[i].Status != MissionStatus::None;
             if (i < _missionInfo.size()) {
                 SetShown(_missionInfo[i].ClearIcon(), achieved);
             }
             if (i < _subMissionInfo.size()) {
                 SetShown(_subMissionInfo[i].ClearIcon(), achieved);
                 if (const Ref<Text>& text = _subMissionInfo[i].MissionText()) {
-                    text->SetText(missions[i].Message);
+                    text->SetText(exists ? missions[i].Message : std::string());
                     text->SetColor(achieved ? _achievedColor : _notAchievedColor);
+                    SetShown(text->Owner().Parent(), exists);
                 }
             }
         }
