@@ -158,6 +158,28 @@ TEST_F(MediaDownloadTest, ASheetFoundDamagedIsDeletedWithItsRecordAndFetchedAtTh
     EXPECT_TRUE(CueSheetManager::Instance()->LoadCueSheet(CueSheetId::BGM));
 }
 
+TEST_F(MediaDownloadTest, AWaveBankFoundDamagedAsItPlaysIsDeletedWithItsSheetAndFetchedAtTheNextStart) {
+    Start();
+    RunToEnd(Sounds().DownloadResources());
+    const std::string bank = *SoundManager::Instance()->GetLocalFilePath("BGM.awb");
+    const std::string bankBytes = *Files::Read(bank);
+    Files::Write(bank, Platform::Crypto::RandomBytes(bankBytes.size()));
+
+    Start();
+    Audio::OpenLoopback();
+    ASSERT_TRUE(CueSheetManager::Instance()->LoadCueSheet(CueSheetId::BGM)) << "its table is whole";
+    GameMainManager::Instance()->PlayHomeTimeZoneSounds();
+    EXPECT_FALSE(CueSheetManager::Instance()->IsLoadedCueCheet("BGM"));
+    EXPECT_FALSE(Files::Exists(bank));
+    EXPECT_FALSE(Files::Exists(*SoundManager::Instance()->GetLocalFilePath("BGM.acb")));
+
+    Start();
+    _server.ForgetRequests();
+    RunToEnd(Sounds().DownloadResources());
+    EXPECT_THAT(RequestedPaths("Sounds"), testing::UnorderedElementsAre(EndsWith("/BGM.acb"), EndsWith("/BGM.awb")));
+    EXPECT_EQ(Files::Read(bank), bankBytes);
+}
+
 TEST_F(MediaDownloadTest, CharactersAreSilentUntilTheVoicesAreInAndAFailedFileStaysQueued) {
     Start();
     const auto speaks = [](int character) {

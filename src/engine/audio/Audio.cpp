@@ -65,6 +65,10 @@ void SetBusVolume(const std::string& bus, float volume) {
     Mixer::Current().SetBusVolume(bus, volume);
 }
 
+Event<const std::string&>& DamagedSheetEvents() {
+    return Mixer::Current().DamagedSheetEvents;
+}
+
 Event<const std::string&>& SequencerEvents() {
     return Mixer::Current().SequencerEvents;
 }

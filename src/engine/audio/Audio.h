@@ -42,5 +42,8 @@ void SetBusVolume(const std::string& bus, float volume);
 /// milliseconds, its id and the cue's name, with tabs between them.
 Event<const std::string&>& SequencerEvents();
 
+/// Fires with a sheet's name when a cue of it cannot play because its wave is damaged.
+Event<const std::string&>& DamagedSheetEvents();
+
 } // namespace Audio
 } // namespace Engine

@@ -107,7 +107,14 @@ AudioPlayback Mixer::Play(const std::string& sheetName, std::string_view cueName
         Log::Debug("No cue \"{}\" in {} sheet \"{}\".", cueName, sheet ? "the" : "the unloaded", sheetName);
         return {};
     }
-    return Start({.cue = *cue, .sheet = sheet, .parameters = parameters}, _output ? sheet->OpenStream(*cue) : nullptr);
+    if (!_output) {
+        return Start({.cue = *cue, .sheet = sheet, .parameters = parameters}, nullptr);
+    }
+    std::unique_ptr<SampleStream> stream = sheet->OpenStream(*cue);
+    if (!stream) {
+        DamagedSheetEvents(sheetName);
+    }
+    return Start({.cue = *cue, .sheet = sheet, .parameters = parameters}, std::move(stream));
 }
 
 AudioPlayback Mixer::Play(std::unique_ptr<SampleStream> stream, double seconds, const std::string& bus) {

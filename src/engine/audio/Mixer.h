@@ -53,6 +53,7 @@ public:
     void StopAll();
 
     Event<const std::string&> SequencerEvents;
+    Event<const std::string&> DamagedSheetEvents;
 
 private:
     AudioPlayback Start(PlayingSound sound, std::unique_ptr<SampleStream> stream);

@@ -11,6 +11,21 @@ DESCRIBE(CueSheetManager) {
     FIELDS(_cueSheetLoadSettings);
 }
 
+void CueSheetManager::WhenCreated() {
+    Audio::DamagedSheetEvents().Add(this, &CueSheetManager::OnDamagedSheet);
+}
+
+void CueSheetManager::OnDamagedSheet(const std::string& name) {
+    const auto loaded = _loadedCueSheets.find(name);
+    if (loaded == _loadedCueSheets.end()) {
+        return;
+    }
+    const Action<> forget = loaded->second.forget;
+    Log::Warning("The cue sheet {} is deleted, to be fetched again.", name);
+    UnloadCueSheet(name);
+    forget();
+}
+
 bool CueSheetManager::LoadCueSheet(const ICueSheetLoadSetting& setting) {
     const std::string name = setting.CueSheetName();
     if (_loadedCueSheets.contains(name)) {
@@ -19,7 +34,7 @@ bool CueSheetManager::LoadCueSheet(const ICueSheetLoadSetting& setting) {
     }
     Log::Debug("<color=#a03030>LoadCueSheet({}).</color>", name);
     auto sheet = CueSheetLoader(setting).Load();
-    return sheet && _loadedCueSheets.emplace(name, std::move(sheet)).second;
+    return sheet && _loadedCueSheets.emplace(name, Loaded{std::move(sheet), setting.Forgetting()}).second;
 }
 
 bool CueSheetManager::LoadCueSheet(CueSheetId id) {

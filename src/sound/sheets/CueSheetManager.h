@@ -36,11 +36,22 @@ public:
     void UnloadAllCueSheets();
 
 private:
+    /// A loaded sheet and what deletes its files.
+    struct Loaded {
+        std::shared_ptr<const CueSheet> sheet;
+        Action<> forget;
+    };
+
+    void WhenCreated() override;
+
     const CueSheetLoadSetting& SettingOf(CueSheetId id) const;
     void LoadAll(LoadType type);
 
+    /// A sheet whose wave bank turned out damaged as it played is unloaded and deleted, to be fetched again.
+    void OnDamagedSheet(const std::string& name);
+
     std::vector<CueSheetLoadSetting> _cueSheetLoadSettings;
-    std::map<std::string, std::shared_ptr<const CueSheet>> _loadedCueSheets;
+    std::map<std::string, Loaded> _loadedCueSheets;
 };
 
 } // namespace Tamsel

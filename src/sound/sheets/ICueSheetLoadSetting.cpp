@@ -15,22 +15,25 @@ std::optional<std::string> ICueSheetLoadSetting::GetFilePath(const std::string& 
     return Family() == SoundType::Voice ? pathFrom(VoiceManager::Instance()) : pathFrom(SoundManager::Instance());
 }
 
-void ICueSheetLoadSetting::ForgetDamagedFiles() const {
-    const auto forget = [this](const std::string& fileName) {
-        if (fileName.empty()) {
-            return;
+Action<> ICueSheetLoadSetting::Forgetting() const {
+    std::vector<std::pair<std::string, std::optional<std::string>>> files;
+    for (const std::string& name : {AcbName(), AwbName()}) {
+        if (!name.empty()) {
+            files.emplace_back(name, GetFilePath(name));
         }
-        const auto& downloader = Family() == SoundType::Voice ? VoiceManager::Instance()->Downloader()
-                                                              : SoundManager::Instance()->Downloader();
-        if (!IsIncludesFile() && downloader) {
-            downloader->ForgetDamagedFile(fileName);
-        } else if (const std::optional<std::string> path = GetFilePath(fileName)) {
-            std::error_code ignored;
-            std::filesystem::remove(*path, ignored);
+    }
+    return [files, isVoice = Family() == SoundType::Voice, isShipped = IsIncludesFile()] {
+        const auto& downloader =
+            isVoice ? VoiceManager::Instance()->Downloader() : SoundManager::Instance()->Downloader();
+        for (const auto& [name, path] : files) {
+            if (!isShipped && downloader) {
+                downloader->ForgetDamagedFile(name);
+            } else if (path) {
+                std::error_code ignored;
+                std::filesystem::remove(*path, ignored);
+            }
         }
     };
-    forget(AcbName());
-    forget(AwbName());
 }
 
 } // namespace Tamsel

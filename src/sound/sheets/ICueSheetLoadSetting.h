@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Function.h"
 #include "sound/sheets/CueSheetEnums.h"
 
 #include <optional>
@@ -26,7 +27,10 @@ public:
 
     /// Deletes the files of a sheet that cannot be read: a downloaded one with its records, so that the next start
     /// downloads it again, and a shipped one's copy, which the next start makes again.
-    void ForgetDamagedFiles() const;
+    void ForgetDamagedFiles() const { Forgetting()(); }
+
+    /// ForgetDamagedFiles for later, when the setting may be gone.
+    Engine::Action<> Forgetting() const;
 
 protected:
     /// Whose folders the files lie in.
