@@ -139,8 +139,10 @@ damage_server() {
 # small disk of its own, a tmpfs, which only root can mount.
 damage_disk() {
     local name=damaged-disk-full folder=$soak_folder/damaged-disk-full disk kb status=0
-    rm -rf "$folder"
     disk=$folder/data/data
+    # A run that was stopped may have left its disk behind.
+    ! mountpoint -q "$disk" 2>/dev/null || umount "$disk"
+    rm -rf "$folder"
     mkdir -p "$disk"
     kb=$(($(du -sk "$soak_folder/damaged-first/data/data/includes" | cut -f 1) + 100))
     if ! mount -t tmpfs -o "size=${kb}k" tmpfs "$disk" 2>/dev/null; then
