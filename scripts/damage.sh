@@ -61,7 +61,9 @@ damage_login() {
     after=$(damage_serial "$folder/data")
     [[ -n $before && $before == "$after" ]] ||
         { damage_fail "$name" "$folder" restart "the player $before came back as ${after:-nobody}"; return; }
-    [[ -f $file.damaged ]] || { damage_fail "$name" "$folder" restart "the damaged file was not kept aside"; return; }
+    # A file too large to be a login is not kept.
+    [[ -f $file.damaged || $1 == huge ]] ||
+        { damage_fail "$name" "$folder" restart "the damaged file was not kept aside"; return; }
     rm -f "$file.damaged"
     echo "$name: the same player, repaired from the copy"
 }

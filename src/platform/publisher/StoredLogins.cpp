@@ -103,10 +103,17 @@ struct Logins {
         }
     }
 
-    /// What could not be read is kept beside, for a hand that might still recover it.
+    /// What could not be read is kept beside, for a hand that might still recover it; a file too large to be a login
+    /// holds none, and would only fill the disk.
     static void SetAsideIfDamaged(const fs::path& file) {
         std::vector<StoredLogin> ignored;
-        if (ReadInto(file, ignored) == Reading::Damaged) {
+        if (ReadInto(file, ignored) != Reading::Damaged) {
+            return;
+        }
+        std::error_code error;
+        if (const uintmax_t size = fs::file_size(file, error); !error && size > MostBytes) {
+            fs::remove(file);
+        } else {
             fs::rename(file, fs::path(file) += ".damaged");
         }
     }

@@ -255,15 +255,15 @@ TEST_F(LoginTest, ADamagedLoginIsReadFromItsCopyAndKeptAside) {
         EXPECT_EQ(Platform::Files::Read(fs::path(file) += ".damaged"), damage);
     }
 
-    // Too large to be a login: it is not even read.
+    // Too large to be a login: it is not even read, and not kept either.
     Restart();
-    constexpr uintmax_t Huge = uintmax_t{3} << 30;
-    fs::resize_file(file, Huge);
+    fs::remove(fs::path(file) += ".damaged");
+    fs::resize_file(file, uintmax_t{3} << 30);
     StartGame();
     WaitForTitle();
     EXPECT_EQ(Account().VhSn(), serial);
-    EXPECT_EQ(fs::file_size(fs::path(file) += ".damaged"), Huge);
-    fs::remove(fs::path(file) += ".damaged");
+    EXPECT_EQ(Platform::Files::Read(file), whole);
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged"));
 }
 
 TEST_F(LoginTest, ALoginThatNoCopyHoldsIsToldAndLeftAsItIsUntilThePlayerChooses) {
