@@ -57,6 +57,26 @@ TEST(PlatformFiles, ASmallFileGivesBackOnlyItsOwnKeyAndType) {
     EXPECT_FALSE(SmallFile::Load<SortChoice>(file, "key"));
 }
 
+TEST(PlatformFiles, AStoredFileLargerThanAnyOfItsKindIsDeletedUnread) {
+    const TemporaryFolder folder;
+    const auto huge = [&](const char* name) {
+        const auto file = folder.Path() / name;
+        Files::Write(file, "key: int64_t\n1");
+        std::filesystem::resize_file(file, uintmax_t{3} << 30);
+        return file;
+    };
+    const auto file = huge("file");
+    EXPECT_EQ(Files::Read(file, 1024), std::nullopt);
+    EXPECT_TRUE(Files::Exists(file)) << "only a stored file is deleted";
+    EXPECT_EQ(Files::ReadStored(file, 1024), std::nullopt);
+    EXPECT_FALSE(Files::Exists(file));
+
+    EXPECT_EQ(SmallFile::Load<int64_t>(huge("value"), "key"), std::nullopt);
+    EXPECT_FALSE(Files::Exists(folder.Path() / "value"));
+    SmallFile::Save(folder.Path() / "value", "key", int64_t{1});
+    EXPECT_EQ(SmallFile::Load<int64_t>(folder.Path() / "value", "key"), 1);
+}
+
 TEST(PlatformFiles, StoredSettingsSurviveAnEmptiedDataDirectory) {
     StoredSettings::SetFloat("BGM_VOLUME", 0.1f);
     std::filesystem::remove_all(Directories::Data());

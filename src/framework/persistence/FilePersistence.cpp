@@ -1,6 +1,7 @@
 #include "framework/persistence/FilePersistence.h"
 
 #include "engine/format/Utf.h"
+#include "framework/settings/AssetBundlesSettings.h"
 #include "framework/settings/AuthSettings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
@@ -23,6 +24,13 @@ bool IsSealed(std::string_view domain, std::string_view fileName) {
     using namespace AuthSettings;
     return (domain == AUTH_STORED_TOKEN_DOMAIN && fileName == AUTH_STORED_ACCESSTOKEN_FILENAME) ||
            (domain == AUTH_STORED_FRAMEWORK_DOMAIN && fileName == AUTH_STORED_TOKEN_FILENAME);
+}
+
+// The lists of bundles grow with the content; every other kind is a few lines.
+uintmax_t LargestOf(std::string_view domain) {
+    constexpr uintmax_t LargestList = 32 * 1024 * 1024;
+    constexpr uintmax_t LargestRecord = 1024 * 1024;
+    return domain == AssetBundlesSettings::ASSETBUNDLES_LIST_STORED_DOMAIN ? LargestList : LargestRecord;
 }
 
 } // namespace
@@ -51,7 +59,10 @@ std::string FilePersistence::Load(std::string_view domain, std::string_view file
     if (!Files::Exists(file)) {
         return {};
     }
-    const std::optional<std::string> content = Files::Read(file);
+    const std::optional<std::string> content = Files::ReadStored(file, LargestOf(domain));
+    if (!content && !Files::Exists(file)) {
+        return {};
+    }
     if (!content) {
         throw std::system_error(std::make_error_code(std::errc::io_error), "cannot read " + file.string());
     }

@@ -17,7 +17,8 @@ public:
     bool Update(std::string_view domain, std::string_view fileName, std::string_view text) const;
     bool Append(std::string_view domain, std::string_view fileName, std::string_view text) const;
 
-    /// Empty for a file that is missing or cannot be unsealed.
+    /// Empty for a file that is missing or cannot be unsealed, and for one larger than any of its domain, which is
+    /// deleted unread.
     std::string Load(std::string_view domain, std::string_view fileName) const;
 
     // False when there was nothing to delete.

@@ -1,5 +1,6 @@
 #include "masterdata/loading/MasterFiles.h"
 
+#include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
 
 #include <fmt/core.h>
@@ -30,7 +31,10 @@ bool WriteRevision(int64_t revision) {
 }
 
 std::optional<std::string> ReadGroup(std::string_view groupName) {
-    std::optional<std::string> text = Platform::SmallFile::LoadText(PathOf(groupName), groupName, GroupFormat);
+    // A group is part of a record, which may expand only so far.
+    const auto largest = static_cast<uintmax_t>(
+        std::max<int64_t>(KestroFW::Deployment::Current().largestMasterRecord, Platform::SmallFile::DefaultLargest));
+    std::optional<std::string> text = Platform::SmallFile::LoadText(PathOf(groupName), groupName, GroupFormat, largest);
     if (!text || text->size() < ChecksumLength) {
         return std::nullopt;
     }

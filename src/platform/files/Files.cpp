@@ -11,9 +11,13 @@ namespace Platform::Files {
 namespace fs = std::filesystem;
 
 std::optional<std::string> Read(const fs::path& path) {
+    return Read(path, UINTMAX_MAX);
+}
+
+std::optional<std::string> Read(const fs::path& path, uintmax_t largest) {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
-    if (error) {
+    if (error || size > largest) {
         return std::nullopt;
     }
     std::string content(size, '\0');
@@ -21,6 +25,17 @@ std::optional<std::string> Read(const fs::path& path) {
         return std::nullopt;
     }
     return content;
+}
+
+std::optional<std::string> ReadStored(const fs::path& path, uintmax_t largest) {
+    std::error_code error;
+    if (const uintmax_t size = fs::file_size(path, error); !error && size > largest) {
+        Engine::Log::Warning("{} holds {} bytes, more than any such file, and is deleted.", path.filename().string(),
+                             size);
+        fs::remove(path, error);
+        return std::nullopt;
+    }
+    return Read(path, largest);
 }
 
 void Write(const fs::path& path, std::string_view content) {

@@ -18,10 +18,10 @@ void SaveText(const std::filesystem::path& path, std::string_view key, std::stri
     Files::Write(path, FirstLine(key, typeName).append(text));
 }
 
-std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key,
-                                    std::string_view typeName) {
+std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
+                                    uintmax_t largest) {
     const std::string firstLine = FirstLine(key, typeName);
-    std::optional<std::string> content = Files::Read(path);
+    std::optional<std::string> content = Files::ReadStored(path, largest + firstLine.size());
     if (!content || !content->starts_with(firstLine)) {
         return std::nullopt;
     }

@@ -10,9 +10,13 @@
 /// file lacks, and an absent list stays distinct from an empty one. Usable from any thread.
 namespace Platform::SmallFile {
 
+/// What such a file may hold unless its reader allows more. A larger one is damaged, and deleted unread.
+inline constexpr uintmax_t DefaultLargest = 4 * 1024 * 1024;
+
 void SaveText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
               std::string_view text);
-std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName);
+std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
+                                    uintmax_t largest = DefaultLargest);
 
 /// Makes the folders it needs and replaces the file all at once. Throws std::system_error.
 template <class T> void Save(const std::filesystem::path& path, std::string_view key, const T& value) {

@@ -1,4 +1,5 @@
 #include "framework/media/MovieManager.h"
+#include "framework/persistence/FilePersistence.h"
 #include "framework/storage/LocalCache.h"
 #include "framework/storage/LocalFileManager.h"
 #include "framework/storage/StreamingAssetsExtracter.h"
@@ -28,6 +29,24 @@ TEST_F(LocalStorageTest, AValueThatCannotBeReadGivesTheDefault) {
     EXPECT_FALSE(LocalFileManager::Save("Name", "Below", 1.0f));
     LocalFileManager::Delete("Name");
     EXPECT_EQ(LocalFileManager::Load("Name", std::string("none")), "none");
+}
+
+TEST_F(LocalStorageTest, AStoredRecordLargerThanAnyOfItsDomainIsDeletedUnread) {
+    const Platform::TemporaryFolder folder;
+    const KestroFW::FilePersistence files(folder.Path());
+    const auto enlarge = [&](std::string_view domain, const char* name, uintmax_t size) {
+        EXPECT_TRUE(files.Update(domain, name, "text"));
+        fs::resize_file(folder.Path() / domain / name, size);
+    };
+    // A list may be far larger than a manifest or a hash record.
+    enlarge("assetbundles", "main.json", 2 << 20);
+    enlarge("manifest", "runtime.json", 2 << 20);
+    enlarge("voices", "hash.txt", uintmax_t{3} << 30);
+    EXPECT_EQ(files.Load("assetbundles", "main.json").size(), 2U << 20);
+    EXPECT_EQ(files.Load("manifest", "runtime.json"), "");
+    EXPECT_EQ(files.Load("voices", "hash.txt"), "");
+    EXPECT_FALSE(Files::Exists(folder.Path() / "manifest/runtime.json"));
+    EXPECT_FALSE(Files::Exists(folder.Path() / "voices/hash.txt"));
 }
 
 TEST_F(LocalStorageTest, ACacheResetSparesTheFrameworkAndFollowsNoLink) {

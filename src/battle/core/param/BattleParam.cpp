@@ -8,6 +8,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/WallClock.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
@@ -19,6 +21,37 @@ template <class T> void Rename(Describer<T>& type, std::initializer_list<std::pa
     for (const auto& [field, name] : names) {
         type[field].name = name;
     }
+}
+
+/// Whether the master data holds what every battle reads: the groups of the board, the enemies, the members and
+/// their skills, and for the quest at least one wave, each wave from the first to the last with an enemy that has
+/// its enemy and monster rows. Without them a battle would wait for good, or have no enemy to end it.
+bool HasWhatTheBattleReads(const RefQuestMaster& quest) {
+    const MasterGroup& masters = MasterManager::Current();
+    if (!masters.QuestMasterItems || !masters.EnemyItem || !masters.PanelMasterItems || !masters.BattleMasterItems ||
+        !masters.PCItem || !masters.SkillItem || !masters.AbilityItem) {
+        Log::Warning("The battle of quest {} lacks a group of master data.", quest.QuestId);
+        return false;
+    }
+    std::map<int, int> enemiesByWave;
+    for (const Row<RefWaveMaster>& wave : masters.QuestMasterItems->Waves) {
+        if (wave->WaveId != quest.WaveId) {
+            continue;
+        }
+        const Row<ExEnemyMaster> enemy = (*masters.EnemyItem)[wave->EnemyId];
+        if (!enemy || !masters.EnemyItem->GetMonster(enemy->MonsterId)) {
+            Log::Warning("Wave {} of quest {} names enemy {}, which has no enemy or monster row.", wave->WaveCount,
+                         quest.QuestId, wave->EnemyId);
+            return false;
+        }
+        ++enemiesByWave[wave->WaveCount];
+    }
+    const bool isWhole = !enemiesByWave.empty() && enemiesByWave.begin()->first == 1 &&
+                         enemiesByWave.rbegin()->first == static_cast<int>(enemiesByWave.size());
+    if (!isWhole) {
+        Log::Warning("The waves {} of quest {} are missing or have gaps.", quest.WaveId, quest.QuestId);
+    }
+    return isWhole;
 }
 
 } // namespace
@@ -119,7 +152,12 @@ bool BattleArgment::IntroductionButtle() const {
 }
 
 bool BattleArgment::Valid() const {
-    if (!Param || !Quest()) {
+    const Row<RefQuestMaster> quest = Quest();
+    if (!Param || !quest) {
+        return false;
+    }
+    // The introduction brings its own data, and its own waves.
+    if (!IntroductionButtle() && !HasWhatTheBattleReads(*quest)) {
         return false;
     }
     // The party has four slots and needs someone to take the first turn.

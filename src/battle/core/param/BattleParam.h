@@ -173,7 +173,8 @@ public:
     /// The quest record (0, 0, 0).
     bool IntroductionButtle() const;
 
-    /// Parameters and a quest row are there, and the party has one to four members.
+    /// Parameters and a quest row are there, the master data holds the waves and tables that the battle reads, and
+    /// the party has one to four members.
     bool Valid() const;
 
     BattleParamPtr Param;

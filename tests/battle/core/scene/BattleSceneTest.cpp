@@ -16,10 +16,16 @@
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/loading/MasterItemEx.h"
+#include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "platform/files/Files.h"
+#include "support/Masters.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
 #include "util/text/PopNumberTextCtrl.h"
@@ -153,6 +159,45 @@ TEST_F(BattleSceneTest, ParametersWithoutAPartyLeaveForTheJunction) {
     StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
     StepSeconds(1);
     EXPECT_FALSE(BattleScene::Instance()) << "the battle scene is gone";
+    EXPECT_EQ(Sent("api/quest/end"), 0);
+}
+
+// Master data that a battle cannot play, as a server may send it, ends in "The data could not be read." and leaves the
+// battle at once: no waves, an enemy without its row, a gap between waves, a group that could not be loaded (as the
+// enemies' are when a monster is missing).
+TEST_F(BattleSceneTest, MasterDataThatTheBattleCannotPlayIsToldAndLeft) {
+    static const auto record =
+        MasterItem::Decode(Platform::Files::Read(Resources::DefaultFolder() / PackedMasters::ClientRecordFile).value());
+    const auto rows = [](const char* key, const char* json) {
+        return [key, json](MasterItem& changed, MasterGroup&) {
+            ASSERT_TRUE(changed.MasterByType.contains(key)) << key;
+            changed.MasterByType[key] = json;
+        };
+    };
+    const std::pair<const char*, std::function<void(MasterItem&, MasterGroup&)>> cases[] = {
+        {"no waves", rows("waveMaster", "[]")},
+        {"no enemy rows", rows("enemyMaster", "[]")},
+        {"a gap", rows("waveMaster", R"([{"WaveId":100101,"WaveCount":2,"SerialNumber":1,"EnemyId":1}])")},
+        {"no panels", [](MasterItem&, MasterGroup& masters) { masters.PanelMasterItems = nullptr; }},
+        {"no enemies", [](MasterItem&, MasterGroup& masters) { masters.EnemyItem = nullptr; }},
+    };
+    for (const auto& [name, change] : cases) {
+        MasterItem changed = *record;
+        MasterGroup unchanged;
+        change(changed, unchanged);
+        MasterGroup masters = MasterItemEx::CombineMasterSet(changed);
+        change(changed, masters);
+        MasterManager::Instance()->Install(masters);
+        network->answers["api/quest/start"] = StartAnswer;
+        Start({});
+        StepUntil([] { return BattleScene::Instance() != nullptr; });
+        StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() != SceneID::Puzzle; });
+        EXPECT_TRUE(Main().IsSystemMessageBusy()) << name;
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+        StepUntil(
+            [] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home && !BattleScene::Instance(); });
+        StepUntil([] { return !Main().IsSystemMessageBusy(); });
+    }
     EXPECT_EQ(Sent("api/quest/end"), 0);
 }
 
