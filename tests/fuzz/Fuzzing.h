@@ -3,7 +3,10 @@
 #include "engine/codec/CodecError.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <unistd.h>
 
 namespace Testing {
 
@@ -19,6 +22,27 @@ template <class Read, class Write> void CheckRoundTrip(std::string_view input, R
         std::abort();
     }
 }
+
+/// The input as a file of its own, for the readers that take a path; it is removed with the object.
+class FuzzFile {
+public:
+    FuzzFile(std::string_view input, std::string_view name)
+        : _path(std::filesystem::temp_directory_path() /
+                ("fuzz-" + std::to_string(getpid()) + "-" + std::string(name))) {
+        std::ofstream(_path, std::ios::binary).write(input.data(), static_cast<std::streamsize>(input.size()));
+    }
+    ~FuzzFile() {
+        std::error_code ignored;
+        std::filesystem::remove(_path, ignored);
+    }
+    FuzzFile(const FuzzFile&) = delete;
+    FuzzFile& operator=(const FuzzFile&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 } // namespace Testing
 

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
+#include <fmt/core.h>
 #include <fstream>
 #include <png.h>
 

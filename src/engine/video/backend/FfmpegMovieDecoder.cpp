@@ -1,6 +1,10 @@
 #include "engine/audio/backend/Resampler.h"
 #include "engine/video/MovieDecoder.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace Engine {
 namespace {
 
