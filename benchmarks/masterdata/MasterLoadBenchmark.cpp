@@ -1,5 +1,6 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/Runtime.h"
+#include "framework/settings/Deployment.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/loading/IMasterSource.h"
 #include "masterdata/loading/MasterFiles.h"
@@ -105,6 +106,8 @@ void DownloadSaveAndLoad20Megabytes(benchmark::State& state) {
     server->body = GenerateRecord(20).Encode();
     const Ref<MasterManager> manager = MasterManager::Instance();
     manager->SetSource(server);
+    // A deployment that ships records this large raises its limit to match.
+    KestroFW::Deployment::Current().largestMasterRecord = int64_t{64} << 20;
 
     double longestFrame = 0;
     for (auto _ : state) {
