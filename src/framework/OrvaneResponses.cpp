@@ -109,15 +109,18 @@ bool Orvane::IsApiAnswer(const HttpResult& result) {
            !Strings::Contains(result.requestUrl, AUTH_URL_BOOT);
 }
 
-// Only JSON and plain text are signed, so an API answer that a request reads as text must be one of them: a body that
-// claimed another type would be read all the same, unchecked.
+// Only JSON and plain text are signed, and only the answers that a request reads as text are checked. So an API answer
+// that a request reads as text must be JSON or plain text, or else a body that claimed another type would be read all
+// the same, unchecked; and one that a request reads as bytes must be neither, or else a JSON or text answer would go
+// unchecked.
 bool Orvane::IsTheKindItsRequestReads(const HttpResult& result) {
-    if (!IsApiAnswer(result) || result.dataKind != BodyKind::Text || result.data.empty() ||
-        !result.responseHeader.contains("Content-Type")) {
+    if (!IsApiAnswer(result) || result.data.empty() || !result.responseHeader.contains("Content-Type")) {
         return true;
     }
     const std::string contentType = HeaderValue(result.responseHeader, "Content-Type");
-    return Strings::Contains(contentType, "application/json") || Strings::Contains(contentType, "text/plain");
+    const bool isSigned =
+        Strings::Contains(contentType, "application/json") || Strings::Contains(contentType, "text/plain");
+    return isSigned == (result.dataKind == BodyKind::Text);
 }
 
 void Orvane::FollowVersionHeaders(const HttpHeaders& responseHeader) {

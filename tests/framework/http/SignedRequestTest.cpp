@@ -115,19 +115,26 @@ TEST_F(SignedRequestTest, IsRefusedUntilTheClientIsLoggedOn) {
 }
 
 TEST_F(SignedRequestTest, ByteAnswersAreNotCheckedButAnOpenConnectionIsPinnedAgain) {
+    constexpr const char* Bytes = Tamsel::EndPoint::DefinitionFiles;
     LogOn();
-    _server.Arm(Path, "bad-signature");
-    const Flag succeeded;
-    Orvane::Http_GetByBytes(_server.Origin() + Path, succeeded.Setter(), nullptr);
-    StepUntil([&] { return static_cast<bool>(succeeded); });
-    _server.Arm(Path, "header:Content-Type=image/png");
-    const Flag alsoSucceeded;
-    Orvane::Http_GetByBytes(_server.Origin() + Path, alsoSucceeded.Setter(), nullptr);
-    StepUntil([&] { return static_cast<bool>(alsoSucceeded); });
+    for (const char* fault : {"bad-signature", "header:Content-Type=image/png"}) {
+        SCOPED_TRACE(fault);
+        _server.Arm(Bytes, fault);
+        const Flag succeeded;
+        Orvane::Http_GetByBytes(_server.Origin() + Bytes, succeeded.Setter(), nullptr);
+        StepUntil([&] { return static_cast<bool>(succeeded); });
+    }
+
+    // An answer that says it is JSON would be signed, so a request that reads bytes does not take it unchecked.
+    std::optional<OrvaneStatus> refused;
+    Orvane::Http_GetByBytes(_server.Origin() + Path, nullptr,
+                            [&](auto&, int, auto&, OrvaneStatus status) { refused = status; });
+    StepUntil([&] { return refused.has_value(); });
+    EXPECT_TRUE(refused->isAuthFailed);
 
     Deployment::Current().trustedThumbprints.clear();
     EXPECT_TRUE(Get(Path).status.hasNetworkerror);
-    EXPECT_EQ(_server.RequestCount(Path), 2);
+    EXPECT_EQ(_server.RequestCount(Path), 1);
 }
 
 TEST_F(SignedRequestTest, FollowsVersionHeadersOfSuccessfulAnswers) {
