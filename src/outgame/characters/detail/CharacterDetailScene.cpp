@@ -168,8 +168,9 @@ void CharacterDetailScene::OpenSkillAbility() {
 }
 
 void CharacterDetailScene::OpenStanceDetail() {
-    // TODO(outgame/characters): open the shared stance window for _possession's character, with this screen to redraw.
-    GameMainManager::Instance()->ShowErrorCBT();
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance(); common && _possession) {
+        common->OpenStanceDetail(_possession->CharacterId(), this);
+    }
 }
 
 void CharacterDetailScene::GotoEquipment() {

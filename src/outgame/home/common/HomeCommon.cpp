@@ -9,6 +9,9 @@
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "outgame/characters/detail/models/CharacterDetailModels.h"
+#include "outgame/characters/detail/stance/StanceDetailUI.h"
+#include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeHeaderMenu.h"
@@ -25,7 +28,7 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
-    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents);
+    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {

@@ -3,7 +3,9 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/item/ItemID.h"
+#include "outgame/characters/detail/stance/IStanceLimitBreakListener.h"
 #include "outgame/characters/status/StatusParamList.h"
+#include "userdata/models/StanceSetModel.h"
 
 namespace Engine {
 class Camera;
@@ -24,6 +26,18 @@ namespace Tamsel::Party {
 class GroupMachinaContents;
 } // namespace Tamsel::Party
 
+namespace Tamsel::CharacterDetail {
+class CharacterDetailModel;
+class IStanceDetail;
+class StanceDetailUI;
+class StanceDetailUIController;
+} // namespace Tamsel::CharacterDetail
+
+namespace Tamsel::CharacterDetail::StanceLimitBreak {
+class LimitBreakController;
+class LimitBreakUI;
+} // namespace Tamsel::CharacterDetail::StanceLimitBreak
+
 namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
 class HomeHeaderMenu;
@@ -37,7 +51,9 @@ class HomeCommonHeader;
 
 /// The layer that the out-game screens share: their camera, the header and footer, and common windows and templates.
 /// It stays loaded until the next replace of the scene stack.
-class HomeCommon : public UniqueInstanceObject<HomeCommon> {
+class HomeCommon : public UniqueInstanceObject<HomeCommon>,
+                   public IStanceSetListener,
+                   public CharacterDetail::StanceLimitBreak::IStanceLimitBreakListener {
     DESCRIBED(HomeCommon, Component);
 
 public:
@@ -109,6 +125,22 @@ public:
         virtual void RefrectUI() = 0;
     };
 
+    /// The stance window for one of the player's characters; nothing while it is open already. The listener hears of
+    /// every stance set, removed or broken there.
+    template <std::derived_from<IStanceEventListener> Listener>
+    void OpenStanceDetail(int characterId, Listener* listener) {
+        OpenStanceDetail(characterId,
+                         Bind(listener, [listener] { static_cast<IStanceEventListener*>(listener)->RefrectUI(); }));
+    }
+    void OpenStanceDetail(int characterId, Action<> onChanged);
+    /// Only for a stance that the character has: the stance window gives way to the limit-break window until it closes.
+    void OpenStanceLimitBreak(std::shared_ptr<CharacterDetail::IStanceDetail> stance);
+    bool IsStanceDetailOpen() const { return _stanceDetailController != nullptr; }
+
+    void OnSucceeded(int characterId, int stanceId) override;
+    void OnSucceeded(int characterId) override;
+    void OnFailed() override {}
+
     /// Offers to buy the gems that are lacking.
     void OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need);
     void OpenPurchaseUI();
@@ -121,7 +153,7 @@ public:
     /// The machina window: the detail of that machina, or the list of all to choose one for the selected party.
     /// onUpdate hears once the window has gone.
     void OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
-    // TODO(outgame/characters): the detail, stance, limit-break and skill windows.
+    // TODO(outgame/characters): the detail and skill windows.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
 
 private:
@@ -129,6 +161,8 @@ private:
     void ShowMenu(bool shown);
     void RefreshHelp();
     Routine ProcOpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
+    void CloseStanceDetail();
+    void RefreshStances();
 
     Ref<Camera> _camera;
     Ref<HomeHeaderMenu> _headerMenu;
@@ -143,6 +177,12 @@ private:
     Ref<Party::GroupMachinaContents> _groupMachinaContents;
     RoutineHandle _groupMachinaThread;
     Action<bool> _onMenuClicked;
+    Ref<CharacterDetail::StanceDetailUI> _stanceDetailUI;
+    Ref<CharacterDetail::StanceLimitBreak::LimitBreakUI> _limitBreakUI;
+    std::shared_ptr<CharacterDetail::CharacterDetailModel> _stanceCharacter;
+    std::shared_ptr<CharacterDetail::StanceDetailUIController> _stanceDetailController;
+    std::shared_ptr<CharacterDetail::StanceLimitBreak::LimitBreakController> _limitBreakController;
+    Action<> _stanceListener;
     bool _cmnMenuVisible = false;
 };
 

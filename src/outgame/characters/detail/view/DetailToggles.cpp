@@ -8,7 +8,18 @@ DESCRIBE(HighlightToggle) {
     OPTIONAL_FIELDS(_highlight);
 }
 
+DESCRIBE(StanceSelectToggle) {
+    FIELDS(_index);
+    OPTIONAL_FIELDS(_highlight);
+}
+
 DESCRIBE(StanceSelectToggleGroup) {}
+
+void StanceSelectToggle::OnUpdateUI() {
+    if (_highlight) {
+        _highlight->SetActive(IsOn());
+    }
+}
 
 void HighlightToggle::OnUpdateUI() {
     if (_highlight) {
