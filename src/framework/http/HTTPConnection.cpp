@@ -28,7 +28,8 @@ Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions op
     Platform::WebRequest request(std::move(prepared));
     WebRequestExtensions::SetCertificateHandler(request, options.certificateHandlerFactory);
     request.Send();
-    do {
+    // The first step checks for completion at once: it makes no time-out check and no progress call.
+    while (!request.IsDone()) {
         co_await NextFrame();
         if (options.timeoutSeconds > 0 && limit.IsPast()) {
             request.Abort();
@@ -37,7 +38,7 @@ Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions op
             co_return;
         }
         options.onProcessing(request);
-    } while (!request.IsDone());
+    }
     onFinished(request.Response());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ThreadGroup.h"
+#include "platform/net/Url.h"
 
 namespace Platform {
 namespace {
@@ -69,6 +70,12 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
     if (_transfer->stop.stop_possible() || IsDone()) {
         throw std::logic_error("a web request is sent only once");
+    }
+    // Nothing can be sent to an address that does not read, so there is nothing to wait for either.
+    const std::optional<Url> url = Url::Parse(_request.url);
+    if (!url || (_request.certificateCheck && !url->isSecure)) {
+        _transfer->Finish({.networkError = "The server's address is not valid."});
+        return;
     }
     const int64_t now = WallClock::UtcTicks();
     _transfer->deadline = now + Ticks(TimeLimit(_request));

@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// One HTTP exchange as the game sees it: sent without waiting and polled once a frame. It becomes done only between
-/// two frames, so a run with a fixed step repeats. Destroying it aborts it. Main thread only.
+/// two frames, so a run with a fixed step repeats, except that a request to an address that does not read is done, with
+/// a network error, as soon as it is sent. Destroying it aborts it. Main thread only.
 ///
 /// However its owner waits, an exchange ends: one that moves fewer than LeastBytes in any Window of the device's
 /// clock, or that takes longer than its TimeLimit, is aborted with a network error when it is next polled.

@@ -90,6 +90,21 @@ TEST_F(SignedRequestTest, ARequestPastItsLimitIsAbortedAs408) {
     Settle();
 }
 
+TEST_F(SignedRequestTest, ARequestDoneAtOnceIsReportedInItsFirstStep) {
+    std::string failure;
+    int progressCalls = 0;
+    TransferOptions options = TransferOptions::Pinned(10);
+    options.onProcessing = [&](auto&) { ++progressCalls; };
+    const auto failed = [&](auto&, int code, auto& reason, const HttpHeaders& headers) {
+        failure = fmt::format("{} {} {}", code, reason, headers.contains("X-NET-ERROR"));
+    };
+    RoutineHandle transfer = StartDetached(HTTPConnection::Get("id", {}, "http:/nowhere", nullptr, failed, options));
+    EXPECT_EQ(failure, "0 The server's address is not valid. true");
+    EXPECT_EQ(progressCalls, 0);
+    Settle();
+    EXPECT_EQ(progressCalls, 0);
+}
+
 TEST_F(SignedRequestTest, AStoppedTransferEndsWithoutACallback) {
     _server.Arm("fqdn.json", "delay:600");
     const Flag called;
