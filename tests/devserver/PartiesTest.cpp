@@ -43,6 +43,16 @@ TEST_F(PartiesTest, AMemberPutIntoAnotherSlotOfItsPartySwapsWithIt) {
     EXPECT_EQ(Parties().at(0)->Members, (std::vector<int>{10003, 10009, 10001, 10004}));
 }
 
+TEST_F(PartiesTest, TheListAndTheMachinaChangeCarryOnlyTheMembersOfTheirRecords) {
+    const std::string list = Get("api/party/data").text;
+    EXPECT_THAT(list, testing::StartsWith(R"({"partyLimit":)"));
+    EXPECT_THAT(list, testing::Not(testing::HasSubstr("partyIndex"))) << "an entry of the list has no index";
+
+    const std::string changed = Post("api/party/machinachange", Json::Write(PartyMachinaChangeRequest{2, 1})).text;
+    EXPECT_THAT(changed, testing::HasSubstr(R"("partyIndex":2)"));
+    EXPECT_THAT(changed, testing::Not(testing::HasSubstr("partyLimit")));
+}
+
 TEST_F(PartiesTest, AMachinaLeavesThePartyThatHadItForTheOthersOld) {
     const auto moved = Json::Read<UserData::UserPartyResponse>(
         Post("api/party/machinachange", Json::Write(PartyMachinaChangeRequest{2, 1})).text);

@@ -49,12 +49,15 @@ UserItemDataListResponse GetItems(Call& call) {
     return answer;
 }
 
-struct PartyList {
-    uint8_t PartyLimit = Possessions::PartyCount;
-    std::vector<MachinaChangePartyResponse> Partys;
-
-    RECORD(PartyList, PartyLimit, Partys);
-};
+/// Every party as the answer names them: by their place in the list, without an index of their own.
+UserPartyResponse GetParties(Call& call) {
+    const Player player(call);
+    UserPartyResponse answer{.PartyLimit = Possessions::PartyCount};
+    for (const MachinaChangePartyResponse& party : player.Owned().parties) {
+        answer.Partys.push_back(party);
+    }
+    return answer;
+}
 
 /// A character who is in the party already changes places with the one in that slot. 0 empties the slot.
 MachinaChangePartyResponse ChangeMember(Call& call, const PartyMemberChangeRequest& request) {
@@ -74,11 +77,11 @@ MachinaChangePartyResponse ChangeMember(Call& call, const PartyMemberChangeReque
 }
 
 /// A machina goes with one party at a time: the party that had it takes the other's old one. 0 takes it off.
-PartyList ChangeMachina(Call& call, const PartyMachinaChangeRequest& request) {
+PartyMachinaChangeResponse ChangeMachina(Call& call, const PartyMachinaChangeRequest& request) {
     const Player player(call);
     MachinaChangePartyResponse& party = player.Party(request.PartyId);
     const int machina = request.MachinaId > 0 ? player.Machina(request.MachinaId).MachinaID : 0;
-    PartyList answer;
+    PartyMachinaChangeResponse answer;
     for (MachinaChangePartyResponse& other : player.Owned().parties) {
         if (machina > 0 && other.PartyIndex != party.PartyIndex && other.MachinaId == machina) {
             other.MachinaId = party.MachinaId;
@@ -165,7 +168,7 @@ const Routes routes = {
     Get(EndPoint::GetFollowCount, [](Call& call) { return static_cast<int>(call.Mine<Follows>().following.size()); }),
     Get(EndPoint::GetUserItemData, &GetItems),
     Get(EndPoint::GetUserGroupMachina, [](Call& call) { return Player(call).Owned().machinas; }),
-    Get(EndPoint::GetPartyData, [](Call& call) { return PartyList{.Partys = Player(call).Owned().parties}; }),
+    Get(EndPoint::GetPartyData, &GetParties),
     Post(EndPoint::GetPartyChange, &ChangeMember),
     Post(EndPoint::GetPartyMachinaChange, &ChangeMachina),
     Post(EndPoint::GetEquipChange, &ChangeEquipment),
