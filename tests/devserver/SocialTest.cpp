@@ -77,11 +77,20 @@ TEST_F(SocialTest, EachNeighbourShowsAPowerAndHPOfTheirOwn) {
 
 TEST_F(SocialTest, ANeighboursSupportCharacterCanBeLookedAt) {
     const UserProfileResponse mirabel = Profile(Mirabel);
-    const auto detail = Json::Read<SupportUserCharacterResponse>(
-        Get(fmt::format("api/user/charadetail/{}/{}", mirabel.PlayerId, mirabel.SupportCharacterId)).text);
+    const std::string text =
+        Get(fmt::format("api/user/charadetail/{}/{}", mirabel.PlayerId, mirabel.SupportCharacterId)).text;
+    const auto written = Json::Read<UserCharaDetailResponse>(text);
+    ASSERT_TRUE(written.Character);
+    for (const char* member : {R"("charaId":)", R"("limitLevel":)", R"("uniqueId":)"}) {
+        EXPECT_THAT(text, testing::HasSubstr(member)) << "the character is written as an item of the detail";
+    }
+    const auto detail = Json::Read<SupportUserCharacterResponse>(text);
     ASSERT_TRUE(detail.Character);
     EXPECT_EQ(detail.Character->CharaID, mirabel.SupportCharacterId);
     EXPECT_EQ(detail.Character->Level, 24);
+    EXPECT_EQ(detail.Character->UniqueID, written.Character->UniqueId);
+    EXPECT_EQ(detail.Character->Limitlevel, written.Character->LimitLevel);
+    EXPECT_NE(detail.Character->UniqueID, 0);
     EXPECT_FALSE(Get(fmt::format("api/user/charadetail/{}/{}", 123456, 10001)).succeeded) << "nobody";
 }
 

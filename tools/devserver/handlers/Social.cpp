@@ -204,24 +204,53 @@ FavoriteResponses GetSupporters(Call& call) {
     return PageOf(call, ids, call.Segment(0));
 }
 
+ItemUserCharacterDto AsItem(const UserPCDataResponse& character) {
+    return {.CharaId = character.CharaID,
+            .SkillId = character.SkillId,
+            .Hp = character.Hp,
+            .Atk = character.Atk,
+            .Def = character.Def,
+            .Heal = character.Heal,
+            .CriticalRatio = character.CriticalRatio,
+            .CriticalScale = character.CriticalScale,
+            .DressId = character.DressId,
+            .Level = character.Level,
+            .LimitLevel = character.Limitlevel,
+            .EquipSlotNum = character.EquipSlotNum,
+            .UniqueId = character.UniqueID,
+            .Rarity = character.Rarity,
+            .EquipItems = character.EquipItems,
+            .Stances = character.Stances,
+            .HasAbilitys = character.HasAbilitys};
+}
+
+ItemUserEquipmentDto AsItem(const UserEquipItemDataResponse& equipment) {
+    return {.EquipID = equipment.EquipID,
+            .EquipedCharaID = equipment.EquipedCharaID,
+            .Hp = equipment.Hp,
+            .Atk = equipment.Atk,
+            .Def = equipment.Def,
+            .Heal = equipment.Heal,
+            .CriticalRatio = equipment.CriticalRatio,
+            .CriticalScale = equipment.CriticalScale,
+            .Level = equipment.Level,
+            .LimitBreak = equipment.LimitBreak,
+            .UniqueID = equipment.UniqueID,
+            .Lock = equipment.Lock,
+            .Ability = equipment.Ability};
+}
+
 /// Another player's character, and what it wears.
-struct CharacterDetail {
-    std::shared_ptr<UserPCDataResponse> Character;
-    std::vector<UserEquipItemDataResponse> Equipments;
-
-    RECORD(CharacterDetail, Character, Equipments);
-};
-
-CharacterDetail GetCharacterDetail(Call& call) {
+UserCharaDetailResponse GetCharacterDetail(Call& call) {
     const int owner = call.Segment<int>(0);
     const int characterId = call.Segment<int>(1);
     Require(Contains(Neighbours::Everyone(call), owner), ResultCode::BadRequest);
-    CharacterDetail answer;
+    UserCharaDetailResponse answer;
     call.As(owner, [&] {
         const Player player(call);
-        answer.Character = std::make_shared<UserPCDataResponse>(player.Character(characterId));
+        answer.Character = std::make_shared<ItemUserCharacterDto>(AsItem(player.Character(characterId)));
         if (const UserEquipItemDataResponse* worn = player.WornBy(characterId)) {
-            answer.Equipments.push_back(*worn);
+            answer.Equipments.push_back(AsItem(*worn));
         }
     });
     return answer;
