@@ -29,7 +29,7 @@ struct Deployment {
     /// The SHA-1 digests, in hexadecimal, of the certificates that the servers may present.
     std::vector<std::string> trustedThumbprints;
 
-    /// What the content server wants to see in "x-app-domain".
+    /// What the content server wants to see in "x-app-domain": the Base64 text of 16 bytes.
     std::string contentAccess;
 
     /// The base address of the publisher's web service, ending in a slash.

@@ -18,8 +18,24 @@ constexpr uint32_t HeadLimit = 64 * 1024;
 constexpr int FirstFinalStatus = 200;
 constexpr int MostInterimAnswers = 8;
 
+constexpr int BadRequest = 400;
+constexpr int ContentTooLarge = 413;
+
 [[noreturn]] void ThrowMalformed() {
     throw NetworkError("The server's answer could not be read.");
+}
+
+[[noreturn]] void ThrowUnframed(const BeastError& error) {
+    if (error == http::error::body_limit) {
+        throw UnframedRequest("The request is too large.", ContentTooLarge);
+    }
+    if (error == http::error::header_limit) {
+        throw UnframedRequest("The request's head is too large.", BadRequest);
+    }
+    if (error == http::error::bad_content_length) {
+        throw UnframedRequest("The request's length does not read.", BadRequest);
+    }
+    throw UnframedRequest("The request could not be read.", BadRequest);
 }
 
 } // namespace
@@ -41,15 +57,18 @@ public:
 
 template <bool IsRequest> class HttpReader::BeastParser final : public Parser, http::basic_parser<IsRequest> {
 public:
-    BeastParser() {
+    explicit BeastParser(uint64_t bodyLimit = std::numeric_limits<uint64_t>::max()) {
         this->header_limit(HeadLimit);
-        this->body_limit(std::numeric_limits<uint64_t>::max());
+        this->body_limit(bodyLimit);
     }
 
     size_t Put(std::string_view bytes) override {
         BeastError error;
         const size_t used = this->put(boost::asio::const_buffer(bytes.data(), bytes.size()), error);
         if (error && error != http::error::need_more) {
+            if constexpr (IsRequest) {
+                ThrowUnframed(error);
+            }
             ThrowMalformed();
         }
         isDone = this->is_done();
@@ -101,8 +120,8 @@ HttpReader::HttpReader(Socket& socket) : _socket(socket), _buffer(std::make_uniq
 
 HttpReader::~HttpReader() = default;
 
-HttpHead HttpReader::ReadRequestHead() {
-    _parser = std::make_unique<BeastParser<true>>();
+HttpHead HttpReader::ReadRequestHead(uint64_t bodyLimit) {
+    _parser = std::make_unique<BeastParser<true>>(bodyLimit);
     ReadHead();
     return _parser->head;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/net/HttpHeaders.h"
+#include "platform/net/Socket.h"
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
 namespace Platform {
-
-class Socket;
 
 /// What comes before a message's body.
 struct HttpHead {
@@ -26,14 +26,28 @@ struct HttpHead {
     bool keepAlive = false;
 };
 
+/// A request that cannot be framed: a length that does not read or is beyond the limit, or a head that is too large.
+/// A server answers it with `Status()` and closes the connection, since it cannot tell where the next one begins.
+class UnframedRequest : public NetworkError {
+public:
+    UnframedRequest(const char* reason, int status) : NetworkError(reason), _status(status) {}
+
+    /// 400, or 413 for a body beyond the limit.
+    int Status() const { return _status; }
+
+private:
+    int _status;
+};
+
 /// Reads HTTP/1.1 messages from a socket, each as a head and then a body. Anything malformed, oversized or cut short
-/// throws NetworkError.
+/// throws NetworkError; a request that cannot be framed throws UnframedRequest.
 class HttpReader {
 public:
     explicit HttpReader(Socket& socket);
     ~HttpReader();
 
-    HttpHead ReadRequestHead();
+    /// Refuses, before reading it, a body that says it is longer than `bodyLimit`.
+    HttpHead ReadRequestHead(uint64_t bodyLimit = std::numeric_limits<uint64_t>::max());
 
     /// Skips interim answers, and accepts a status of four digits.
     HttpHead ReadAnswerHead();

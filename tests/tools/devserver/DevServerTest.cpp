@@ -1,10 +1,14 @@
+#include "devserver/core/Credentials.h"
 #include "devserver/core/Routes.h"
 #include "devserver/state/Inventory.h"
+#include "framework/encryption/Base64.h"
 #include "framework/http/ErrorResult.h"
 #include "framework/http/RequestHeaderBuilder.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Socket.h"
+#include "platform/net/Url.h"
 #include "support/ServerTest.h"
 
 namespace Tamsel::Server {
@@ -42,14 +46,35 @@ const Routes routes = {
 
 class DevServerTest : public Testing::ServerTest {
 protected:
+    /// With a request id, as every API request of the client has.
     int StatusOf(std::string path, HttpHeaders headers, std::string body = {}) {
+        headers.try_emplace("X-Request-Id", fmt::format("status-{}", ++_requests));
         _last = _client.Send({body.empty() ? "GET" : "POST", _server.Origin() + path, std::move(headers), body,
                               Orvane::CreateCertificateHandler()});
         return _last.status;
     }
 
+    /// Sends the bytes as they are and reads until the server closes the connection.
+    std::string Exchange(const std::string& bytes) {
+        const Platform::Url origin = Platform::Url::Parse(_server.Origin()).value();
+        const auto socket = Platform::Socket::Connect(origin.host, origin.port, {});
+        socket->StartTlsAsClient(Platform::TlsContext::ForPinningClient(), origin.host);
+        socket->Write(bytes);
+        std::string received;
+        std::array<char, 4096> buffer{};
+        try {
+            while (const size_t count = socket->Read(buffer)) {
+                received.append(buffer.data(), count);
+            }
+        } catch (const Platform::NetworkError&) {
+            // A cut is an end too; what came before it is what counts.
+        }
+        return received;
+    }
+
     Platform::HttpClient _client;
     Platform::HttpResponse _last;
+    int _requests = 0;
 };
 
 TEST_F(DevServerTest, ARequestIsOneTransactionAndIsHandledOnceForItsId) {
@@ -103,6 +128,28 @@ TEST_F(DevServerTest, RefusesWhatIsNotSignedForThatVeryRequest) {
     EXPECT_EQ(StatusOf("api/test/order", byStranger, "{}"), 401);
     EXPECT_EQ(StatusOf("api/v1/identification", RequestHeaderBuilder().SetSignature("guess", "abc").Build(), "abc"),
               401);
+}
+
+TEST_F(DevServerTest, AnswersARequestThatItCannotFrameBeforeItCloses) {
+    struct Case {
+        const char* name;
+        std::string head;
+        const char* status;
+    };
+    const std::string request = "POST /api/test/order HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const Case cases[] = {
+        {"a negative length", request + "Content-Length: -5\r\n\r\n", "HTTP/1.1 400 "},
+        {"a length that is no number", request + "Content-Length: five\r\n\r\n", "HTTP/1.1 400 "},
+        {"a length beyond the limit", request + "Content-Length: 9000000000\r\n\r\n", "HTTP/1.1 413 "},
+        {"a header line beyond the limit", request + "X-Long: " + std::string(70'000, 'x') + "\r\n\r\n",
+         "HTTP/1.1 400 "},
+        {"no path", "GET nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 400 "},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_THAT(Exchange(each.head), testing::StartsWith(each.status));
+    }
+    EXPECT_EQ(_server.RequestCount("*"), 0);
 }
 
 TEST_F(DevServerTest, ServesOnlyPublicContentAndOnlyWithTheAccessValue) {
@@ -166,6 +213,7 @@ TEST_F(DevServerTest, KeepsItsSecretsAndPlayersFromRunToRun) {
     server.AsPlayer([](Call& call) { EXPECT_EQ(call.Mine<Inventory>().Count(Gem), 4); });
     EXPECT_EQ(Deployment::Load(server.DeploymentFile()).trustedThumbprints, first.trustedThumbprints);
     EXPECT_EQ(Deployment::Load(server.DeploymentFile()).appSecret, first.appSecret);
+    EXPECT_EQ(Deployment::Load(server.DeploymentFile()).contentAccess, first.contentAccess);
     EXPECT_NE(Deployment::Current().appSecret, first.appSecret);
 }
 
@@ -204,6 +252,26 @@ TEST_F(DevServerTest, RefusesToStartOnADamagedDatabaseOrCredentialsAndNamesTheFi
         }
         EXPECT_EQ(Platform::Files::Read(folder / each.file), each.content);
     }
+}
+
+TEST_F(DevServerTest, TheContentAccessValueIsTheBase64OfSixteenBytes) {
+    const std::string value = Deployment::Current().contentAccess;
+    EXPECT_EQ(value.size(), 24u) << value;
+    EXPECT_EQ(Base64::ConvertToStr(value).size(), 16u) << value;
+
+    // A folder that a server of the hexadecimal form left behind.
+    const std::filesystem::path folder = _folder.Path() / "older";
+    {
+        DevServer server({.data = folder});
+    }
+    const std::filesystem::path file = folder / "credentials.json";
+    auto credentials = Json::Read<Credentials>(Platform::Files::Read(file).value());
+    credentials.contentAccess = std::string(32, 'a');
+    Platform::Files::WritePrivate(file, Json::Write(credentials));
+    DevServer server({.data = folder});
+    const Deployment older = Deployment::Load(server.DeploymentFile());
+    EXPECT_EQ(Base64::ConvertToStr(older.contentAccess).size(), 16u) << older.contentAccess;
+    EXPECT_EQ(older.appSecret, credentials.appSecret);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "framework/auth/AuthRecords.h"
 #include "framework/encryption/Base64.h"
 #include "framework/encryption/ConvertUtil.h"
+#include "framework/encryption/Hashes.h"
 #include "framework/encryption/Protection.h"
 #include "framework/http/CertificatePinning.h"
 #include "framework/settings/Deployment.h"
@@ -19,6 +20,7 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/net/HttpClient.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Tamsel::Server {
@@ -45,8 +47,20 @@ constexpr const char* SignatureWithAnotherSecret = "xTGo_CrID1LJ8nELvrGj-wucMCqT
 constexpr const char* TokenDigest = "ce7600d168b5fa6704b692eb99945cf491c6252c87b6b9eb56558b79ee912fd2";
 constexpr const char* SessionSecret = "wire secret";
 
-// HMAC-SHA256 keyed with the session's secret over "eyJ9.127.0.0.1/api/version/check".
-constexpr const char* VersionCheckSignature = "f4dKPCYqRREE3LLhCbIVtorkO1okxgvNnljPrYfYgFI";
+// The game's device header, { "apv":"1.1.0", "rsv":"1", "dvv":"wire", "dca":"Android", "sca":"GooglePlay",
+// "iss":"wire" }, in URL-safe Base64 by Python, and HMAC-SHA256 keyed with the session's secret over it, a dot and
+// "127.0.0.1/api/version/check".
+constexpr const char* GameHeader = "eyAiYXB2IjoiMS4xLjAiLCAicnN2IjoiMSIsICJkdnYiOiJ3aXJlIiwgImRjYSI6IkFuZHJvaWQiLCAic2N"
+                                   "hIjoiR29vZ2xlUGxheSIsICJpc3MiOiJ3aXJlIiB9";
+constexpr const char* VersionCheckSignature = "YUqcB8ZWHsSU-4oWuxCqPJo3HbiBZf5S1-bBKvnKbFw";
+
+// The same without "iss", which only the framework's own header leaves out, and its signature made the same way.
+constexpr const char* FrameworkHeader = "eyAiYXB2IjoiMS4xLjAiLCAicnN2IjoiMSIsICJkdnYiOiJ3aXJlIiwgImRjYSI6IkFuZHJvaWQiLC"
+                                        "Aic2NhIjoiR29vZ2xlUGxheSIgfQ";
+constexpr const char* FrameworkHeaderSignature = "QOgp23fu1FCtSIKHK9LZZpeTC6ddO4hN0GEgIn5jO6U";
+
+// "eyJ9" is the text {"}, no device header at all; the signature over it, a dot and the path, made the same way.
+constexpr const char* NoHeaderSignature = "f4dKPCYqRREE3LLhCbIVtorkO1okxgvNnljPrYfYgFI";
 
 class DevServerWireTest : public testing::Test {
 protected:
@@ -63,15 +77,41 @@ protected:
         KestroFW::Deployment::Current() = KestroFW::Deployment::Load(_server->DeploymentFile());
     }
 
+    /// With the headers that every request of the client carries, unless `headers` says otherwise.
     Platform::HttpResponse Send(std::string method, const std::string& path, std::string authorization,
-                                std::string body = {}) {
+                                std::string body = {}, Platform::HttpHeaders headers = {}) {
         const KestroFW::AcceptAllCertificatesSignedWithASpecificKeyPublicKey pin;
+        headers.try_emplace("Content-Type", "text/plain");
+        headers.try_emplace("X-Request-Id", "wire-request");
+        std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
+        headers["Authorization"] = std::move(authorization);
         return _client.Send(
             {.method = std::move(method),
              .url = _server->Origin() + path,
-             .headers = {{"Authorization", std::move(authorization)}},
+             .headers = std::move(headers),
              .body = std::move(body),
              .certificateCheck = [pin](auto certificate) { return pin.ValidateCertificate(certificate); }});
+    }
+
+    /// The fixture's identification, as the server answers it.
+    KestroFW::IdentificationResponseParams Identify() {
+        // As the client's boot sends it, without a request id, so that each is answered anew.
+        const Platform::HttpResponse answer =
+            Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody, {{"X-Request-Id", ""}});
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return Json::Read<KestroFW::IdentificationResponseParams>(
+            KestroFW::Protection::OpenSSLDecrypt(KestroFW::ConvertUtil::FromUrlSafeBase64String(answer.body),
+                                                 AppSecret),
+            Json::Dialect::Plain);
+    }
+
+    /// The status of a version check under that token, signed with that secret.
+    int CheckVersion(const std::string& token, const std::string& secret) {
+        const std::string signature =
+            KestroFW::HeaderSafeSHA256(secret).ComputeHashFor(std::string(GameHeader) + ".127.0.0.1/api/version/check");
+        return Send("GET", "api/version/check", fmt::format("{}.{}.{}", GameHeader, token, signature), {},
+                    {{"X-Request-Id", token}})
+            .status;
     }
 
     Platform::TemporaryFolder _folder;
@@ -85,15 +125,20 @@ TEST_F(DevServerWireTest, IdentifiesABodyThatOpensslEncrypted) {
         Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody + std::string("A")).status,
         401);
 
-    const Platform::HttpResponse answer =
-        Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody);
-    ASSERT_EQ(answer.status, 200) << answer.body;
-    const auto credentials = Json::Read<KestroFW::IdentificationResponseParams>(
-        KestroFW::Protection::OpenSSLDecrypt(KestroFW::ConvertUtil::FromUrlSafeBase64String(answer.body), AppSecret),
-        Json::Dialect::Plain);
+    const KestroFW::IdentificationResponseParams credentials = Identify();
     EXPECT_THAT(credentials.token, SizeIs(32));
     EXPECT_THAT(credentials.secret, SizeIs(32));
     EXPECT_FALSE(credentials.vh.hasError());
+}
+
+TEST_F(DevServerWireTest, ADeviceThatIdentifiesAgainLosesItsEarlierTokenAndSecret) {
+    const KestroFW::IdentificationResponseParams first = Identify();
+    EXPECT_EQ(CheckVersion(first.token, first.secret), 200);
+    const KestroFW::IdentificationResponseParams second = Identify();
+    EXPECT_NE(second.token, first.token);
+    EXPECT_EQ(CheckVersion(second.token, second.secret), 200);
+    EXPECT_EQ(CheckVersion(first.token, first.secret), 401);
+    EXPECT_EQ(CheckVersion(first.token, second.secret), 401);
 }
 
 TEST_F(DevServerWireTest, ChecksAndSignsAsPythonDoes) {
@@ -101,11 +146,19 @@ TEST_F(DevServerWireTest, ChecksAndSignsAsPythonDoes) {
     Database(_folder.Path() / "server/players.sqlite")
         .Run("INSERT INTO sessions VALUES (?, 'wire-user', ?)", {TokenDigest, SessionSecret});
 
-    const std::string authorization = std::string("eyJ9.wire-token.") + VersionCheckSignature;
+    const std::string authorization = fmt::format("{}.wire-token.{}", GameHeader, VersionCheckSignature);
     const Platform::HttpResponse answer = Send("GET", "api/version/check", authorization);
     EXPECT_EQ(answer.status, 200) << answer.body;
     EXPECT_EQ(Send("GET", "api/version/check?more", authorization).status, 401);
-    EXPECT_EQ(Send("GET", "api/version/check", "eyJ8.wire-token." + std::string(VersionCheckSignature)).status, 401);
+    EXPECT_EQ(
+        Send("GET", "api/version/check", fmt::format("{}.wire-token.{}", FrameworkHeader, FrameworkHeaderSignature))
+            .status,
+        401)
+        << "the game's requests name the issuer";
+    EXPECT_EQ(Send("GET", "api/version/check", fmt::format("eyJ9.wire-token.{}", NoHeaderSignature)).status, 401)
+        << "a signed text that is no device header";
+    EXPECT_EQ(Send("GET", "api/version/check", authorization, {}, {{"X-Request-Id", ""}}).status, 400);
+    EXPECT_EQ(Send("GET", "api/version/check", authorization, {}, {{"Content-Type", ""}}).status, 400);
 
     // HMAC-SHA256 with the session's secret over the content type followed by the body, as Python gives it.
     Reply json = Reply::Json(R"({"a":1})");

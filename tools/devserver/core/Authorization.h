@@ -8,7 +8,11 @@ namespace Tamsel::Server {
 struct Backend;
 enum class Proof;
 
-/// Checks the "Authorization" header. Nothing when it proves nothing; an empty session for Proof::Application.
+/// The first header that the client always sends with an API request and this one lacks; null when none is missing.
+const char* MissingHeader(const Incoming& request);
+
+/// Checks the "Authorization" header, and that its device header is one of the client's, with all its members. Nothing
+/// when it proves nothing; an empty session for Proof::Application.
 std::optional<Session> Authorize(const Backend& backend, const Incoming& request, Proof proof);
 
 /// Gives an answer its "X-SIGN".

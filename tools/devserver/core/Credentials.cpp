@@ -2,6 +2,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
+#include "framework/encryption/Base64.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/OpenSsl.h"
 #include "platform/files/Files.h"
@@ -53,7 +54,7 @@ Credentials Make() {
     const std::string encoded = Written([&](BIO* out) { return i2d_X509_bio(out, certificate.get()); });
     return {
         .appSecret = NewSecret(),
-        .contentAccess = NewSecret(),
+        .contentAccess = NewAccessValue(),
         .certificate = Written([&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); }),
         .privateKey = Written(
             [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); }),
@@ -66,23 +67,42 @@ Credentials Make() {
 Credentials Credentials::LoadOrMake(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "credentials.json";
     if (const std::optional<std::string> text = Files::Read(file)) {
+        Credentials credentials;
         try {
-            Credentials credentials = Json::Read<Credentials>(*text);
+            credentials = Json::Read<Credentials>(*text);
             if (credentials.appSecret.empty() || credentials.contentAccess.empty() || credentials.certificate.empty() ||
                 credentials.privateKey.empty() || credentials.thumbprint.empty()) {
                 throw CodecError("a secret is missing");
             }
-            return credentials;
         } catch (const CodecError& error) {
             throw std::runtime_error(fmt::format("The server's credentials {} cannot be read: {}. Move the file away "
                                                  "to make new ones; clients then need the new deployment file.",
                                                  file.string(), error.what()));
         }
+        // A folder from before the access value took its present form gets a new one; the rest stays.
+        if (!IsAccessValue(credentials.contentAccess)) {
+            credentials.contentAccess = NewAccessValue();
+            Files::WritePrivate(file, Json::Write(credentials));
+        }
+        return credentials;
     }
     Credentials credentials = Make();
     Files::WritePrivate(file, Json::Write(credentials));
     Files::Write(folder / "certificate.pem", credentials.certificate);
     return credentials;
+}
+
+std::string NewAccessValue() {
+    return KestroFW::Base64::FromBytes(Crypto::RandomBytes(AccessValueBytes));
+}
+
+bool IsAccessValue(std::string_view text) {
+    try {
+        return text.size() == KestroFW::Base64::FromBytes(std::string(AccessValueBytes, '\0')).size() &&
+               KestroFW::Base64::ConvertToStr(text).size() == AccessValueBytes;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 std::string NewSecret() {

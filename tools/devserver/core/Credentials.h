@@ -11,6 +11,8 @@ struct Credentials {
     static Credentials LoadOrMake(const std::filesystem::path& folder);
 
     std::string appSecret;
+
+    /// The Base64 text of 16 bytes.
     std::string contentAccess;
 
     // Self-signed, for the loopback address, in PEM form.
@@ -23,5 +25,10 @@ struct Credentials {
 
 /// 32 letters and digits that nobody can guess.
 std::string NewSecret();
+
+/// What the content server wants in "x-app-domain": 16 random bytes in Base64, 24 characters.
+inline constexpr size_t AccessValueBytes = 16;
+std::string NewAccessValue();
+bool IsAccessValue(std::string_view text);
 
 } // namespace Tamsel::Server

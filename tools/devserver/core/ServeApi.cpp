@@ -66,6 +66,10 @@ Outcome ServeApi(Backend& backend, const Incoming& request) {
     if (!session || backend.switches.failAuthentication) {
         return {{.status = Status::Unauthorized}};
     }
+    if (const char* missing = MissingHeader(request)) {
+        Log::Warning("The server refuses {} {}, which lacks {}", request.method, request.path, missing);
+        return {{.status = Status::BadRequest}};
+    }
     const int status = request.path.starts_with("api/v1/") ? Status::Ok : StatusBySwitches(backend.switches);
     if (!Platform::IsSuccessStatus(status)) {
         return {{.status = status}};

@@ -6,6 +6,7 @@
 #include "platform/net/ThreadGroup.h"
 #include "platform/net/Url.h"
 
+#include <array>
 #include <fstream>
 
 namespace Tamsel::Server {
@@ -59,13 +60,13 @@ void SendSlowly(Socket& socket, const Reply& reply, const std::string& body, con
 
 Incoming ReadRequest(HttpReader& reader, const HttpHead& head) {
     if (!head.target.starts_with('/')) {
-        throw NetworkError("The request names no path.");
+        throw UnframedRequest("The request names no path.", Status::BadRequest);
     }
     const std::string path = head.target.substr(0, head.target.find('?')).substr(1);
     Incoming request{head.method, head.target, Url::Unescape(path), head.headers};
     reader.ReadBody([&](std::string_view piece) {
         if (request.body.size() + piece.size() > LargestRequest) {
-            throw NetworkError("The request is too large.");
+            throw UnframedRequest("The request is too large.", Status::ContentTooLarge);
         }
         request.body += piece;
     });
@@ -109,6 +110,31 @@ bool SendReply(Socket& socket, Reply reply, const std::stop_token& stop) {
         SendFile(socket, reply.file, sent);
     }
     return isWhole;
+}
+
+/// Answers, and then takes in what the client is still sending: a connection closed on unread bytes is reset, and a
+/// reset can take the answer with it before the client reads it.
+void RefuseUnframed(Socket& socket, const UnframedRequest& refused, const std::stop_token& stop) {
+    constexpr auto Linger = 100ms;
+    constexpr size_t MostDrained = 1024 * 1024;
+    try {
+        SendReply(socket,
+                  {.status = refused.Status(),
+                   .headers = {{"Content-Type", "text/plain; charset=utf-8"}, {"Connection", "close"}},
+                   .body = refused.what()},
+                  stop);
+        constexpr size_t SinkSize = 16 * 1024;
+        std::array<char, SinkSize> sink{};
+        for (size_t drained = 0; drained < MostDrained && socket.WaitUntilReadable(Linger);) {
+            const size_t count = socket.Read(sink);
+            if (count == 0) {
+                break;
+            }
+            drained += count;
+        }
+    } catch (const NetworkError&) {
+        // The client has left already.
+    }
 }
 
 } // namespace
@@ -176,9 +202,12 @@ void HttpsServer::Serve(Socket& socket, const std::stop_token& stop) const {
             if (!reader.HasSurplus() && !AwaitBytes(socket, stop)) {
                 break;
             }
-            const HttpHead head = reader.ReadRequestHead();
+            const HttpHead head = reader.ReadRequestHead(LargestRequest);
             goesOn = SendReply(socket, _handler(ReadRequest(reader, head), stop), stop) && head.keepAlive;
         }
+    } catch (const UnframedRequest& refused) {
+        // What follows cannot be told apart from this request, so the connection ends after the answer.
+        RefuseUnframed(socket, refused, stop);
     } catch (const NetworkError&) {
         // The client has left, or does not speak HTTP; this is how every connection ends.
     } catch (...) {

@@ -14,6 +14,7 @@ inline constexpr int BadRequest = 400;
 inline constexpr int Unauthorized = 401;
 inline constexpr int Forbidden = 403;
 inline constexpr int NotFound = 404;
+inline constexpr int ContentTooLarge = 413;
 inline constexpr int InternalError = 500;
 
 } // namespace Status

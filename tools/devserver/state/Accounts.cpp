@@ -19,6 +19,8 @@ Session Accounts::LogOn(const std::string& user) {
         _database.Run("INSERT INTO players DEFAULT VALUES");
         _database.Run("INSERT INTO accounts VALUES (?, last_insert_rowid())", {user});
     }
+    // A device that identifies again starts over: what it was given before stops working.
+    _database.Run("DELETE FROM sessions WHERE user = ?", {user});
     const std::string token = NewSecret();
     _database.Run("INSERT INTO sessions VALUES (?, ?, ?)", {DigestOf(token), user, NewSecret()});
     return FindSession(token).value();

@@ -23,7 +23,7 @@ class Accounts {
 public:
     explicit Accounts(Database& database) : _database(database) {}
 
-    /// Makes a player for a user who has none.
+    /// Makes a player for a user who has none. The user's earlier sessions end.
     Session LogOn(const std::string& user);
     std::optional<Session> FindSession(const std::string& token) const;
 
