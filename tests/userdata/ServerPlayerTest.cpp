@@ -22,7 +22,7 @@ TEST_F(ServerPlayerTest, ANewPlayerIsKittedOutAndEquipmentMovesBetweenWearers) {
         return Post("api/equipment/change", Json::Write(EquipChangeRequest{characterId, 0, uniqueId})).succeeded;
     };
     const auto parties = Json::Read<UserData::UserPartyResponse>(Get("api/party/data").text).Partys;
-    EXPECT_EQ(parties.at(4)->PartyIndex, 4);
+    EXPECT_EQ(parties.size(), 5u);
     // The battle's four are the first party; the next four the second, with the other machina.
     EXPECT_EQ(parties.at(0)->Members, (std::vector<int>{10001, 10002, 10003, 10004}));
     EXPECT_EQ(parties.at(1)->Members, (std::vector<int>{10005, 10006, 10007, 10008}));
