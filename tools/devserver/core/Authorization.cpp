@@ -62,11 +62,11 @@ std::string TokenNamedIn(const std::string& body) {
 
 } // namespace
 
-const char* MissingHeader(const Incoming& request) {
+const char* MissingHeader(const Incoming& request, Proof proof) {
     if (request.Header("Content-Type").empty()) {
         return "Content-Type";
     }
-    const bool isGames = !request.path.starts_with(FrameworkPaths);
+    const bool isGames = proof == Proof::Session && !request.path.starts_with(FrameworkPaths);
     return isGames && request.Header(KestroFW::HTTPHelper::RequestIdKey).empty() ? KestroFW::HTTPHelper::RequestIdKey
                                                                                  : nullptr;
 }

@@ -9,7 +9,7 @@ struct Backend;
 enum class Proof;
 
 /// The first header that the client always sends with an API request and this one lacks; null when none is missing.
-const char* MissingHeader(const Incoming& request);
+const char* MissingHeader(const Incoming& request, Proof proof);
 
 /// Checks the "Authorization" header, and that its device header is one of the client's, with all its members. Nothing
 /// when it proves nothing; an empty session for Proof::Application.

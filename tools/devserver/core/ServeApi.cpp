@@ -66,7 +66,7 @@ Outcome ServeApi(Backend& backend, const Incoming& request) {
     if (!session || backend.switches.failAuthentication) {
         return {{.status = Status::Unauthorized}};
     }
-    if (const char* missing = MissingHeader(request)) {
+    if (const char* missing = MissingHeader(request, route->proof)) {
         Log::Warning("The server refuses {} {}, which lacks {}", request.method, request.path, missing);
         return {{.status = Status::BadRequest}};
     }
