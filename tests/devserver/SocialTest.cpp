@@ -66,7 +66,7 @@ TEST_F(SocialTest, OnesOwnProfileCannotBeFollowed) {
 TEST_F(SocialTest, EachNeighbourShowsAPowerAndHPOfTheirOwn) {
     const auto status = Json::Read<UserStatusResponse>(Get("api/user/status").text);
     std::set<std::pair<int, int>> figures;
-    for (const std::string& code : {status.Friendcode, std::string("100900001"), std::string("100900002"),
+    for (const std::string& code : {std::string(status.Friendcode), std::string("100900001"), std::string("100900002"),
                                     std::string("100900003"), std::string("100900004")}) {
         const UserProfileResponse profile = Profile(code);
         EXPECT_GT(profile.CombatPower, 0) << code;

@@ -22,7 +22,7 @@ struct PCAbilityLevelUpRequest {
 struct PCAbilityLevelUpResponse : BaseResponse {
     int CharaId = 0;
     std::shared_ptr<AbilityInfoBase> Ability;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     DERIVED_RECORD(PCAbilityLevelUpResponse, BaseResponse, CharaId, Ability, Items);
 };
@@ -37,8 +37,8 @@ struct PCRarityBreakRequest {
 /// The answer of PCRarityBreak.
 struct PCRarityBreakResponse : BaseResponse {
     std::shared_ptr<UserPCDataResponse> PCData;
-    std::vector<UserItemDataResponse> Items;
-    std::vector<UserDressResponse> Dresses;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
 
     DERIVED_RECORD(PCRarityBreakResponse, BaseResponse, PCData, Items, Dresses);
 };
@@ -71,7 +71,7 @@ struct PCStanceLevelupRequest {
 /// The answer of PCStanceLevelup.
 struct PCStanceLevelupResponse : BaseResponse {
     std::shared_ptr<UserPCDataResponse> PCData;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     DERIVED_RECORD(PCStanceLevelupResponse, BaseResponse, PCData, Items);
 };
@@ -85,8 +85,8 @@ struct SkillTreeRequest {
 
 /// The answer of GetSkillTree.
 struct PCSkillTreeResponse {
-    std::vector<SkillTreeMountNodeMaster> Mounts;
-    std::vector<int> OpendNodeIDs;
+    Engine::Nullable<std::vector<SkillTreeMountNodeMaster>> Mounts;
+    Engine::Nullable<std::vector<int>> OpendNodeIDs;
 
     RECORD(PCSkillTreeResponse, Mounts, OpendNodeIDs);
 };
@@ -94,7 +94,7 @@ struct PCSkillTreeResponse {
 /// The request of OpenPCSkillTree.
 struct SkillTreeOpenRequest {
     int64_t UniqueId = 0;
-    std::vector<int> OpenNodeIds;
+    Engine::Nullable<std::vector<int>> OpenNodeIds;
     bool GemUse = false;
 
     RECORD(SkillTreeOpenRequest, UniqueId, OpenNodeIds, GemUse);
@@ -103,9 +103,9 @@ struct SkillTreeOpenRequest {
 /// The answer of OpenPCSkillTree.
 struct PCSkillTreeOpenResponse : BaseResponse {
     std::shared_ptr<UserPCDataResponse> PCData;
-    std::vector<UserItemDataResponse> Items;
-    std::vector<int> OpendNodeIDs;
-    std::vector<UserDressResponse> Dresses;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
+    Engine::Nullable<std::vector<int>> OpendNodeIDs;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
 
     DERIVED_RECORD(PCSkillTreeOpenResponse, BaseResponse, PCData, Items, OpendNodeIDs, Dresses);
 };

@@ -38,8 +38,8 @@ struct EquipChangeResponse : BaseResponse {
         RECORD(EquipItemChange, UniqueID, CharaID);
     };
 
-    std::vector<PCEquipData> PCEquips;
-    std::vector<EquipItemChange> EquipDatas;
+    Engine::Nullable<std::vector<PCEquipData>> PCEquips;
+    Engine::Nullable<std::vector<EquipItemChange>> EquipDatas;
 
     DERIVED_RECORD(EquipChangeResponse, BaseResponse, PCEquips, EquipDatas);
 };
@@ -55,7 +55,7 @@ struct EquipEnhanceRequest {
 /// The answer of EquipLevelup.
 struct EquipEnhanceResponse : BaseResponse {
     std::shared_ptr<UserEquipItemDataResponse> EquipItem;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     DERIVED_RECORD(EquipEnhanceResponse, BaseResponse, EquipItem, Items);
 };
@@ -70,22 +70,22 @@ struct EquipLimitBreakRequest {
 /// The answer of EquipLimitBreak.
 struct EquipLimitBreakResponse : BaseResponse {
     std::shared_ptr<UserEquipItemDataResponse> EquipItem;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     DERIVED_RECORD(EquipLimitBreakResponse, BaseResponse, EquipItem, Items);
 };
 
 /// The request of SellEquipItem.
 struct EquipItemSellRequest {
-    std::vector<int64_t> UniqueIDs;
+    Engine::Nullable<std::vector<int64_t>> UniqueIDs;
 
     RECORD(EquipItemSellRequest, UniqueIDs);
 };
 
 /// The answer of SellEquipItem.
 struct EquipItemSellResponse : BaseResponse {
-    std::vector<int64_t> UniqueIDs;
-    std::vector<ItemGetResponse> GotItems;
+    Engine::Nullable<std::vector<int64_t>> UniqueIDs;
+    Engine::Nullable<std::vector<ItemGetResponse>> GotItems;
     bool GiftBoxSent = false;
 
     DERIVED_RECORD(EquipItemSellResponse, BaseResponse, UniqueIDs, GotItems, GiftBoxSent);
@@ -100,14 +100,14 @@ struct EquipSaleSettingRequest {
 
 /// The request of ItemSell.
 struct ItemSellRequest {
-    std::vector<ItemUserDto> SellItems;
+    Engine::Nullable<std::vector<ItemUserDto>> SellItems;
 
     RECORD(ItemSellRequest, SellItems);
 };
 
 /// The answer of ItemSell.
 struct ItemSellResponse : BaseResponse {
-    std::vector<ItemGetResponse> GotItems;
+    Engine::Nullable<std::vector<ItemGetResponse>> GotItems;
     bool GiftBoxSent = false;
 
     DERIVED_RECORD(ItemSellResponse, BaseResponse, GotItems, GiftBoxSent);
@@ -123,7 +123,7 @@ struct ReadItemRequest {
 
 /// The answer of GetPassportInfo.
 struct PassportResponse {
-    std::vector<PassportDto> Passport;
+    Engine::Nullable<std::vector<PassportDto>> Passport;
 
     RECORD(PassportResponse, Passport);
 };

@@ -19,7 +19,7 @@ struct FavoriteResponses {
     int PageNum = 0;
     int PageMax = 0;
     int UserNum = 0;
-    std::vector<UserListResponse> Users;
+    Engine::Nullable<std::vector<UserListResponse>> Users;
 
     RECORD(FavoriteResponses, PageNum, PageMax, UserNum, Users);
 };

@@ -30,15 +30,15 @@ struct GachaResponse : BaseResponse {
         RECORD(DuplicateResponce, CharaID, Item);
     };
 
-    std::vector<UserItemDataResponse> Adds;
-    std::vector<UserItemDataResponse> Bonus;
-    std::vector<DuplicateResponce> PCDuplicates;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Adds;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Bonus;
+    Engine::Nullable<std::vector<DuplicateResponce>> PCDuplicates;
     Tamsel::GetItemError GetItemError{};
     bool Continuous = false;
-    std::vector<UserPCDataResponse> PCAdd;
-    std::vector<UserEquipItemDataResponse> EquipAdd;
-    std::vector<UserDressResponse> Dresses;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCAdd;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> EquipAdd;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     DERIVED_RECORD(GachaResponse, BaseResponse, Adds, Bonus, PCDuplicates, GetItemError, Continuous, PCAdd, EquipAdd,
                    Dresses, Items);
@@ -56,16 +56,16 @@ struct GachaSetResponse {
 
 /// The answer of GetGachaData.
 struct GachaMasterResponse {
-    std::vector<GachaSetResponse> GachaSets;
+    Engine::Nullable<std::vector<GachaSetResponse>> GachaSets;
 
     RECORD(GachaMasterResponse, GachaSets);
 };
 
 /// The answer of GetGachaRate.
 struct GachaRateResponse {
-    std::vector<std::string> Captions;
-    std::vector<GachaItemTableDto> ItemTables;
-    std::vector<GachaRarityTableDto> RarityTables;
+    Engine::Nullable<std::vector<std::string>> Captions;
+    Engine::Nullable<std::vector<GachaItemTableDto>> ItemTables;
+    Engine::Nullable<std::vector<GachaRarityTableDto>> RarityTables;
 
     RECORD(GachaRateResponse, Captions, ItemTables, RarityTables);
 };

@@ -23,7 +23,7 @@ struct GiftItemResponse {
     int64_t UniqueID = 0;
     HttpItemID ItemID;
     int Count = 0;
-    std::string Caption;
+    Engine::Nullable<std::string> Caption;
     int Limit = 0;
 
     RECORD(GiftItemResponse, UniqueID, ItemID, Count, Caption, Limit);
@@ -33,7 +33,7 @@ struct GiftItemResponse {
 struct GiftPageResponse {
     int Page = 0;
     int PageMax = 0;
-    std::vector<GiftItemResponse> Gifts;
+    Engine::Nullable<std::vector<GiftItemResponse>> Gifts;
 
     RECORD(GiftPageResponse, Page, PageMax, Gifts);
 };
@@ -54,14 +54,14 @@ struct GiftOpenBulkRequest {
 
 /// The answer of both OpenGift operations.
 struct GiftOpenResponse : BaseResponse {
-    std::vector<UserItemDataResponse> OpenItems;
+    Engine::Nullable<std::vector<UserItemDataResponse>> OpenItems;
     Tamsel::GetItemError GetItemError{};
     std::shared_ptr<GiftPageResponse> PageInfo;
-    std::vector<UserItemDataResponse> UpdatedItems;
-    std::vector<UserPCDataResponse> PCAdd;
-    std::vector<UserEquipItemDataResponse> Equips;
-    std::vector<UserGroupMachinaResponse> GroupMachinas;
-    std::vector<UserDressResponse> Dresses;
+    Engine::Nullable<std::vector<UserItemDataResponse>> UpdatedItems;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCAdd;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> Equips;
+    Engine::Nullable<std::vector<UserGroupMachinaResponse>> GroupMachinas;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
 
     DERIVED_RECORD(GiftOpenResponse, BaseResponse, OpenItems, GetItemError, PageInfo, UpdatedItems, PCAdd, Equips,
                    GroupMachinas, Dresses);
@@ -76,10 +76,10 @@ struct GiftLogPageRequest {
 
 /// One received gift of the log.
 struct GiftLogResponse {
-    std::string Itemname;
+    Engine::Nullable<std::string> Itemname;
     int Count = 0;
-    std::string Caption;
-    std::string DateOfReceipt;
+    Engine::Nullable<std::string> Caption;
+    Engine::Nullable<std::string> DateOfReceipt;
 
     RECORD(GiftLogResponse, Itemname, Count, Caption, DateOfReceipt);
 };
@@ -88,7 +88,7 @@ struct GiftLogResponse {
 struct GiftLogPageResponse {
     int Page = 0;
     int PageMax = 0;
-    std::vector<GiftLogResponse> GiftLogs;
+    Engine::Nullable<std::vector<GiftLogResponse>> GiftLogs;
 
     RECORD(GiftLogPageResponse, Page, PageMax, GiftLogs);
 };

@@ -11,17 +11,17 @@ namespace Tamsel {
 /// One external file list.
 struct MediaFileInfo {
     MediaFileCategory Category{};
-    std::string ListIdentity;
-    std::string ListRevision;
-    std::string ListDownloadUrl;
+    Engine::Nullable<std::string> ListIdentity;
+    Engine::Nullable<std::string> ListRevision;
+    Engine::Nullable<std::string> ListDownloadUrl;
 
     RECORD(MediaFileInfo, Category, ListIdentity, ListRevision, ListDownloadUrl);
 };
 
 /// The answer of GetExternalResources.
 struct MediaFileManifest {
-    std::string ResourceVersion;
-    std::vector<MediaFileInfo> ResourceInfos;
+    Engine::Nullable<std::string> ResourceVersion;
+    Engine::Nullable<std::vector<MediaFileInfo>> ResourceInfos;
 
     RECORD(MediaFileManifest, ResourceVersion, ResourceInfos);
 };

@@ -38,14 +38,14 @@ struct MissionUserResponse : MissionResponse {
 
 /// The answer of GetMissionData and GetMissionTypeData.
 struct MissionListResponse {
-    std::vector<MissionUserResponse> MissionResponses;
+    Engine::Nullable<std::vector<MissionUserResponse>> MissionResponses;
 
     RECORD(MissionListResponse, MissionResponses);
 };
 
 /// The answer of GetEventMissionData.
 struct EventMissionListResponse {
-    std::vector<MissionUserResponse> MissionResponses;
+    Engine::Nullable<std::vector<MissionUserResponse>> MissionResponses;
 
     RECORD(EventMissionListResponse, MissionResponses);
 };
@@ -53,9 +53,9 @@ struct EventMissionListResponse {
 /// The answer of GetRegularReward and GetBulkRegularReward.
 struct MissionRewardResponse {
     bool SendGift = false;
-    std::vector<UserItemDataResponse> RewardItems;
+    Engine::Nullable<std::vector<UserItemDataResponse>> RewardItems;
     std::shared_ptr<MissionListResponse> MissionList;
-    std::vector<UserItemDataResponse> UpdateUserItems;
+    Engine::Nullable<std::vector<UserItemDataResponse>> UpdateUserItems;
 
     RECORD(MissionRewardResponse, SendGift, RewardItems, MissionList, UpdateUserItems);
 };
@@ -63,9 +63,9 @@ struct MissionRewardResponse {
 /// The answer of GetEventReward and GetBulkEventReward.
 struct EventMissionRewardResponse {
     bool SendGift = false;
-    std::vector<UserItemDataResponse> RewardItems;
+    Engine::Nullable<std::vector<UserItemDataResponse>> RewardItems;
     std::shared_ptr<EventMissionListResponse> MissionList;
-    std::vector<UserItemDataResponse> UpdateUserItems;
+    Engine::Nullable<std::vector<UserItemDataResponse>> UpdateUserItems;
 
     RECORD(EventMissionRewardResponse, SendGift, RewardItems, MissionList, UpdateUserItems);
 };

@@ -14,8 +14,8 @@ namespace Tamsel {
 
 /// The request of GetMultiList.
 struct MultiListRequest {
-    std::vector<int> StageIds;
-    std::vector<int> QuestIds;
+    Engine::Nullable<std::vector<int>> StageIds;
+    Engine::Nullable<std::vector<int>> QuestIds;
 
     RECORD(MultiListRequest, StageIds, QuestIds);
 };
@@ -24,7 +24,7 @@ struct MultiListRequest {
 struct MultiListResponse {
     int MaxRoomCount = 0;
     int CurrentRoomCount = 0;
-    std::vector<MultiBattleDto> Battles;
+    Engine::Nullable<std::vector<MultiBattleDto>> Battles;
 
     RECORD(MultiListResponse, MaxRoomCount, CurrentRoomCount, Battles);
 };
@@ -38,15 +38,15 @@ struct MultiBattleResponse {
 
 /// The answer of GetMultiQueue.
 struct MultiQueueResponse {
-    std::string QueueHost;
-    std::string QueueName;
+    Engine::Nullable<std::string> QueueHost;
+    Engine::Nullable<std::string> QueueName;
 
     RECORD(MultiQueueResponse, QueueHost, QueueName);
 };
 
 /// The answer of GetMultiSession.
 struct MultiSessionResponse {
-    std::vector<MultiQuestDto> Quests;
+    Engine::Nullable<std::vector<MultiQuestDto>> Quests;
 
     RECORD(MultiSessionResponse, Quests);
 };
@@ -75,11 +75,11 @@ struct MultiResultResponse {
     std::shared_ptr<MultiExpDto> UserExp;
     std::shared_ptr<MultiMachinaExpDto> MachinaExp;
     std::shared_ptr<MultiProficiencyDto> Proficiency;
-    std::vector<MultiMemberDto> Members;
-    std::vector<MultiItemBoxDto> ItemBoxes;
-    std::vector<ItemUserDto> NewItems;
-    std::vector<ItemUserCharacterDto> NewCharacters;
-    std::vector<ItemUserEquipmentDto> NewEquipments;
+    Engine::Nullable<std::vector<MultiMemberDto>> Members;
+    Engine::Nullable<std::vector<MultiItemBoxDto>> ItemBoxes;
+    Engine::Nullable<std::vector<ItemUserDto>> NewItems;
+    Engine::Nullable<std::vector<ItemUserCharacterDto>> NewCharacters;
+    Engine::Nullable<std::vector<ItemUserEquipmentDto>> NewEquipments;
 
     RECORD(MultiResultResponse, GroupId, StageId, QuestId, ShouldShowStance, Result, UserExp, MachinaExp, Proficiency,
            Members, ItemBoxes, NewItems, NewCharacters, NewEquipments);

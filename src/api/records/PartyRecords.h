@@ -29,7 +29,7 @@ struct PartyMachinaChangeRequest {
 
 /// The answer of ChangePartyMachina.
 struct PartyMachinaChangeResponse : BaseResponse {
-    std::vector<MachinaChangePartyResponse> Partys;
+    Engine::Nullable<std::vector<MachinaChangePartyResponse>> Partys;
 
     DERIVED_RECORD(PartyMachinaChangeResponse, BaseResponse, Partys);
 };
@@ -37,8 +37,8 @@ struct PartyMachinaChangeResponse : BaseResponse {
 /// The organised party.
 struct AutoOrganizeRequestPartyData {
     uint8_t PartyId = 0;
-    std::vector<int> CharacterIds;
-    std::vector<int64_t> EquipmentUniqueIds;
+    Engine::Nullable<std::vector<int>> CharacterIds;
+    Engine::Nullable<std::vector<int64_t>> EquipmentUniqueIds;
 
     RECORD(AutoOrganizeRequestPartyData, PartyId, CharacterIds, EquipmentUniqueIds);
 };
@@ -46,8 +46,8 @@ struct AutoOrganizeRequestPartyData {
 /// The request of PartyAutoOrganize.
 struct AutoOrganizeRequest {
     std::shared_ptr<AutoOrganizeRequestPartyData> Party;
-    std::vector<int> ChangedCharacterIds;
-    std::vector<int64_t> ChangedEquipmentUniqueIds;
+    Engine::Nullable<std::vector<int>> ChangedCharacterIds;
+    Engine::Nullable<std::vector<int64_t>> ChangedEquipmentUniqueIds;
 
     RECORD(AutoOrganizeRequest, Party, ChangedCharacterIds, ChangedEquipmentUniqueIds);
 };

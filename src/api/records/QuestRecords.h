@@ -22,7 +22,7 @@ struct MapRequest {
 
 /// The answer of GetMaps.
 struct MapResponse {
-    std::vector<MapDto> Maps;
+    Engine::Nullable<std::vector<MapDto>> Maps;
 
     RECORD(MapResponse, Maps);
 };
@@ -36,8 +36,8 @@ struct StageRequest {
 
 /// The answer of GetStages and OpenStage.
 struct StageResponse {
-    std::vector<StageDto> Stages;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<StageDto>> Stages;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     RECORD(StageResponse, Stages, Items);
 };
@@ -60,7 +60,7 @@ struct QuestRequest {
 
 /// The answer of GetQuests.
 struct QuestResponse {
-    std::vector<QuestDto> Quests;
+    Engine::Nullable<std::vector<QuestDto>> Quests;
 
     RECORD(QuestResponse, Quests);
 };
@@ -111,11 +111,11 @@ struct Dropper {
 
 /// The answer of StartQuest.
 struct QuestStartResponse {
-    std::string QuestStartId;
-    std::vector<PartyMemberData> Party;
-    std::vector<Dropper> Droppers;
+    Engine::Nullable<std::string> QuestStartId;
+    Engine::Nullable<std::vector<PartyMemberData>> Party;
+    Engine::Nullable<std::vector<Dropper>> Droppers;
     std::shared_ptr<QuestMissionDto> Missions;
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
     int TeamSkillId = 0;
     int TeamSkillNeeds = 0;
 
@@ -130,7 +130,7 @@ struct QuestEndRequest {
     bool SkipFlag = false;
     ProgressStatus Status{};
     std::shared_ptr<BattleRecordDto> BattleRecord;
-    std::string QuestStartId;
+    Engine::Nullable<std::string> QuestStartId;
 
     RECORD(QuestEndRequest, GroupId, StageId, QuestId, SkipFlag, Status, BattleRecord, QuestStartId);
 };
@@ -138,20 +138,20 @@ struct QuestEndRequest {
 /// The answer of EndQuest.
 struct QuestEndResponse : BaseResponse {
     bool ShouldShowStance = false;
-    std::vector<QuestRewardDto> QuestRewardDtos;
+    Engine::Nullable<std::vector<QuestRewardDto>> QuestRewardDtos;
     std::shared_ptr<Tamsel::QuestMissionDto> QuestMissionDto;
-    std::vector<UserItemDataResponse> Items;
-    std::vector<UserPCDataResponse> PCAdd;
-    std::vector<UserDressResponse> AddUserDresses;
-    std::vector<UserEquipItemDataResponse> AddEquips;
-    std::vector<UserGroupMachinaResponse> AddGroupMachinas;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCAdd;
+    Engine::Nullable<std::vector<UserDressResponse>> AddUserDresses;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> AddEquips;
+    Engine::Nullable<std::vector<UserGroupMachinaResponse>> AddGroupMachinas;
     std::shared_ptr<UserCurrentQuestDataResponse> CurrentQuest;
     std::shared_ptr<UserExpDto> UserExp;
     std::shared_ptr<UserMachinaExpDto> MachinaExp;
     std::shared_ptr<ResultProficiencyDto> Proficiency;
     std::shared_ptr<ResultUserDto> ResultUser;
     std::shared_ptr<SupportUserDto> SupportUser;
-    std::vector<OpenQuestDto> OpenQuestDtos;
+    Engine::Nullable<std::vector<OpenQuestDto>> OpenQuestDtos;
 
     DERIVED_RECORD(QuestEndResponse, BaseResponse, ShouldShowStance, QuestRewardDtos, QuestMissionDto, Items, PCAdd,
                    AddUserDresses, AddEquips, AddGroupMachinas, CurrentQuest, UserExp, MachinaExp, Proficiency,
@@ -165,19 +165,19 @@ struct QuestContinuityRequest {
 
 /// The answer of ContinueBattle.
 struct QuestContinuityResponse {
-    std::vector<ItemUserDto> UserItems;
+    Engine::Nullable<std::vector<ItemUserDto>> UserItems;
 
     RECORD(QuestContinuityResponse, UserItems);
 };
 
 /// The answer of SkipTutorial.
 struct TutorialSkipResponse {
-    std::vector<QuestRewardDto> QuestRewardDtos;
-    std::vector<UserItemDataResponse> Items;
-    std::vector<UserPCDataResponse> PCAdd;
-    std::vector<UserDressResponse> AddUserDresses;
-    std::vector<UserEquipItemDataResponse> AddEquips;
-    std::vector<UserGroupMachinaResponse> AddGroupMachinas;
+    Engine::Nullable<std::vector<QuestRewardDto>> QuestRewardDtos;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCAdd;
+    Engine::Nullable<std::vector<UserDressResponse>> AddUserDresses;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> AddEquips;
+    Engine::Nullable<std::vector<UserGroupMachinaResponse>> AddGroupMachinas;
     std::shared_ptr<UserCurrentQuestDataResponse> CurrentQuest;
 
     RECORD(TutorialSkipResponse, QuestRewardDtos, Items, PCAdd, AddUserDresses, AddEquips, AddGroupMachinas,
@@ -204,7 +204,7 @@ struct SupportMemberData : MemberCharacterResponseBase {
 
 /// The answer of GetSupportCharacters.
 struct SupportMemberResponse {
-    std::vector<SupportMemberData> Supports;
+    Engine::Nullable<std::vector<SupportMemberData>> Supports;
 
     RECORD(SupportMemberResponse, Supports);
 };

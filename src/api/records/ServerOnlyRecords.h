@@ -29,8 +29,8 @@ struct PCDataResponse {
     int Atk = 0;
     int Def = 0;
     int Heal = 0;
-    std::string OpendSkillTreeNodeIDs; ///< In Base64.
-    std::vector<int> EquipItems;
+    Engine::Nullable<std::string> OpendSkillTreeNodeIDs; ///< In Base64.
+    Engine::Nullable<std::vector<int>> EquipItems;
 
     RECORD(PCDataResponse, UniqueID, CharaID, Lock, Level, Limitlevel, LimitBreak, EquipSlotNum, Hp, Atk, Def, Heal,
            OpendSkillTreeNodeIDs, EquipItems);
@@ -64,13 +64,13 @@ struct UserDataRequest {
 };
 
 struct GiftAddRequest {
-    std::vector<GiftDto> Gifts;
+    Engine::Nullable<std::vector<GiftDto>> Gifts;
 
     RECORD(GiftAddRequest, Gifts);
 };
 
 struct ItemRequest {
-    std::vector<ItemDto> Items;
+    Engine::Nullable<std::vector<ItemDto>> Items;
 
     RECORD(ItemRequest, Items);
 };
@@ -85,20 +85,20 @@ struct QueueNameRequest {
 };
 
 struct QueueNameResponse {
-    std::string QueueHost;
-    std::string QueueName;
+    Engine::Nullable<std::string> QueueHost;
+    Engine::Nullable<std::string> QueueName;
 
     RECORD(QueueNameResponse, QueueHost, QueueName);
 };
 
 struct ShopListResponse {
-    std::vector<ShopInfo> Shops;
+    Engine::Nullable<std::vector<ShopInfo>> Shops;
 
     RECORD(ShopListResponse, Shops);
 };
 
 struct ItemResponse {
-    std::vector<ItemDto> ItemDtos;
+    Engine::Nullable<std::vector<ItemDto>> ItemDtos;
 
     RECORD(ItemResponse, ItemDtos);
 };

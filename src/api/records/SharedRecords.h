@@ -24,7 +24,7 @@ struct MissionResponse {
 
 /// The base of the answers that can carry mission progress.
 struct BaseResponse {
-    std::vector<MissionResponse> UpdateMissionResponses;
+    Engine::Nullable<std::vector<MissionResponse>> UpdateMissionResponses;
 
     RECORD(BaseResponse, UpdateMissionResponses);
 };
@@ -48,7 +48,7 @@ struct UserItemDataResponse {
 
 /// The answer of GetUserItemData and of "api/user/itemdata".
 struct UserItemDataListResponse {
-    std::vector<UserItemDataResponse> Items;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
 
     RECORD(UserItemDataListResponse, Items);
 };
@@ -69,8 +69,8 @@ struct UserPCDataResponse : BaseResponse {
     int CriticalScale = 0;
     int SkillId = 0;
     uint8_t DressId = 0;
-    std::vector<StanceData> Stances;
-    std::vector<AbilityInfoBase> HasAbilitys;
+    Engine::Nullable<std::vector<StanceData>> Stances;
+    Engine::Nullable<std::vector<AbilityInfoBase>> HasAbilitys;
     std::shared_ptr<EquipSlotDatas> EquipItems;
 
     DERIVED_RECORD(UserPCDataResponse, BaseResponse, UniqueID, CharaID, Level, Limitlevel, Rarity, EquipSlotNum, Hp,
@@ -124,7 +124,7 @@ struct ProficiencyResponse {
 /// The base of a party member and of a support member.
 struct MemberCharacterResponseBase {
     int OwnerUserId = 0;
-    std::string OwnerUserName;
+    Engine::Nullable<std::string> OwnerUserName;
     int CharaId = 0;
     int64_t CharaUniqueId = 0;
     uint8_t Level = 0;
@@ -138,7 +138,7 @@ struct MemberCharacterResponseBase {
     int CriticalScale = 0;
     int TapCount = 0;
     int SkillID = 0;
-    std::vector<AbilityInfoBase> HasAbilitys;
+    Engine::Nullable<std::vector<AbilityInfoBase>> HasAbilitys;
     uint8_t DressId = 0;
     std::shared_ptr<StanceData> Stance;
 
@@ -148,11 +148,11 @@ struct MemberCharacterResponseBase {
 
 /// One player of a follow or support list.
 struct UserListResponse {
-    std::string Friendcode;
+    Engine::Nullable<std::string> Friendcode;
     int UserId = 0;
-    std::string Name;
+    Engine::Nullable<std::string> Name;
     int UserLevel = 0;
-    std::string LastLogin;
+    Engine::Nullable<std::string> LastLogin;
     int FollowedNum = 0;
     int SupportCharacterId = 0;
     uint8_t SupportCharacterDressId = 0;

@@ -41,7 +41,7 @@ struct ShopResponseProductData {
 /// The answer of GetShopProductList.
 struct ShopResponse {
     int ShopId = 0;
-    std::vector<ShopResponseProductData> Prodacts;
+    Engine::Nullable<std::vector<ShopResponseProductData>> Prodacts;
 
     RECORD(ShopResponse, ShopId, Prodacts);
 };
@@ -61,12 +61,12 @@ struct ShopBuyResponse : BaseResponse {
     bool SendGift = false;
     int16_t EquipItemLimit = 0;
     std::shared_ptr<ShopResponseProductData> ChangeProduct;
-    std::vector<UserItemDataResponse> Buys;
-    std::vector<UserItemDataResponse> Items;
-    std::vector<UserPCDataResponse> PCs;
-    std::vector<UserGroupMachinaResponse> GroupMachinas;
-    std::vector<UserEquipItemDataResponse> Equips;
-    std::vector<UserDressResponse> Dresses;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Buys;
+    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCs;
+    Engine::Nullable<std::vector<UserGroupMachinaResponse>> GroupMachinas;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> Equips;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
 
     DERIVED_RECORD(ShopBuyResponse, BaseResponse, SendGift, EquipItemLimit, ChangeProduct, Buys, Items, PCs,
                    GroupMachinas, Equips, Dresses);

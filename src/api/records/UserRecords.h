@@ -22,9 +22,9 @@ struct UserStatusResponse {
     int64_t TamselUserId = 0;
     int16_t UserLevel = 0;
     int16_t EquipItemLimit = 0;
-    std::string Name;
-    std::string Friendcode;
-    std::string UserComment;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> Friendcode;
+    Engine::Nullable<std::string> UserComment;
 
     RECORD(UserStatusResponse, UserExp, FreeGem, ChargesGem, FollowerNum, TamselUserId, UserLevel, EquipItemLimit, Name,
            Friendcode, UserComment);
@@ -34,17 +34,17 @@ struct UserStatusResponse {
 struct UserCharacterResponse {
     int SupportCharacterId = 0;
     int FavoriteCharacterId = 0;
-    std::vector<UserPCDataResponse> PCs;
-    std::vector<UserEquipItemDataResponse> Equips;
-    std::vector<UserDressResponse> Dresses;
-    std::vector<ProficiencyResponse> Proficiencys;
+    Engine::Nullable<std::vector<UserPCDataResponse>> PCs;
+    Engine::Nullable<std::vector<UserEquipItemDataResponse>> Equips;
+    Engine::Nullable<std::vector<UserDressResponse>> Dresses;
+    Engine::Nullable<std::vector<ProficiencyResponse>> Proficiencys;
 
     RECORD(UserCharacterResponse, SupportCharacterId, FavoriteCharacterId, PCs, Equips, Dresses, Proficiencys);
 };
 
 /// One party.
 struct UserPartyDataResponse : BaseResponse {
-    std::vector<int> Members;
+    Engine::Nullable<std::vector<int>> Members;
     int MachinaId = 0;
 
     DERIVED_RECORD(UserPartyDataResponse, BaseResponse, Members, MachinaId);
@@ -53,7 +53,7 @@ struct UserPartyDataResponse : BaseResponse {
 /// The answer of "api/party/data".
 struct UserPartyResponse {
     uint8_t PartyLimit = 0;
-    std::vector<UserPartyDataResponse> Partys;
+    Engine::Nullable<std::vector<UserPartyDataResponse>> Partys;
 
     RECORD(UserPartyResponse, PartyLimit, Partys);
 };
@@ -75,7 +75,7 @@ struct UserTutorialStatusResponse {
 /// The answer of GetCharacterDetail.
 struct UserCharaDetailResponse {
     std::shared_ptr<ItemUserCharacterDto> Character;
-    std::vector<ItemUserEquipmentDto> Equipments;
+    Engine::Nullable<std::vector<ItemUserEquipmentDto>> Equipments;
 
     RECORD(UserCharaDetailResponse, Character, Equipments);
 };
@@ -90,10 +90,10 @@ struct LoginRequest {
 /// One home banner of the login answer.
 struct BannerResponse {
     int Order = 0;
-    std::string Path;
-    std::string Notes;
-    std::string Description;
-    std::string Materiality;
+    Engine::Nullable<std::string> Path;
+    Engine::Nullable<std::string> Notes;
+    Engine::Nullable<std::string> Description;
+    Engine::Nullable<std::string> Materiality;
     BannerDestinationType Destination{};
 
     RECORD(BannerResponse, Order, Path, Notes, Description, Materiality, Destination);
@@ -124,15 +124,15 @@ struct LoginInformationResponse : BaseResponse {
 
 /// The request of UpdateUserName.
 struct UserNameRequest {
-    std::string PlayerName;
+    Engine::Nullable<std::string> PlayerName;
 
     RECORD(UserNameRequest, PlayerName);
 };
 
 /// The request of UpdateUserProfile.
 struct UserProfileRequest {
-    std::string PlayerName;
-    std::string PlayerComment;
+    Engine::Nullable<std::string> PlayerName;
+    Engine::Nullable<std::string> PlayerComment;
     int PlayerEmblemId = 0;
 
     RECORD(UserProfileRequest, PlayerName, PlayerComment, PlayerEmblemId);
@@ -140,9 +140,9 @@ struct UserProfileRequest {
 
 /// The answer of GetUserProfile and UpdateUserProfile.
 struct UserProfileResponse : BaseResponse {
-    std::string PlayerName;
+    Engine::Nullable<std::string> PlayerName;
     int PlayerId = 0;
-    std::string Friendcode;
+    Engine::Nullable<std::string> Friendcode;
     int16_t UserLevel = 0;
     int UserExpPercentage = 0;
     int FollowerNum = 0;
@@ -153,7 +153,7 @@ struct UserProfileResponse : BaseResponse {
     int TotalHP = 0;
     int CombatPower = 0;
     bool IsFollow = false;
-    std::string ProfileComment;
+    Engine::Nullable<std::string> ProfileComment;
     int PlayerEmblemId = 0;
     int GoldEmblemNum = 0;
     int SilverEmblemNum = 0;
@@ -168,7 +168,7 @@ struct UserProfileResponse : BaseResponse {
 
 /// The answer of GetArchiveProgress.
 struct ArchiveProgressResponse {
-    std::vector<int> BindArchiveFlags;
+    Engine::Nullable<std::vector<int>> BindArchiveFlags;
 
     RECORD(ArchiveProgressResponse, BindArchiveFlags);
 };

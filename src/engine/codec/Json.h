@@ -4,8 +4,8 @@
 #include "engine/reflect/Describe.h"
 
 /// JSON for every described type. Callable from any thread; reading throws CodecError. An absent value is an empty
-/// std::optional or std::shared_ptr; a null read into a bare text, list or map leaves it empty. Unknown members are
-/// ignored and missing ones keep their value.
+/// std::optional or std::shared_ptr, or a Nullable that holds nothing; a null read into a bare text, list or map
+/// leaves it empty. Unknown members are ignored and missing ones keep their value.
 namespace Engine::Json {
 
 enum class Dialect {

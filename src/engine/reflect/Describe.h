@@ -238,6 +238,28 @@ template <class T> struct TypeDescription<std::optional<T>> {
     }
 };
 
+/// Described as an optional text or list, so that every codec carries its "nothing" as it does a missing record's.
+template <class T> struct TypeDescription<Nullable<T>> {
+    using Holder = Nullable<T>;
+
+    static TypeInfo Make() {
+        TypeInfo info = Detail::Blank<Holder>(TypeKind::Optional);
+        info.name = "optional";
+        info.element = &TypeOf<T>;
+        info.count = [](const void* holder) -> size_t { return static_cast<const Holder*>(holder)->IsNull() ? 0 : 1; };
+        info.clear = [](void* holder) { static_cast<Holder*>(holder)->SetNull(); };
+        info.at = [](const void* holder, size_t) -> const void* {
+            return static_cast<const T*>(static_cast<const Holder*>(holder));
+        };
+        info.append = [](void* holder) -> void* {
+            Holder& nullable = *static_cast<Holder*>(holder);
+            nullable.SetNull();
+            return &nullable.Give();
+        };
+        return info;
+    }
+};
+
 template <class Pointee> struct TypeDescription<std::shared_ptr<Pointee>> {
     using T = std::remove_const_t<Pointee>;
     using Pointer = std::shared_ptr<Pointee>;

@@ -4,6 +4,7 @@
 // that include "engine/reflect/Describe.h" and ask for the description.
 
 #include "engine/reflect/Enum.h"
+#include "engine/reflect/Nullable.h"
 
 namespace Engine {
 struct TypeInfo;

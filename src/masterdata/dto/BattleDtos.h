@@ -44,7 +44,7 @@ struct BattleRecordDto {
     int MaximumDamage = 0;
     float LastHPRatio = 0;
     int ColorBonusCount = 0;
-    std::vector<PanelClashData> PanelClashes;
+    Engine::Nullable<std::vector<PanelClashData>> PanelClashes;
 
     RECORD(BattleRecordDto, ContinueCount, FeverCount, AbilityCount, MaxLink, TotalRound, SkillCount, IsMulti,
            MaximumDamage, LastHPRatio, ColorBonusCount, PanelClashes);

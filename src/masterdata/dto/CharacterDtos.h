@@ -27,7 +27,7 @@ struct StanceData {
 
 /// The unique ids of what a character wears, by slot.
 struct EquipSlotDatas {
-    std::vector<int64_t> EquipItems;
+    Engine::Nullable<std::vector<int64_t>> EquipItems;
 
     RECORD(EquipSlotDatas, EquipItems);
 };
@@ -49,8 +49,8 @@ struct ItemUserCharacterDto {
     int64_t UniqueId = 0;
     Tamsel::Rarity Rarity{};
     std::shared_ptr<EquipSlotDatas> EquipItems;
-    std::vector<StanceData> Stances;
-    std::vector<AbilityInfoBase> HasAbilitys;
+    Engine::Nullable<std::vector<StanceData>> Stances;
+    Engine::Nullable<std::vector<AbilityInfoBase>> HasAbilitys;
 
     RECORD(ItemUserCharacterDto, CharaId, SkillId, Hp, Atk, Def, Heal, CriticalRatio, CriticalScale, DressId, Level,
            LimitLevel, EquipSlotNum, UniqueId, Rarity, EquipItems, Stances, HasAbilitys);
@@ -91,12 +91,12 @@ struct UserCharacterDto {
     int Heal = 0;
     int CriticalRatio = 0;
     int CriticalScale = 0;
-    std::vector<int> OpendSkillTreeNodeIds;
-    std::vector<int64_t> EquipItems;
+    Engine::Nullable<std::vector<int>> OpendSkillTreeNodeIds;
+    Engine::Nullable<std::vector<int64_t>> EquipItems;
     int SkillTreeLimitBreakCount = 0;
     int Proficiency = 0;
-    std::vector<LockType> Locks;
-    std::vector<AbilityInfoBase> Abilitys;
+    Engine::Nullable<std::vector<LockType>> Locks;
+    Engine::Nullable<std::vector<AbilityInfoBase>> Abilitys;
     int AllHp = 0;
     int AllAtk = 0;
     int AllDef = 0;

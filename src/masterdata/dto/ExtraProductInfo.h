@@ -11,8 +11,8 @@ namespace Tamsel {
 /// What the game's server adds to a product of the platform's store.
 struct ExtraProductInfo {
     std::shared_ptr<Tamsel::StoreItemMaster> StoreItemMaster;
-    std::string Name;
-    std::string Caption;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> Caption;
     int RemainNum = 0; ///< Purchases left.
     int64_t RemainTime = 0;
 

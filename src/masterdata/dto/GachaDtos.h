@@ -12,8 +12,8 @@ namespace Tamsel {
 /// The chance of one prize, ready to show.
 struct GachaItemRateDto {
     bool Up = false; ///< A featured prize.
-    std::string Name;
-    std::string Rate;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> Rate;
     Tamsel::Rarity Rarity{};
     Tamsel::Element Element{};
     CharacterRole Role{};
@@ -23,15 +23,15 @@ struct GachaItemRateDto {
 
 /// A section of the rate page that lists prizes.
 struct GachaItemTableDto {
-    std::string Title;
-    std::vector<GachaItemRateDto> Rates;
+    Engine::Nullable<std::string> Title;
+    Engine::Nullable<std::vector<GachaItemRateDto>> Rates;
 
     RECORD(GachaItemTableDto, Title, Rates);
 };
 
 /// The chance of one rarity, ready to show.
 struct GachaRarityRateDto {
-    std::string Rate;
+    Engine::Nullable<std::string> Rate;
     Tamsel::Rarity Rarity{};
 
     RECORD(GachaRarityRateDto, Rate, Rarity);
@@ -39,8 +39,8 @@ struct GachaRarityRateDto {
 
 /// A section of the rate page that lists rarities.
 struct GachaRarityTableDto {
-    std::string Title;
-    std::vector<GachaRarityRateDto> Rates;
+    Engine::Nullable<std::string> Title;
+    Engine::Nullable<std::vector<GachaRarityRateDto>> Rates;
 
     RECORD(GachaRarityTableDto, Title, Rates);
 };

@@ -35,7 +35,7 @@ struct GiftDto {
     int ItemNum = 0;
     int ItemId = 0;
     Tamsel::ItemCategory ItemCategory{};
-    std::string word;
+    Engine::Nullable<std::string> word;
 
     RECORD(GiftDto, ItemNum, ItemId, ItemCategory, word);
 };
@@ -43,7 +43,7 @@ struct GiftDto {
 /// A passport and the time left on it, ready to show.
 struct PassportDto {
     int ItemId = 0;
-    std::string Duration;
+    Engine::Nullable<std::string> Duration;
 
     RECORD(PassportDto, ItemId, Duration);
 };

@@ -21,7 +21,7 @@ struct MissionDto {
 };
 
 struct MissionDtos {
-    std::vector<MissionDto> MissionDtoList;
+    Engine::Nullable<std::vector<MissionDto>> MissionDtoList;
 
     RECORD(MissionDtos, MissionDtoList);
 };

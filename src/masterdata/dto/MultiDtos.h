@@ -25,8 +25,8 @@ struct MultiBattleDto {
     int64_t BattleSeconds = 0;
     int64_t ContinueSeconds = 0;
     float GageRatio = 0;
-    std::string QueueHost;
-    std::string QueueName;
+    Engine::Nullable<std::string> QueueHost;
+    Engine::Nullable<std::string> QueueName;
     MultiResultType Result{};
     MultiContinueType Continue{};
 
@@ -61,10 +61,10 @@ struct MultiMemberDto {
     int EmblemId = 0;
     int Contribution = 0;
     int64_t TotalDamage = 0;
-    std::string Name;
-    std::string FriendCode;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> FriendCode;
     std::shared_ptr<MultiCharacterDto> Chara;
-    std::vector<MultiCharacterDto> Party;
+    Engine::Nullable<std::vector<MultiCharacterDto>> Party;
 
     RECORD(MultiMemberDto, Rank, Level, UserId, EmblemId, Contribution, TotalDamage, Name, FriendCode, Chara, Party);
 };

@@ -15,9 +15,9 @@ namespace Tamsel {
 struct MapDto {
     int MapGroup = 0;
     int GroupId = 0;
-    std::string Title;
-    std::string Name;
-    std::string SubName;
+    Engine::Nullable<std::string> Title;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> SubName;
     MapType Type{};
     ProgressStatus Progress{};
     Tamsel::Difficulty Difficulty{};
@@ -31,11 +31,11 @@ struct MapDto {
 struct StageDto {
     int GroupId = 0;
     int StageId = 0;
-    std::string Name;
+    Engine::Nullable<std::string> Name;
     bool IsItemLocked = false;
     int64_t RemainTime = 0; ///< In seconds.
     ProgressStatus Progress{};
-    std::string Message;
+    Engine::Nullable<std::string> Message;
 
     RECORD(StageDto, GroupId, StageId, Name, IsItemLocked, RemainTime, Progress, Message);
 };
@@ -44,7 +44,7 @@ struct StageDto {
 struct QuestMissionResult {
     int SerialNumber = 0;
     MissionStatus Status{};
-    std::string Message;
+    Engine::Nullable<std::string> Message;
 
     RECORD(QuestMissionResult, SerialNumber, Status, Message);
 };
@@ -64,8 +64,8 @@ struct QuestRewardDto {
 /// A quest's side goals and their rewards.
 struct QuestMissionDto {
     bool IsComplete = false;
-    std::vector<QuestMissionResult> QuestMissionResults;
-    std::vector<Tamsel::QuestRewardDto> QuestRewardDto;
+    Engine::Nullable<std::vector<QuestMissionResult>> QuestMissionResults;
+    Engine::Nullable<std::vector<Tamsel::QuestRewardDto>> QuestRewardDto;
 
     RECORD(QuestMissionDto, IsComplete, QuestMissionResults, QuestRewardDto);
 };
@@ -76,13 +76,13 @@ struct QuestDto {
     int StageId = 0;
     int QuestId = 0;
     Tamsel::QuestType QuestType{};
-    std::string Name;
-    std::string Caption;
+    Engine::Nullable<std::string> Name;
+    Engine::Nullable<std::string> Caption;
     bool IsLock = false;
     ProgressStatus Status{};
     std::shared_ptr<Tamsel::QuestMissionDto> QuestMissionDto;
     int Element = 0;
-    std::string Message;
+    Engine::Nullable<std::string> Message;
     int DispOrder = 0;
 
     RECORD(QuestDto, GroupId, StageId, QuestId, QuestType, Name, Caption, IsLock, Status, QuestMissionDto, Element,

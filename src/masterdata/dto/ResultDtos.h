@@ -23,8 +23,8 @@ struct ResultCharacterDto {
 /// A player and party on the result screen.
 struct ResultUserDto {
     int UserId = 0;
-    std::string UserName;
-    std::vector<ResultCharacterDto> Party;
+    Engine::Nullable<std::string> UserName;
+    Engine::Nullable<std::vector<ResultCharacterDto>> Party;
 
     RECORD(ResultUserDto, UserId, UserName, Party);
 };
@@ -32,11 +32,11 @@ struct ResultUserDto {
 /// The player who lent a support character.
 struct SupportUserDto {
     int UserId = 0;
-    std::string UserName;
+    Engine::Nullable<std::string> UserName;
     int UserRank = 0;
-    std::string FriendCode;
+    Engine::Nullable<std::string> FriendCode;
     bool IsFollow = false;
-    std::string LastLogin; ///< Ready to show.
+    Engine::Nullable<std::string> LastLogin; ///< Ready to show.
 
     RECORD(SupportUserDto, UserId, UserName, UserRank, FriendCode, IsFollow, LastLogin);
 };

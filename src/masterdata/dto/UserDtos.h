@@ -11,8 +11,8 @@ struct TamselUserDto {
     int ChargesGem = 0;
     int FreeGem = 0;
     int64_t TamselUserId = 0;
-    std::string Id;
-    std::string Name;
+    Engine::Nullable<std::string> Id;
+    Engine::Nullable<std::string> Name;
 
     RECORD(TamselUserDto, ChargesGem, FreeGem, TamselUserId, Id, Name);
 };

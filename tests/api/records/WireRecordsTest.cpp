@@ -45,6 +45,19 @@ TEST(WireRecordsTest, WritingNamesEnumerationsAndWritesNothingAsNull) {
     EXPECT_EQ(Json::Write(QuestContinuityRequest()), "{}");
 }
 
+TEST(WireRecordsTest, ATextOrListThatHoldsNothingIsNullAndStaysApartFromAnEmptyOne) {
+    EXPECT_THAT(Json::Write(UserCharacterResponse()), HasSubstr(R"("pCs":null)"));
+    EXPECT_THAT(Json::Write(MemberCharacterResponseBase()), HasSubstr(R"("ownerUserName":null)"));
+    EXPECT_THAT(Json::Write(UserStatusResponse()), HasSubstr(R"("name":null,"friendcode":null,"userComment":null)"));
+
+    const auto empty = Json::Read<UserCharacterResponse>(R"({"pCs": [], "equips": null})");
+    EXPECT_FALSE(empty.PCs.IsNull());
+    EXPECT_TRUE(empty.Equips.IsNull());
+    EXPECT_THAT(Json::Write(empty), HasSubstr(R"("pCs":[],"equips":null)"));
+    const auto member = Json::Read<MemberCharacterResponseBase>(R"({"ownerUserName": ""})");
+    EXPECT_THAT(Json::Write(member), HasSubstr(R"("ownerUserName":"")"));
+}
+
 TEST(WireRecordsTest, ReadingForgivesCaseNumbersAndStrangers) {
     const auto status = Json::Read<UserStatusResponse>(R"({"UserExp": 12, "FREEGEM": 3, "name": "Rin", "x": [1]})");
     EXPECT_EQ(status.UserExp, 12);

@@ -24,6 +24,12 @@ struct Row {
     }
 };
 
+struct Mail {
+    Nullable<std::string> Subject;
+    Nullable<std::vector<int>> Pages;
+    RECORD(Mail, Subject, Pages);
+};
+
 template <class T> std::string ErrorOf(std::string_view text) {
     try {
         Json::Read<T>(text);
@@ -76,6 +82,31 @@ TEST(Json, AbsentDiffersFromEmpty) {
     EXPECT_EQ(Json::Read<std::shared_ptr<Item>>("null"), nullptr);
     EXPECT_EQ(Json::Read<std::optional<std::string>>(""), std::nullopt);
     EXPECT_EQ(Json::Read<std::string>("null"), "");
+}
+
+TEST(Json, ANullableTextOrListIsNullUntilItHoldsSomething) {
+    EXPECT_EQ(Json::Write(Mail()), R"({"subject":null,"pages":null})");
+    Mail given;
+    given.Subject = "";
+    given.Pages = std::vector<int>();
+    EXPECT_EQ(Json::Write(given), R"({"subject":"","pages":[]})");
+    Mail filled;
+    filled.Subject += "hi";
+    filled.Pages.push_back(3);
+    EXPECT_EQ(Json::Write(filled), R"({"subject":"hi","pages":[3]})");
+    filled.Pages.clear();
+    EXPECT_EQ(Json::Write(filled), R"({"subject":"hi","pages":null})") << "emptied without being given a value";
+    EXPECT_EQ(Json::Write(Mail(), Dialect::Plain), R"({"Subject":"","Pages":[]})");
+
+    for (const char* text : {R"({"subject":null,"pages":[]})", R"({"subject":"","pages":null})"}) {
+        const Mail read = Json::Read<Mail>(text);
+        EXPECT_EQ(Json::Write(read), text);
+        EXPECT_EQ(Json::Write(Mail(read)), text) << "a copy keeps it";
+    }
+    Mail overwritten = given;
+    Json::Overwrite(R"({"pages":null})", overwritten);
+    EXPECT_TRUE(overwritten.Pages.IsNull());
+    EXPECT_FALSE(overwritten.Subject.IsNull());
 }
 
 TEST(Json, PlainDialectHasDeclaredNamesAndNothingAbsent) {

@@ -55,6 +55,22 @@ TEST(MessagePack, ARecordIsAnArrayOfItsFields) {
     EXPECT_EQ(MessagePack::Read<std::optional<Item>>(Packed(nil)), std::nullopt);
 }
 
+struct Letter {
+    Nullable<std::string> Subject;
+    Nullable<std::vector<int>> Pages;
+    RECORD(Letter, Subject, Pages);
+};
+
+TEST(MessagePack, ANullableTextOrListIsNilUntilItHoldsSomething) {
+    const msgpack::type::nil_t nil;
+    EXPECT_EQ(MessagePack::Write(Letter()), Packed(std::tuple(nil, nil)));
+    const Letter given{.Subject = "", .Pages = std::vector<int>()};
+    EXPECT_EQ(MessagePack::Write(given), Packed(std::tuple(""s, std::vector<int>())));
+    for (const std::string& bytes : {Packed(std::tuple(nil, std::vector<int>())), Packed(std::tuple(""s, nil))}) {
+        EXPECT_EQ(MessagePack::Write(MessagePack::Read<Letter>(bytes)), bytes);
+    }
+}
+
 TEST(MessagePack, GapsAndSurplusAreSkippedAndMissingFieldsKeepTheirDefaults) {
     const auto clutter = std::tuple(std::map<std::string, std::vector<double>>{{"a", {1.5}}}, std::vector<char>(300),
                                     msgpack::type::ext(5, "abcd", 4));

@@ -40,6 +40,11 @@ void ReportMission(Reply& reply, const std::vector<int>& mission) {
     std::string progress = fmt::format(R"({{"missionId":{},"missionGroupId":{},"orderId":{},"userCount":{},)"
                                        R"("baseCount":{}}})",
                                        mission[0], mission[1], mission[2], mission[3], mission[4]);
+    constexpr std::string_view NoMissions = R"("updateMissionResponses":null)";
+    if (const size_t none = reply.body.find(NoMissions); none != std::string::npos) {
+        reply.body.replace(none, NoMissions.size(), fmt::format("{}{}]", Member, progress));
+        return;
+    }
     size_t at = reply.body.find(Member);
     if (at == std::string::npos) {
         progress = fmt::format("{}{}]{}", Member, progress, reply.body.size() > 2 ? "," : "");

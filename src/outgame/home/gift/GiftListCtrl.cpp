@@ -94,8 +94,8 @@ void GiftListCtrl::UpdateMissionList(const MissionListResponse* missions) {
     const auto tables = MasterManager::Current().MissionMasterItems;
     std::map<MissionKey, GiftPanelIconStatus> statuses;
     std::vector<MissionKey> order;
-    for (const MissionUserResponse& mission :
-         missions ? missions->MissionResponses : std::vector<MissionUserResponse>()) {
+    const std::vector<MissionUserResponse> none;
+    for (const MissionUserResponse& mission : missions ? missions->MissionResponses : none) {
         const MissionKey key{mission.MissionId, mission.MissionGroupId, mission.OrderId};
         if (statuses.contains(key)) {
             continue;

@@ -12,8 +12,11 @@ INetworkManager& Network() {
 }
 
 template <class Response, class Dto>
-OnAnswer<Response> Handing(std::vector<Dto> Response::* list, Action<const std::vector<Dto>&> onSucceeded) {
-    return [=](std::shared_ptr<Response> response) { onSucceeded(response ? *response.*list : std::vector<Dto>()); };
+OnAnswer<Response> Handing(Nullable<std::vector<Dto>> Response::* list, Action<const std::vector<Dto>&> onSucceeded) {
+    return [=](std::shared_ptr<Response> response) {
+        const std::vector<Dto> none;
+        onSucceeded(response ? *response.*list : none);
+    };
 }
 
 } // namespace
