@@ -101,7 +101,7 @@ void StoryMapQuestBoxUI::Init(std::shared_ptr<QuestData> quest) {
             if (i < _subMissionInfo.size()) {
                 SetShown(_subMissionInfo[i].ClearIcon(), achieved);
                 if (const Ref<Text>& text = _subMissionInfo[i].MissionText()) {
-                    text->SetText(exists ? missions[i].Message : std::string());
+                    text->SetText(exists ? std::string(missions[i].Message) : std::string());
                     text->SetColor(achieved ? _achievedColor : _notAchievedColor);
                     SetShown(text->Owner().Parent(), exists);
                 }
