@@ -5,7 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr int AtlasSide = 4096;
 constexpr int LongestSideInAtlas = 640;
 constexpr int ShelfHeightStep = 8;
 
@@ -17,23 +16,23 @@ constexpr float MostTexelsPerPixel = 2.05f;
 
 } // namespace
 
-TextureStore::TextureStore(GraphicsDevice& device)
-    : _device(device), _atlas(device.CreateTexture(Vec2i(AtlasSide), false)) {}
+TextureStore::TextureStore(GraphicsDevice& device) : _device(device) {}
 
 TextureStore::~TextureStore() {
     for (Entry& entry : _entries) {
         Release(entry);
     }
-    _device.DestroyTexture(_atlas);
+    if (_atlas != NoTexture) {
+        _device.DestroyTexture(_atlas);
+    }
 }
 
 void TextureStore::BeginFrame() {
-    const bool restart = ++_atlasAge > ShortestAtlasLife && _atlasIsFull;
-    if (restart) {
-        _shelves.clear();
-        _atlasIsFull = false;
-        _atlasAge = 0;
-    }
+    // A larger atlas is made at once, since what did not fit went to textures of its own, a draw call each. One at its
+    // largest is refilled only after a while, so that a screen that needs more than it holds does not refill it for
+    // every frame.
+    const bool grows = _atlasIsFull && _atlasSide < LargestAtlasSide;
+    const bool restart = grows || (++_atlasAge > ShortestAtlasLife && _atlasIsFull);
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
@@ -42,6 +41,9 @@ void TextureStore::BeginFrame() {
             entry = {};
             _freeSlots.push_back(slot);
         }
+    }
+    if (restart) {
+        ResetAtlas(grows ? _atlasSide * 2 : _atlasSide);
     }
 }
 
@@ -118,7 +120,23 @@ TexturePlace TextureStore::PlaceAlone(const Bitmap& pixels, bool repeats) {
     return {texture, {0, 1}, {1, -1}};
 }
 
+void TextureStore::ResetAtlas(int side) {
+    if (side != _atlasSide) {
+        if (_atlas != NoTexture) {
+            _device.DestroyTexture(_atlas);
+        }
+        _atlas = _device.CreateTexture(Vec2i(side), false);
+        _atlasSide = side;
+    }
+    _shelves.clear();
+    _atlasIsFull = false;
+    _atlasAge = 0;
+}
+
 TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
+    if (_atlas == NoTexture) {
+        ResetAtlas(SmallestAtlasSide);
+    }
     const std::optional<Vec2i> corner = Allocate(pixels.Size() + 2);
     if (!corner) {
         _atlasIsFull = true;
@@ -127,7 +145,8 @@ TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
     _device.Upload(_atlas, *corner, pixels.Extruded());
     const Vec2 size = pixels.Size();
     const Vec2 lowerLeft = Vec2(*corner + 1) + Vec2(0, size.y);
-    return {_atlas, lowerLeft / float{AtlasSide}, Vec2(size.x, -size.y) / float{AtlasSide}};
+    const auto side = static_cast<float>(_atlasSide);
+    return {_atlas, lowerLeft / side, Vec2(size.x, -size.y) / side};
 }
 
 std::optional<Vec2i> TextureStore::Allocate(Vec2i size) {
@@ -135,10 +154,10 @@ std::optional<Vec2i> TextureStore::Allocate(Vec2i size) {
     const int step = std::max(ShelfHeightStep, static_cast<int>(std::bit_floor(static_cast<unsigned>(size.y))) / 2);
     const int height = (size.y + step - 1) / step * step;
     auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& other) { return other.height == height && other.used + size.x <= AtlasSide; });
+        _shelves, [&](const Shelf& other) { return other.height == height && other.used + size.x <= _atlasSide; });
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-        if (top + height > AtlasSide) {
+        if (top + height > _atlasSide) {
             return std::nullopt;
         }
         shelf = _shelves.insert(shelf, {top, height});

@@ -15,7 +15,8 @@ struct TexturePlace {
 };
 
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
-/// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping.
+/// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping. The atlas is
+/// made when the first picture needs it, small, and grows to the next side up when it runs full, up to its largest.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -23,8 +24,15 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    /// Frees what belonged to destroyed textures, and starts the atlas afresh if it has run full.
+    static constexpr int SmallestAtlasSide = 1024;
+    static constexpr int LargestAtlasSide = 4096;
+
+    /// Frees what belonged to destroyed textures. An atlas that ran full in the last frame is made again twice as wide
+    /// and high, or, once at its largest, started afresh.
     void BeginFrame();
+
+    /// 0 while there is no atlas.
+    int AtlasSide() const { return _atlasSide; }
 
     /// Uploads the texture if need be.
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);
@@ -54,11 +62,13 @@ private:
     TexturePlace PlaceAlone(const Bitmap& pixels, bool repeats);
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);
+    void ResetAtlas(int side);
 
     GraphicsDevice& _device;
     std::vector<Entry> _entries;
     std::vector<size_t> _freeSlots;
-    TextureId _atlas;
+    TextureId _atlas = NoTexture;
+    int _atlasSide = 0;
     std::vector<Shelf> _shelves;
     bool _atlasIsFull = false;
     int _atlasAge = 0;
