@@ -1,3 +1,4 @@
+#include "engine/codec/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Runtime.h"
 #include "framework/settings/Deployment.h"
@@ -53,28 +54,43 @@ MasterItem GenerateRecord(int64_t megabytes) {
     return tables.ClientRecord();
 }
 
-// Budget: `timesBareParse` at most 5 at 20 MB, and the time in step with the size.
+/// Milliseconds that simdjson takes to parse the texts, and nothing more, with one parser.
+double BareParse(const std::vector<std::string>& texts) {
+    simdjson::dom::parser parser;
+    return MillisecondsOf([&] {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(parser.parse(text.data(), text.size(), false).error());
+        }
+    });
+}
+
+/// A group's file as the game reads it, with room for the parser beyond its end.
+std::string Padded(std::string text) {
+    text.reserve(text.size() + Json::Padding);
+    return text;
+}
+
+// Budget: `timesBareParse` at most 3 at 20 MB, and the time in step with the size.
 void ParseAndIndexMasterSet(benchmark::State& state) {
     const MasterItem record = GenerateRecord(state.range(0));
-    std::vector<simdjson::padded_string> files;
+    std::vector<std::string> files;
     double megabytes = 0;
     for (const MasterGroupType& type : MasterGroupType::All()) {
-        megabytes += static_cast<double>(files.emplace_back(MasterItemEx::CombineJson(type, record)).size()) / 1e6;
+        megabytes +=
+            static_cast<double>(files.emplace_back(Padded(MasterItemEx::CombineJson(type, record))).size()) / 1e6;
     }
 
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
         std::vector<std::shared_ptr<IMasterItem>> groups;
+        Json::Parser parser;
         double loading = 0;
+        bare += BareParse(files);
         for (size_t index = 0; index < files.size(); ++index) {
             const MasterGroupType& type = MasterGroupType::All()[index];
-            bare += MillisecondsOf([&] {
-                simdjson::dom::parser parser;
-                benchmark::DoNotOptimize(parser.parse(files[index]).error());
-            });
             loading += MillisecondsOf([&] {
-                groups.push_back(MasterItemEx::ParseGroup(type, files[index]));
+                groups.push_back(MasterItemEx::ParseGroup(type, files[index], parser));
                 if (type.install) {
                     groups.back()->OnLoaded();
                 }
@@ -91,11 +107,12 @@ BENCHMARK(ParseAndIndexMasterSet)->Arg(5)->Arg(10)->Arg(20)->UseManualTime()->Un
 struct EverChangingServer : IMasterSource {
     bool IsUseLocalDb() const override { return false; }
     bool IsLogined() const override { return true; }
-    void GetMasterData_DownloadIfNeed(int64_t, Action<bool> answered) override { answered(true); }
+    void GetMasterData_DownloadIfNeed(int64_t, Action<bool> answered) override { answered(changes); }
     void GetMasterData(Action<std::string> received) override { received(body); }
     void ReportFailure() override { throw std::runtime_error("the record was not stored"); }
 
     std::string body;
+    bool changes = true;
 };
 
 // Budget: `longestFrameMs` well below a frame of 33 ms.
@@ -121,6 +138,43 @@ void DownloadSaveAndLoad20Megabytes(benchmark::State& state) {
     state.counters["longestFrameMs"] = longestFrame;
 }
 BENCHMARK(DownloadSaveAndLoad20Megabytes)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Budget: `timesBareParse` at most 3: the game's loading of a set from the device's files, from its start to the set
+// in place, with frames run as fast as they come, against simdjson's bare parse of the same files.
+void LoadMasterSetFromFiles(benchmark::State& state) {
+    Log::SetPrintLevel(Log::Level::Warning);
+    Runtime runtime;
+    const auto server = std::make_shared<EverChangingServer>();
+    server->body = GenerateRecord(state.range(0)).Encode();
+    const Ref<MasterManager> manager = MasterManager::Instance();
+    manager->SetSource(server);
+    const auto load = [&] {
+        manager->Reload();
+        while (!manager->IsMasterLoaded()) {
+            runtime.Tick(FrameSeconds);
+        }
+    };
+    manager->SetRevision(0);
+    load();
+    server->changes = false;
+
+    std::vector<std::string> files;
+    double megabytes = 0;
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        megabytes += static_cast<double>(files.emplace_back(*MasterFiles::ReadGroup(type.Name())).size()) / 1e6;
+    }
+    double bare = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        bare += BareParse(files);
+        const double loading = MillisecondsOf(load);
+        whole += loading;
+        state.SetIterationTime(loading / 1000);
+    }
+    state.counters["megabytes"] = megabytes;
+    state.counters["timesBareParse"] = whole / bare;
+}
+BENCHMARK(LoadMasterSetFromFiles)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tamsel

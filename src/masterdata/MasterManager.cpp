@@ -196,11 +196,19 @@ Routine MasterManager::LoadGroups(Cell<MasterGroup> set, Flag isWhole) {
     set.Set({});
     const Cell<size_t> loadedCount;
     const auto queue = std::make_shared<MasterLoaderQueue>();
+    // All the files are read and parsed one after another on one thread, while the groups that are ready are indexed
+    // in the queue's order, as many in a frame as its share of time allows.
+    std::vector<const MasterGroupType*> types;
     for (const MasterGroupType& type : MasterGroupType::All()) {
-        queue->Enqueue(std::make_shared<MasterLoader>(type, [&type, set, loadedCount](const auto& group) {
+        types.push_back(&type);
+    }
+    const auto reader = std::make_shared<MasterReader>(std::move(types));
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        const auto install = [&type, set, loadedCount](const auto& group) {
             type.install(*set, group);
             ++*loadedCount;
-        }));
+        };
+        queue->Enqueue(std::make_shared<MasterLoader>(type, install, reader));
     }
     _masterLoaderQueue = queue;
     co_await queue->LoadAsync();

@@ -1,6 +1,8 @@
 #include "masterdata/MasterManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/codec/Json.h"
 #include "engine/codec/MessagePack.h"
+#include "engine/core/MainThread.h"
 #include "engine/host/Device.h"
 #include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
@@ -90,6 +92,19 @@ TEST_F(MasterManagerTest, TheSetIsDownloadedOnlyWhenItsRevisionChanges) {
     EXPECT_THAT(server->checks, testing::ElementsAre(0, 7, 7));
 }
 
+TEST_F(MasterManagerTest, TheGroupsAreReadTogetherAndIndexedInOneFrame) {
+    Load();
+    bool started = false;
+    const Log::Listener listener(
+        [&](const Log::Entry& entry) { started = started || entry.text == "Master Load Start"; });
+    Manager().Reload();
+    StepUntil([&] { return started; });
+    BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
+    Step(2);
+    EXPECT_TRUE(Manager().IsMasterLoaded());
+    EXPECT_EQ(QuestName(), "First");
+}
+
 TEST_F(MasterManagerTest, NothingIsAskedBeforeTheLogoAndTheLogin) {
     Device::SetStartUpLogoFinished(false);
     Manager().Init();
@@ -136,6 +151,7 @@ TEST_F(MasterManagerTest, DamagedGroupFilesAreRefusedOrReadWithoutHarm) {
     const auto sample =
         MasterItem::Decode(*Platform::Files::Read(Resources::DefaultFolder() / PackedMasters::ClientRecordFile));
     std::mt19937 random(5);
+    Json::Parser parser;
     int refused = 0;
     for (const MasterGroupType& type : MasterGroupType::All()) {
         const std::string whole = MasterItemEx::CombineJson(type, *sample);
@@ -150,7 +166,7 @@ TEST_F(MasterManagerTest, DamagedGroupFilesAreRefusedOrReadWithoutHarm) {
                 damaged.insert(at, damaged.substr(random() % damaged.size(), 1 + random() % 40));
             }
             try {
-                MasterItemEx::ParseGroup(type, damaged)->OnLoaded();
+                MasterItemEx::ParseGroup(type, damaged, parser)->OnLoaded();
             } catch (const std::exception&) {
                 ++refused;
             }
@@ -235,10 +251,12 @@ TEST_F(MasterManagerTest, StoppingAtAnyFrameKeepsTheOldSetAndRecovers) {
         Publish(10 + frames, "Quest" + std::to_string(frames));
         Manager().Reload();
         StepUntil([left = Cell<int>(frames)] { return --*left < 0; });
+        // A load that has ended by then has put in its set; one that has not leaves the old one.
+        const bool hasEnded = Manager().IsMasterLoaded();
         Manager().Dispose();
         Step();
         EXPECT_FALSE(Manager().IsMasterLoaded());
-        EXPECT_EQ(QuestName(), before);
+        EXPECT_EQ(QuestName(), hasEnded ? "Quest" + std::to_string(frames) : before);
         Load();
         EXPECT_EQ(QuestName(), "Quest" + std::to_string(frames));
     }

@@ -26,6 +26,27 @@ std::string Write(const TypeInfo& type, const void* value, Dialect dialect);
 /// Changes only what the text holds. A blank text is an absent value, or else an error; a plain record stays as it is.
 void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect);
 
+/// Spare capacity that a string needs beyond its text to be read where it lies.
+inline constexpr size_t Padding = 64;
+
+/// Reads text after text with the same buffers, where ReadInto makes them anew for each. A text in a string that has
+/// `Padding` bytes of capacity to spare is read where it lies; any other is copied first. Reads as ReadInto does; one
+/// thread at a time.
+class Parser {
+public:
+    Parser();
+    ~Parser();
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    void ReadInto(const std::string& text, const TypeInfo& type, void* value, Dialect dialect);
+    void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect);
+
+private:
+    struct Buffers;
+    std::unique_ptr<Buffers> _buffers;
+};
+
 template <class T> std::string Write(const T& value, Dialect dialect = Dialect::Shared) {
     return Write(TypeOf<T>(), &value, dialect);
 }

@@ -314,9 +314,9 @@ std::string DescribeSyntaxError(std::string_view text, simdjson::error_code code
     return fmt::format("malformed JSON: {}", simdjson::error_message(code));
 }
 
-} // namespace
-
-void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect) {
+/// `spare` bytes after the text may be read.
+void ParseInto(simdjson::dom::parser& parser, std::string_view text, size_t spare, const TypeInfo& type, void* value,
+               Dialect dialect) {
     text = Utf::WithoutByteOrderMark(text);
     if (Strings::IsBlank(text)) {
         const bool mayBeAbsent = type.kind == TypeKind::Optional || type.kind == TypeKind::Shared || IsUntyped(type);
@@ -324,16 +324,44 @@ void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect 
             throw CodecError(fmt::format("an empty text does not fit {}", type.name));
         }
         text = "null";
+        spare = 0;
     }
 
-    simdjson::dom::parser parser;
+    simdjson::error_code code = simdjson::SUCCESS;
+    if (parser.capacity() < text.size() || parser.max_depth() != MaxCodecDepth + 1) {
+        code = parser.allocate(text.size(), MaxCodecDepth + 1);
+    }
     Element root;
-    simdjson::error_code code = parser.allocate(text.size(), MaxCodecDepth + 1);
-    code = code ? code : parser.parse(text.data(), text.size()).get(root);
+    code = code ? code : parser.parse(text.data(), text.size(), spare < simdjson::SIMDJSON_PADDING).get(root);
     if (code) {
         throw CodecError(DescribeSyntaxError(text, code));
     }
     Reader(dialect).Read(root, type, value);
+}
+
+} // namespace
+
+static_assert(Padding >= simdjson::SIMDJSON_PADDING);
+
+void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect) {
+    simdjson::dom::parser parser;
+    ParseInto(parser, text, 0, type, value, dialect);
+}
+
+struct Parser::Buffers {
+    simdjson::dom::parser parser;
+};
+
+Parser::Parser() : _buffers(std::make_unique<Buffers>()) {}
+
+Parser::~Parser() = default;
+
+void Parser::ReadInto(const std::string& text, const TypeInfo& type, void* value, Dialect dialect) {
+    ParseInto(_buffers->parser, text, text.capacity() - text.size(), type, value, dialect);
+}
+
+void Parser::ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect) {
+    ParseInto(_buffers->parser, text, 0, type, value, dialect);
 }
 
 } // namespace Engine::Json

@@ -1,5 +1,6 @@
 #include "masterdata/loading/MasterFiles.h"
 
+#include "engine/codec/Json.h"
 #include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
 
@@ -34,7 +35,8 @@ std::optional<std::string> ReadGroup(std::string_view groupName) {
     // A group is part of a record, which may expand only so far.
     const auto largest = static_cast<uintmax_t>(
         std::max<int64_t>(KestroFW::Deployment::Current().largestMasterRecord, Platform::SmallFile::DefaultLargest));
-    std::optional<std::string> text = Platform::SmallFile::LoadText(PathOf(groupName), groupName, GroupFormat, largest);
+    std::optional<std::string> text =
+        Platform::SmallFile::LoadText(PathOf(groupName), groupName, GroupFormat, largest, Engine::Json::Padding);
     if (!text || text->size() < ChecksumLength) {
         return std::nullopt;
     }

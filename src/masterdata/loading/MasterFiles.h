@@ -16,7 +16,8 @@ inline constexpr const char* ClientMasterRevision = "ClientMaster-Revision";
 int64_t ReadRevision();
 bool WriteRevision(int64_t revision);
 
-/// None for a file that is missing, or is not as it was written.
+/// None for a file that is missing, or is not as it was written. The text has the spare capacity that the JSON parser
+/// needs to read it where it lies.
 std::optional<std::string> ReadGroup(std::string_view groupName);
 bool WriteGroup(std::string_view groupName, std::string_view json);
 

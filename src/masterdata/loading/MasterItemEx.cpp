@@ -2,6 +2,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/core/Log.h"
+#include "engine/format/Utf.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/table/MasterNameAttribute.h"
 
@@ -9,6 +10,9 @@ namespace Tamsel::MasterItemEx {
 namespace {
 
 using namespace Engine;
+
+/// A group file can run to megabytes.
+constexpr size_t LongestLoggedText = 2000;
 
 void* FieldsOf(IMasterItem& group) {
     return dynamic_cast<void*>(&group);
@@ -46,13 +50,28 @@ bool CombineJsonAndSaveToLocal(const MasterGroupType& type, const MasterItem& re
     return MasterFiles::WriteGroup(type.Name(), CombineJson(type, record));
 }
 
-std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, std::string_view json) {
+std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, const std::string& json, Parser& parser) {
     const std::shared_ptr<IMasterItem> group = type.make();
-    Json::ReadInto(json, type.tables, FieldsOf(*group), Json::Dialect::Shared);
+    parser.ReadInto(json, type.tables, FieldsOf(*group), Json::Dialect::Shared);
     for (const FieldInfo& table : type.tables.fields) {
         RefuseNullRows(table, *group);
     }
     return group;
+}
+
+std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, Parser& parser) {
+    const std::optional<std::string> json = MasterFiles::ReadGroup(type.Name());
+    if (!json || json->empty()) {
+        Log::Warning("{} load failed.", type.Name());
+        return nullptr;
+    }
+    try {
+        return ParseGroup(type, *json, parser);
+    } catch (const CodecError& error) {
+        Log::Error("{}: {}", type.Name(), error.what());
+        Log::Error("{}", Utf::Substring(*json, 0, LongestLoggedText));
+        return nullptr;
+    }
 }
 
 std::shared_ptr<IMasterItem> CombineMasterData(const MasterGroupType& type, const MasterItem& record) {

@@ -4,7 +4,13 @@
 #include "masterdata/loading/MasterGroupType.h"
 #include "masterdata/loading/MasterItem.h"
 
+namespace Engine::Json {
+class Parser;
+} // namespace Engine::Json
+
 namespace Tamsel::MasterItemEx {
+
+using Engine::Json::Parser;
 
 // The ways from a master record to group files and groups. Only saving needs a running game.
 
@@ -13,7 +19,10 @@ std::string CombineJson(const MasterGroupType& type, const MasterItem& record);
 bool CombineJsonAndSaveToLocal(const MasterGroupType& type, const MasterItem& record);
 
 /// The group of such a file, not yet indexed. Throws CodecError.
-std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, std::string_view json);
+std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, const std::string& json, Parser& parser);
+
+/// The group of the device's file, not yet indexed; null, and logged, for a file that is missing or faulty.
+std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, Parser& parser);
 
 /// An indexed group straight from the record. A table that is absent, or that logs an error, stays empty.
 std::shared_ptr<IMasterItem> CombineMasterData(const MasterGroupType& type, const MasterItem& record);

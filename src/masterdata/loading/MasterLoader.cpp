@@ -1,47 +1,48 @@
 #include "masterdata/loading/MasterLoader.h"
 
-#include "engine/codec/CodecError.h"
-#include "engine/format/Utf.h"
-#include "masterdata/loading/MasterFiles.h"
+#include "engine/codec/Json.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/Worker.h"
 
 namespace Tamsel {
-namespace {
-
-/// A group file can run to megabytes.
-constexpr size_t LongestLoggedText = 2000;
-
-std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type) {
-    const std::optional<std::string> json = MasterFiles::ReadGroup(type.Name());
-    if (!json || json->empty()) {
-        Log::Warning("{} load failed.", type.Name());
-        return nullptr;
-    }
-    try {
-        return MasterItemEx::ParseGroup(type, *json);
-    } catch (const CodecError& error) {
-        Log::Error("{}: {}", type.Name(), error.what());
-        Log::Error("{}", Utf::Substring(*json, 0, LongestLoggedText));
-        return nullptr;
-    }
-}
-
-} // namespace
 
 Routine MasterLoader::LoadAsync() {
-    const Cell<std::shared_ptr<IMasterItem>> group;
-    _thread = std::make_shared<Worker>([group, &type = _type](std::stop_token) { group.Set(ReadGroup(type)); });
+    if (auto reading = _reader ? _reader->Of(_type) : nullptr) {
+        return LoadFromReader(std::move(reading));
+    }
+    return LoadAlone();
+}
 
-    // At most one group is indexed in a frame, however quickly the files are read.
-    co_await NextFrame();
+Routine MasterLoader::LoadAlone() {
+    const Cell<std::shared_ptr<IMasterItem>> group;
+    _thread = std::make_shared<Worker>([group, &type = _type](std::stop_token) {
+        Json::Parser parser;
+        group.Set(MasterItemEx::ReadGroup(type, parser));
+    });
     co_await Until([this] { return _thread->IsDone(); });
     if (*group) {
         Deliver(*group);
     }
 }
 
+Routine MasterLoader::LoadFromReader(std::shared_ptr<const MasterReader::Reading> reading) {
+    co_await Until([&] { return reading->isDone.load(std::memory_order_acquire); });
+    if (!reading->group) {
+        co_return;
+    }
+    if (!_reader->HasTimeThisFrame()) {
+        co_await NextFrame();
+        _reader->HasTimeThisFrame();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Deliver(reading->group);
+    _reader->Spend(std::chrono::steady_clock::now() - start);
+}
+
 void MasterLoader::Abort() {
+    if (_reader) {
+        _reader->Abort();
+    }
     if (_thread) {
         _thread->Abort();
     }

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/loading/MasterGroupType.h"
+#include "masterdata/loading/MasterReader.h"
 
 namespace Tamsel {
 
@@ -17,12 +18,14 @@ public:
 };
 
 /// Reads one group's file on a worker thread and indexes the group on the main thread. A group that is missing or
-/// faulty is logged and not delivered.
+/// faulty is logged and not delivered. Given a reader that reads the group, it takes the group from there and indexes
+/// it when the reader says that the frame has time for it.
 class MasterLoader final : public IMasterLoader {
 public:
     using Callback = Action<const std::shared_ptr<IMasterItem>&>;
 
-    MasterLoader(const MasterGroupType& type, Callback callback) : _type(type), _callback(std::move(callback)) {}
+    MasterLoader(const MasterGroupType& type, Callback callback, std::shared_ptr<MasterReader> reader = nullptr)
+        : _type(type), _callback(std::move(callback)), _reader(std::move(reader)) {}
 
     Routine LoadAsync() override;
     void Abort() override;
@@ -30,8 +33,12 @@ public:
 private:
     void Deliver(const std::shared_ptr<IMasterItem>& group) const;
 
+    Routine LoadAlone();
+    Routine LoadFromReader(std::shared_ptr<const MasterReader::Reading> reading);
+
     const MasterGroupType& _type;
     Callback _callback;
+    std::shared_ptr<MasterReader> _reader;
     std::shared_ptr<Worker> _thread;
 };
 

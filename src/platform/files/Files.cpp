@@ -14,20 +14,22 @@ std::optional<std::string> Read(const fs::path& path) {
     return Read(path, UINTMAX_MAX);
 }
 
-std::optional<std::string> Read(const fs::path& path, uintmax_t largest) {
+std::optional<std::string> Read(const fs::path& path, uintmax_t largest, size_t spare) {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error || size > largest) {
         return std::nullopt;
     }
-    std::string content(size, '\0');
+    std::string content;
+    content.reserve(size + spare);
+    content.resize(size);
     if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;
     }
     return content;
 }
 
-std::optional<std::string> ReadStored(const fs::path& path, uintmax_t largest) {
+std::optional<std::string> ReadStored(const fs::path& path, uintmax_t largest, size_t spare) {
     std::error_code error;
     if (const uintmax_t size = fs::file_size(path, error); !error && size > largest) {
         Engine::Log::Warning("{} holds {} bytes, more than any such file, and is deleted.", path.filename().string(),
@@ -35,7 +37,7 @@ std::optional<std::string> ReadStored(const fs::path& path, uintmax_t largest) {
         fs::remove(path, error);
         return std::nullopt;
     }
-    return Read(path, largest);
+    return Read(path, largest, spare);
 }
 
 void Write(const fs::path& path, std::string_view content) {

@@ -12,12 +12,13 @@ namespace Platform::Files {
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Read, but nothing, without reading it, for a file of more than `largest` bytes.
-std::optional<std::string> Read(const std::filesystem::path& path, uintmax_t largest);
+/// Read, but nothing, without reading it, for a file of more than `largest` bytes. The text has `spare` bytes of
+/// capacity beyond it, such as what a parser that reads where the text lies needs.
+std::optional<std::string> Read(const std::filesystem::path& path, uintmax_t largest, size_t spare = 0);
 
 /// Read for a file that the game stored itself: one of more than `largest` bytes is larger than any of its kind, so
 /// it counts as damaged and is deleted unread, with a warning. Nothing then, as for a missing file.
-std::optional<std::string> ReadStored(const std::filesystem::path& path, uintmax_t largest);
+std::optional<std::string> ReadStored(const std::filesystem::path& path, uintmax_t largest, size_t spare = 0);
 
 /// Replaces the file all at once or not at all, making the folders it needs. Throws std::system_error.
 void Write(const std::filesystem::path& path, std::string_view content);

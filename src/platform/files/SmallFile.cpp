@@ -19,9 +19,9 @@ void SaveText(const std::filesystem::path& path, std::string_view key, std::stri
 }
 
 std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
-                                    uintmax_t largest) {
+                                    uintmax_t largest, size_t spare) {
     const std::string firstLine = FirstLine(key, typeName);
-    std::optional<std::string> content = Files::ReadStored(path, largest + firstLine.size());
+    std::optional<std::string> content = Files::ReadStored(path, largest + firstLine.size(), spare);
     if (!content || !content->starts_with(firstLine)) {
         return std::nullopt;
     }

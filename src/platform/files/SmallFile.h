@@ -15,8 +15,9 @@ inline constexpr uintmax_t DefaultLargest = 4 * 1024 * 1024;
 
 void SaveText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
               std::string_view text);
+/// `spare` as for Files::Read.
 std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
-                                    uintmax_t largest = DefaultLargest);
+                                    uintmax_t largest = DefaultLargest, size_t spare = 0);
 
 /// Makes the folders it needs and replaces the file all at once. Throws std::system_error.
 template <class T> void Save(const std::filesystem::path& path, std::string_view key, const T& value) {

@@ -155,6 +155,27 @@ TEST(Json, ErrorsSayWhere) {
               "the JSON text nests more than 64 deep");
 }
 
+TEST(Json, OneParserReadsTextAfterTextWhereTheyLieOrCopied) {
+    const std::string whole = Json::Write(FullBag());
+    // A short text at the start of a string whose spare capacity holds what would spoil it, were it read.
+    std::string padded = std::string(R"({"hp": 7})") + std::string(Json::Padding + 30, ']');
+    padded.resize(9);
+    ASSERT_GE(padded.capacity() - padded.size(), Json::Padding);
+
+    Json::Parser parser;
+    const auto read = [&](const auto& text) {
+        Bag bag;
+        parser.ReadInto(text, TypeOf<Bag>(), &bag, Dialect::Shared);
+        return Json::Write(bag);
+    };
+    EXPECT_EQ(read(std::string_view(whole)), whole);
+    EXPECT_EQ(read(padded), Json::Write(Bag{.HP = 7}));
+    Bag bag;
+    EXPECT_THROW(parser.ReadInto(std::string("{\"hp\": 1,\n  ?}"), TypeOf<Bag>(), &bag, Dialect::Shared), CodecError);
+    EXPECT_THROW(parser.ReadInto(std::string(" "), TypeOf<Bag>(), &bag, Dialect::Shared), CodecError);
+    EXPECT_EQ(read(whole), whole);
+}
+
 TEST(Json, ThreadsShareTheContracts) {
     const auto roundTrip = [] {
         const std::string text = Json::Write(Tree{.Children = {{}}, .Load = FullBag()});

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Prelude.h"
+#include "masterdata/loading/MasterGroupType.h"
+
+#include <chrono>
+
+namespace Tamsel {
+
+class Worker;
+
+/// Reads and parses the files of many groups, one after another, on one worker thread with one JSON parser, so that
+/// the loaders of a set find their groups waiting rather than each starting a thread and waiting a frame for it. It
+/// also shares out the main thread's time: the groups are indexed as long as a frame's share lasts, then in the next.
+class MasterReader {
+public:
+    /// What a frame may spend on indexing before the next group waits for the next frame.
+    static constexpr std::chrono::milliseconds FrameBudget{8};
+
+    /// What became of one group's file.
+    struct Reading {
+        /// Once true, `group` may be read: the parsed group, or null for a file that is missing or faulty.
+        std::atomic<bool> isDone = false;
+        std::shared_ptr<IMasterItem> group;
+    };
+
+    /// Starts reading the groups in this order.
+    explicit MasterReader(std::vector<const MasterGroupType*> types);
+    ~MasterReader();
+    MasterReader(const MasterReader&) = delete;
+    MasterReader& operator=(const MasterReader&) = delete;
+
+    /// Null for a group that was not asked for.
+    std::shared_ptr<const Reading> Of(const MasterGroupType& type) const;
+
+    /// Stops the thread; the readings that are not done then never are.
+    void Abort();
+
+    /// Whether the frame has time left for indexing. The first group of a frame always has.
+    bool HasTimeThisFrame();
+
+    /// Counts what an indexing took against the frame.
+    void Spend(std::chrono::steady_clock::duration spent) { _spent += spent; }
+
+private:
+    std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> _readings;
+    std::unique_ptr<Worker> _thread;
+    int _frame = -1;
+    std::chrono::steady_clock::duration _spent{};
+};
+
+} // namespace Tamsel
