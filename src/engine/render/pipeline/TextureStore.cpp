@@ -6,7 +6,6 @@ namespace Engine {
 namespace {
 
 constexpr int LongestSideInAtlas = 640;
-constexpr int ShelfHeightStep = 8;
 
 /// In frames. A screen that really needs more than the atlas holds must not refill it every frame.
 constexpr int ShortestAtlasLife = 60;
@@ -28,11 +27,14 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::BeginFrame() {
-    // A larger atlas is made at once, since what did not fit went to textures of its own, a draw call each. One at its
-    // largest is refilled only after a while, so that a screen that needs more than it holds does not refill it for
-    // every frame.
-    const bool grows = _atlasIsFull && _atlasSide < LargestAtlasSide;
-    const bool restart = grows || (++_atlasAge > ShortestAtlasLife && _atlasIsFull);
+    // An atlas that has been filled by pictures drawn over many frames holds many that are drawn no more: it is started
+    // afresh at its size, with what is drawn from then on. One that ran full soon after its start holds too little for
+    // the screens of the moment, and is made larger at once, since what did not fit went to textures of its own, a draw
+    // call each; at its largest it too waits its while, so that a screen that needs more than it holds does not refill
+    // it for every frame.
+    const bool isYoung = ++_atlasAge <= ShortestAtlasLife;
+    const bool grows = _atlasIsFull && isYoung && _atlasSize != Vec2i(LargestAtlasSide);
+    const bool restart = grows || (_atlasIsFull && !isYoung);
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
@@ -43,7 +45,10 @@ void TextureStore::BeginFrame() {
         }
     }
     if (restart) {
-        ResetAtlas(grows ? _atlasSide * 2 : _atlasSide);
+        // Wider first, then higher.
+        const Vec2i larger = _atlasSize.x == _atlasSize.y ? Vec2i(_atlasSize.x * 2, _atlasSize.y)
+                                                          : Vec2i(_atlasSize.x, _atlasSize.y * 2);
+        ResetAtlas(grows ? larger : _atlasSize);
     }
 }
 
@@ -120,22 +125,22 @@ TexturePlace TextureStore::PlaceAlone(const Bitmap& pixels, bool repeats) {
     return {texture, {0, 1}, {1, -1}};
 }
 
-void TextureStore::ResetAtlas(int side) {
-    if (side != _atlasSide) {
+void TextureStore::ResetAtlas(Vec2i size) {
+    if (size != _atlasSize) {
         if (_atlas != NoTexture) {
             _device.DestroyTexture(_atlas);
         }
-        _atlas = _device.CreateTexture(Vec2i(side), false);
-        _atlasSide = side;
+        _atlas = _device.CreateTexture(size, false);
+        _atlasSize = size;
     }
-    _shelves.clear();
+    _skyline = {{0, size.x, 0}};
     _atlasIsFull = false;
     _atlasAge = 0;
 }
 
 TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
     if (_atlas == NoTexture) {
-        ResetAtlas(SmallestAtlasSide);
+        ResetAtlas(Vec2i(SmallestAtlasSide));
     }
     const std::optional<Vec2i> corner = Allocate(pixels.Size() + 2);
     if (!corner) {
@@ -145,24 +150,58 @@ TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
     _device.Upload(_atlas, *corner, pixels.Extruded());
     const Vec2 size = pixels.Size();
     const Vec2 lowerLeft = Vec2(*corner + 1) + Vec2(0, size.y);
-    const auto side = static_cast<float>(_atlasSide);
-    return {_atlas, lowerLeft / side, Vec2(size.x, -size.y) / side};
+    const Vec2 atlas = _atlasSize;
+    return {_atlas, lowerLeft / atlas, Vec2(size.x, -size.y) / atlas};
 }
 
 std::optional<Vec2i> TextureStore::Allocate(Vec2i size) {
-    // Few distinct heights keep the shelves few and well filled.
-    const int step = std::max(ShelfHeightStep, static_cast<int>(std::bit_floor(static_cast<unsigned>(size.y))) / 2);
-    const int height = (size.y + step - 1) / step * step;
-    auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& other) { return other.height == height && other.used + size.x <= _atlasSide; });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-        if (top + height > _atlasSide) {
-            return std::nullopt;
+    // Each picture goes where its top would be highest, and leftmost of those: the pictures settle upwards like a
+    // skyline turned over, and the gaps that a row of shelves leaves beside tall pictures are filled.
+    std::optional<Vec2i> best;
+    size_t bestFirst = 0;
+    size_t bestEnd = 0;
+    for (size_t first = 0; first < _skyline.size(); ++first) {
+        const int left = _skyline[first].left;
+        if (left + size.x > _atlasSize.x) {
+            break;
         }
-        shelf = _shelves.insert(shelf, {top, height});
+        int top = 0;
+        size_t end = first;
+        for (; end < _skyline.size() && _skyline[end].left < left + size.x; ++end) {
+            top = std::max(top, _skyline[end].bottom);
+        }
+        if (top + size.y <= _atlasSize.y && (!best || top < best->y)) {
+            best = Vec2i(left, top);
+            bestFirst = first;
+            bestEnd = end;
+        }
     }
-    return Vec2i(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+    if (!best) {
+        return std::nullopt;
+    }
+    // The stretches beneath the picture give way to it; the last of them may go on beyond its right edge.
+    const Skyline& last = _skyline[bestEnd - 1];
+    const int right = best->x + size.x;
+    const int lastRight = last.left + last.width;
+    const Skyline placed{best->x, size.x, best->y + size.y};
+    const std::optional<Skyline> rest =
+        lastRight > right ? std::optional<Skyline>({right, lastRight - right, last.bottom}) : std::nullopt;
+    _skyline.erase(_skyline.begin() + static_cast<ptrdiff_t>(bestFirst),
+                   _skyline.begin() + static_cast<ptrdiff_t>(bestEnd));
+    auto at = _skyline.insert(_skyline.begin() + static_cast<ptrdiff_t>(bestFirst), placed);
+    if (rest) {
+        _skyline.insert(at + 1, *rest);
+    }
+    // Neighbours at one height become one stretch.
+    for (size_t index = 1; index < _skyline.size();) {
+        if (_skyline[index - 1].bottom == _skyline[index].bottom) {
+            _skyline[index - 1].width += _skyline[index].width;
+            _skyline.erase(_skyline.begin() + static_cast<ptrdiff_t>(index));
+        } else {
+            ++index;
+        }
+    }
+    return best;
 }
 
 } // namespace Engine

@@ -16,7 +16,8 @@ struct TexturePlace {
 
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
 /// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping. The atlas is
-/// made when the first picture needs it, small, and grows to the next side up when it runs full, up to its largest.
+/// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
+/// the screens of the moment need more than it holds.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -27,12 +28,11 @@ public:
     static constexpr int SmallestAtlasSide = 1024;
     static constexpr int LargestAtlasSide = 4096;
 
-    /// Frees what belonged to destroyed textures. An atlas that ran full in the last frame is made again twice as wide
-    /// and high, or, once at its largest, started afresh.
+    /// Frees what belonged to destroyed textures, and starts the atlas afresh, or larger, if it has run full.
     void BeginFrame();
 
-    /// 0 while there is no atlas.
-    int AtlasSide() const { return _atlasSide; }
+    /// 0 by 0 while there is no atlas.
+    Vec2i AtlasSize() const { return _atlasSize; }
 
     /// Uploads the texture if need be.
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);
@@ -48,11 +48,12 @@ private:
         std::array<TexturePlace, LevelCount> levels;
     };
 
-    /// A row of the atlas that is filled from the left.
-    struct Shelf {
-        int top;
-        int height;
-        int used = 0;
+    /// A stretch of the atlas's columns, from `left` and `width` wide, that is filled from the top down to `bottom`.
+    /// Together they run from side to side, left to right.
+    struct Skyline {
+        int left;
+        int width;
+        int bottom;
     };
 
     Entry& EntryOf(const Texture& texture);
@@ -62,14 +63,14 @@ private:
     TexturePlace PlaceAlone(const Bitmap& pixels, bool repeats);
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);
-    void ResetAtlas(int side);
+    void ResetAtlas(Vec2i size);
 
     GraphicsDevice& _device;
     std::vector<Entry> _entries;
     std::vector<size_t> _freeSlots;
     TextureId _atlas = NoTexture;
-    int _atlasSide = 0;
-    std::vector<Shelf> _shelves;
+    Vec2i _atlasSize{0, 0};
+    std::vector<Skyline> _skyline;
     bool _atlasIsFull = false;
     int _atlasAge = 0;
 };

@@ -5,20 +5,35 @@
 namespace Engine {
 namespace {
 
-/// Keeps the sides of the textures that are alive on it.
+/// Keeps the sizes of the textures that are alive on it.
 class CountingDevice final : public GraphicsDevice {
 public:
     TextureId CreateTexture(Vec2i size, bool) override {
-        sides[++_last] = size.x;
+        sizes[++_last] = size;
         return _last;
     }
     TextureId CreateTarget(Vec2i size) override { return CreateTexture(size, false); }
-    void Upload(TextureId texture, Vec2i, const Bitmap&) override { EXPECT_TRUE(sides.contains(texture)); }
-    void DestroyTexture(TextureId texture) override { EXPECT_EQ(sides.erase(texture), 1u); }
+    /// What is uploaded into a texture lies inside it, and clear of what was uploaded there before.
+    void Upload(TextureId texture, Vec2i origin, const Bitmap& pixels) override {
+        ASSERT_TRUE(sizes.contains(texture));
+        const Vec2i end = origin + pixels.Size();
+        EXPECT_TRUE(origin.x >= 0 && origin.y >= 0 && end.x <= sizes[texture].x && end.y <= sizes[texture].y);
+        for (const auto& [otherOrigin, otherEnd] : uploads[texture]) {
+            const bool apart =
+                end.x <= otherOrigin.x || otherEnd.x <= origin.x || end.y <= otherOrigin.y || otherEnd.y <= origin.y;
+            EXPECT_TRUE(apart) << origin.x << "," << origin.y;
+        }
+        uploads[texture].emplace_back(origin, end);
+    }
+    void DestroyTexture(TextureId texture) override {
+        EXPECT_EQ(sizes.erase(texture), 1u);
+        uploads.erase(texture);
+    }
     void Draw(const Frame&) override {}
     Bitmap ReadScreen(const PixelRect& area) override { return Bitmap(area.size); }
 
-    std::map<TextureId, int> sides;
+    std::map<TextureId, Vec2i> sizes;
+    std::map<TextureId, std::vector<std::pair<Vec2i, Vec2i>>> uploads;
 
 private:
     TextureId _last = NoTexture;
@@ -26,21 +41,29 @@ private:
 
 class TextureStoreTest : public Testing::EngineTest {
 protected:
-    /// Draws the first `count` pictures in one frame and gives how many of them lie in the atlas.
-    int Draw(size_t count) {
+    /// Draws pictures `first` to `end` in one frame and gives how many of them lie in the atlas.
+    int Draw(size_t first, size_t end) {
         _store.BeginFrame();
-        while (_pictures.size() < count) {
+        while (_pictures.size() < end) {
             _pictures.push_back(Texture::Create(Bitmap({600, 500})));
         }
         int inAtlas = 0;
-        for (size_t index = 0; index < count; ++index) {
+        for (size_t index = first; index < end; ++index) {
             const TexturePlace place = _store.Locate(*_pictures[index]);
-            if (_device.sides.at(place.texture) == _store.AtlasSide()) {
-                EXPECT_NEAR(place.extent.x, 600.0f / static_cast<float>(_store.AtlasSide()), 1e-6f);
+            if (place.texture == AtlasTexture()) {
+                EXPECT_NEAR(place.extent.x, 600.0f / static_cast<float>(_store.AtlasSize().x), 1e-6f);
+                EXPECT_NEAR(place.extent.y, -500.0f / static_cast<float>(_store.AtlasSize().y), 1e-6f);
                 ++inAtlas;
             }
         }
         return inAtlas;
+    }
+
+    /// The one texture of the atlas's size.
+    TextureId AtlasTexture() const {
+        const auto found =
+            std::ranges::find(_device.sizes, _store.AtlasSize(), [](const auto& entry) { return entry.second; });
+        return found == _device.sizes.end() ? NoTexture : found->first;
     }
 
     CountingDevice _device;
@@ -48,28 +71,52 @@ protected:
     std::vector<std::shared_ptr<Texture>> _pictures;
 };
 
-TEST_F(TextureStoreTest, TheAtlasIsMadeSmallAtTheFirstPictureAndGrowsAsItFills) {
+TEST_F(TextureStoreTest, TheAtlasIsMadeSmallAtTheFirstPictureAndGrowsAsTheScreenNeeds) {
     _store.BeginFrame();
-    EXPECT_TRUE(_device.sides.empty());
+    EXPECT_TRUE(_device.sizes.empty());
 
-    // The smallest atlas holds two of these pictures, one above the other; the third goes to a texture of its own
-    // until the next frame, which makes the atlas twice as wide and high and places all three there.
-    EXPECT_EQ(Draw(2), 2);
-    EXPECT_EQ(_store.AtlasSide(), TextureStore::SmallestAtlasSide);
-    EXPECT_EQ(Draw(3), 2);
-    EXPECT_EQ(_device.sides.size(), 2u);
-    EXPECT_EQ(Draw(3), 3);
-    EXPECT_EQ(_store.AtlasSide(), 2 * TextureStore::SmallestAtlasSide);
-    EXPECT_EQ(_device.sides.size(), 1u);
+    // Each size holds so many of these pictures: two, one above the other, in the smallest. Those that do not fit go
+    // to textures of their own until the next frame, which makes a larger atlas and places them all there.
+    const std::pair<Vec2i, int> sizes[] = {
+        {{1024, 1024}, 2}, {{2048, 1024}, 6}, {{2048, 2048}, 12}, {{4096, 2048}, 24}, {{4096, 4096}, 48}};
+    for (const auto& [size, holds] : sizes) {
+        EXPECT_EQ(Draw(0, holds), holds);
+        EXPECT_EQ(_store.AtlasSize(), size);
+        EXPECT_EQ(_device.sizes.size(), 1u);
+        EXPECT_EQ(Draw(0, holds + 1), holds);
+        EXPECT_EQ(_device.sizes.size(), 2u);
+    }
+    // The largest stays as it is.
+    EXPECT_EQ(Draw(0, 49), 48);
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(4096));
+}
 
-    // The largest holds six in a row and eight rows; beyond that it stays as it is.
-    EXPECT_EQ(Draw(48), 12);
-    EXPECT_EQ(Draw(48), 48);
-    EXPECT_EQ(_store.AtlasSide(), TextureStore::LargestAtlasSide);
-    EXPECT_EQ(Draw(50), 48);
-    EXPECT_EQ(Draw(50), 48);
-    EXPECT_EQ(_store.AtlasSide(), TextureStore::LargestAtlasSide);
-    EXPECT_EQ(_device.sides.size(), 3u);
+TEST_F(TextureStoreTest, AnAtlasFilledByPicturesOfEarlierFramesIsRefilledAtItsSize) {
+    EXPECT_EQ(Draw(0, 2), 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_EQ(Draw(2, 4), 0);
+    _device.uploads.clear();
+    EXPECT_EQ(Draw(2, 4), 2);
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
+    EXPECT_EQ(_device.sizes.size(), 1u);
+}
+
+TEST_F(TextureStoreTest, PicturesOfManySizesFillTheRoomBesideTallerOnes) {
+    _store.BeginFrame();
+    std::vector<std::shared_ptr<Texture>> pictures = {Texture::Create(Bitmap({300, 640}))};
+    for (int index = 0; index < 9; ++index) {
+        pictures.push_back(Texture::Create(Bitmap({400, 100})));
+    }
+    for (int index = 0; index < 300; ++index) {
+        pictures.push_back(Texture::Create(Bitmap({5 + index % 19, 4 + index % 23})));
+    }
+    for (const auto& picture : pictures) {
+        const TextureId texture = _store.Locate(*picture).texture;
+        EXPECT_EQ(texture, AtlasTexture());
+    }
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
 }
 
 } // namespace
