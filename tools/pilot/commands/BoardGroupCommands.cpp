@@ -1,5 +1,6 @@
 // "@group:best" is where a player after a full fever gauge taps next: a bomb when the board has one, otherwise the
-// first panel of the largest group of one colour that a tap would link, counted from the bottom left.
+// first panel of the largest group of one colour that a tap would link, counted from the bottom left. "@group:least"
+// is the first panel of the smallest group of two or more, bombs aside: a tap that takes as little as a link can.
 
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
@@ -26,10 +27,11 @@ bool Joins(const PanelBase& panel) {
     return Resting(panel) && panel.Chainable();
 }
 
-std::optional<Spot> FindBestGroup(std::string_view argument) {
-    if (argument != "best") {
-        throw Failure("a group is best, not {}", argument);
+std::optional<Spot> FindGroup(std::string_view argument) {
+    if (argument != "best" && argument != "least") {
+        throw Failure("a group is best or least, not {}", argument);
     }
+    const bool wantsLargest = argument == "best";
     const auto board = PuzzleBoard::Instance();
     if (!board || !board->Owner().ActiveInHierarchy()) {
         return std::nullopt;
@@ -44,13 +46,17 @@ std::optional<Spot> FindBestGroup(std::string_view argument) {
             continue;
         }
         if (IsBomb(*panel)) {
-            best = id;
-            break;
+            if (wantsLargest) {
+                best = id;
+                break;
+            }
+            continue;
         }
         if (seen[static_cast<size_t>(id)] || !panel->Chainable()) {
             continue;
         }
-        if (const int size = GroupSize(lane, id, seen, &Joins); size > bestSize) {
+        const int size = GroupSize(lane, id, seen, &Joins);
+        if (wantsLargest ? size > bestSize : size >= 2 && (best < 0 || size < bestSize)) {
             best = id;
             bestSize = size;
         }
@@ -61,7 +67,7 @@ std::optional<Spot> FindBestGroup(std::string_view argument) {
     return BoardCellSpot(*board, best % lane.Width(), best / lane.Width());
 }
 
-const NamedTarget bestGroup("group", &FindBestGroup);
+const NamedTarget group("group", &FindGroup);
 
 } // namespace
 } // namespace Tamsel::Pilot
