@@ -148,6 +148,7 @@ void LoadMasterSetFromFiles(benchmark::State& state) {
     server->body = GenerateRecord(state.range(0)).Encode();
     const Ref<MasterManager> manager = MasterManager::Instance();
     manager->SetSource(server);
+    KestroFW::Deployment::Current().largestMasterRecord = int64_t{64} << 20;
     const auto load = [&] {
         manager->Reload();
         while (!manager->IsMasterLoaded()) {
