@@ -4,6 +4,7 @@
 #include "framework/media/ExternalFileList.h"
 #include "pack/Packer.h"
 #include "pack/sound/CueDraft.h"
+#include "pack/sound/Loudness.h"
 #include "pack/sound/NoteList.h"
 #include "pack/sound/Synthesiser.h"
 #include "platform/files/Files.h"
@@ -129,6 +130,72 @@ TEST(SampleSoundsTest, TunesGoRoundTheirLoopsWithoutAClickAndFeverEndsByItself) 
     }
 }
 
+std::vector<float> Tone(double seconds, float amplitude, int channels) {
+    constexpr double Hertz = 997;
+    std::vector<float> samples;
+    for (int frame = 0; frame < static_cast<int>(seconds * Engine::SampleRate); ++frame) {
+        const auto sample =
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * Hertz * frame / Engine::SampleRate));
+        samples.insert(samples.end(), channels, sample);
+    }
+    return samples;
+}
+
+TEST(LoudnessTest, MeasuresAsTheStandardDoesAndLeavesOutSilence) {
+    // A full-scale tone of 997 Hz in one channel is -3.01 LUFS.
+    const auto withSilence = [](std::vector<float> samples) {
+        samples.resize(samples.size() * 3);
+        return samples;
+    };
+    const struct {
+        std::vector<float> samples;
+        int channels;
+        double loudness;
+    } cases[] = {
+        {Tone(3, 1, 1), 1, -3.01},
+        {Tone(3, 0.1f, 1), 1, -23.01},
+        {Tone(3, 0.1f, 2), 2, -20.0},
+        // The silence is left out; the blocks that reach over the tone's end count, as the standard has it.
+        {withSilence(Tone(3, 0.1f, 1)), 1, -23.23},
+        {Tone(0.05, 0.1f, 1), 1, -23.01},
+    };
+    for (const auto& [samples, channels, loudness] : cases) {
+        EXPECT_NEAR(IntegratedLoudness(samples, channels), loudness, 0.1) << samples.size() << " " << channels;
+    }
+    EXPECT_EQ(IntegratedLoudness(std::vector<float>(Engine::SampleRate), 1), -std::numeric_limits<double>::infinity());
+}
+
+/// The loudness of a cue as a player decodes it.
+double DecodedLoudness(const CueSheet& sheet, const Engine::Cue& cue) {
+    std::vector<int16_t> samples(static_cast<size_t>(cue.frames * cue.channels));
+    samples.resize(sheet.OpenStream(cue)->Read(samples));
+    std::vector<float> wave(samples.size());
+    std::ranges::transform(samples, wave.begin(), [](int16_t sample) { return static_cast<float>(sample) / 32768; });
+    return IntegratedLoudness(wave, cue.channels);
+}
+
+TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
+    const std::filesystem::path sounds = Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds";
+    for (const char* name : {"BGM", "BATTLE_BGM", "STORY_BGM"}) {
+        const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), sounds / fmt::format("{}.awb", name));
+        ASSERT_TRUE(sheet) << name;
+        std::set<uint32_t> heard;
+        for (const Engine::Cue& cue : sheet->Cues()) {
+            if (heard.insert(cue.checksum).second) {
+                EXPECT_NEAR(DecodedLoudness(*sheet, cue), -18, 1) << cue.name;
+            }
+        }
+    }
+    for (const char* name : {"VOICE_c10001", "VOICE_c10006", "VOICE_c10015"}) {
+        const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), {});
+        ASSERT_TRUE(sheet) << name;
+        for (const char* line : {"V001", "V015", "V043", "V035_01"}) {
+            EXPECT_THAT(DecodedLoudness(*sheet, *sheet->Find(line)), testing::AllOf(testing::Gt(-16), testing::Lt(-13)))
+                << name << " " << line;
+        }
+    }
+}
+
 class SoundStepTest : public testing::Test {
 protected:
     SoundStepTest() { Write("Tamsel.acf.yaml", "deliver: [shipped, download]\nbuses: {SE: 1}"); }
@@ -172,6 +239,11 @@ TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
         {"Two: {bus: Music, tracks: blip c5}", "no bus"},
         {"Two: {controls: Slow, tracks: blip c5}", "no control"},
         {"Two One: blip c5", "already has a cue One"},
+        {"Two: {say: Hi, speaker: {voice: --path=/tmp}}", "is no voice's name"},
+        {"Two: {say: Hi, speaker: {pitch: 120}}", "a speaker's pitch"},
+        {"Two: {loop: true, say: Hi}", "only notes can loop"},
+        {"Two: {loudness: loud, tracks: blip c5}", "there is no loudness"},
+        {"Two: {loudness: music, level: 0.5, tracks: blip c5}", "a music cue has no level"},
     };
     for (const auto& [cue, reason] : cases) {
         Write("A.yaml", std::string("defaults: {bus: SE}\ncues:\n  One: blip c5\n  ") + cue);

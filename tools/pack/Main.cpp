@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     try {
         const auto start = std::chrono::steady_clock::now();
         const auto report = Pack::PackContent(content, output, force ? Pack::Redo::Everything : Pack::Redo::Changed);
+        for (const std::string& note : report.notes) {
+            fmt::print(stderr, "{}\n", note);
+        }
         for (const std::string& refusal : report.refusals) {
             fmt::print(stderr, "{}\n", refusal);
         }

@@ -23,6 +23,9 @@ struct Task {
     std::string refusal;
     std::optional<Job::Mirror> mirror;
 
+    /// What the job told, when it ran this time.
+    std::vector<std::string> notes;
+
     /// Names it from one pack to the next. A mirror's key changes with what it copies.
     std::string Key() const {
         std::string key = std::to_string(rule->version);
@@ -214,10 +217,11 @@ private:
         }
     }
 
-    Outcome RunTask(const Task& task) {
+    Outcome RunTask(Task& task) {
         Job job(_catalog, task.sources, task.mirror);
         task.rule->run(job);
         job.FinishMirror();
+        task.notes = job.Told();
         Outcome outcome = std::move(job.Result());
         if (task.rule->version == 0) {
             const std::string packer = Input::Code("tamsel_pack");
@@ -230,6 +234,7 @@ private:
     std::vector<const Outcome*> KeepOutcomes() {
         std::vector<const Outcome*> outcomes;
         for (Task& task : _tasks) {
+            std::ranges::move(task.notes, std::back_inserter(_report.notes));
             if (task.outcome) {
                 outcomes.push_back(&(_output.Outcomes()[task.Key()] = *std::move(task.outcome)));
             } else {

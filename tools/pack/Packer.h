@@ -9,6 +9,8 @@ namespace Pack {
 struct PackReport {
     /// Each as "file:line: reason". With any, the output is left as it was.
     std::vector<std::string> refusals;
+    /// What the jobs that ran this time had to tell, such as the loudness of each cue that was rendered.
+    std::vector<std::string> notes;
     int jobCount = 0;
     int redoneCount = 0;
 

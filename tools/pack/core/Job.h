@@ -97,6 +97,10 @@ public:
     /// The path that content writes for an asset: its copy's while a mirror is packed, else the path itself.
     std::string Reference(const std::string& path) const;
 
+    /// A line for whoever packs, printed once the job has run; a job whose outcome is reused tells nothing.
+    void Tell(std::string line) { _told.push_back(std::move(line)); }
+    const std::vector<std::string>& Told() const { return _told; }
+
     /// Notes that the job's output depends on how that type is described.
     void UseType(const Engine::TypeInfo& type);
     Outcome& Result() { return _outcome; }
@@ -115,6 +119,7 @@ private:
     std::optional<Mirror> _mirror;
     std::vector<const Engine::TypeInfo*> _usedTypes;
     Outcome _outcome;
+    std::vector<std::string> _told;
 };
 
 } // namespace Pack

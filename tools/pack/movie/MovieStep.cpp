@@ -14,7 +14,7 @@ namespace {
 using namespace Engine;
 
 /// Raise it when the drawing, the synthesiser or the encoding changes.
-constexpr int MovieVersion = 2;
+constexpr int MovieVersion = 3;
 constexpr int FramesPerSecond = 30;
 constexpr Vec2i Size(448, 800);
 constexpr int Sides = 6;

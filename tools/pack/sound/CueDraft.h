@@ -2,6 +2,7 @@
 
 #include "engine/audio/Cue.h"
 #include "pack/sound/Score.h"
+#include "pack/sound/Speech.h"
 
 #include <map>
 
@@ -25,6 +26,9 @@ struct CueDraft {
     float room = 0;
     float level = 1;
 
+    /// Decibels by which what lies above 1.5 kHz is lifted: music is mixed bright unless it says otherwise.
+    std::optional<float> treble;
+
     std::string bus;
     std::vector<std::string> controls;
     std::vector<Engine::CueMarker> markers;
@@ -32,8 +36,16 @@ struct CueDraft {
     float duck = 1;
     bool streamed = false;
 
-    RECORD(CueDraft, tracks, tempo, beats, transpose, chords, phrases, loop, stereo, room, level, bus, controls,
-           markers, release, duck, streamed);
+    /// A line that the speaker says, with or without tracks beside it.
+    std::string say;
+    Speaker speaker;
+
+    /// The standard that the cue is brought to: "music", "effect", "voice" or "ambience". The bus picks it unless
+    /// it is given: music on the music bus, voices on the voices' and effects on the rest.
+    std::string loudness;
+
+    RECORD(CueDraft, tracks, tempo, beats, transpose, chords, phrases, loop, stereo, room, level, treble, bus, controls,
+           markers, release, duck, streamed, say, speaker, loudness);
 };
 
 } // namespace Pack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pack/sound/Speech.h"
+
 #include <optional>
 #include <vector>
 
@@ -33,8 +35,17 @@ struct Score {
     /// How much reverberation is added.
     float room = 0;
 
-    /// Loudness, where 1 is the standard that all cues are brought to.
+    /// Decibels by which what lies above 1.5 kHz is lifted.
+    float treble = 0;
+
+    /// The integrated loudness that the cue is brought to, in LUFS, before its level.
+    double standard = 0;
+
+    /// A share of the standard's amplitude: 0.5 is 6 dB below it.
     float level = 1;
+
+    /// A line spoken from the start, beside any notes.
+    std::optional<Speech> speech;
 };
 
 } // namespace Pack

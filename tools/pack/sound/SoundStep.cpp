@@ -12,7 +12,7 @@ namespace Pack {
 namespace {
 
 /// Raise it when the instruments, the synthesiser or the file formats change.
-constexpr int SoundVersion = 2;
+constexpr int SoundVersion = 9;
 
 constexpr char Folder[] = "Sounds";
 constexpr char ConfigurationFile[] = "sounds/Tamsel.acf.yaml";
@@ -47,7 +47,7 @@ public:
 
     std::map<std::string, SheetBuilder> Read(const Doc& file) {
         const std::string name = file["name"].TextOr(_job.Source().Name());
-        const Doc variants = file.Has("each") ? file["each"] : Doc::Map({{"", Doc::Map()}});
+        const Doc variants = file.Has("each") ? VariantsIn(file["each"]) : Doc::Map({{"", Doc::Map()}});
         std::map<std::string, SheetBuilder> sheets;
         for (const auto& [id, variant] : variants.Entries()) {
             SheetBuilder& sheet = sheets[WithId(name, id)];
@@ -62,6 +62,22 @@ public:
     }
 
 private:
+    /// A map of ids, or a list of such maps and of files whose `each` is one, merged in order.
+    Doc VariantsIn(const Doc& each) {
+        if (each.IsMap()) {
+            return each;
+        }
+        Doc variants = Doc::Map();
+        for (const Doc& part : each.IsList() ? each.Items() : std::vector<Doc>{each}) {
+            const Doc map =
+                part.IsMap() ? part : _job.ReadDocument(fmt::format("sounds/{}.yaml", part.Text())).Required("each");
+            for (const auto& [id, variant] : map.Entries()) {
+                variants.Set(id, variant);
+            }
+        }
+        return variants;
+    }
+
     void AddCues(const Doc& file, const Doc& variant, const std::string& id, SheetBuilder& sheet) {
         const Doc defaults = (file["defaults"] ? file["defaults"] : Doc::Map()).MergedWith(variant);
         for (const auto& [key, cue] : file["cues"].Entries()) {
@@ -99,6 +115,12 @@ void PackSheets(Job& job) {
             job.DeclareRow(CueRowsOf(name), cue);
         }
         const SheetBuilder::Files files = sheet.Build();
+        for (const SheetBuilder::Measure& measure : files.measures) {
+            job.Tell(
+                fmt::format("{}: {} {}: {:.1f} LUFS (for {:.1f}), peak {:.1f} dBFS, {:.1f} s, {:.0f}% above 1.4 kHz",
+                            job.Source().file, name, measure.name, measure.loudness, measure.aim, measure.peakDecibels,
+                            measure.seconds, 100 * measure.treble));
+        }
         EmitExternalFile(job, file["deliver"], Folder, name + ".acb", files.sheet);
         if (!files.waveBank.empty()) {
             EmitExternalFile(job, file["deliver"], Folder, name + ".awb", files.waveBank);

@@ -2,10 +2,12 @@
 
 #include "engine/audio/SampleStream.h"
 #include "pack/sound/Instrument.h"
+#include "pack/sound/Loudness.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 #include <random>
@@ -166,6 +168,41 @@ Wave MixNotes(const Score& score) {
     return wave;
 }
 
+/// Evens out a spoken line, as a voice is mixed to be heard over music: what rises above an eighth of its peak is
+/// brought down to a fifth of the rise, following the line's swell within milliseconds.
+Signal Compressed(const Signal& speech) {
+    constexpr float Threshold = 0.125f;
+    constexpr float Ratio = 5;
+    constexpr float AttackSeconds = 0.001f;
+    constexpr float ReleaseSeconds = 0.08f;
+    const float peak = std::abs(std::ranges::max(speech, {}, [](float sample) { return std::abs(sample); }));
+    if (peak == 0) {
+        return speech;
+    }
+    const float attack = 1 - std::exp(-1 / (AttackSeconds * Rate));
+    const float release = 1 - std::exp(-1 / (ReleaseSeconds * Rate));
+    Signal compressed(speech.size());
+    float envelope = 0;
+    for (size_t i = 0; i < speech.size(); ++i) {
+        const float magnitude = std::abs(speech[i]) / peak;
+        envelope += (magnitude - envelope) * (magnitude > envelope ? attack : release);
+        const float gain = envelope > Threshold ? std::pow(envelope / Threshold, 1 / Ratio - 1) : 1;
+        compressed[i] = speech[i] / peak * gain;
+    }
+    return compressed;
+}
+
+/// The line goes to every channel alike.
+void AddSpeech(Wave& wave, const Signal& speech) {
+    const Signal line = Compressed(speech);
+    wave.samples.resize(std::max(wave.samples.size(), line.size() * wave.channels));
+    for (size_t i = 0; i < line.size(); ++i) {
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            wave.samples[i * wave.channels + channel] += line[i];
+        }
+    }
+}
+
 /// A hall made of delay lines that feed one another.
 class Hall {
 public:
@@ -228,25 +265,112 @@ void AddRoom(Wave& wave, float room) {
     }
 }
 
-/// Goes by the loudest stretch, which is close to what the ear does, and never lets a peak near full scale.
-void SetLoudness(Wave& wave, float level) {
-    constexpr float StandardPower = 0.14f;
-    constexpr float HighestPeak = 0.6f;
-    const size_t window = FramesOf(0.15) * wave.channels;
-    double energy = 0;
-    double loudest = 0;
-    float peak = 0;
-    for (size_t i = 0; i < wave.samples.size(); ++i) {
-        const float leaving = i >= window ? wave.samples[i - window] : 0;
-        energy += wave.samples[i] * wave.samples[i] - leaving * leaving;
-        loudest = std::max(loudest, energy);
-        peak = std::max(peak, std::abs(wave.samples[i]));
+/// The gain that keeps every frame under the ceiling: it falls ahead of a peak, over as long as it looks ahead, and
+/// rises again slowly, so that it neither clicks nor pumps.
+Signal LimitingGain(const Wave& wave, float ceiling) {
+    constexpr double LookAheadSeconds = 0.005;
+    constexpr double RecoverySeconds = 0.05;
+    const size_t frames = wave.Frames();
+    const size_t ahead = FramesOf(LookAheadSeconds);
+    Signal allowed(frames, 1);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            const float magnitude = std::abs(wave.samples[frame * wave.channels + channel]);
+            allowed[frame] = std::min(allowed[frame], magnitude > ceiling ? ceiling / magnitude : 1.0f);
+        }
     }
-    if (peak > 0) {
-        const auto power = static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
-        const float gain = std::min(level * StandardPower / power, HighestPeak / peak);
+    // The least that the coming frames allow, then a slow recovery, then a mean over the look-ahead: every frame
+    // that the mean takes in at a peak allows no more than the peak does.
+    Signal gain(frames, 1);
+    const float recovery = 1 - std::exp(-1 / static_cast<float>(RecoverySeconds * Rate));
+    std::deque<size_t> rising;
+    float held = 1;
+    for (size_t frame = 0, next = 0; frame < frames; ++frame) {
+        for (; next < std::min(frames, frame + ahead); ++next) {
+            while (!rising.empty() && allowed[rising.back()] >= allowed[next]) {
+                rising.pop_back();
+            }
+            rising.push_back(next);
+        }
+        while (rising.front() < frame) {
+            rising.pop_front();
+        }
+        held = std::min(allowed[rising.front()], held + (1 - held) * recovery);
+        gain[frame] = held;
+    }
+    // Before the first frame the gain is taken to be the first frame's, which allows no more than what follows.
+    Signal smooth(frames);
+    auto sum = static_cast<double>(ahead) * gain.front();
+    for (size_t frame = 0; frame < frames; ++frame) {
+        sum += gain[frame] - (frame >= ahead ? gain[frame - ahead] : gain.front());
+        smooth[frame] = static_cast<float>(sum / static_cast<double>(ahead));
+    }
+    return smooth;
+}
+
+/// A shelf that lifts everything above `hertz` by `decibels`, with the cookbook's gentlest slope.
+void LiftTreble(Wave& wave, float hertz, float decibels) {
+    const double gain = std::pow(10.0, decibels / 40.0);
+    const double omega = 2 * std::numbers::pi * hertz / Rate;
+    const double c = std::cos(omega);
+    const double alpha = std::sin(omega) / std::sqrt(2.0);
+    const double root = 2 * std::sqrt(gain) * alpha;
+    const double a0 = (gain + 1) - (gain - 1) * c + root;
+    const std::array<double, 3> b = {gain * ((gain + 1) + (gain - 1) * c + root) / a0,
+                                     -2 * gain * ((gain - 1) + (gain + 1) * c) / a0,
+                                     gain * ((gain + 1) + (gain - 1) * c - root) / a0};
+    const std::array<double, 2> a = {2 * ((gain - 1) - (gain + 1) * c) / a0, ((gain + 1) - (gain - 1) * c - root) / a0};
+    for (int channel = 0; channel < wave.channels; ++channel) {
+        double first = 0;
+        double second = 0;
+        for (size_t i = static_cast<size_t>(channel); i < wave.samples.size(); i += wave.channels) {
+            const double input = wave.samples[i];
+            const double output = b[0] * input + first;
+            first = b[1] * input - a[0] * output + second;
+            second = b[2] * input - a[1] * output;
+            wave.samples[i] = static_cast<float>(output);
+        }
+    }
+}
+
+/// Brings the wave to its standard's integrated loudness and its level.
+void ScaleToLoudness(Wave& wave, double standard, float level) {
+    const double loudness = IntegratedLoudness(wave.samples, wave.channels);
+    if (std::isfinite(loudness)) {
+        const double wanted = standard + 20 * std::log10(static_cast<double>(level));
+        const auto gain = static_cast<float>(std::pow(10.0, (wanted - loudness) / 20));
         std::ranges::for_each(wave.samples, [gain](float& sample) { sample *= gain; });
     }
+}
+
+/// Keeps every peak under the ceiling, and gives whether it was reached. A loop is only ever turned down as a whole, so
+/// that its seam stays as it was; anything else is limited.
+bool KeepHeadroom(Wave& wave) {
+    // Compression overshoots a limited peak by a decibel or two.
+    constexpr float Ceiling = 0.68f;
+    const float peak = std::abs(std::ranges::max(wave.samples, {}, [](float sample) { return std::abs(sample); }));
+    if (peak <= Ceiling) {
+        return false;
+    }
+    if (wave.loopStart) {
+        const float gain = Ceiling / peak;
+        std::ranges::for_each(wave.samples, [gain](float& sample) { sample *= gain; });
+        return true;
+    }
+    const Signal limit = LimitingGain(wave, Ceiling);
+    for (size_t i = 0; i < wave.samples.size(); ++i) {
+        wave.samples[i] *= limit[i / wave.channels];
+    }
+    return true;
+}
+
+/// Limiting takes away some loudness, so the wave is brought up and limited again a few times.
+void BringToLoudness(Wave& wave, double standard, float level) {
+    constexpr int Rounds = 6;
+    for (int round = 0; round < Rounds && KeepHeadroom(wave); ++round) {
+        ScaleToLoudness(wave, standard, level);
+    }
+    KeepHeadroom(wave);
 }
 
 void TrimSilence(Wave& wave) {
@@ -256,6 +380,18 @@ void TrimSilence(Wave& wave) {
         --frames;
     }
     wave.samples.resize(std::max<size_t>(frames, 1) * wave.channels);
+}
+
+/// Limiting lifts what rings on at the end a little, so the last moments fade to exactly 0.
+void FadeOut(Wave& wave) {
+    constexpr double FadeSeconds = 0.01;
+    const size_t frames = std::min<size_t>(FramesOf(FadeSeconds), wave.Frames());
+    for (size_t i = 0; i < frames; ++i) {
+        const float gain = Smooth(static_cast<float>(i) / static_cast<float>(frames));
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            wave.samples[(wave.Frames() - 1 - i) * wave.channels + channel] *= gain;
+        }
+    }
 }
 
 /// Starts the next round under what still rings of this one. From where that has died away the wave repeats exactly.
@@ -273,13 +409,29 @@ void CloseLoop(Wave& wave, double seconds) {
 
 Wave Synthesise(const Score& score) {
     Wave wave = MixNotes(score);
+    if (score.speech) {
+        AddSpeech(wave, Speak(*score.speech));
+    }
     if (score.room > 0) {
         AddRoom(wave, score.room);
     }
-    SetLoudness(wave, score.level);
+    if (score.treble != 0) {
+        constexpr float ShelfHertz = 1500;
+        LiftTreble(wave, ShelfHertz, score.treble);
+    }
+    // Brought near its loudness first, so that what is cut off as silence is silent at the loudness heard.
+    ScaleToLoudness(wave, score.standard, score.level);
     TrimSilence(wave);
+    // A loop is limited before it is closed, so that its seam needs no limiting; what rings over the seam adds only a
+    // little, and the whole is turned down if it reaches the ceiling.
+    BringToLoudness(wave, score.standard, score.level);
     if (score.loopSeconds) {
         CloseLoop(wave, *score.loopSeconds);
+        ScaleToLoudness(wave, score.standard, score.level);
+        KeepHeadroom(wave);
+    } else {
+        TrimSilence(wave);
+        FadeOut(wave);
     }
     return wave;
 }

@@ -17,7 +17,7 @@ struct Wave {
     std::optional<int> loopStart;
 };
 
-/// Renders a score at its loudness, with headroom. The same score always gives the same wave.
+/// Renders a score at its standard loudness and level, with headroom. The same score always gives the same wave.
 Wave Synthesise(const Score& score);
 
 } // namespace Pack

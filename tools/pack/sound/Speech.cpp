@@ -1,0 +1,217 @@
+#include "pack/sound/Speech.h"
+
+#include "engine/audio/SampleStream.h"
+#include "pack/sound/NoteList.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <numbers>
+#include <numeric>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Pack {
+namespace {
+
+constexpr char Synthesiser[] = "espeak-ng";
+constexpr size_t LongestLine = 400;
+constexpr int SlowestSpeed = 80;
+constexpr int FastestSpeed = 400;
+constexpr int HighestPitch = 99;
+
+/// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int Get() const { return _fd; }
+    void Close() {
+        if (_fd >= 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+
+private:
+    int _fd;
+};
+
+struct Pipe {
+    Pipe() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            throw NotationError(fmt::format("no pipe for the speech synthesiser: {}", std::strerror(errno)));
+        }
+        reading = std::make_unique<Descriptor>(ends[0]);
+        writing = std::make_unique<Descriptor>(ends[1]);
+    }
+
+    std::unique_ptr<Descriptor> reading;
+    std::unique_ptr<Descriptor> writing;
+};
+
+/// Runs the synthesiser with the line on its input, never through a shell, and gives what it writes: a WAV file.
+std::string RunSynthesiser(const Speech& speech) {
+    const std::vector<std::string> arguments = {Synthesiser, "--stdin",
+                                                "--stdout",  "-z",
+                                                "-v",        speech.speaker.voice,
+                                                "-p",        std::to_string(speech.speaker.pitch),
+                                                "-s",        std::to_string(speech.speaker.speed)};
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    Pipe input;
+    Pipe output;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.reading->Get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output.writing->Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, Synthesiser, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        throw NotationError(
+            fmt::format("{} is needed to speak voices, and could not be run: {}", Synthesiser, std::strerror(spawned)));
+    }
+    input.reading->Close();
+    output.writing->Close();
+
+    // A line is far shorter than a pipe holds, so writing it all before reading cannot stall.
+    std::string text = speech.line;
+    constexpr std::string_view NameMark = "{name}";
+    for (size_t mark = text.find(NameMark); mark != std::string::npos; mark = text.find(NameMark, mark)) {
+        text.replace(mark, NameMark.size(), speech.speaker.name);
+        mark += speech.speaker.name.size();
+    }
+    const bool isWritten = ::write(input.writing->Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    input.writing->Close();
+    std::string wave;
+    char buffer[1 << 16];
+    for (ssize_t count; (count = ::read(output.reading->Get(), buffer, sizeof buffer)) != 0;) {
+        if (count < 0 && errno != EINTR) {
+            break;
+        }
+        wave.append(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!isWritten || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw NotationError(fmt::format("{} could not speak \"{}\"", Synthesiser, speech.line));
+    }
+    return wave;
+}
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) {
+        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    }
+    return value;
+}
+
+/// The samples of a 16-bit mono WAV file and their rate. Written to a pipe, its data chunk has no true size, so the
+/// data runs to the end.
+std::vector<float> ReadWave(std::string_view file, int& rate) {
+    constexpr size_t HeaderSize = 12;
+    constexpr size_t ChunkHeader = 8;
+    constexpr uint32_t SixteenBits = 16;
+    if (file.size() < HeaderSize || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE") {
+        throw NotationError("the speech synthesiser wrote no WAV file");
+    }
+    bool isMono16 = false;
+    for (size_t at = HeaderSize; at + ChunkHeader <= file.size();) {
+        const std::string_view id = file.substr(at, 4);
+        const size_t size = std::min<size_t>(LittleEndian(file, at + 4, 4), file.size() - at - ChunkHeader);
+        const size_t body = at + ChunkHeader;
+        if (id == "fmt " && size >= 16) {
+            rate = static_cast<int>(LittleEndian(file, body + 4, 4));
+            isMono16 = LittleEndian(file, body + 2, 2) == 1 && LittleEndian(file, body + 14, 2) == SixteenBits;
+        } else if (id == "data" && isMono16 && rate > 0) {
+            std::vector<float> samples(size / 2);
+            for (size_t i = 0; i < samples.size(); ++i) {
+                samples[i] = static_cast<float>(static_cast<int16_t>(LittleEndian(file, body + 2 * i, 2))) / 32768.0f;
+            }
+            return samples;
+        }
+        at = body + size + (size & 1);
+    }
+    throw NotationError("the speech synthesiser wrote no 16-bit mono samples");
+}
+
+/// Band-limited interpolation with a Hann-windowed sinc. It only raises the rate, so nothing folds back. The output's
+/// frames fall on a few places between the input's, over and over, so each place's weights are worked out once.
+std::vector<float> Resample(const std::vector<float>& samples, int rate) {
+    constexpr int Taps = 16;
+    constexpr double Pi = std::numbers::pi;
+    const int places = Engine::SampleRate / std::gcd(rate, Engine::SampleRate);
+    std::vector<std::array<float, 2 * Taps>> weights(static_cast<size_t>(places));
+    for (int place = 0; place < places; ++place) {
+        const double fraction = static_cast<double>(place) * rate / Engine::SampleRate -
+                                std::floor(static_cast<double>(place) * rate / Engine::SampleRate);
+        for (int tap = 0; tap < 2 * Taps; ++tap) {
+            const double distance = fraction + Taps - 1 - tap;
+            const double sinc = distance == 0 ? 1 : std::sin(Pi * distance) / (Pi * distance);
+            const double window = 0.5 + 0.5 * std::cos(Pi * distance / Taps);
+            weights[static_cast<size_t>(place)][static_cast<size_t>(tap)] = static_cast<float>(sinc * window);
+        }
+    }
+    const auto frames = static_cast<size_t>(static_cast<double>(samples.size()) * Engine::SampleRate / rate);
+    std::vector<float> resampled(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        const auto centre = static_cast<ptrdiff_t>(i * static_cast<size_t>(rate) / Engine::SampleRate);
+        const auto& row = weights[i % static_cast<size_t>(places)];
+        float sum = 0;
+        for (int tap = 0; tap < 2 * Taps; ++tap) {
+            const ptrdiff_t k = centre - Taps + 1 + tap;
+            if (k >= 0 && k < static_cast<ptrdiff_t>(samples.size())) {
+                sum += samples[static_cast<size_t>(k)] * row[static_cast<size_t>(tap)];
+            }
+        }
+        resampled[i] = sum;
+    }
+    return resampled;
+}
+
+} // namespace
+
+void CheckSpeech(const Speech& speech) {
+    // The voice goes to the synthesiser as an argument of its own; a name alone keeps it from being read as an option.
+    static const std::regex voiceName("[A-Za-z][A-Za-z0-9_-]*(\\+[A-Za-z0-9_-]+)?");
+    if (!std::regex_match(speech.speaker.voice, voiceName)) {
+        throw NotationError(fmt::format("\"{}\" is no voice's name", speech.speaker.voice));
+    }
+    if (speech.speaker.pitch < 0 || speech.speaker.pitch > HighestPitch || speech.speaker.speed < SlowestSpeed ||
+        speech.speaker.speed > FastestSpeed) {
+        throw NotationError(fmt::format("a speaker's pitch lies from 0 to {} and speed from {} to {} words a minute",
+                                        HighestPitch, SlowestSpeed, FastestSpeed));
+    }
+    if (speech.line.size() > LongestLine) {
+        throw NotationError(fmt::format("a line to speak has at most {} characters", LongestLine));
+    }
+}
+
+std::vector<float> Speak(const Speech& speech) {
+    CheckSpeech(speech);
+    int rate = 0;
+    std::vector<float> samples = ReadWave(RunSynthesiser(speech), rate);
+    if (rate > Engine::SampleRate) {
+        throw NotationError(fmt::format("the speech synthesiser speaks at {} Hz, above the engine's rate", rate));
+    }
+    return rate == Engine::SampleRate ? samples : Resample(samples, rate);
+}
+
+} // namespace Pack
