@@ -1,8 +1,17 @@
+#include "masterdata/battle/TotalCombat.h"
 #include "masterdata/home/HomeRows.h"
+#include "outgame/characters/detail/ability/SkillAbilities.h"
+#include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/models/ProfileModel.h"
 #include "outgame/characters/detail/parts/ProficiencyCaptions.h"
+#include "outgame/characters/detail/proficiency/ProficiencyDetailModel.h"
+#include "outgame/characters/detail/stance/StanceDetailModels.h"
+#include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
+#include "support/PlayerTest.h"
+#include "userdata/models/PossessorCharacter.h"
+#include "userdata/records/OwnedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +73,113 @@ TEST(VoiceCaptionTest, CharacterLevelConditionsAddTheirLevelsInOrder) {
     voice.ConditionType2 = HomeVoiceUnlockCondition::CharacterLevel;
     voice.ConditionValue2 = "60";
     EXPECT_EQ(VoiceCaption(voice).Caption(), "ボイス解放(Lv50時)(Lv60時)");
+}
+
+/// The sample player: Rowan wears a sword with an ability and has his first stance set; Maren has neither.
+class CharacterModelsTest : public Testing::PlayerTest {};
+
+TEST_F(CharacterModelsTest, AnOwnCharacterAddsItsEquipmentAndItsStanceToItsOwnStats) {
+    const CharacterDetailModel rowan(Rowan);
+    EXPECT_TRUE(rowan.IsFavorite());
+    EXPECT_FALSE(rowan.IsSupporter());
+    ASSERT_TRUE(rowan.CurrentStance());
+    const StatusModel expected =
+        rowan.Equipment()->Status() + rowan.CurrentStance()->GetAdditionStatus(rowan.NakedStatus());
+    EXPECT_EQ(rowan.AdditionStatus(), expected);
+    EXPECT_GT(rowan.AdditionStatus().Atk, 0);
+    ASSERT_EQ(rowan.StanceDetails().size(), 2u);
+    EXPECT_TRUE(rowan.StanceDetails()[0]->IsUnlock());
+    EXPECT_FALSE(rowan.StanceDetails()[1]->IsUnlock());
+    EXPECT_FALSE(rowan.StanceDetails()[1]->UnlockConditionText().empty());
+    ASSERT_TRUE(rowan.HasDresses());
+    EXPECT_EQ(rowan.HasDresses()->size(), 1u);
+
+    const CharacterDetailModel maren(Maren);
+    EXPECT_EQ(maren.SubRole(), CharacterRole::None);
+    EXPECT_EQ(maren.AdditionStatus(), StatusModel::zero);
+    EXPECT_TRUE(maren.IsSupporter());
+    EXPECT_TRUE(maren.HasDresses()->empty()) << "no dress record, no costumes";
+}
+
+TEST_F(CharacterModelsTest, AnotherPlayersCharacterCountsOnlyWornEquipmentAndTheAbilitiesItHas) {
+    SupportUserCharacterResponse response;
+    response.Character = std::make_shared<UserCharacter>();
+    response.Character->CharaID = Rowan;
+    response.Character->Level = 12;
+    response.Character->Rarity = Rarity::R;
+    response.Character->Hp = 1000;
+    response.Character->Atk = 300;
+    response.Character->HasAbilitys.push_back(std::make_shared<HasAbilityInfo>(HasAbilityInfo{10001, 3}));
+    auto lying = std::make_shared<UserEquipItem>();
+    lying->EquipID = 20002;
+    lying->Atk = 999;
+    response.Equipments.push_back(lying);
+    const SupportCharacterDetailModel friendly(response);
+    EXPECT_FALSE(friendly.IsOwnCharacter());
+    EXPECT_FALSE(friendly.IsEquipped()) << "a piece that nobody wears";
+    EXPECT_EQ(friendly.AdditionStatus(), StatusModel::zero);
+    EXPECT_EQ(friendly.SubRole(), CharacterRole::None);
+    EXPECT_FALSE(friendly.Proficiency());
+    const auto abilities = friendly.GetAllValidAbilities();
+    ASSERT_EQ(abilities.size(), 1u) << "the rarity's ability that it lacks counts for nothing";
+    EXPECT_EQ(abilities.front()->AbilityId(), 10001);
+    EXPECT_EQ(friendly.FullTotalStatus(),
+              PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(friendly.NakedStatus(), abilities));
+}
+
+TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothingOn) {
+    const MasterCharacterDetailModel isolde(10005);
+    EXPECT_EQ(isolde.Level(), 1);
+    EXPECT_EQ(isolde.DressId(), 0);
+    EXPECT_FALSE(isolde.IsSetStance() || isolde.IsEquipped());
+    EXPECT_EQ(isolde.AdditionStatus(), StatusModel::zero);
+    EXPECT_EQ(isolde.MaxLevel(), 50) << "an SSR's cap";
+}
+
+TEST_F(CharacterModelsTest, ProficiencyListsEveryLevelAboveTheFirstWithVoicesBeforeRewards) {
+    const ProficiencyDetailModel none(nullptr);
+    EXPECT_FALSE(none.Infos());
+    const ProficiencyDetailModel rowan(PossessorCharacter::Instance().Find(Rowan));
+    ASSERT_TRUE(rowan.Infos());
+    ASSERT_EQ(rowan.Infos()->size(), 9u);
+    const ProficiencyInfoModel& second = rowan.Infos()->at(0);
+    EXPECT_EQ(second.Level(), 2);
+    EXPECT_TRUE(second.IsGet) << "120 points reach level 2";
+    EXPECT_FALSE(rowan.Infos()->at(1).IsGet);
+    ASSERT_FALSE(second.Captions.empty());
+    EXPECT_NE(second.Captions.back()->Caption().find(" x"), std::string::npos) << "his reward";
+    const ProficiencyInfoModel& third = rowan.Infos()->at(1);
+    ASSERT_FALSE(third.Captions.empty());
+    EXPECT_EQ(third.Captions.front()->Caption(), "ボイス解放");
+}
+
+TEST_F(CharacterModelsTest, AnAbilityStepNeedsItsMaterialsAndCoinsOfTheNextLevel) {
+    const auto rowan = PossessorCharacter::Instance().Find(Rowan);
+    const auto& abilities = rowan->CharacterAbilities();
+    const auto owned = std::ranges::find_if(abilities, [](const auto& ability) { return !ability->IsLocked(); });
+    ASSERT_NE(owned, abilities.end());
+    const SkillAbility::EnhanceConfirmModel step(*owned);
+    EXPECT_EQ(step.Coin.NeedsCount, 500);
+    EXPECT_EQ(step.Coin.HasCount, 500);
+    ASSERT_EQ(step.NeedsItems.size(), 1u);
+    EXPECT_EQ(step.NeedsItems[0].HasCount, 0);
+    EXPECT_FALSE(step.IsEnoughItems()) << "no notes";
+    EXPECT_FALSE(step.CanEnhance());
+    EXPECT_FALSE(step.IsReachedMaxLevel());
+}
+
+TEST_F(CharacterModelsTest, AStanceStepTakesOwnSymbolsFirstAndOnlyTheRestCanBlockIt) {
+    const CharacterDetailModel rowan(Rowan);
+    const auto tank = std::dynamic_pointer_cast<UnlockedStanceDetailModel>(rowan.StanceDetails()[0]);
+    ASSERT_TRUE(tank);
+    const StanceLimitBreak::ConfirmModel step(tank);
+    EXPECT_FALSE(step.LimitOver);
+    EXPECT_EQ(step.DedicatedItem.NeedsCount, 0) << "he has none of his own";
+    EXPECT_EQ(step.GenericItem.NeedsCount, 2);
+    EXPECT_EQ(step.GenericItem.ItemId, (ItemID{ItemCategory::LimitBreakItem, 2})) << "symbols of an R";
+    EXPECT_EQ(step.NeedsMoney, 200);
+    EXPECT_FALSE(step.CanLimitBreak);
+    EXPECT_EQ(step.GetNextStanceInfo().LimitBreakCount, 2);
 }
 
 } // namespace

@@ -163,8 +163,9 @@ void CharacterDetailScene::JumpSkillTreeScene() {
 }
 
 void CharacterDetailScene::OpenSkillAbility() {
-    // TODO(outgame/characters): open the shared ability level-up window for _possession, with this screen to redraw.
-    GameMainManager::Instance()->ShowErrorCBT();
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance(); common && _possession) {
+        common->OpenSkillAbility(_possession, this);
+    }
 }
 
 void CharacterDetailScene::OpenStanceDetail() {

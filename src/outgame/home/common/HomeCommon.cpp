@@ -9,6 +9,7 @@
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
@@ -28,7 +29,7 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
-    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI);
+    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {

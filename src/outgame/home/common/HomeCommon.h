@@ -38,6 +38,15 @@ class LimitBreakController;
 class LimitBreakUI;
 } // namespace Tamsel::CharacterDetail::StanceLimitBreak
 
+namespace Tamsel::CharacterDetail::SkillAbility {
+class SkillAbilitiesController;
+class SkillAbilitiesUI;
+} // namespace Tamsel::CharacterDetail::SkillAbility
+
+namespace Tamsel {
+class PossessionCharacter;
+} // namespace Tamsel
+
 namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
 class HomeHeaderMenu;
@@ -125,6 +134,16 @@ public:
         virtual void RefrectUI() = 0;
     };
 
+    /// The skill and ability window for one of the player's characters. Once it has closed after a level was raised,
+    /// the listener redraws.
+    template <std::derived_from<ISkillAbilityEventListener> Listener>
+    void OpenSkillAbility(std::shared_ptr<PossessionCharacter> character, Listener* listener) {
+        OpenSkillAbility(std::move(character), Bind(listener, [listener] {
+                             static_cast<ISkillAbilityEventListener*>(listener)->RefrectUI();
+                         }));
+    }
+    void OpenSkillAbility(std::shared_ptr<PossessionCharacter> character, Action<> onChanged);
+
     /// The stance window for one of the player's characters; nothing while it is open already. The listener hears of
     /// every stance set, removed or broken there.
     template <std::derived_from<IStanceEventListener> Listener>
@@ -153,7 +172,7 @@ public:
     /// The machina window: the detail of that machina, or the list of all to choose one for the selected party.
     /// onUpdate hears once the window has gone.
     void OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
-    // TODO(outgame/characters): the detail and skill windows.
+    // TODO(outgame/characters): the character status window.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
 
 private:
@@ -183,6 +202,8 @@ private:
     std::shared_ptr<CharacterDetail::StanceDetailUIController> _stanceDetailController;
     std::shared_ptr<CharacterDetail::StanceLimitBreak::LimitBreakController> _limitBreakController;
     Action<> _stanceListener;
+    Ref<CharacterDetail::SkillAbility::SkillAbilitiesUI> _skillAbilitiesUI;
+    std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
     bool _cmnMenuVisible = false;
 };
 

@@ -345,8 +345,9 @@ bool LimitBreakController::Close() {
     }
     const bool closing = _confirmUIController->Close(Bind(this, [this] {
         _ui->Owner().SetActive(false);
-        if (_onClosed) {
-            _onClosed();
+        // The opener may let go of this controller as it hears of the close.
+        if (const Action<> onClosed = _onClosed) {
+            onClosed();
         }
     }));
     if (!closing) {

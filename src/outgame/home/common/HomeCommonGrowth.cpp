@@ -1,3 +1,5 @@
+#include "outgame/characters/detail/ability/SkillAbilities.h"
+#include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
@@ -6,7 +8,7 @@
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/models/PossessorCharacter.h"
 
-// The shared stance windows: the stance of a character, and the limit break of one of them.
+// The shared growth windows: a character's skill and abilities, its stances, and the limit break of one of them.
 
 namespace Tamsel::Home {
 
@@ -20,6 +22,27 @@ namespace {
 constexpr int NoStance = 0;
 
 } // namespace
+
+void HomeCommon::OpenSkillAbility(std::shared_ptr<PossessionCharacter> character, Action<> onChanged) {
+    using CharacterDetail::SkillAbility::SkillAbilitiesController;
+    using CharacterDetail::SkillAbility::SkillAbilitiesModel;
+    if (_skillAbilitiesController || !_skillAbilitiesUI) {
+        return;
+    }
+    _skillAbilitiesController = std::make_shared<SkillAbilitiesController>(
+        std::make_shared<SkillAbilitiesModel>(std::move(character)), _skillAbilitiesUI);
+    _skillAbilitiesController->Init();
+    _skillAbilitiesController->RefrectUI();
+    _skillAbilitiesController->Open();
+    _skillAbilitiesController->OnClosed = Bind(this, [this, onChanged](bool changed) {
+        if (changed && onChanged) {
+            onChanged();
+        }
+        if (const auto closed = std::exchange(_skillAbilitiesController, nullptr)) {
+            closed->Dispose();
+        }
+    });
+}
 
 void HomeCommon::OpenStanceDetail(int characterId, Action<> onChanged) {
     if (_stanceDetailController) {
