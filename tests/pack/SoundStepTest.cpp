@@ -6,6 +6,7 @@
 #include "pack/sound/CueDraft.h"
 #include "pack/sound/Loudness.h"
 #include "pack/sound/NoteList.h"
+#include "pack/sound/Speech.h"
 #include "pack/sound/Synthesiser.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
@@ -163,6 +164,16 @@ TEST(LoudnessTest, MeasuresAsTheStandardDoesAndLeavesOutSilence) {
         EXPECT_NEAR(IntegratedLoudness(samples, channels), loudness, 0.1) << samples.size() << " " << channels;
     }
     EXPECT_EQ(IntegratedLoudness(std::vector<float>(Engine::SampleRate), 1), -std::numeric_limits<double>::infinity());
+}
+
+TEST(SpeechTest, SpeaksTheLineInTheSpeakersVoiceWithTheirName) {
+    const Speaker rowan{.voice = "en-gb+m3", .pitch = 45, .speed = 165, .name = "Rowan"};
+    const std::vector<float> named = Speak({"I'm {name}.", rowan});
+    EXPECT_EQ(named, Speak({"I'm Rowan.", rowan}));
+    EXPECT_NE(named, Speak({"I'm {name}.", {.voice = "en-us+f2", .pitch = 60, .speed = 165, .name = "Rowan"}}));
+    // About a second of speech, at the engine's rate.
+    EXPECT_THAT(named.size(), testing::AllOf(testing::Gt(Engine::SampleRate / 2), testing::Lt(2 * Engine::SampleRate)));
+    EXPECT_GT(std::ranges::max(named), 0.05f);
 }
 
 /// The loudness of a cue as a player decodes it.
