@@ -260,6 +260,10 @@ TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
         Write("A.yaml", std::string("defaults: {bus: SE}\ncues:\n  One: blip c5\n  ") + cue);
         EXPECT_THAT(Pack().refusals, ElementsAre(testing::AllOf(HasSubstr("sounds/A.yaml:4"), HasSubstr(reason))));
     }
+    // A voice that the synthesiser lacks is found only as the line is spoken, and refuses the file.
+    Write("A.yaml", "defaults: {bus: SE}\ncues:\n  One: blip c5\n  Two: {say: Hi, speaker: {voice: zz}}");
+    EXPECT_THAT(Pack().refusals,
+                ElementsAre(testing::AllOf(HasSubstr("sounds/A.yaml:1"), HasSubstr("Two: espeak-ng"))));
 }
 
 TEST_F(SoundStepTest, RefusesAWaveOrAScreenWhoseMusicTheSheetsLack) {

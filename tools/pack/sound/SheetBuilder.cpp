@@ -110,7 +110,11 @@ SheetBuilder::Files SheetBuilder::Build() const {
     files.measures.resize(entries.size());
     ForEachInParallel(entries.size(), [&](size_t i) {
         files.measures[i].name = entries[i].names.front();
-        rendered[i] = Render(entries[i].score, entries[i].cue, files.measures[i]);
+        try {
+            rendered[i] = Render(entries[i].score, entries[i].cue, files.measures[i]);
+        } catch (const NotationError& error) {
+            throw NotationError(fmt::format("{}: {}", entries[i].names.front(), error.what()));
+        }
     });
 
     std::string ownWaves;

@@ -114,7 +114,12 @@ void PackSheets(Job& job) {
         for (const std::string& cue : sheet.Names()) {
             job.DeclareRow(CueRowsOf(name), cue);
         }
-        const SheetBuilder::Files files = sheet.Build();
+        SheetBuilder::Files files;
+        try {
+            files = sheet.Build();
+        } catch (const NotationError& error) {
+            file.Refuse("{}", error.what());
+        }
         for (const SheetBuilder::Measure& measure : files.measures) {
             job.Tell(
                 fmt::format("{}: {} {}: {:.1f} LUFS (for {:.1f}), peak {:.1f} dBFS, {:.1f} s, {:.0f}% above 1.4 kHz",

@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <numbers>
 #include <numeric>
+#include <pthread.h>
 #include <regex>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +61,33 @@ struct Pipe {
     std::unique_ptr<Descriptor> writing;
 };
 
+/// A synthesiser that gives up early, as it does for a voice that it lacks, has closed its end: the write then fails
+/// rather than raising the signal that would end the packer. The signal is held back on this thread alone.
+bool WriteAll(int fd, std::string_view text) {
+    sigset_t brokenPipe;
+    sigset_t before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    ssize_t written = 0;
+    while (written < static_cast<ssize_t>(text.size())) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - static_cast<size_t>(written));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        written += count;
+    }
+    if (written < static_cast<ssize_t>(text.size()) && errno == EPIPE) {
+        const timespec now{};
+        sigtimedwait(&brokenPipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return written == static_cast<ssize_t>(text.size());
+}
+
 /// Runs the synthesiser with the line on its input, never through a shell, and gives what it writes: a WAV file.
 std::string RunSynthesiser(const Speech& speech) {
     const std::vector<std::string> arguments = {Synthesiser, "--stdin",
@@ -96,7 +125,7 @@ std::string RunSynthesiser(const Speech& speech) {
         text.replace(mark, NameMark.size(), speech.speaker.name);
         mark += speech.speaker.name.size();
     }
-    const bool isWritten = ::write(input.writing->Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool isWritten = WriteAll(input.writing->Get(), text);
     input.writing->Close();
     std::string wave;
     char buffer[1 << 16];
