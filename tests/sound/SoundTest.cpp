@@ -26,6 +26,7 @@
 #include "sound/voices/VoiceManager.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
+#include "ui/buttons/UIButtonTitleSoundPlayer.h"
 
 namespace {
 
@@ -204,6 +205,18 @@ TEST_F(SoundTest, TheEffectPoolGrowsAndReusesItsPlayers) {
     StepSeconds(2);
     EXPECT_EQ(effects->FindOrCreatePlayer()->CueName(), "SE048");
     EXPECT_THROW(effects->Play(SeCategory{99}, "SE047"), std::out_of_range);
+}
+
+TEST_F(SoundTest, ATitleButtonPlaysItsTitleCueOrNothingAndRefusesAnyOther) {
+    using enum SoundAssets::TITLE;
+    const auto button = Make<UIButtonTitleSoundPlayer>("Button: {Button: , UIButtonTitleSoundPlayer: {CueId: NONE}}");
+    button->button()->Click();
+    EXPECT_THAT(RequestedCues(), testing::IsEmpty());
+    button->CueId = SE049;
+    button->button()->Click();
+    EXPECT_THAT(RequestedCues(), ElementsAre("SE049"));
+    button->CueId = BGM_01_title;
+    EXPECT_THROW(button->PlaySE(), std::out_of_range);
 }
 
 TEST_F(SoundTest, LaterEffectsStartAtAControlsFirstValue) {
