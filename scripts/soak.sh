@@ -117,6 +117,7 @@ soak_fault_rules() {
     cat <<'END'
 on "Try again?" tap "Yes"
 on "Tap OK to try again" tap "OK"
+on "Connection error" tap "OK"
 on "The connection to the server was lost." tap "OK"
 on "The server could not be reached." tap "OK"
 on "The server's answer could not be read." tap "OK"
