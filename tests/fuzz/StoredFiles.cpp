@@ -6,6 +6,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
 #include "platform/files/SmallFile.h"
+#include "platform/publisher/StoredLogins.h"
 
 using namespace Engine;
 
@@ -29,7 +30,8 @@ template <class T> void ReadJson(std::string_view text) {
 } // namespace
 
 // What the game keeps in a player's data folder may be damaged, cut short or replaced. Each loader must refuse it or
-// read it without harm: settings and records, the stored manifest and lists, sealed credentials and the master record.
+// read it without harm: settings and records, the stored manifest and lists, the publisher's logins, sealed credentials
+// and the master record.
 FUZZ_TARGET() {
     const Testing::FuzzFile file(input, "stored");
     if (const auto text = Platform::SmallFile::LoadText(file.Path(), "key", "StoredChoice")) {
@@ -40,6 +42,7 @@ FUZZ_TARGET() {
 
     ReadJson<KestroFW::RuntimeManifestObject>(input);
     ReadJson<KestroFW::AssetBundleList>(input);
+    ReadJson<std::vector<VHA::StoredLogin>>(input);
     static_cast<void>(Platform::Crypto::Unseal(input, "0123456789abcdef0123456789abcdef"));
     if (const auto record = Tamsel::MasterItem::Decode(input, 1024 * 1024)) {
         static_cast<void>(record->Encode());
