@@ -18,7 +18,7 @@ using Platform::Socket;
 /// A server with small limits, which answers each request with its spoilt reply.
 class HttpsServerTest : public testing::Test {
 protected:
-    explicit HttpsServerTest(ConnectionLimits limits = {.connections = 2, .refusals = 1, .idleSeconds = 0.5})
+    explicit HttpsServerTest(ConnectionLimits limits = {.connections = 2, .refusals = 1, .idleSeconds = 2})
         : _credentials(Credentials::LoadOrMake(_folder.Path())),
           _server(Platform::TlsContext::ForServer(_credentials.certificate, _credentials.privateKey), 0, limits) {
         _server.Start([this](const Incoming&, std::stop_token) {

@@ -20,6 +20,7 @@ constexpr size_t LargestRequest = 8 * 1024 * 1024;
 constexpr size_t FilePiece = 256 * 1024;
 constexpr int ServiceUnavailable = 503;
 constexpr auto StopCheckInterval = 50ms;
+constexpr double RefusalWaitSeconds = 1;
 
 /// Sleeps in short steps; false when the server stops first.
 bool Pause(std::chrono::duration<double> length, const std::stop_token& stop) {
@@ -154,7 +155,7 @@ void HttpsServer::Start(Handler handler) {
             }
             try {
                 connections.Start([this, socket, isServed = open <= _limits.connections](std::stop_token ending) {
-                    isServed ? Serve(*socket, ending) : Refuse(*socket);
+                    isServed ? Serve(*socket, ending) : Refuse(*socket, ending);
                     --_open;
                 });
             } catch (const std::system_error& error) {
@@ -166,8 +167,8 @@ void HttpsServer::Start(Handler handler) {
     });
 }
 
-bool HttpsServer::AwaitBytes(Socket& socket, const std::stop_token& stop) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(_limits.idleSeconds);
+bool HttpsServer::AwaitBytes(Socket& socket, const std::stop_token& stop, double seconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!socket.WaitUntilReadable(StopCheckInterval)) {
         if (stop.stop_requested() || std::chrono::steady_clock::now() > end) {
             return false;
@@ -176,9 +177,11 @@ bool HttpsServer::AwaitBytes(Socket& socket, const std::stop_token& stop) const 
     return true;
 }
 
-void HttpsServer::Refuse(Socket& socket) const {
+void HttpsServer::Refuse(Socket& socket, const std::stop_token& stop) const {
+    const std::stop_callback interrupt(stop, [&] { socket.Interrupt(); });
     try {
-        if (AwaitBytes(socket, {})) {
+        // A refusal holds its place only briefly, so that the places go round among those who ask.
+        if (AwaitBytes(socket, stop, std::min(_limits.idleSeconds, RefusalWaitSeconds))) {
             socket.StartTlsAsServer(_tls);
             socket.Write(
                 fmt::format("HTTP/1.1 {} Busy\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", ServiceUnavailable));
@@ -192,14 +195,14 @@ void HttpsServer::Refuse(Socket& socket) const {
 void HttpsServer::Serve(Socket& socket, const std::stop_token& stop) const {
     const std::stop_callback interrupt(stop, [&] { socket.Interrupt(); });
     try {
-        if (!AwaitBytes(socket, stop)) {
+        if (!AwaitBytes(socket, stop, _limits.idleSeconds)) {
             throw NetworkError("The client said nothing.");
         }
         socket.StartTlsAsServer(_tls);
         HttpReader reader(socket);
         for (bool goesOn = true; goesOn;) {
             // A connection that stays idle gives its place to others.
-            if (!reader.HasSurplus() && !AwaitBytes(socket, stop)) {
+            if (!reader.HasSurplus() && !AwaitBytes(socket, stop, _limits.idleSeconds)) {
                 break;
             }
             const HttpHead head = reader.ReadRequestHead(LargestRequest);

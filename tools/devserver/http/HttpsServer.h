@@ -36,8 +36,8 @@ public:
 
 private:
     void Serve(Platform::Socket& socket, const std::stop_token& stop) const;
-    void Refuse(Platform::Socket& socket) const;
-    bool AwaitBytes(Platform::Socket& socket, const std::stop_token& stop) const;
+    void Refuse(Platform::Socket& socket, const std::stop_token& stop) const;
+    bool AwaitBytes(Platform::Socket& socket, const std::stop_token& stop, double seconds) const;
 
     Platform::TlsContext _tls;
     Platform::LoopbackListener _listener;
