@@ -11,6 +11,7 @@ soak_slow_cases() {
     cat <<'END'
 status-delay api/user/status delay:20 not answering
 master-delay api/clientmaster delay:20 not answering
+master-endless api/clientmaster endless too large
 picture-trickle TitleUIStainedGlass_Chapter trickle:20 could not be reached
 picture-stall TitleUIStainedGlass_Chapter stall could not be reached
 picture-endless TitleUIStainedGlass_Chapter endless:1000000 could not be reached
@@ -30,7 +31,8 @@ on "With voices" tap "With voices"
 on "Download" tap "OK"
 END
     if [[ $3 != - ]]; then
-        printf 'wait "%s"\nshot told.png\nfault %s none\non "Tap to close" tap "Tap to close"\n' "$3" "$1"
+        printf 'wait "%s"\nshot told.png\nfault %s none\n' "$3" "$1"
+        printf 'on "Tap to close" tap "Tap to close"\non "%s" tap "OK"\n' "$3"
     fi
     cat <<'END'
 wait "TAP TO START"
