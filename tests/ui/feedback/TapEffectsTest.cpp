@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TapEffectsTest, ATouchRipplesOnlyOverTheCommonLayerAndTheRippleGoesBackToItsPool) {
+TEST_F(TapEffectsTest, ATouchRipplesOnlyOverTheCommonLayerAndOnlyAPlayedEffectGoesBackToItsPool) {
     // Without the common layer a spawner shows nothing, even with a camera to place the effect by.
     const Ref<Node> alone = Make(R"(
 Alone:
@@ -51,6 +51,22 @@ Alone:
     TouchAndCount(counts);
     EXPECT_EQ(counts, (std::vector{0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(Ripples(true), 1) << "the second touch takes the first ripple from the pool again";
+
+    // An effect without an animation to play stays where it was shown.
+    const Ref<Node> plain = Make(R"(
+Plain:
+  PrefabPooler: {objectFolder: Idle}
+  TapEffectUIController: {template: Common/Divider, tapEffectParent: ., pooler: .}
+  children:
+    Idle: {active: false})");
+    for (int touch = 0; touch < 2; ++touch) {
+        Touch({120, 300});
+        StepSeconds(1);
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  plain->Children(),
+                  [](const Ref<Node>& child) { return child->Name().starts_with("Divider") && child->ActiveSelf(); }),
+              2);
 }
 
 } // namespace
