@@ -1,4 +1,5 @@
 #include "framework/http/HTTPConnection.h"
+#include "framework/settings/AuthSettings.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/EndPoint.h"
 #include "platform/files/Files.h"
@@ -177,7 +178,8 @@ TEST_F(SignedRequestTest, DownloadsToAFileWithoutALogon) {
             [&](auto&, int, const std::string& reason, const HttpHeaders& headers) {
                 outcome = reason;
                 EXPECT_FALSE(headers.contains("X-NET-ERROR"));
-            });
+            },
+            {{"X-App-Version", AuthSettings::AUTH_APP_VERSION}});
         StepUntil([&] { return !outcome.empty(); });
         return outcome;
     };

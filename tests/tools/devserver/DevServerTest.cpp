@@ -128,6 +128,8 @@ TEST_F(DevServerTest, RefusesWhatIsNotSignedForThatVeryRequest) {
     EXPECT_EQ(StatusOf("api/test/order", byStranger, "{}"), 401);
     EXPECT_EQ(StatusOf("api/v1/identification", RequestHeaderBuilder().SetSignature("guess", "abc").Build(), "abc"),
               401);
+    EXPECT_EQ(StatusOf("fqdn.json", {}), 400) << "the gate lookup names its version";
+    EXPECT_EQ(StatusOf("fqdn.json", {{"X-App-Version", "1.1.0"}}), 200);
 }
 
 TEST_F(DevServerTest, AnswersARequestThatItCannotFrameBeforeItCloses) {

@@ -6,10 +6,20 @@
 #include "framework/auth/AuthRecords.h"
 
 namespace Tamsel::Server {
+namespace {
+
+constexpr const char* AppVersionHeader = "X-App-Version";
+
+} // namespace
 
 Outcome Dispatch(Backend& backend, const std::string& origin, const Incoming& request) {
     try {
         if (request.path == GatePath) {
+            // The gate lookup always says which version asks.
+            if (request.Header(AppVersionHeader).empty()) {
+                Log::Warning("The server refuses {}, which lacks {}", request.path, AppVersionHeader);
+                return {{.status = Status::BadRequest}};
+            }
             const KestroFW::EntryPoints domains{origin, origin + std::string(ContentPath)};
             return {Reply::Json(Json::Write(KestroFW::GateResponse{Json::Write(domains)}))};
         }
