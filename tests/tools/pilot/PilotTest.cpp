@@ -188,8 +188,10 @@ TEST_F(PilotTest, FaultsReachTheServerAndGameTimeWaitsForItsAnswers) {
     std::vector<std::pair<int, int>> statusesAndFrames;
     const auto furnish = [&] {
         AddButton("Ask", "Ask", {0, 0})->OnClick.Add([&] {
-            const auto request = std::make_shared<Platform::WebRequest>(
-                Platform::HttpRequest{.url = _deployment.gateUrl, .certificateCheck = [](auto&&) { return true; }});
+            const auto request = std::make_shared<Platform::WebRequest>(Platform::HttpRequest{
+                .url = _deployment.gateUrl, .headers = {{"X-App-Version", "1.1.0"}}, .certificateCheck = [](auto&&) {
+                    return true;
+                }});
             request->Send();
             Runtime::At(Phase::Media).Add([&, request, sent = Time::FrameCount(), noted = Flag()] {
                 if (request->IsDone() && !noted) {
