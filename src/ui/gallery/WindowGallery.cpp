@@ -135,6 +135,10 @@ void WindowGallery::ShowMissionRewards() {
     // More than the window shows at once, so that the list scrolls.
     MissionRewardResponse reward;
     for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
+        // The rows of characters' own symbols only lend their names; no one is given such an item.
+        if (row->CategoryId == ItemCategory::LimitBreakItem && row->ItemId > 999) {
+            continue;
+        }
         reward.RewardItems.push_back({{row->CategoryId, row->ItemId}, static_cast<int>(reward.RewardItems.size()) + 1});
     }
     StartRoutine(Main().RewardWnd()->RewardGift(GameMainManager::GetCommonTxt("RewardMission"), reward, reward.SendGift,
