@@ -1,6 +1,6 @@
 # Runs that try the game's bounds: a server that answers slowly, a byte at a time, not at all after its headers or
 # without end, and stored files that are damaged or far too large. Sourced by ./check after soak.sh and kills.sh,
-# whose settings, folder and helpers they share.
+# whose settings, folder and functions they share.
 #   soak_slow [NAME...]       the first start with one request spoilt for good until the player is told, then mended
 #   soak_stored [KIND...]     a first start, its stored files of one kind damaged, and the next start on the same data
 
