@@ -5,12 +5,19 @@
 namespace Tamsel {
 
 void LoadingCtrl::SetConnecting(bool shown) {
-    ComponentEx::SetActiveSafe(_connecting, shown);
-    Check();
+    _connectingWanted = shown;
+    Show();
 }
 
 void LoadingCtrl::SetLoading(bool shown) {
-    ComponentEx::SetActiveSafe(_loading, shown);
+    _loadingWanted = shown;
+    Show();
+}
+
+void LoadingCtrl::Show() const {
+    // A screen that loads may also talk to the server: one indicator says enough, and the loading one says more.
+    ComponentEx::SetActiveSafe(_loading, _loadingWanted);
+    ComponentEx::SetActiveSafe(_connecting, _connectingWanted && !(_loadingWanted && _loading));
     Check();
 }
 

@@ -4,7 +4,8 @@
 
 namespace Tamsel {
 
-/// The indicators for communication and for scene loading, and the backdrop that they share.
+/// The indicators for communication and for scene loading, and the backdrop that they share. While a screen loads,
+/// its indicator stands for both.
 class LoadingCtrl {
 public:
     void SetConnecting(bool shown);
@@ -13,11 +14,14 @@ public:
     RECORD(LoadingCtrl, _base, _loading, _connecting);
 
 private:
+    void Show() const;
     void Check() const;
 
     Ref<Node> _base;
     Ref<Node> _loading;
     Ref<Node> _connecting;
+    bool _loadingWanted = false;
+    bool _connectingWanted = false;
 };
 
 } // namespace Tamsel
