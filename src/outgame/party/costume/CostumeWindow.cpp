@@ -1,24 +1,71 @@
 #include "outgame/party/costume/CostumeWindow.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/character/PCMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/IStatusPackage.h"
-#include "ui/icons/characters/UICharaImage.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Party {
 
-DESCRIBE(CostumeCell) {
-    FIELDS(Icon, NameText, Selected, Button);
+DESCRIBE(CostumeBoxCtrl) {
+    FIELDS(_setButton, _nowSettingIcon, _reserveSettingIcon);
+    OPTIONAL_FIELDS(_dressIcon, _dressName);
 }
 
 DESCRIBE(CostumeWindow) {
-    FIELDS(_animator, _okButton, _cancelButton, _cellAnchor, _cellPrefab);
+    FIELDS(_animator, _costumePanel, _anchor, _okButton, _cancelButton);
     type.States("_animator", {"In", "Out"});
+}
+
+// One panel
+
+void CostumeBoxCtrl::Initialize(bool nowSetting, int characterId, uint8_t dressId) {
+    ChangeButtonStatus(nowSetting);
+    _characterId = characterId;
+    _dressId = dressId;
+    if (_dressIcon) {
+        const int request = ++_iconRequest;
+        MasterDataManager::Instance().PCMaster().LoadIcon(
+            characterId, dressId, [self = Ref(this), request](const std::shared_ptr<Sprite>& sprite) {
+                if (self && self->_dressIcon && request == self->_iconRequest) {
+                    self->_dressIcon->SetSprite(sprite);
+                }
+            });
+    }
+    if (_dressName) {
+        for (const auto& row : MasterManager::Current().PCItem->PCDressMaster()) {
+            if (row && row->Id == characterId && row->DressId == dressId) {
+                _dressName->SetText(row->DressName);
+                break;
+            }
+        }
+    }
+}
+
+void CostumeBoxCtrl::ChangeButtonStatus(bool nowSetting) {
+    _nowSettingIcon->SetActive(nowSetting);
+    _reserveSettingIcon->SetActive(!nowSetting);
+}
+
+bool CostumeBoxCtrl::IsNowSetting() const {
+    return _nowSettingIcon->ActiveSelf();
+}
+
+void CostumeBoxCtrl::ButtonAction(Action<> action) {
+    _setButton.SetListener(std::move(action));
+}
+
+// The window
+
+void CostumeWindow::WhenCreated() {
+    _costumePanel->Owner().SetActive(false);
+    OverlapWindowCtrl::AddOverlapWindow(this, &CostumeWindow::OnBackButton);
 }
 
 void CostumeWindow::Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
@@ -26,61 +73,61 @@ void CostumeWindow::Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
         Log::Warning("the costume window was opened without a character");
         return;
     }
-    _characterId = param->CharacterId();
-    _currentDressId = param->DressId();
-    _dressIds.clear();
+    Owner().SetActive(true);
+    _animator->Play("In");
+    _param = std::move(param);
+    _currentDressId = _param->DressId();
+    // A window opened again before its closing has ended would otherwise hold the earlier character's panels too.
+    RemovePanels();
+    const int characterId = _param->CharacterId();
+    std::vector<uint8_t> dressIds;
     for (const auto& dress : UserData::Current()->HasDresses().GetDatas()) {
-        if (dress && dress->CharacterId == _characterId) {
-            _dressIds.push_back(dress->DressId);
+        if (dress && dress->CharacterId == characterId) {
+            dressIds.push_back(dress->DressId);
         }
     }
-    std::ranges::sort(_dressIds);
-    OverlapWindowCtrl::SetOverlapWindow(this, [self = Ref(this)] { return self && self->OnBackButton(); });
-    Owner().SetActive(true);
-    ShowDresses();
-    _animator->Play("In");
-}
-
-void CostumeWindow::ShowDresses() {
-    _cellPrefab->Owner().SetActive(false);
-    while (_cells.size() < _dressIds.size()) {
-        _cells.push_back(Instantiate(_cellPrefab, _cellAnchor));
-    }
-    while (_cells.size() > _dressIds.size()) {
-        ComponentEx::DestroyNode(_cells.back());
-        _cells.pop_back();
-    }
-    const auto& dresses = MasterDataManager::Instance().PCMaster();
-    for (size_t index = 0; index < _cells.size(); ++index) {
-        const Ref<CostumeCell>& cell = _cells[index];
-        const int dressId = _dressIds[index];
-        cell->Owner().SetActive(true);
-        cell->Icon->Load(_characterId, static_cast<uint8_t>(dressId));
-        const auto row = dresses.GetDress(_characterId, static_cast<uint8_t>(dressId));
-        cell->NameText->SetText(row ? row->DressName : std::string());
-        cell->Selected->SetActive(dressId == _currentDressId);
-        cell->Button->OnClick.Clear();
-        cell->Button->OnClick.Add(this, [this, dressId] { Pick(dressId); });
+    std::ranges::sort(dressIds);
+    for (const uint8_t dressId : dressIds) {
+        const Ref<CostumeBoxCtrl> panel = Instantiate(_costumePanel, _anchor);
+        panel->Owner().SetActive(true);
+        _panelList.push_back(panel);
+        panel->Initialize(_param->DressId() == dressId, characterId, dressId);
+        panel->ButtonAction([self = Ref(this), panel] {
+            if (self) {
+                self->Choose(panel);
+            }
+        });
     }
 }
 
-void CostumeWindow::Pick(int dressId) {
-    _currentDressId = dressId;
-    for (size_t index = 0; index < _cells.size(); ++index) {
-        _cells[index]->Selected->SetActive(_dressIds[index] == dressId);
+void CostumeWindow::Choose(const Ref<CostumeBoxCtrl>& panel) {
+    if (!panel || _currentDressId == panel->DressId()) {
+        return;
     }
+    for (const Ref<CostumeBoxCtrl>& other : _panelList) {
+        other->ChangeButtonStatus(false);
+    }
+    _currentDressId = panel->DressId();
+    panel->ChangeButtonStatus(true);
 }
 
 void CostumeWindow::Close() {
-    if (!Owner().ActiveSelf() || _animator->IsPlaying()) {
-        return;
-    }
     _animator->Play("Out");
-    _animator->OnAnimationEnd().Add(this, [this] { Owner().SetActive(false); });
+    _animator->OnAnimationEnd().Add(this, [this] {
+        Owner().SetActive(false);
+        RemovePanels();
+    });
+}
+
+void CostumeWindow::RemovePanels() {
+    for (const Ref<CostumeBoxCtrl>& panel : _panelList) {
+        ComponentEx::DestroyNode(panel);
+    }
+    _panelList.clear();
 }
 
 bool CostumeWindow::OnBackButton() {
-    if (_animator->IsPlaying()) {
+    if (IsPlaying()) {
         return false;
     }
     Close();
@@ -88,12 +135,9 @@ bool CostumeWindow::OnBackButton() {
 }
 
 void CostumeWindow::Dispose() {
+    _animator->OnAnimationEnd().Clear();
     _okButton.Dispose();
     _cancelButton.Dispose();
-    for (const Ref<CostumeCell>& cell : _cells) {
-        ComponentEx::DestroyNode(cell);
-    }
-    _cells.clear();
 }
 
 } // namespace Tamsel::Party
