@@ -43,13 +43,16 @@ constexpr std::pair<ItemCategory, const char*> BundleNames[] = {
 constexpr int LastGenericLimitBreakItem = 999;
 
 bool IsPortrait(const ItemID& item) {
-    return item.Category() == ItemCategory::Character ||
-           (item.Category() == ItemCategory::LimitBreakItem && item.ID() > LastGenericLimitBreakItem);
+    return item.Category() == ItemCategory::Character || ItemIconDistributor::IsCharacterSymbol(item);
 }
 
 } // namespace
 
 DESCRIBE(ItemIconDistributor) {}
+
+bool ItemIconDistributor::IsCharacterSymbol(const ItemID& item) {
+    return item.Category() == ItemCategory::LimitBreakItem && item.ID() > LastGenericLimitBreakItem;
+}
 
 void ItemIconDistributor::Use(IItemIconRequestItem& user) {
     if (const auto distributor = Instance()) {

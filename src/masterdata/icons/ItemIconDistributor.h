@@ -32,6 +32,9 @@ public:
     /// None for a category without pictures of its own.
     static std::optional<std::string> GetBundleName(const ItemID& item);
     static std::string GetItemIconPath(const ItemID& item);
+    /// Whether the item is a character's own symbol, which is pictured by that character: a limit-break item whose id
+    /// is a character's.
+    static bool IsCharacterSymbol(const ItemID& item);
 
     template <class T> static void LoadAssetBundle(const std::string& name, Action<AssetHandle<T>> result) {
         AssetBundleResourceMgr::Load<T>(AssetPath(name), std::move(result));

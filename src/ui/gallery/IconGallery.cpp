@@ -57,6 +57,10 @@ void IconGallery::ListCharacters() {
 void IconGallery::ListItems() {
     int count = 0;
     for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
+        // The rows of characters' own symbols only lend their names; no one holds such an item.
+        if (ItemIconDistributor::IsCharacterSymbol({row->CategoryId, row->ItemId})) {
+            continue;
+        }
         _items->Add<UIItemIcon>(ItemID(row->CategoryId, row->ItemId))->SetNum(++count);
     }
     ItemIconDistributor::Apply();

@@ -136,7 +136,7 @@ void WindowGallery::ShowMissionRewards() {
     MissionRewardResponse reward;
     for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
         // The rows of characters' own symbols only lend their names; no one is given such an item.
-        if (row->CategoryId == ItemCategory::LimitBreakItem && row->ItemId > 999) {
+        if (ItemIconDistributor::IsCharacterSymbol({row->CategoryId, row->ItemId})) {
             continue;
         }
         reward.RewardItems.push_back({{row->CategoryId, row->ItemId}, static_cast<int>(reward.RewardItems.size()) + 1});

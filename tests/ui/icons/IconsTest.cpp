@@ -100,11 +100,9 @@ TEST_F(IconsTest, WaitingEndsForWhatWillNeverArrive) {
 TEST_F(IconsTest, EveryItemAndCharacterHasItsPicture) {
     std::list<IconUser> users;
     for (const auto& row : MasterManager::Current().ItemsItem->ItemMaster) {
-        // Symbols above 999 are characters' own, pictured by their characters below; such rows only lend names.
-        if (row->CategoryId == ItemCategory::LimitBreakItem && row->ItemId > 999) {
-            continue;
-        }
-        if (const ItemID item(row->CategoryId, row->ItemId); ItemIconDistributor::GetBundleName(item)) {
+        // Characters' own symbols are pictured by their characters below; rows of such ids only lend names.
+        if (const ItemID item(row->CategoryId, row->ItemId);
+            !ItemIconDistributor::IsCharacterSymbol(item) && ItemIconDistributor::GetBundleName(item)) {
             users.emplace_back(item);
         }
     }
