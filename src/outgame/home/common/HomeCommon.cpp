@@ -13,6 +13,7 @@
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
+#include "outgame/characters/status/window/PCDetailWindow.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeHeaderMenu.h"
@@ -29,7 +30,8 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
-    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI);
+    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI,
+                    _pcDetailWindow);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {

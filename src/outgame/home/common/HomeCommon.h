@@ -47,6 +47,10 @@ namespace Tamsel {
 class PossessionCharacter;
 } // namespace Tamsel
 
+namespace Tamsel::Status {
+class PCDetailWindow;
+} // namespace Tamsel::Status
+
 namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
 class HomeHeaderMenu;
@@ -156,6 +160,9 @@ public:
     void OpenStanceLimitBreak(std::shared_ptr<CharacterDetail::IStanceDetail> stance);
     bool IsStanceDetailOpen() const { return _stanceDetailController != nullptr; }
 
+    /// The character status window; null in a layer without one.
+    const Ref<Status::PCDetailWindow>& PCDetailWindow() const { return _pcDetailWindow; }
+
     void OnSucceeded(int characterId, int stanceId) override;
     void OnSucceeded(int characterId) override;
     void OnFailed() override {}
@@ -172,7 +179,6 @@ public:
     /// The machina window: the detail of that machina, or the list of all to choose one for the selected party.
     /// onUpdate hears once the window has gone.
     void OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
-    // TODO(outgame/characters): the character status window.
     // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
 
 private:
@@ -203,6 +209,7 @@ private:
     std::shared_ptr<CharacterDetail::StanceLimitBreak::LimitBreakController> _limitBreakController;
     Action<> _stanceListener;
     Ref<CharacterDetail::SkillAbility::SkillAbilitiesUI> _skillAbilitiesUI;
+    Ref<Status::PCDetailWindow> _pcDetailWindow;
     std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
     bool _cmnMenuVisible = false;
 };

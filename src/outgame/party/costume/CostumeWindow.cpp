@@ -81,9 +81,11 @@ void CostumeWindow::Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
     RemovePanels();
     const int characterId = _param->CharacterId();
     std::vector<uint8_t> dressIds;
-    for (const auto& dress : UserData::Current()->HasDresses().GetDatas()) {
-        if (dress && dress->CharacterId == characterId) {
-            dressIds.push_back(dress->DressId);
+    if (const auto player = UserData::Current()) {
+        for (const auto& dress : player->HasDresses().GetDatas()) {
+            if (dress && dress->CharacterId == characterId) {
+                dressIds.push_back(dress->DressId);
+            }
         }
     }
     std::ranges::sort(dressIds);
