@@ -205,3 +205,13 @@ private:
 };
 
 } // namespace Tamsel::CharacterDetail::StanceLimitBreak
+
+namespace Tamsel::Stance::LimitBreak {
+
+/// The limit-break window's own reflector, which has nothing to copy: its parts are filled by those above.
+struct LimitBreakUIRefrector {
+    static void Refrect(const CharacterDetail::StanceLimitBreak::LimitBreakUI&,
+                        const CharacterDetail::StanceLimitBreak::LimitBreakModel&) {}
+};
+
+} // namespace Tamsel::Stance::LimitBreak

@@ -118,34 +118,6 @@ private:
     Ref<PCDetailWindow> _owner;
 };
 
-class CharaStoryContent final : public PCDetailWindow::IContents, public Trackable {
-public:
-    explicit CharaStoryContent(Ref<PCDetailWindow> owner) : _owner(std::move(owner)) {}
-
-    Routine Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
-        const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd();
-        co_await window->OpenCharaStorys(param->Name(), param->CharacterId(), UIParamArgument(param));
-        if (_owner && _active) {
-            _owner->ClearContent();
-        }
-    }
-    void Close() override {
-        _active = false;
-        GameMainManager::Instance()->InfoWnd()->Close();
-        if (_owner) {
-            _owner->ClearContent();
-        }
-    }
-    void Dispose() override {
-        _active = false;
-        GameMainManager::Instance()->InfoWnd()->Close(/*force=*/true);
-    }
-
-private:
-    Ref<PCDetailWindow> _owner;
-    bool _active = true;
-};
-
 class AbilityLvUPContent final : public PCDetailWindow::IContents, public Trackable {
 public:
     AbilityLvUPContent(Ref<AbilityLevelUpWindow> window, Ref<PCDetailWindow> owner)
@@ -184,6 +156,35 @@ private:
 };
 
 } // namespace
+
+/// The character's story list in the common information window.
+class CharaStoryContent final : public PCDetailWindow::IContents, public Trackable {
+public:
+    explicit CharaStoryContent(Ref<PCDetailWindow> owner) : _owner(std::move(owner)) {}
+
+    Routine Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
+        const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd();
+        co_await window->OpenCharaStorys(param->Name(), param->CharacterId(), UIParamArgument(param));
+        if (_owner && _active) {
+            _owner->ClearContent();
+        }
+    }
+    void Close() override {
+        _active = false;
+        GameMainManager::Instance()->InfoWnd()->Close();
+        if (_owner) {
+            _owner->ClearContent();
+        }
+    }
+    void Dispose() override {
+        _active = false;
+        GameMainManager::Instance()->InfoWnd()->Close(/*force=*/true);
+    }
+
+private:
+    Ref<PCDetailWindow> _owner;
+    bool _active = true;
+};
 
 // The background
 
@@ -626,9 +627,9 @@ void PCDetailWindow::OpenStoryList() {
     if (Busy() || !Param) {
         return;
     }
-    auto content = std::make_shared<CharaStoryContent>(this);
-    SetCurrentContent(content);
-    NetworkThread = StartRoutine(content->Open(Param));
+    _storys = std::make_shared<CharaStoryContent>(this);
+    SetCurrentContent(_storys);
+    NetworkThread = StartRoutine(_storys->Open(Param));
 }
 
 void PCDetailWindow::OpenAbilityLevelUp(int index) {

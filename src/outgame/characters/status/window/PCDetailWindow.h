@@ -36,6 +36,7 @@ class Viewer;
 
 namespace Tamsel::Status {
 
+class CharaStoryContent;
 class PCDetailWindow;
 
 /// The overlay's buttons, which slide out while an illustration is shown.
@@ -230,6 +231,8 @@ private:
     int SpineSortingOrder = -1;
     Ref<Party::CostumeWindow> _costume;
     Ref<AbilityLevelUpWindow> _abilityLvUp;
+    /// The story list while it is open.
+    std::shared_ptr<CharaStoryContent> _storys;
     Ref<SpecialIllustration::Viewer> _illustrationViewer;
     Ref<BGController> _bgController;
     float _illustrationViewerOpenDelay = 0.1f;
