@@ -179,8 +179,8 @@ void CharacterDetailScene::GotoEquipment() {
         OpenScreen(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, _model->Character()}}));
         return;
     }
-    // TODO(outgame/equipment): open the shared equipment window on _model's equipment, and on its update refresh the
-    // data and only the status.
+    // TODO(outgame/equipment): open the equipment window on _model's piece; on update RefreshData, RefrectStatusUI.
+    GameMainManager::Instance()->ShowErrorCBT();
 }
 
 } // namespace Tamsel::CharacterDetail

@@ -259,6 +259,11 @@ void Viewer::StartAdsorb() {
     int card = 0;
     const int count = static_cast<int>(pagerValues.size());
     if (direction != Direction::None) {
+        // Resting on the last card lies in no interval; it counts as the last card, not the first, so that a swipe
+        // onward does not send the carousel back.
+        if (count > 0 && scrollPosition <= pagerValues.back()) {
+            card = count - 1;
+        }
         for (int candidate = 0; candidate + 1 < count; ++candidate) {
             if (pagerValues[candidate] >= scrollPosition && scrollPosition > pagerValues[candidate + 1]) {
                 card = candidate;

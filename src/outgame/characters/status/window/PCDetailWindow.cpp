@@ -574,8 +574,7 @@ void PCDetailWindow::GoEquip() {
             SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, pack->UserInfo}}));
         return;
     }
-    // TODO(outgame/equipment): open the shared equipment window on equips.front() with every function, and hear its
-    // update through OnEquipReload.
+    // TODO(outgame/equipment): open the equipment window on equips.front(), all functions, OnUpdate OnEquipReload.
     GameMainManager::Instance()->ShowErrorCBT();
 }
 

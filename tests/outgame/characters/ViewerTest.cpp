@@ -1,0 +1,98 @@
+#include "outgame/characters/detail/illustration/Viewer.h"
+#include "support/MainSceneTest.h"
+#include "support/Masters.h"
+#include "ui/models/Thumbnail.h"
+
+namespace Tamsel::SpecialIllustration {
+namespace {
+
+/// Nine slots with the centre one at [4/9, 5/9): Rowan has three dresses, Maren one.
+class ViewerTest : public Testing::MainSceneTest {
+protected:
+    ViewerTest() {
+        Testing::UsePackedMasters();
+        viewer = Make<Viewer>(R"(
+Viewer:
+  anchor: fill
+  Viewer:
+    thumbnailPrefab: Icons/Thumbnail
+    thumbnailsRoot: Cards
+    swipeHandler: Area
+    illustration: Illustration
+    velocityCoefficient: 1
+    inertia: false
+    displayInfos:
+      - [0, 0, 0.111, [-640, 0, 0], 0.5]
+      - [1, 0.111, 0.222, [-470, 0, 0], 0.55]
+      - [2, 0.222, 0.333, [-330, 0, 0], 0.65]
+      - [3, 0.333, 0.444, [-190, 0, 0], 0.8]
+      - [4, 0.444, 0.555, [0, 0, 0], 1.1]
+      - [5, 0.555, 0.666, [190, 0, 0], 0.8]
+      - [6, 0.666, 0.777, [330, 0, 0], 0.65]
+      - [7, 0.777, 0.888, [470, 0, 0], 0.55]
+      - [8, 0.888, 1, [640, 0, 0], 0.5]
+  children:
+    Area: {anchor: fill, hit: true, SwipeHandler: }
+    Cards: {size: 0}
+    Illustration:
+      anchor: fill
+      active: false
+      Illustration: {image: Picture, animator: .}
+      Animator: {ZoomIn: pop-in 0.2 + when ZoomIn, ZoomOut: pop-out 0.2 > call OnEndAnimation ZoomOut + when ZoomOut}
+      children: {Picture: {size: 100, image: ~}}
+)");
+    }
+    void Settle() {
+        for (int frame = 0; frame < 60 && (viewer->IsAnimation() || viewer->CurrentSequence() == Sequence::Adsorb);
+             ++frame) {
+            Step();
+        }
+    }
+    void SwipeBy(float pixels) {
+        viewer->OnBeginSwipe(Vec2(0));
+        viewer->Owner().Find("Area")->GetComponent<SwipeHandler>()->DragDelta = Vec2(pixels, 0);
+        viewer->OnEndSwipe(Vec2(pixels, 0), true);
+        Settle();
+    }
+
+    Ref<Viewer> viewer;
+};
+
+TEST_F(ViewerTest, OneDressGivesOneCardThatEverySnapComesBackTo) {
+    viewer->Init(10002);
+    ASSERT_EQ(viewer->Thumbnails().size(), 1u);
+    ASSERT_EQ(viewer->PagerValues().size(), 1u);
+    EXPECT_FLOAT_EQ(viewer->PagerValues()[0], 0.444f);
+    EXPECT_FALSE(viewer->Owner().ActiveSelf());
+    viewer->Open();
+    EXPECT_TRUE(viewer->IsAnimation());
+    Settle();
+    EXPECT_EQ(viewer->CurrentSequence(), Sequence::Idle);
+    SwipeBy(-200);
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 0);
+    EXPECT_FLOAT_EQ(viewer->ScrollPosition(), 0.444f);
+}
+
+TEST_F(ViewerTest, ASwipePagesOnFromTheCardAtHandAndAShortOneSnapsToTheNearest) {
+    viewer->Init(10001);
+    ASSERT_EQ(viewer->Thumbnails().size(), 3u);
+    viewer->Open();
+    Settle();
+    SwipeBy(-30);
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 1) << "a drag to the left pages to the next card";
+    SwipeBy(5);
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 1) << "within the pager's threshold it stays";
+    SwipeBy(-30);
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 2);
+    SwipeBy(-30);
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 2) << "the last card is as far as it goes";
+
+    viewer->Close();
+    EXPECT_TRUE(viewer->IsAnimation());
+    Settle();
+    EXPECT_FALSE(viewer->Owner().ActiveSelf());
+    EXPECT_EQ(viewer->CurrentSequence(), Sequence::None);
+}
+
+} // namespace
+} // namespace Tamsel::SpecialIllustration
