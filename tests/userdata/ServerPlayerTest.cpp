@@ -140,7 +140,7 @@ TEST_F(ServerPlayerTest, EquipmentGrowsWithinItsCapForItsPrice) {
     EXPECT_FALSE(levelTo(5).succeeded) << "no higher";
     EXPECT_FALSE(levelTo(11).succeeded) << "above the cap of 10";
     const auto broken = Json::Read<EquipLimitBreakResponse>(breakLimit().text);
-    EXPECT_EQ(broken.EquipItem->LimitBreak, 1);
+    EXPECT_EQ(broken.EquipItem->LimitBreak, 2) << "from the first tier, which a piece is given with";
     EXPECT_EQ(broken.Items.size(), 2u) << "coins and materials";
     EXPECT_TRUE(levelTo(15).succeeded);
 

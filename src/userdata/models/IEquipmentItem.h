@@ -15,6 +15,10 @@ public:
     virtual ~IEquipmentItem() = default;
 
     virtual std::shared_ptr<StatusUIEquipParamPack> Status() const = 0;
+    virtual bool Selected() const = 0;
+    virtual void SetSelected(bool selected) = 0;
+    /// Turns the mark over, and says how it now stands.
+    virtual bool Select() = 0;
 };
 
 namespace IEquipmentItemEx {

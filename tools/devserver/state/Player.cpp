@@ -17,6 +17,8 @@ namespace Tamsel::Server {
 namespace {
 
 constexpr int SoulsForDuplicate = 100;
+/// A piece is given at the first of its tiers, which shows as no break yet.
+constexpr uint8_t FirstLimitBreak = 1;
 
 /// The last row of a kind of equipment that its limit breaks have reached.
 template <class T, class Fits>
@@ -210,7 +212,8 @@ void Player::GrantCharacter(int characterId) {
 
 void Player::GrantEquipment(int equipId) {
     Require(_call.Rules().ItemsItem->GetEquipItem(equipId), ResultCode::NotHaveMaster);
-    UserEquipItemDataResponse equipment{.UniqueID = ++_owned.lastUniqueId, .EquipID = equipId, .Level = 1};
+    UserEquipItemDataResponse equipment{
+        .UniqueID = ++_owned.lastUniqueId, .EquipID = equipId, .Level = 1, .LimitBreak = FirstLimitBreak};
     Recalculate(equipment);
     _owned.equipment.push_back(equipment);
     _changes.equipment.push_back(equipment);
@@ -269,7 +272,7 @@ void Player::Recalculate(UserEquipItemDataResponse& equipment) const {
     const auto low = Require(ReachedRow(items->EquipStatus(), equipment, isLowest), ResultCode::NotHaveMaster);
     const auto high =
         Require(ReachedRow(items->EquipStatus(), equipment, std::not_fn(isLowest)), ResultCode::NotHaveMaster);
-    const int first = equipment.LimitBreak == 0 ? 1 : items->GetLimitLevel(equipment.LimitBreak - 1);
+    const int first = equipment.LimitBreak <= FirstLimitBreak ? 1 : items->GetLimitLevel(equipment.LimitBreak - 1);
     const int span = std::max(1, items->GetLimitLevel(equipment.LimitBreak) - first);
     const auto stat = [&](int16_t EquipItemStatusMaster::* column) {
         return (*low).*column + ((*high).*column - (*low).*column) * std::max(0, equipment.Level - first) / span;

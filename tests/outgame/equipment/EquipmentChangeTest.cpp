@@ -1,0 +1,169 @@
+#include "outgame/equipment/change/EquipmentChange.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/equipment/change/EquipScene.h"
+#include "outgame/equipment/change/EquipmentDetailModels.h"
+#include "outgame/equipment/change/EquipmentList.h"
+#include "support/PlayerTest.h"
+#include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/PossessorEquipment.h"
+#include "userdata/records/OwnedRecords.h"
+
+namespace Tamsel::Equip {
+namespace {
+
+/// Rowan takes the spare sword, and the one that he wore is left to nobody.
+constexpr char SpareOnRowan[] = R"({"pCEquips": [{"charaID": 10001, "equips": {"equipItems": [12, 0, 0]}}],
+    "equipDatas": [{"uniqueID": 11, "charaID": 0}, {"uniqueID": 12, "charaID": 10001}]})";
+
+class EquipmentChangeTest : public Testing::PlayerTest {
+protected:
+    static constexpr int64_t PlainBlade = 13;
+
+    /// The player has a plain N blade besides the two swords.
+    EquipmentChangeTest() {
+        std::string& owned = network->answers["api/user/charaandequip"];
+        const std::string spare = R"({"uniqueID": 12, "equipID": 20002, "level": 1, "atk": 60})";
+        owned.insert(owned.find(spare) + spare.size(),
+                     R"(, {"uniqueID": 13, "equipID": 20001, "level": 1, "atk": 30})");
+        LoadPlayer();
+        network->sent.clear();
+    }
+
+    static std::shared_ptr<UserCharacter> Character(int id) {
+        return PossessorCharacter::Instance().Find(id)->Entity();
+    }
+    static std::shared_ptr<PossessionEquipment> Owned(int64_t id) { return PossessorEquipment::Instance().Find(id); }
+
+    static Ref<Text> Label(std::string_view start) {
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+            if (text->Owner().ActiveInHierarchy() && text->PlainText().starts_with(start)) {
+                return text;
+            }
+        }
+        return nullptr;
+    }
+    static void Click(std::string_view words) { Label(words)->Owner().GetComponentInParent<Button>()->Click(); }
+
+    std::string Sent() const { return network->sent.empty() ? std::string() : network->sent.back(); }
+};
+
+TEST_F(EquipmentChangeTest, AChangeSendsThePickAndAFailedOneLeavesWhatIsWorn) {
+    EquipmentChangeModel model(Character(Rowan));
+    EXPECT_EQ(model.CurrentEquipment()->UniqueId(), WornSword);
+    EXPECT_FALSE(model.SelectedEquipment()->IsSet());
+
+    model.SetSelectedEquipment(Owned(SpareSword));
+    Finish(model.ChangeEquipment(), "api/equipment/change", "");
+    ASSERT_EQ(network->sent.size(), 1u) << "the own wearer asks nothing";
+    EXPECT_NE(Sent().find(R"("equipId":12)"), std::string::npos) << Sent();
+    EXPECT_EQ(model.CurrentEquipment()->UniqueId(), WornSword) << "the player's data still has it on";
+
+    Finish(model.ChangeEquipment(), "api/equipment/change", SpareOnRowan);
+    EXPECT_EQ(model.CurrentEquipment()->UniqueId(), SpareSword);
+    EXPECT_EQ(model.SelectedEquipment()->UniqueId(), SpareSword) << "both panels show the decided piece";
+
+    model.SetSelectedEquipment(nullptr);
+    Finish(model.ChangeEquipment());
+    EXPECT_NE(Sent().find(R"("slotId":0,"equipId":0)"), std::string::npos) << "none takes it off: " << Sent();
+}
+
+TEST_F(EquipmentChangeTest, APieceThatAnotherWearsIsMovedOnlyAfterYes) {
+    EquipmentChangeModel model(Character(Maren));
+    model.SetSelectedEquipment(Owned(WornSword));
+    network->answers["api/equipment/change"] =
+        R"({"pCEquips": [{"charaID": 10002, "equips": {"equipItems": [11, 0, 0]}},
+        {"charaID": 10001, "equips": {"equipItems": [0, 0, 0]}}], "equipDatas": [{"uniqueID": 11, "charaID": 10002}]})";
+    for (const auto& [answer, sends] : {std::pair{"No", 0u}, {"Yes", 1u}}) {
+        network->sent.clear();
+        const RoutineHandle change = StartDetached(model.ChangeEquipment());
+        StepSeconds(1);
+        ASSERT_TRUE(Label("Rowanが")) << "the message names the wearer";
+        Click(answer);
+        StepSeconds(1);
+        EXPECT_FALSE(change.IsRunning());
+        EXPECT_EQ(network->sent.size(), sends) << answer;
+    }
+    EXPECT_EQ(model.CurrentEquipment()->UniqueId(), WornSword);
+    EXPECT_FALSE(PossessorCharacter::Instance().Find(Rowan)->IsEquipped()) << "it left its earlier wearer";
+}
+
+TEST_F(EquipmentChangeTest, APanelCountsTheFirstTierAsNoBreak) {
+    const EquipmentDetailModel worn(WornSword);
+    EXPECT_EQ(worn.Name(), "Emberbrand");
+    EXPECT_EQ(worn.Level(), 5);
+    EXPECT_EQ(worn.Atk(), 120);
+    EXPECT_NE(worn.Ability(), nullptr);
+    EXPECT_EQ(EquipmentChangeModel::CreateDetailModel(nullptr)->MaxLimitBreak(), 8);
+    EXPECT_FALSE(EquipmentChangeModel::CreateDetailModel(nullptr)->IsSet());
+}
+
+TEST_F(EquipmentChangeTest, TheListSortsStablyAndFilters) {
+    const std::vector<CharacterRole> attackers = {CharacterRole::Attacker};
+    EquipmentListAdapter adapter(attackers);
+    const auto order = [&] {
+        adapter.Refresh();
+        std::vector<int64_t> ids;
+        for (const EquipmentItemPtr& item : adapter.DisplayItemList()) {
+            ids.push_back(item->UniqueId());
+        }
+        return ids;
+    };
+    struct Case {
+        EquipmentSortType type;
+        bool ascending;
+        std::vector<int64_t> shown;
+    };
+    // Equal keys keep the order of the player's data in both directions.
+    for (const Case& sort : {Case{EquipmentSortType::Level, false, {WornSword, SpareSword, PlainBlade}},
+                             Case{EquipmentSortType::Level, true, {SpareSword, PlainBlade, WornSword}},
+                             Case{EquipmentSortType::Rarity, false, {WornSword, SpareSword, PlainBlade}},
+                             Case{EquipmentSortType::Rarity, true, {PlainBlade, WornSword, SpareSword}},
+                             Case{EquipmentSortType::Acquisition, false, {PlainBlade, SpareSword, WornSword}}}) {
+        adapter.SetSortType(sort.type);
+        adapter.SetOrderAscending(sort.ascending);
+        EXPECT_EQ(order(), sort.shown) << EnumToString(sort.type) << (sort.ascending ? " up" : " down");
+    }
+    adapter.SetFilterTypes({EquipmentFilterType::Rarity1});
+    EXPECT_EQ(order(), std::vector{PlainBlade});
+    adapter.SetFilterTypes({EquipmentFilterType::Rarity1, EquipmentFilterType::RoleHealer});
+    EXPECT_TRUE(order().empty()) << "both kinds of filter must hold";
+    EXPECT_EQ(adapter.ItemCount(), 3);
+    EXPECT_TRUE(EquipmentListAdapter(std::vector{CharacterRole::Healer}).AllItemList().empty());
+}
+
+TEST_F(EquipmentChangeTest, TheScreenPicksOneAtATimeEvenPastTheFilters) {
+    GameSceneManager::Instance()->MoveNextOverlapScene(
+        SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, Character(Rowan)}}), false, false);
+    StepSeconds(2);
+    const auto scenes = Scenes::FindComponents<EquipScene>();
+    ASSERT_EQ(scenes.size(), 1u);
+    EquipmentListUIController& list = *scenes[0]->ListController();
+    EquipmentChangeUIController& change = *scenes[0]->ChangeController();
+    EXPECT_EQ(change.Model()->CurrentEquipment()->UniqueId(), WornSword);
+    const auto shown = [&] { return list.Model()->ListAdapter()->DisplayItemList(); };
+    ASSERT_EQ(shown().size(), 3u);
+    ASSERT_EQ(shown()[0]->UniqueId(), PlainBlade) << "the newest first";
+
+    list.OnItemSelected(0);
+    EXPECT_EQ(change.Model()->SelectedEquipment()->UniqueId(), PlainBlade);
+    // The SR filter hides the pick; another pick clears it all the same, so that only one is picked once the filter
+    // goes.
+    list.Model()->SetFilterTypes({EquipmentFilterType::Rarity3});
+    ASSERT_EQ(shown().size(), 2u);
+    list.OnItemSelected(0);
+    list.Model()->SetFilterTypes({});
+    ASSERT_EQ(list.Model()->SelectedItems().size(), 1u);
+    EXPECT_EQ(list.Model()->SelectedItems()[0]->UniqueId(), SpareSword);
+
+    list.OnItemSelected(1);
+    EXPECT_TRUE(list.Model()->SelectedItems().empty());
+    EXPECT_FALSE(change.Model()->SelectedEquipment()->IsSet()) << "a second tap takes the pick back";
+}
+
+} // namespace
+} // namespace Tamsel::Equip
