@@ -148,14 +148,16 @@ TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
 }
 
-TEST_F(HomeSceneTest, TheMissionsButtonAndTheGemCounterSayTheirScreensAreNotBuilt) {
+TEST_F(HomeSceneTest, TheMissionsButtonSaysItsScreenIsNotBuiltAndTheGemCounterOpensTheStore) {
     StepSeconds(1);
-    for (const char* button : {"Missions", "Header/Bar/Gems"}) {
-        Scenes::Find(button)->GetComponent<Button>()->Click();
-        Step();
-        EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << button;
-        StepSeconds(2);
-    }
+    Scenes::Find("Missions")->GetComponent<Button>()->Click();
+    Step();
+    EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError")));
+    StepSeconds(2);
+    Scenes::Find("Header/Bar/Gems")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Gem Store"));
+    EXPECT_TRUE(HomeCommon::Instance()->IsPurchaseUIOpen());
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
 }
 

@@ -2,12 +2,15 @@
 
 #include "devserver/core/Credentials.h"
 #include "devserver/core/Routes.h"
+#include "devserver/state/GiftBox.h"
 #include "devserver/state/Inventory.h"
+#include "devserver/state/Player.h"
 #include "framework/http/ErrorResult.h"
 #include "framework/purchase/PurchaseSettings.h"
 #include "framework/purchase/PurchaseTickets.h"
 #include "framework/purchase/PurchaseTypes.h"
 #include "masterdata/dto/ExtraProductInfo.h"
+#include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "platform/store/Receipt.h"
 
@@ -107,6 +110,24 @@ Reply OpenTicket(Call& call) {
     return Reply::Text(call.Mine<StoreAccount>().openTickets.emplace_back(NewSecret(), productId).id);
 }
 
+/// The set of a passport that comes with it when it is bought; the others come day by day.
+constexpr int ImmediateSet = 1;
+
+void SendPassportGifts(Call& call, int passportItemId, int count) {
+    const auto items = call.Rules().ItemsItem;
+    const auto passport = FirstRow(items->ItemPassportMaster, &ItemPassportMaster::ItemId, passportItemId);
+    if (!passport) {
+        return;
+    }
+    for (const auto& part :
+         RowsWhere(items->ItemPassportSetMaster, &ItemPassportSetMaster::PassportId, passport->PassportId)) {
+        if (part->SetId == ImmediateSet) {
+            GiftBox::Of(call).Send(call, {{part->ItemCategory, part->ItemId}, part->ItemNum * count},
+                                   passport->GiftCaption, GiftBox::Keeping::Forever);
+        }
+    }
+}
+
 /// Gives the id of the product. What has been paid for is credited even if it is no longer on offer.
 int Credit(Call& call, const std::string& receiptText) {
     Receipt receipt;
@@ -122,8 +143,14 @@ int Credit(Call& call, const std::string& receiptText) {
     const Row<StoreItemMaster> goods = GoodsOf(call, product->ProductId);
     credited.push_back(receipt.transactionId);
     call.Mine<StoreAccount>().sales.push_back({product->ProductId, call.Now()});
-    call.Mine<Inventory>().Add(ItemID::Gem(GemCategory::Compensation), goods->CompensationNum);
-    call.Mine<Inventory>().Add({goods->ItemCategory, goods->ItemId}, goods->ItemNum);
+    Player player(call);
+    player.Grant(ItemID::Gem(GemCategory::Compensation), goods->CompensationNum);
+    if (goods->ItemNum > 0) {
+        player.Grant({goods->ItemCategory, goods->ItemId}, goods->ItemNum);
+        if (goods->ItemCategory == ItemCategory::Passport) {
+            SendPassportGifts(call, goods->ItemId, goods->ItemNum);
+        }
+    }
     return product->ProductId;
 }
 

@@ -14,6 +14,7 @@
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
+#include "outgame/gacha_shop/store/PurchaseUI.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeHeaderMenu.h"
@@ -32,6 +33,7 @@ DESCRIBE(HomeCommon) {
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
     OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI,
                     _pcDetailWindow);
+    OPTIONAL_FIELDS(_prefabPurcheseUI);
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {
@@ -193,9 +195,27 @@ void HomeCommon::OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int n
 }
 
 void HomeCommon::OpenPurchaseUI() {
-    // TODO(outgame/gacha_shop): open a gem purchase window from _prefabPurcheseUI, and destroy it when it closes.
-    // Until then the player is told, as for the other features that are not open yet.
-    GameMainManager::Instance()->ShowErrorCBT();
+    if (_purchaseUI || !_prefabPurcheseUI) {
+        return;
+    }
+    _purchaseUI = Instantiate(_prefabPurcheseUI, Ref(&Owner()));
+    _purchaseUI->Open(Bind(this, [this] {
+        const Ref<Shop::PurchaseUI> closing = std::exchange(_purchaseUI, nullptr);
+        StartRoutine(DestroyPurchaseUI(closing));
+    }));
+}
+
+bool HomeCommon::IsPurchaseUIOpen() const {
+    return static_cast<bool>(_purchaseUI);
+}
+
+// The store fades out before it goes.
+Routine HomeCommon::DestroyPurchaseUI(Ref<Shop::PurchaseUI> closing) {
+    constexpr float ClosingSeconds = 0.25F;
+    co_await Seconds(ClosingSeconds);
+    if (closing) {
+        Destroy(closing->Owner());
+    }
 }
 
 void HomeCommon::OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate) {

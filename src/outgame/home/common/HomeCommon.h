@@ -50,6 +50,9 @@ class PossessionCharacter;
 namespace Tamsel::Status {
 class PCDetailWindow;
 } // namespace Tamsel::Status
+namespace Tamsel::Shop {
+class PurchaseUI;
+} // namespace Tamsel::Shop
 
 namespace Tamsel::Home::CommonMenu {
 class HomeButtomMenuUI;
@@ -169,7 +172,9 @@ public:
 
     /// Offers to buy the gems that are lacking.
     void OpenPurchaseUIWithConfirm(const ItemID& itemId, int have, int need);
+    /// Opens the gem store, unless it is open already.
     void OpenPurchaseUI();
+    bool IsPurchaseUIOpen() const;
 
     // The common icons. The item icon is borrowed from the main manager's pool.
     static Ref<UIItemIcon> MakeCommonUIItemIcon(const Ref<Node>& parent);
@@ -185,6 +190,7 @@ private:
     void AwakeObject() override;
     void ShowMenu(bool shown);
     void RefreshHelp();
+    Routine DestroyPurchaseUI(Ref<Shop::PurchaseUI> closing);
     Routine ProcOpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
     void CloseStanceDetail();
     void RefreshStances();
@@ -211,6 +217,8 @@ private:
     Ref<CharacterDetail::SkillAbility::SkillAbilitiesUI> _skillAbilitiesUI;
     Ref<Status::PCDetailWindow> _pcDetailWindow;
     std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
+    Ref<Shop::PurchaseUI> _prefabPurcheseUI;
+    Ref<Shop::PurchaseUI> _purchaseUI;
     bool _cmnMenuVisible = false;
 };
 
