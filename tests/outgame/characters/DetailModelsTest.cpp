@@ -7,6 +7,8 @@
 #include "outgame/characters/detail/proficiency/ProficiencyDetailModel.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
+#include "outgame/characters/detail/view/DetailToggles.h"
+#include "outgame/characters/detail/view/SubMenu.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
@@ -180,6 +182,48 @@ TEST_F(CharacterModelsTest, AStanceStepTakesOwnSymbolsFirstAndOnlyTheRestCanBloc
     EXPECT_EQ(step.NeedsMoney, 200);
     EXPECT_FALSE(step.CanLimitBreak);
     EXPECT_EQ(step.GetNextStanceInfo().LimitBreakCount, 2);
+}
+
+TEST_F(CharacterModelsTest, TheSubMenuKeepsAMarkThatIsSetAndSendsTheOther) {
+    const auto menu = Make<SubMenuUI>(R"(
+Menu:
+  SubMenuUI: {favoriteToggle: Favourite, supporterToggle: Supporter, scenarioButton: Story, voiceButton: Voice,
+              illustButton: Picture, costumeButton: Costume}
+  children:
+    Favourite: {size: 80, image: Common/Round, HighlightToggle: {highlight: Lit}, children: {Lit: {size: 10}}}
+    Supporter: {size: 80, image: Common/Round, HighlightToggle: {highlight: Lit}, children: {Lit: {size: 10}}}
+    Story: {size: 80, button: true}
+    Voice: {size: 80, button: true}
+    Picture: {size: 80, button: true}
+    Costume: {size: 80, button: true}
+)");
+    SubMenuUIController controller(std::make_shared<SubMenuModel>(PossessorCharacter::Instance().Find(Rowan)), menu);
+    controller.Init();
+    EXPECT_FALSE(menu->Owner().ActiveSelf());
+    controller.Show();
+    controller.RefrectUI();
+    Step();
+    EXPECT_TRUE(menu->FavoriteToggle->IsOn());
+    EXPECT_FALSE(menu->FavoriteToggle->IsChangeable) << "he is the favourite already";
+    EXPECT_TRUE(menu->Owner().Find("Favourite/Lit")->ActiveSelf());
+    EXPECT_FALSE(menu->SupporterToggle->IsOn());
+    EXPECT_TRUE(menu->SupporterToggle->IsChangeable);
+
+    menu->FavoriteToggle->SetOn(false, true);
+    const auto sentTo = [&](std::string_view path) {
+        return std::ranges::count_if(network->sent,
+                                     [&](const std::string& line) { return line.find(path) != std::string::npos; });
+    };
+    EXPECT_EQ(sentTo("favorite"), 0) << "a refused tap sends nothing";
+    network->answers["api/character/support"] = R"({"supportCharacterId": 10001})";
+    menu->SupporterToggle->SetOn(true, true);
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(sentTo("support"), 1);
+    EXPECT_FALSE(menu->SupporterToggle->IsChangeable) << "now he is the supporter";
+    controller.Hide();
+    EXPECT_FALSE(menu->Owner().ActiveSelf());
 }
 
 } // namespace
