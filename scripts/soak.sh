@@ -52,9 +52,13 @@ soak_quests() {
 }
 
 # soak_battle_one SEED GROUP STAGE QUEST ROUND
+# The battle's seed is taken from the clock as it starts, so the clock is set from the run's seed first: how many
+# frames a start takes may vary with the machine's load, as the master data is indexed within each frame's budget.
 soak_battle_one() {
-    { soak_login && printf 'quest %s %s %s\nwait scene Puzzle\nplay battle 2000\nleave result\nrequests api/quest/end\n' \
-        "$2" "$3" "$4"; } | soak_run "battle-$4-$1-$5" "$1"
+    local clock
+    clock=$(printf '2026-01-05T12:%02d:%02d+09:00' $(($1 / 60)) $(($1 % 60)))
+    { soak_login && printf 'clock %s\nquest %s %s %s\nwait scene Puzzle\nplay battle 2000\nleave result\nrequests api/quest/end\n' \
+        "$clock" "$2" "$3" "$4"; } | soak_run "battle-$4-$1-$5" "$1"
 }
 
 soak_monkey() {
