@@ -23,6 +23,14 @@ struct PlayerProfile {
     RECORD(PlayerProfile, name, comment, exp, equipItemLimit, favoriteCharacterId, supportCharacterId, emblemId);
 };
 
+/// The nodes that one character has opened on its skill tree.
+struct OpenedSkillTree {
+    int64_t uniqueId = 0;
+    std::vector<int> nodes;
+
+    RECORD(OpenedSkillTree, uniqueId, nodes);
+};
+
 /// What a player owns one by one, kept as the records that the client is sent. What stacks is in the Inventory.
 struct Possessions {
     static constexpr int PartyCount = 5;
@@ -34,12 +42,13 @@ struct Possessions {
     std::vector<UserDressResponse> dresses;
     std::vector<UserGroupMachinaResponse> machinas;
     std::vector<MachinaChangePartyResponse> parties;
+    std::vector<OpenedSkillTree> skillTrees;
     int64_t lastUniqueId = 0;
 
     /// Grants the rows of InitialItemGrantMaster, and makes the parties of the characters in the order granted.
     void Begin(Call& call);
 
-    RECORD(Possessions, characters, proficiencies, equipment, dresses, machinas, parties, lastUniqueId);
+    RECORD(Possessions, characters, proficiencies, equipment, dresses, machinas, parties, skillTrees, lastUniqueId);
 };
 
 /// What a request has given or taken so far, ready for its answer.

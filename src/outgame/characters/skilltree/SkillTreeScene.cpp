@@ -1,0 +1,78 @@
+#include "outgame/characters/skilltree/SkillTreeScene.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "engine/reflect/Describe.h"
+#include "outgame/characters/skilltree/SkillTreeMain.h"
+
+namespace Tamsel::SkillTree {
+
+DESCRIBE(SkillTreeScene) {
+    FIELDS(_main);
+}
+
+void SkillTreeScene::AwakeScene() {
+    if (_main) {
+        _main->AwakeScene();
+    }
+}
+
+Routine SkillTreeScene::ReadyScene(ParamArgumentsPtr args) {
+    co_await HomeSceneCommon::ReadyScene(args);
+    // Without a character the controller shows its default one, so the scene can be opened alone.
+    NowBehavior = _main.Get();
+    Owner().SetActive(true);
+    if (NowBehavior) {
+        co_await NowBehavior->ReadyScene(args);
+    }
+}
+
+void SkillTreeScene::StartScene() {
+    HomeSceneCommon::StartScene();
+    if (NowBehavior) {
+        NowBehavior->StartScene();
+    }
+}
+
+Routine SkillTreeScene::Resume(ParamArgumentsPtr args) {
+    co_await HomeSceneCommon::Resume(args);
+    if (NowBehavior) {
+        co_await NowBehavior->Resume(args);
+    }
+    Owner().SetActive(true);
+}
+
+void SkillTreeScene::Overwritten() {
+    Owner().SetActive(false);
+    if (NowBehavior) {
+        NowBehavior->Overwritten();
+    }
+}
+
+void SkillTreeScene::Pause() {
+    if (NowBehavior) {
+        NowBehavior->Pause();
+    }
+}
+
+void SkillTreeScene::DisposeScene() {
+    if (NowBehavior) {
+        NowBehavior->DisposeScene();
+    }
+    Owner().SetActive(false);
+}
+
+bool SkillTreeScene::OnBackButtonRecever() {
+    if (_main && _main->Busy() && !_main->OnBackButton()) {
+        return false;
+    }
+    return HomeSceneCommon::OnBackButtonRecever();
+}
+
+bool SkillTreeScene::InteraptBackButton() {
+    if (NowBehavior && NowBehavior->OnBackButton()) {
+        return true;
+    }
+    return HomeSceneCommon::InteraptBackButton();
+}
+
+} // namespace Tamsel::SkillTree
