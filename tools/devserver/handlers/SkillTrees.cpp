@@ -143,9 +143,11 @@ PCSkillTreeOpenResponse OpenNodes(Call& call, const SkillTreeOpenRequest& reques
         const auto isGrade = [&](const SkillTreeNodeGradeMaster& row, int grade) {
             return row.ItemSetId == tree->ItemSetID && row.Element == node->Element && row.GradeId == grade;
         };
-        auto grade = FirstRow(trees.SkillTreeNodeGradeMaster, [&](const auto& row) { return isGrade(row, node->Grade); });
+        auto grade =
+            FirstRow(trees.SkillTreeNodeGradeMaster, [&](const auto& row) { return isGrade(row, node->Grade); });
         if (!grade) {
-            grade = FirstRow(trees.SkillTreeNodeGradeMaster, [&](const auto& row) { return isGrade(row, FallbackGrade); });
+            grade =
+                FirstRow(trees.SkillTreeNodeGradeMaster, [&](const auto& row) { return isGrade(row, FallbackGrade); });
         }
         Require(grade != nullptr, ResultCode::NotHaveMaster);
         if (request.GemUse) {

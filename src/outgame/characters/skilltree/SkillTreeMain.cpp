@@ -49,8 +49,7 @@ std::string Text(const std::string& key) {
 }
 
 bool IsPathless(SkillTreeElement element) {
-    return element == SkillTreeElement::Start || element == SkillTreeElement::End ||
-           element == SkillTreeElement::None;
+    return element == SkillTreeElement::Start || element == SkillTreeElement::End || element == SkillTreeElement::None;
 }
 
 const PCMasterItem& Characters() {
@@ -80,7 +79,8 @@ Rarity SkillTreeMain::CharacterSkillTreeParam::ConvertLevelToRarity(const UserCh
     }
     for (size_t index = 0; index + 1 < rows.size(); ++index) {
         const auto& row = rows[index];
-        if (character.Level < row->LimitLevel || (character.Level == row->LimitLevel && character.Rarity == row->Rarity)) {
+        if (character.Level < row->LimitLevel ||
+            (character.Level == row->LimitLevel && character.Rarity == row->Rarity)) {
             return row->Rarity;
         }
     }
@@ -459,9 +459,9 @@ Routine SkillTreeMain::ProcConfirm([[maybe_unused]] std::vector<int> list, bool 
 Routine SkillTreeMain::ProcOpenConsumption(ItemID gem, int amount) {
     // TODO(outgame/equipment): ask through the shared item consumption window, with both balances, once it exists.
     const auto confirmed = Cell<bool>();
-    co_await GameMainManager::Instance()->ShowDialogYN(
-        ItemIDEx::GetName(gem), Format(Text(GemConsumption), ItemIDEx::GetName(gem), amount),
-        [confirmed](bool yes) { confirmed.Set(yes); });
+    co_await GameMainManager::Instance()->ShowDialogYN(ItemIDEx::GetName(gem),
+                                                       Format(Text(GemConsumption), ItemIDEx::GetName(gem), amount),
+                                                       [confirmed](bool yes) { confirmed.Set(yes); });
     if (*confirmed) {
         NetworkThread = StartRoutine(ProcNetWork(*_selectedIds, /*useGem=*/true));
     } else {
@@ -529,8 +529,7 @@ Routine SkillTreeMain::ProcNetWork(std::vector<int> list, bool useGem) {
         co_await GameMainManager::Instance()->GorgeousRewardWnd()->RewardSkill(Text(SkillBreak),
                                                                                _param->Param->SkillId());
     }
-    const auto reach =
-        MasterDataManager::Instance().PCMaster().GetReachLevel(characterId, _param->Character->Level);
+    const auto reach = MasterDataManager::Instance().PCMaster().GetReachLevel(characterId, _param->Character->Level);
     if (reach) {
         if (const auto illust = ItemMasterManager::GetSpecialIllust({reach->ItemCategory, reach->ItemId})) {
             if (UserData::Current()->HasItems()[*illust] > 0) {
@@ -617,7 +616,9 @@ Routine SkillTreeMain::ProcRarityBreak() {
     co_await ProcOpenRarityDirection();
     _param->Repaint(*this);
 
-    const Ref<Node> direction = _rarityUpDirection ? Instantiate(_rarityUpDirection, nullptr) : nullptr;
+    // Beside its template, so that it is drawn on the screen's canvas.
+    const Ref<Node> direction =
+        _rarityUpDirection ? Instantiate(_rarityUpDirection, _rarityUpDirection->Parent()) : nullptr;
     const Ref<SkillTreeRarityUpDirection> show =
         direction ? direction->GetComponent<SkillTreeRarityUpDirection>() : nullptr;
     if (!show) {

@@ -41,6 +41,8 @@ namespace {
 /// What the inventory opens on: the items that characters grow with.
 constexpr int EnhancementItemCategory = 2;
 
+constexpr char TreeUnread[] = "SkillTreeUnread";
+
 } // namespace
 
 // Loading the tree
@@ -65,6 +67,9 @@ Routine SkillTreeMain::CharacterSkillTreeParam::RequestTreeInfo(Action<bool> onR
 void SkillTreeMain::OpenSkillTree(bool success) {
     if (success && _param) {
         SwitchNewTree(_param);
+    } else if (const Ref<GameMainManager> game = GameMainManager::Instance()) {
+        // The screen stays usable without a board, and says why there is none.
+        game->ShowError(Home::HomeCommon::GetText(TreeUnread));
     }
     if (const Ref<CharacterVoiceController> voices = CharacterVoiceController::Instance(); voices && _param) {
         voices->PlayPartyVoice(_param->Character->CharaID, PartyVoiceId::レゾナンスボード表示);
@@ -140,6 +145,8 @@ void SkillTreeMain::AwakeScene() {
 }
 
 Routine SkillTreeMain::ReadyScene(ParamArgumentsPtr args) {
+    // A screen that was left before is hidden; it shows again for the next character.
+    Owner().SetActive(true);
     std::shared_ptr<UserCharacter> character;
     if (args && args->IsExist(TamselDefine::Character)) {
         character = ParamArgumentsEx::Find<UserCharacter>(args, TamselDefine::Character);
@@ -322,7 +329,8 @@ Vec2 SkillTreeMain::ImputCatcher::Convert(Vec2 screenPoint) const {
         return screenPoint;
     }
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
-    return UiSpace::ScreenToLocal(*Rectangle, screenPoint, common ? common->CommonCamera() : nullptr).value_or(screenPoint);
+    return UiSpace::ScreenToLocal(*Rectangle, screenPoint, common ? common->CommonCamera() : nullptr)
+        .value_or(screenPoint);
 }
 
 void SkillTreeMain::ImputCatcher::ClearLestenner() {
@@ -342,7 +350,8 @@ void SkillTreeMain::OnPinch(Vec2 centre, float change) {
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
     const Ref<Node> parent = _dispScreen->Parent();
     const Vec2 local =
-        parent ? UiSpace::ScreenToLocal(*parent, centre, common ? common->CommonCamera() : nullptr).value_or(centre) : centre;
+        parent ? UiSpace::ScreenToLocal(*parent, centre, common ? common->CommonCamera() : nullptr).value_or(centre)
+               : centre;
     ReSizeViewSlace(local, scale);
 }
 

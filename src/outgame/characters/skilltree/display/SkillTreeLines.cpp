@@ -47,8 +47,8 @@ void SkillTreeLineObject::SetStatus(SkillTreeLineStatus status) {
 }
 
 Ref<SkillTreeLineObject> SkillTreeLineManager::SpawnLine(const Node& start, const Node& end, const Ref<Node>& parent) {
-    const Ref<SkillTreeLineObject> line = _linePooler ? _linePooler->Spawn<SkillTreeLineObject>(_linePrefab, parent)
-                                                      : nullptr;
+    const Ref<SkillTreeLineObject> line =
+        _linePooler ? _linePooler->Spawn<SkillTreeLineObject>(_linePrefab, parent) : nullptr;
     if (!line) {
         return nullptr;
     }

@@ -57,7 +57,8 @@ void SkillTreeRarityPlate::SetInfoText(const std::string& text) {
     if (!_breakButton) {
         return;
     }
-    if (const Ref<UITextCtrlObj> holder = _breakButton->Owner().GetComponentInChildren<UITextCtrlObj>(Inactive::Include)) {
+    if (const Ref<UITextCtrlObj> holder =
+            _breakButton->Owner().GetComponentInChildren<UITextCtrlObj>(Inactive::Include)) {
         holder->SetText(text);
         holder->SetActive(!text.empty());
     }
@@ -90,7 +91,8 @@ void SkillTreeRarityPlate::Joint(int low, int high, SkillTreeLineStatus status) 
 }
 
 std::vector<SkillTreeLines::LineInfo> SkillTreeRarityPlate::FindLines(int treeNodeId) const {
-    return _lines ? _lines->FindLines(SkillTreeUtil::ConvertNodeId(treeNodeId)) : std::vector<SkillTreeLines::LineInfo>{};
+    return _lines ? _lines->FindLines(SkillTreeUtil::ConvertNodeId(treeNodeId))
+                  : std::vector<SkillTreeLines::LineInfo>{};
 }
 
 void SkillTreeRarityPlate::SetAll(SkillTreeLineStatus status) {
