@@ -25,6 +25,7 @@
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/icons/characters/UICharaIconBase.h"
 #include "userdata/UserData.h"
+#include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel::SkillTree {
@@ -138,9 +139,15 @@ void SkillTreeMain::AwakeScene() {
             ParamArguments::Of({{TamselDefine::InventorySceneArgInventoryCategory, EnhancementItemCategory}}), true,
             false);
     }));
-    _abilityButton.SetListener(Bind(this, [] {
-        // TODO(outgame/characters): open the shared ability window on the shown character, with this screen to redraw.
-        GameMainManager::Instance()->ShowErrorCBT();
+    _abilityButton.SetListener(Bind(this, [this] {
+        const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+        if (!common || !_param) {
+            return;
+        }
+        // The owned model of the shown character; the window tells this screen of every ability raised.
+        if (const auto possession = PossessorCharacter::Instance().Find(_param->Character->CharaID)) {
+            common->OpenSkillAbility(possession, Bind(this, [this] { RefrectUI(); }));
+        }
     }));
 }
 
