@@ -185,6 +185,8 @@ private:
     void OpenSkillTree(bool success);
     void InitInputListener();
     void OnPinch(Vec2 centre, float change);
+    void OnPan(Vec2 point);
+    float ClampScroll(float y) const;
     void StopThreads();
     void CloseOpenedWindow();
     std::string ConfirmTitle(bool canOpen) const;
@@ -211,6 +213,7 @@ private:
     Ref<Node> _dispScreen;
     Ref<Node> _dispAnchor;
     Vec2 ScreenOriginalSize{0};
+    std::optional<Vec2> _panFrom;
     std::vector<Overlook> _overlooks;
     Vec2 _overlookOffset{0, 200};
     float _pinchInLimit = 1;

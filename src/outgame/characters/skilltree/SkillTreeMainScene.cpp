@@ -187,7 +187,9 @@ void SkillTreeMain::StartScene() {
 void SkillTreeMain::InitInputListener() {
     _imputCatch.ClearLestenner();
     _imputCatch.OnPinchEvent = Bind(this, &SkillTreeMain::OnPinch);
-    _imputCatch.OnLeave = Bind(this, [] {});
+    _imputCatch.OnLeave = Bind(this, [this] { _panFrom.reset(); });
+    // One finger scrolls the boards up and down.
+    _imputCatch.OnMove = Bind(this, &SkillTreeMain::OnPan);
 }
 
 void SkillTreeMain::StopThreads() {
@@ -360,6 +362,20 @@ void SkillTreeMain::OnPinch(Vec2 centre, float change) {
         parent ? UiSpace::ScreenToLocal(*parent, centre, common ? common->CommonCamera() : nullptr).value_or(centre)
                : centre;
     ReSizeViewSlace(local, scale);
+}
+
+void SkillTreeMain::OnPan(Vec2 point) {
+    if (_panFrom && _dispScreen && _imputCatch.TapDistance == std::nullopt) {
+        const Vec2 position = _dispScreen->AnchoredPosition();
+        _dispScreen->SetAnchoredPosition({position.x, ClampScroll(position.y + point.y - _panFrom->y)});
+    }
+    _panFrom = point;
+}
+
+float SkillTreeMain::ClampScroll(float y) const {
+    const Ref<Node> view = _dispScreen ? _dispScreen->Parent() : nullptr;
+    const float hidden = _dispScreen->Size().y - (view ? view->Size().y : 0.0f);
+    return std::clamp(y, -std::max(0.0f, hidden), 0.0f);
 }
 
 void SkillTreeMain::ReSizeViewSlace(Vec2 centre, float scale) {
