@@ -112,6 +112,8 @@ public:
     class ImputCatcher {
     public:
         void Init();
+        /// Follows a pinch whose fingers no pointer handler hears.
+        void Poll();
         void ClearLestenner();
         Vec2 Convert(Vec2 screenPoint) const;
 
@@ -133,6 +135,7 @@ public:
         void OnUp();
 
         EventTriggerCtrl _tapCtrl;
+        bool _polling = false;
     };
 
     // Board logic
@@ -174,6 +177,8 @@ public:
 
 private:
     friend class CharacterSkillTreeParam;
+
+    void EachFrame() override;
 
     Routine ProcConfirm(std::vector<int> list);
     Routine ProcConfirm(std::vector<int> list, bool fullOpen);

@@ -320,6 +320,26 @@ void SkillTreeMain::ImputCatcher::OnDrag() {
     Click = false;
 }
 
+void SkillTreeMain::ImputCatcher::Poll() {
+    // Two fingers that reach no pointer handler, as the wheel's pinch does, are followed here.
+    const auto touches = Input::Touches();
+    if (touches.size() >= 2 && (_polling || !Pressed)) {
+        if (!_polling) {
+            const Vec2 centre = (touches[0].position + touches[1].position) / 2.0f;
+            if (!TapArea || !TapArea->ActiveInHierarchy() ||
+                !UiSpace::ContainsScreenPoint(*TapArea, centre, UiSpace::CameraOf(*TapArea))) {
+                return;
+            }
+            _polling = true;
+            OnDown();
+        }
+        OnDrag();
+    } else if (_polling) {
+        _polling = false;
+        OnUp();
+    }
+}
+
 void SkillTreeMain::ImputCatcher::OnUp() {
     if (Pressed && Click) {
         if (OnClickEvent) {
@@ -337,9 +357,8 @@ Vec2 SkillTreeMain::ImputCatcher::Convert(Vec2 screenPoint) const {
     if (!Rectangle) {
         return screenPoint;
     }
-    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
-    return UiSpace::ScreenToLocal(*Rectangle, screenPoint, common ? common->CommonCamera() : nullptr)
-        .value_or(screenPoint);
+    // Through the camera of the board's canvas.
+    return UiSpace::ScreenToLocal(*Rectangle, screenPoint, UiSpace::CameraOf(*Rectangle)).value_or(screenPoint);
 }
 
 void SkillTreeMain::ImputCatcher::ClearLestenner() {
@@ -349,6 +368,10 @@ void SkillTreeMain::ImputCatcher::ClearLestenner() {
     OnPinchEvent = nullptr;
 }
 
+void SkillTreeMain::EachFrame() {
+    _imputCatch.Poll();
+}
+
 // The view
 
 void SkillTreeMain::OnPinch(Vec2 centre, float change) {
@@ -356,11 +379,9 @@ void SkillTreeMain::OnPinch(Vec2 centre, float change) {
         return;
     }
     const float scale = _dispAnchor->LocalScale().x + _pinchRatio * (change / Screen::Size().x);
-    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
     const Ref<Node> parent = _dispScreen->Parent();
     const Vec2 local =
-        parent ? UiSpace::ScreenToLocal(*parent, centre, common ? common->CommonCamera() : nullptr).value_or(centre)
-               : centre;
+        parent ? UiSpace::ScreenToLocal(*parent, centre, UiSpace::CameraOf(*parent)).value_or(centre) : centre;
     ReSizeViewSlace(local, scale);
 }
 
