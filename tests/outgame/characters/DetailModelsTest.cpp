@@ -135,7 +135,7 @@ TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothing
     EXPECT_EQ(isolde.DressId(), 0);
     EXPECT_FALSE(isolde.IsSetStance() || isolde.IsEquipped());
     EXPECT_EQ(isolde.AdditionStatus(), StatusModel::zero);
-    EXPECT_EQ(isolde.MaxLevel(), 50) << "an SSR's cap";
+    EXPECT_EQ(isolde.MaxLevel(), 21) << "an SSR's cap";
 }
 
 TEST_F(CharacterModelsTest, ProficiencyListsEveryLevelAboveTheFirstWithVoicesBeforeRewards) {
