@@ -22,9 +22,11 @@ public:
     Nullable& operator=(Nullable&&) noexcept = default;
     ~Nullable() = default;
 
+    /// As implicit as the value's own conversions, so that a record is filled as it would be with a bare text or list.
+    /// A conditional expression that mixes the two needs one of them spelt out: `std::string(record.Name)`.
     template <class From>
         requires(!std::same_as<std::remove_cvref_t<From>, Nullable> && std::convertible_to<From, T>)
-    Nullable(From&& value) : T(std::forward<From>(value)), _isGiven(true) {} // NOLINT: as implicit as the value's own
+    Nullable(From&& value) : T(std::forward<From>(value)), _isGiven(true) {}
 
     Nullable(std::initializer_list<typename T::value_type> values) : T(values), _isGiven(true) {}
 
