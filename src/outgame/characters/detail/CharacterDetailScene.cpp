@@ -122,8 +122,13 @@ Routine CharacterDetailScene::Resume(ParamArgumentsPtr args) {
     if (_characterDetailUiController) {
         _characterDetailUiController->ListenToPinch();
         RefreshData();
+        _characterDetailUiController->ShowPanels();
     }
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay over this one named the header after itself.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
 }
 
 void CharacterDetailScene::RefreshData() {

@@ -135,6 +135,12 @@ void CharacterDetailUIController::ListenToPinch() {
     _pinch = _ui->UntilDisabled(_ui->_pinchManager->OnPinchScale().Add(this, &CharacterDetailUIController::OnPinch));
 }
 
+void CharacterDetailUIController::ShowPanels() {
+    SetMode(_mode);
+    _ui->BottomAnimator->Play("Idle");
+    _ui->CloseViewerButton->Owner().SetActive(false);
+}
+
 void CharacterDetailUIController::OnPinch(float amount) {
     if (!_spine) {
         return;

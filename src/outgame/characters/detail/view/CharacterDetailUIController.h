@@ -60,6 +60,8 @@ public:
     void RefrectSupporterToggle();
     /// Subscribes to the pinch again: it ends whenever the view is switched off.
     void ListenToPinch();
+    /// The panels of the present mode once more, for a view that was switched off and has forgotten its poses.
+    void ShowPanels();
     void Dispose();
 
     Mode CurrentMode() const { return _mode; }
