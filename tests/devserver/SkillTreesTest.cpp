@@ -17,7 +17,7 @@ constexpr int Node(int rarity, int number) {
 }
 
 /// A new player: 20 crystals, 500 souls, 3000 gems and 20000 gold. Stat nodes 3, 4, 6 and 7 of a board cost 3
-/// crystals, 20 souls or 30 gems; node 5 costs 40 souls and no gems.
+/// crystals and 20 souls, the healing node 6 no souls, or 30 gems; node 5 costs 40 souls and no gems.
 class SkillTreesTest : public Testing::ServerTest {
 protected:
     SkillTreesTest() { LogOn(); }

@@ -18,7 +18,8 @@ constexpr int Node(int rarity, int number) {
 }
 
 /// The sample's shared layout on boards N and R: starts 1 and 2, a branch 3-4-5 and one 6-7, both meeting at end 8.
-/// Nodes 3, 4, 6 and 7 cost 3 crystals and 20 souls, node 5 40 souls and no gems.
+/// Nodes 3, 4, 6 and 7 cost 3 crystals and 20 souls, but the healing node 6 no souls; node 5 costs 40 souls and no
+/// gems.
 std::vector<SkillTreeMountNodeMaster> Mounts() {
     const SkillTreeElement kinds[] = {SkillTreeElement::Start,  SkillTreeElement::Start,   SkillTreeElement::Attack,
                                       SkillTreeElement::HP,     SkillTreeElement::Defence, SkillTreeElement::Heal,
@@ -116,7 +117,7 @@ TEST_F(SkillTreeBoardTest, OpenAllTakesEveryReachableNodeOrOnlyWhatStaysPayable)
     EXPECT_EQ(payable->Hp(), 40);
     EXPECT_EQ(payable->Heal(), 60);
     EXPECT_EQ(payable->Def(), 50);
-    EXPECT_EQ(main->NeedsItemBuffer().at(ItemID::Coin(CoinCategory::Soul)).Need, 80);
+    EXPECT_EQ(main->NeedsItemBuffer().at(ItemID::Coin(CoinCategory::Soul)).Need, 60) << "healing takes none";
 }
 
 TEST_F(SkillTreeBoardTest, LinesTakeTheColourOfTheirEnds) {
