@@ -32,7 +32,7 @@ EquipEnhanceResponse LevelUp(Call& call, const EquipEnhanceRequest& request) {
     return {.EquipItem = std::make_shared<UserEquipItemDataResponse>(equipment), .Items = player.Changed().items};
 }
 
-/// Raises the cap of a piece by one break, for the price of the break it has reached.
+/// Raises the cap of a piece by one break, for the materials of the tier that it reaches.
 EquipLimitBreakResponse BreakLimit(Call& call, const EquipLimitBreakRequest& request) {
     const ItemsMasterItem& rules = *call.Rules().ItemsItem;
     Player player(call);
@@ -41,7 +41,7 @@ EquipLimitBreakResponse BreakLimit(Call& call, const EquipLimitBreakRequest& req
     const auto* table = Require(EntryAt(rules.EquipLimitBreak, master->LimitBreakId), ResultCode::NotHaveMaster);
     std::vector<Row<EquipItemLimitBreakMaster>> price;
     std::ranges::copy_if(table->Gets(), std::back_inserter(price),
-                         [&](const auto& row) { return row->LimitBreak == equipment.LimitBreak; });
+                         [&](const auto& row) { return row->LimitBreak == equipment.LimitBreak + 1; });
     Require(!price.empty(), ResultCode::BadRequest); // It has broken every limit.
     for (const Row<EquipItemLimitBreakMaster>& part : price) {
         player.Charge({part->CategoryId, part->ItemId}, part->ItemNum);

@@ -9,6 +9,7 @@
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUIController.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/costume/CostumeWindow.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/models/PossessorCharacter.h"

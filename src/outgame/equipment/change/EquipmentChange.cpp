@@ -8,8 +8,10 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/change/EquipmentDetailModels.h"
 #include "outgame/equipment/change/EquipmentList.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusLimitBreak.h"
@@ -181,8 +183,17 @@ void EquipmentChangeUIController::OpenEquipmentDetailWindow(const std::shared_pt
     if (!equipment) {
         return;
     }
-    // TODO(outgame/equipment): open the shared equipment window on equipment's pack with the enhancement alone, and on
-    // its update refresh both panels and raise OnUpdate.
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    if (!common || !common->EquipWindow()) {
+        return;
+    }
+    const Ref<EquipDetailWindow> window = common->EquipWindow();
+    window->PlayIn(equipment->StatusParamPack(), EquipDetailWindow::Enhace);
+    window->OnUpdate.Set(Bind(this, [this] {
+        _model->RefreshData();
+        RefrectUI();
+        OnUpdate();
+    }));
 }
 
 void EquipmentChangeUIController::ChangeEquipment() {

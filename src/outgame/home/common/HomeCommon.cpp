@@ -14,6 +14,8 @@
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
+#include "outgame/equipment/EquipItemInfoList.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/gacha_shop/store/PurchaseUI.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
@@ -32,8 +34,16 @@ DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
     OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI,
-                    _pcDetailWindow);
+                    _pcDetailWindow, _equipWindow);
     OPTIONAL_FIELDS(_prefabPurcheseUI);
+}
+
+EquipItemInfoList& HomeCommon::EquipItemList() {
+    if (!_equipItemList) {
+        _equipItemList = std::make_shared<EquipItemInfoList>();
+        _equipItemList->Ready();
+    }
+    return *_equipItemList;
 }
 
 Ref<UIItemIcon> HomeCommon::MakeCommonUIItemIcon(const Ref<Node>& parent) {
@@ -108,7 +118,10 @@ void HomeCommon::EnableCmnMenu() {
 
 void HomeCommon::DisableCmnMenu() {
     _footerMenu->Shaping();
-    // TODO(outgame/equipment): play the equipment window out and clear its update callback.
+    if (_equipWindow && _equipWindow->IsOpen()) {
+        _equipWindow->PlayOut();
+        _equipWindow->OnUpdate.Clear();
+    }
     if (_cmnMenuVisible) {
         ShowMenu(false);
     }

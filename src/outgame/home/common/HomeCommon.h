@@ -44,8 +44,13 @@ class SkillAbilitiesUI;
 } // namespace Tamsel::CharacterDetail::SkillAbility
 
 namespace Tamsel {
+class EquipItemInfoList;
 class PossessionCharacter;
 } // namespace Tamsel
+
+namespace Tamsel::Equip {
+class EquipDetailWindow;
+} // namespace Tamsel::Equip
 
 namespace Tamsel::Status {
 class PCDetailWindow;
@@ -184,7 +189,11 @@ public:
     /// The machina window: the detail of that machina, or the list of all to choose one for the selected party.
     /// onUpdate hears once the window has gone.
     void OpenGroupMachina(std::shared_ptr<UserGroupMachina> machina, Action<bool> onUpdate);
-    // TODO(outgame/equipment): the equipment list and the equipment and item consumption windows.
+    /// The window in which a piece of the player's equipment is shown and grown.
+    const Ref<Equip::EquipDetailWindow>& EquipWindow() const { return _equipWindow; }
+    /// The packs of all the player's equipment, made from the player's data when first asked for.
+    EquipItemInfoList& EquipItemList();
+    // TODO(outgame/equipment): the item consumption window.
 
 private:
     void AwakeObject() override;
@@ -216,6 +225,8 @@ private:
     Action<> _stanceListener;
     Ref<CharacterDetail::SkillAbility::SkillAbilitiesUI> _skillAbilitiesUI;
     Ref<Status::PCDetailWindow> _pcDetailWindow;
+    Ref<Equip::EquipDetailWindow> _equipWindow;
+    std::shared_ptr<EquipItemInfoList> _equipItemList;
     std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
     Ref<Shop::PurchaseUI> _prefabPurcheseUI;
     Ref<Shop::PurchaseUI> _purchaseUI;

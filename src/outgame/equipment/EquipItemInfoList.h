@@ -1,0 +1,18 @@
+#pragma once
+
+#include "outgame/characters/status/StatusParamList.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+
+namespace Tamsel {
+
+/// The packs of all the player's equipment, which the out-game screens share through the common layer.
+class EquipItemInfoList : public StatusParamList<StatusUIEquipParamPack> {
+public:
+    using StatusParamList::Ready;
+
+    /// A pack for each piece that the player owns, in the order of the player's data; nothing is shown until the next
+    /// Adjust.
+    void Ready();
+};
+
+} // namespace Tamsel

@@ -1,0 +1,501 @@
+#include "outgame/equipment/detail/EquipDetailWindow.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/character/PCMasterItem.h"
+#include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemsMasterItem.h"
+#include "outgame/characters/status/StatusUIEquipEmulater.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/characters/status/window/StatusWindowParts.h"
+#include "outgame/equipment/EquipIcon.h"
+#include "outgame/equipment/EquipItemInfoList.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "ui/buttons/UIButtonObj.h"
+#include "ui/counters/UITilingImage.h"
+#include "ui/details/UIAbilityDetail.h"
+#include "ui/icons/items/UIItemIcon.h"
+#include "ui/icons/items/UIItemListSimple.h"
+#include "ui/status/UIStatusLimitBreak.h"
+#include "ui/status/UIStatusNumber.h"
+#include "ui/switches/UIDisplaySwitch.h"
+#include "ui/toggles/BoolToggles.h"
+#include "ui/windows/OverlapWindowCtrl.h"
+#include "ui/windows/units/CmnLevelSelecter.h"
+#include "userdata/UserData.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel::Equip {
+
+DESCRIBE(EquipRarityUpDirection) {
+    FIELDS(_levelBefor, _levelAfter, _icon, _limitBreak, _close);
+    OPTIONAL_FIELDS(_abilityDetail, _touchObj);
+}
+
+DESCRIBE(EquipDetailWindow) {
+    FIELDS(_iconUI, _statusUI, _limitLevel, _limitBreak, _coinUI, _needItemsUI, _abilityUI, _levelSlider, _equipCharaUI,
+           _equipCharaIcon, _equipCharaName, _equipNameFormatKey, _title, _limitbreakCaption, _levelUpDirection,
+           _levelUpDirectionSec, _limitBreakDirection, _btnAnchor, _closeBtn, _btnSize, _lockToggle);
+}
+
+namespace {
+
+constexpr char TipsKey[] = "Detail";
+constexpr char ConfirmTitleKey[] = "装備の限界突破";
+
+std::string Text(const char* key) {
+    return GameMainManager::GetCommonTxt(key);
+}
+
+int Owned(const ItemID& item) {
+    return UserData::Current()->HasItems()[item];
+}
+
+Row<EquipItemMaster> EquipmentRow(const IStatusUIEquipItemParamPack& pack) {
+    return MasterManager::Current().ItemsItem->GetEquipItem(pack.ID());
+}
+
+void Show(const Ref<UIButtonObj>& button, bool shown) {
+    if (button) {
+        button->SetActive(shown);
+    }
+}
+
+} // namespace
+
+// The limit-break presentation
+
+void EquipRarityUpDirection::WhenCreated() {
+    Super::WhenCreated();
+    _close.SetListener(Bind(this, [this] { OnCloseEvent(); }));
+}
+
+void EquipRarityUpDirection::WhenDestroyed() {
+    ItemIconDistributor::Unuse(_icon);
+    _close.Dispose();
+}
+
+void EquipRarityUpDirection::SetBeforLimitLevel(int level) {
+    ComponentEx::SetText(_levelBefor, level);
+}
+
+void EquipRarityUpDirection::SetAfterLimitLevel(int level) {
+    ComponentEx::SetText(_levelAfter, level);
+}
+
+void EquipRarityUpDirection::SetEquip(const ItemID& item) {
+    ItemIconDistributor::Unuse(_icon);
+    _icon.SetItemID(item);
+    ItemIconDistributor::Use(_icon);
+    ItemIconDistributor::Apply();
+}
+
+void EquipRarityUpDirection::SetAbility(int abilityId, int level) {
+    if (!_abilityDetail) {
+        return;
+    }
+    if (abilityId > 0) {
+        _abilityDetail->Set(abilityId, static_cast<uint8_t>(level));
+    }
+    _abilityDetail->SetVisible(abilityId > 0);
+}
+
+void EquipRarityUpDirection::PlayTier(int limitBreak) {
+    // The gauge counts the breaks made, which is one less than the tier.
+    _limitBreak->SetCount(std::max(0, limitBreak - 1));
+    Play(Format(AnimationNameFormat, limitBreak));
+}
+
+// The window
+
+void EquipDetailWindow::WhenCreated() {
+    _emurator = std::make_shared<Status::StatusUIEquipEmulater>();
+    _levelSlider->OnValueMoved = Bind(this, &EquipDetailWindow::SetEnhanceLevel);
+    _lockToggle->OnValueChanged.Add(this, &EquipDetailWindow::OnLockChanged);
+    OverlapWindowCtrl::AddOverlapWindow(this, &EquipDetailWindow::OnBackKey);
+}
+
+void EquipDetailWindow::WhenEnabled() {
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->AttachTips(SceneID::Equip, TipsKey);
+    }
+}
+
+void EquipDetailWindow::WhenDisabled() {
+    DisposeParts();
+    ItemIconDistributor::Unuse(_equipCharaIcon);
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->DetachTips(SceneID::Equip, TipsKey);
+    }
+}
+
+void EquipDetailWindow::DisposeParts() {
+    NetworkThread = {};
+    _needItemsUI->Dispose();
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    for (Ref<UIButtonObj>* button :
+         {&_buttons.Cancel, &_buttons.Remove, &_buttons.Change, &_buttons.Enhance, &_buttons.LimitBreak}) {
+        if (*button && main) {
+            main->ReleseButton(*button);
+        }
+        *button = nullptr;
+    }
+}
+
+bool EquipDetailWindow::IsOpen() const {
+    return _equip && Owner().ActiveSelf();
+}
+
+void EquipDetailWindow::PlayIn(std::shared_ptr<IStatusUIEquipItemParamPack> pack, int32_t functions) {
+    if (NetworkThread) {
+        NetworkThread.Stop();
+    }
+    NetworkThread = {};
+    _equip = std::move(pack);
+    ShowLockFromPack();
+    if (!_equip) {
+        Owner().SetActive(false);
+        return;
+    }
+    WakeUP(functions, /*skipIn=*/false);
+}
+
+void EquipDetailWindow::PlayOut() {
+    _statusUI->PlayOut(/*closeOnly=*/false);
+}
+
+void EquipDetailWindow::SetTitle(const std::string& title) {
+    ComponentEx::SetText(_title, title);
+}
+
+void EquipDetailWindow::WakeUP(int32_t functions, bool skipIn) {
+    // Off and on again: the parts of the last opening go back, and the window is active for the next request.
+    Owner().SetActive(false);
+    Owner().SetActive(true);
+    _statusUI->EndDiff();
+    _limitLevel->EndDiff();
+
+    _memoryFunction = functions;
+    _closeBtn.SetListener(Bind(this, &EquipDetailWindow::PlayOut));
+    InitFromPack();
+    MakeButtons(functions);
+    HideButtons();
+    _needItemsUI->Clear();
+
+    const bool atCap = _equip->Level() >= _equip->LimitLevel();
+    const int tier = atCap ? _equip->LimitBreak() + 1 : _equip->LimitBreak();
+    if ((functions & Enhace) != 0 && _emurator->Init(_equip->ID(), tier)) {
+        if (atCap) {
+            ShowLimitBreakDisplay();
+        } else {
+            ShowEnhanceDisplay();
+        }
+    } else {
+        ShowPlainDisplay();
+    }
+    if (!skipIn) {
+        _statusUI->PlayIn(/*force=*/true);
+    }
+    ItemIconDistributor::Apply();
+}
+
+void EquipDetailWindow::InitFromPack() {
+    _equip->Reload();
+    _statusUI->Apply(*_equip);
+    _limitLevel->Init(_equip->LimitLevel());
+    _limitBreak->SetLimitBreak(_equip->LimitBreak());
+    _iconUI->Reset(_equip);
+    _abilityUI->SetVisible(_equip->AbilityNum() > 0);
+    _equip->DoAbilityID(Bind(this, [this](int abilityId, uint8_t level, bool) { _abilityUI->Set(abilityId, level); }));
+    SetEquipedChara(_equip->EquippedPCId());
+    ComponentEx::SetActiveSafe(_limitbreakCaption, false);
+    ComponentEx::SetActiveSafe(_levelUpDirection, false);
+}
+
+void EquipDetailWindow::MakeButtons(int32_t functions) {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    _buttons.Cancel = main->GenerateNormalButton(Text("No"), _btnAnchor, _btnSize);
+    _buttons.Remove = main->GenerateNegativeButton(Text("RemoveEquip"), _btnAnchor, _btnSize);
+    _buttons.Change = main->GenerateNormalButton(Text("ChangeEquip"), _btnAnchor, _btnSize);
+    _buttons.Enhance = main->GeneratePositiveButton(Text("Enhance"), _btnAnchor, _btnSize);
+    _buttons.LimitBreak = main->GeneratePositiveButton(Text("Breakthrough"), _btnAnchor, _btnSize);
+
+    _buttons.Cancel->SetEnable(true);
+    _buttons.Cancel->SetListener(Bind(this, [this] { _confirmAnswer = false; }));
+    _buttons.Remove->SetEnable((functions & Remove) != 0 && _equip->Equipped());
+    _buttons.Remove->SetListener(Bind(this, [this] { StartRequest(RemoveRoutine()); }));
+    _buttons.Change->SetEnable((functions & Change) != 0 && _equip->EquippedPCId() > 0);
+    _buttons.Change->SetListener(Bind(this, &EquipDetailWindow::ChangeEquip));
+    _buttons.Enhance->SetEnable(false);
+    _buttons.Enhance->SetListener(Bind(this, [this] { StartRequest(EnhanceRoutine(_chosenLevel)); }));
+    _buttons.LimitBreak->SetListener(Bind(this, [this] {
+        if (NetworkThread) {
+            _confirmAnswer = true; // the confirmation waits for it
+        } else {
+            LimitBreakEquip(_limitBreakAllowed);
+        }
+    }));
+}
+
+void EquipDetailWindow::HideButtons() {
+    for (const Ref<UIButtonObj>& button :
+         {_buttons.Cancel, _buttons.Remove, _buttons.Change, _buttons.Enhance, _buttons.LimitBreak}) {
+        Show(button, false);
+    }
+}
+
+void EquipDetailWindow::ShowPlainDisplay() {
+    _display = Display::Plain;
+    SetTitle({});
+    _statusUI->SetValue(DisplayTypeKey, static_cast<int>(_display));
+    Show(_buttons.Remove, _buttons.Remove->Enable());
+    Show(_buttons.Change, _buttons.Change->Enable());
+}
+
+void EquipDetailWindow::ShowEnhanceDisplay() {
+    _display = Display::Enhance;
+    SetTitle(Text("EquipLevelUpTitle"));
+    _statusUI->SetValue(DisplayTypeKey, static_cast<int>(_display));
+    _levelSlider->Init(_equip->Level(), _equip->LimitLevel());
+    SetEnhanceLevel(_equip->Level());
+    Show(_buttons.Enhance, true);
+    Show(_buttons.Remove, _buttons.Remove->Enable());
+    Show(_buttons.Change, _buttons.Change->Enable());
+}
+
+void EquipDetailWindow::ShowLimitBreakDisplay() {
+    _display = Display::LimitBreak;
+    SetTitle(Text("EquipBreakthrough"));
+    _statusUI->SetValue(DisplayTypeKey, static_cast<int>(_display));
+    const int target = _emurator->LimitBreak();
+    _limitBreakAllowed = true;
+    const Row<EquipItemMaster> row = EquipmentRow(*_equip);
+    const auto* table = row ? EntryAt(MasterManager::Current().ItemsItem->EquipLimitBreak, row->LimitBreakId) : nullptr;
+    if (table) {
+        for (const Row<EquipItemLimitBreakMaster>& part : table->Gets()) {
+            if (part->LimitBreak != target) {
+                continue;
+            }
+            const ItemID material(part->CategoryId, part->ItemId);
+            const int owned = Owned(material);
+            if (part->CategoryId == ItemCategory::Coin) {
+                _coinUI.SetCoine(material);
+                _coinUI.SetNum(part->ItemNum, owned);
+            } else if (const Ref<UIItemIcon> icon = _needItemsUI->Add<UIItemIcon>(material)) {
+                icon->SetHaves(part->ItemNum, owned);
+            }
+            _limitBreakAllowed = _limitBreakAllowed && owned >= part->ItemNum;
+        }
+    }
+    _emurator->SetLevel(_equip->Level());
+    _buttons.LimitBreak->SetEnable(_limitBreakAllowed);
+    Show(_buttons.LimitBreak, true);
+    Show(_buttons.Remove, _buttons.Remove->Enable());
+    Show(_buttons.Change, _buttons.Change->Enable());
+}
+
+void EquipDetailWindow::SetEnhanceLevel(int level) {
+    if (!_equip) {
+        return;
+    }
+    _chosenLevel = level;
+    int cost = 0;
+    int owned = 0;
+    const Row<EquipItemMaster> row = EquipmentRow(*_equip);
+    const auto* table = row ? EntryAt(MasterManager::Current().ItemsItem->EquipEnhance, row->EnhanceId) : nullptr;
+    if (table && !table->Gets().empty()) {
+        const ItemID coin(ItemCategory::Coin, table->Gets().front()->ItemId);
+        for (const Row<EquipItemEnhanceMaster>& step : table->Gets()) {
+            if (step->EquipItemLevel > _equip->Level() && step->EquipItemLevel <= level) {
+                cost += step->ItemNum;
+            }
+        }
+        owned = Owned(coin);
+        _coinUI.SetCoine(coin);
+        _coinUI.SetNum(cost, owned);
+    }
+    if (_buttons.Enhance) {
+        _buttons.Enhance->SetEnable(cost > 0 && owned >= cost);
+    }
+    _emurator->SetLevel(level);
+    _statusUI->BeginDiff(*_emurator);
+}
+
+void EquipDetailWindow::SetEquipedChara(int characterId) {
+    const auto row = characterId >= 1 ? RowAt(MasterManager::Current().PCItem->PCMaster, characterId) : nullptr;
+    _equipCharaUI->SetSwitch(row != nullptr);
+    if (row) {
+        ComponentEx::SetText(_equipCharaName, Format(GameMainManager::GetCommonTxt(_equipNameFormatKey), row->Name));
+    }
+    ItemIconDistributor::Unuse(_equipCharaIcon);
+    _equipCharaIcon.SetItemID(row ? std::optional(ItemID::Character(row->Id)) : std::nullopt);
+    ItemIconDistributor::Use(_equipCharaIcon);
+}
+
+bool EquipDetailWindow::StartRequest(Routine routine) {
+    if (NetworkThread || !_equip || !Owner().ActiveInHierarchy()) {
+        return false;
+    }
+    NetworkThread = StartRoutine(std::move(routine));
+    return true;
+}
+
+void EquipDetailWindow::LimitBreakEquip(bool valid) {
+    StartRequest(LimitBreakRoutine(valid));
+}
+
+bool EquipDetailWindow::OnBackKey() {
+    if (NetworkThread || _statusUI->IsPlaying()) {
+        return false;
+    }
+    PlayOut();
+    return true;
+}
+
+void EquipDetailWindow::ReloadLists() {
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    if (!common) {
+        return;
+    }
+    common->EquipItemList().Reload();
+    common->EquipItemList().ReloadAll();
+    common->PCListCtrl().Reload();
+    common->UpdateUserData();
+}
+
+Routine EquipDetailWindow::EnhanceRoutine(int level) {
+    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
+    const Cell<bool> enhanced;
+    co_await UserData::Current()->EnhanceEquip(pack->HaveID(), static_cast<uint8_t>(level),
+                                               [enhanced](bool done) { enhanced.Set(done); });
+    if (*enhanced) {
+        ComponentEx::SetActiveSafe(_levelUpDirection, true);
+        co_await Seconds(_levelUpDirectionSec);
+        ComponentEx::SetActiveSafe(_levelUpDirection, false);
+    }
+    ReloadLists();
+    OnUpdate();
+    NetworkThread = {};
+    pack->Reload();
+    WakeUP(_memoryFunction, /*skipIn=*/level < pack->LimitLevel());
+}
+
+Routine EquipDetailWindow::LimitBreakRoutine(bool valid) {
+    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
+    _statusUI->BeginDiff(*_emurator);
+    _limitLevel->StartComparison(_emurator->LimitLevel());
+    _limitBreak->SetLimitBreak(_emurator->LimitBreak());
+
+    _confirmAnswer.reset();
+    _closeBtn.SetListener(Bind(this, [this] { _confirmAnswer = false; }));
+    HideButtons();
+    SetTitle(Text(ConfirmTitleKey));
+    _buttons.LimitBreak->SetEnable(valid);
+    Show(_buttons.LimitBreak, true);
+    Show(_buttons.Cancel, true);
+    ComponentEx::SetActiveSafe(_limitbreakCaption, true);
+    co_await Until([this] { return _confirmAnswer.has_value(); });
+
+    _statusUI->EndDiff();
+    if (!*_confirmAnswer) {
+        NetworkThread = {};
+        WakeUP(_memoryFunction, /*skipIn=*/true);
+        co_return;
+    }
+    const int capBefore = pack->LimitLevel();
+    const int tierBefore = pack->LimitBreak();
+    co_await UserData::Current()->BreakLimitEquip(pack->HaveID());
+
+    pack->Reload();
+    // Only a break that the server made is presented: a failed one leaves the tier where it was.
+    if (pack->LimitBreak() > tierBefore) {
+        const Ref<EquipRarityUpDirection> direction = Instantiate(_limitBreakDirection, Owner().Parent());
+        if (direction) {
+            direction->SetBeforLimitLevel(capBefore);
+            direction->SetAfterLimitLevel(pack->LimitLevel());
+            direction->SetEquip(ItemID::Equipment(pack->ID()));
+            int abilityId = 0;
+            int abilityLevel = 0;
+            for (const auto& ability : MasterManager::Current().ItemsItem->EquipAbilitys()) {
+                if (ability->EquipItemId == pack->ID() && ability->LimitBreak == pack->LimitBreak()) {
+                    abilityId = ability->AbilityId;
+                    abilityLevel = ability->Level;
+                    break;
+                }
+            }
+            direction->SetAbility(abilityId, abilityLevel);
+            direction->PlayTier(pack->LimitBreak());
+            const Flag closed;
+            direction->OnCloseEvent.Add(closed.Setter());
+            co_await Until(closed);
+            Destroy(direction->Owner());
+        }
+    }
+    _limitBreak->SetLimitBreak(pack->LimitBreak());
+    ReloadLists();
+    OnUpdate();
+    NetworkThread = {};
+    WakeUP(_memoryFunction, /*skipIn=*/false);
+}
+
+void EquipDetailWindow::OnLockChanged(bool) {
+    if (_settingLock) {
+        return;
+    }
+    if (!StartRequest(LockRoutine())) {
+        ShowLockFromPack();
+    }
+}
+
+void EquipDetailWindow::ShowLockFromPack() {
+    // Set without notice, from what the player's data says: a failed request leaves no false lock behind.
+    _settingLock = true;
+    _lockToggle->SetOn(_equip && _equip->Locked(), false);
+    _settingLock = false;
+}
+
+Routine EquipDetailWindow::LockRoutine() {
+    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
+    co_await UserData::Current()->LockEquip(pack->HaveID(), [pack](bool) { pack->Reload(); });
+    NetworkThread = {};
+    if (pack->HaveID() != 0) {
+        OnReloadIcon(pack->HaveID());
+    }
+    OnUpdate();
+    ShowLockFromPack();
+    _iconUI->Reset(pack);
+}
+
+Routine EquipDetailWindow::RemoveRoutine() {
+    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
+    if (!pack->Equipped()) {
+        NetworkThread = {};
+        co_return;
+    }
+    co_await UserData::Current()->ChangeEquip(pack->EquippedPCId(), 0, 0);
+    NetworkThread = {};
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->EquipItemList().Reload();
+        common->PCListCtrl().Reload();
+    }
+    OnUpdate();
+    PlayOut();
+}
+
+void EquipDetailWindow::ChangeEquip() {
+    if (!_equip || _equip->EquippedPCId() <= 0) {
+        return;
+    }
+    const auto record = UserData::Current()->HasCharacters()[_equip->EquippedPCId()];
+    GameSceneManager::Instance()->MoveNextOverlapScene(
+        SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, record}}), /*fade=*/true, /*reload=*/false);
+}
+
+} // namespace Tamsel::Equip
