@@ -161,12 +161,8 @@ void AutoOrganizeUI::Dispose() {
 
 AutoOrganizeUIController::AutoOrganizeUIController(std::shared_ptr<AutoOrganizeModel> model, Ref<AutoOrganizeUI> ui)
     : _model(std::move(model)), _ui(std::move(ui)) {
-    OverlapWindowCtrl::SetOverlapWindow(_ui, [self = Ref(this)] {
-        if (self) {
-            self->Close(false);
-        }
-        return true;
-    });
+    // The back key is taken once the close has started, and refused while an animation plays.
+    OverlapWindowCtrl::SetOverlapWindow(_ui, [self = Ref(this)] { return self && self->Close(false); });
 }
 
 void AutoOrganizeUIController::Init() {
