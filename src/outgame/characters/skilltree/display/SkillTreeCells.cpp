@@ -31,6 +31,7 @@ DESCRIBE(SKillTreePanelBasic) {
 DESCRIBE(SkillTreeNodeObject) {
     FIELDS(_grow, _animator);
     OPTIONAL_FIELDS(_anchor);
+    METHODS(OnAnimationEventEnable, OnAnimationEventUnlock);
     type.States("_animator", {"Lock", "Opend", "Enable", "Unlock", "Open"});
 }
 
@@ -166,7 +167,6 @@ void SkillTreeNodeObject::SetIdle() {
     if (!_animator) {
         return;
     }
-    _settle.Stop();
     const char* state = Lock() ? StateLock : Opend() ? StateOpend : StateEnable;
     _animator->Play(state, 0, 0.0f);
 }
@@ -185,21 +185,12 @@ void SkillTreeNodeObject::UpdateStatus(int status, float delay) {
         return;
     }
     if ((old & 2) != 0 && (status & 2) == 0) {
-        _settle = StartRoutine(PlayAndSettle(StateUnlock, delay));
+        _animator->Play(StateUnlock, 0, delay);
     } else if ((status & 1) != 0 && (old & 1) == 0) {
-        _settle = StartRoutine(PlayAndSettle(StateOpen, delay));
+        _animator->Play(StateOpen, 0, delay);
     } else {
         SetIdle();
     }
-}
-
-Routine SkillTreeNodeObject::PlayAndSettle(std::string state, float delay) {
-    if (delay > 0) {
-        co_await Seconds(delay);
-    }
-    co_await _animator->PlayToEnd(std::move(state));
-    // What the clip's own end event does: the node settles in the look of its state.
-    OnAnimationEventUnlock();
 }
 
 } // namespace Tamsel::SkillTree

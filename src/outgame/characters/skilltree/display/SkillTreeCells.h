@@ -136,18 +136,15 @@ public:
     void Set(int status);
     void UpdateStatus(int status, float delay);
 
-    /// Called by the events of the node's clips.
-    void OnAnimationEventEnable() { SetIdle(); }
-    void OnAnimationEventUnlock() { SetIdle(); }
+    /// Called by the events of the node's clips: the node settles in the look of its state.
+    void OnAnimationEventEnable(const std::string&) { SetIdle(); }
+    void OnAnimationEventUnlock(const std::string&) { SetIdle(); }
 
     int Status = 0;
     int EffectCount = 0;
     std::shared_ptr<const SkillTreeSetting> Setting;
 
 private:
-    Routine PlayAndSettle(std::string state, float delay);
-
-    RoutineHandle _settle;
     Ref<Image> _grow;
     Ref<AnimatorCtrl> _animator;
     Ref<Node> _anchor;

@@ -20,6 +20,7 @@ DESCRIBE(SkillTreeNodesDisplayCtrl) {
 
 DESCRIBE(SkillTreeEffectShot) {
     type.Field("Effects", &SkillTreeEffectShot::Effects);
+    METHODS(OnAnimationEventShotEffect);
 }
 
 DESCRIBE(SkillTreeUIEffectManager) {
