@@ -6,6 +6,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"
 #include "sound/AmbienceManager.h"
 #include "sound/voices/CharacterVoiceController.h"
@@ -216,9 +218,18 @@ void PartyScene::GotoEquipment(CharacterPtr character) {
         OpenScreen(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, character->Character()}}));
         return;
     }
-    // TODO(outgame/equipment): open the shared equipment detail window on the piece, to enhance, change or remove it,
-    // and refresh the party list and the carousel when it reports a change.
-    GameMainManager::Instance()->ShowErrorCBT();
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    const Ref<Equip::EquipDetailWindow> window = common ? common->EquipWindow() : nullptr;
+    if (!window) {
+        return;
+    }
+    window->PlayIn(character->Equipment()->StatusParamPack(), Equip::EquipDetailWindow::ValidFunction_ALL);
+    window->OnUpdate.Set(Bind(this, [this] {
+        _partyListUiController->RefreshCharacterDatas();
+        _partyListUiController->RefrectUI();
+        _characterSelectorController->RefrectUI();
+        _characterSelectorController->UpdateCells();
+    }));
 }
 
 // The group machina window
