@@ -2,6 +2,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
@@ -142,6 +143,30 @@ TEST_F(SkillTreeScreenTest, AnOpenedPathIsSentInOrderAndShown) {
     EXPECT_EQ(main->NodesStatus().at(5), TreeNodeStatus::Closed) << "only what the answer lists opens";
     EXPECT_EQ(TextAt("Status/Body/Level/Value"), "4 / 11");
     EXPECT_FALSE(main->Busy());
+}
+
+TEST_F(SkillTreeScreenTest, AZoomKeepsThePointUnderItsCentreAndStaysWithinItsLimits) {
+    network->answers[TreePath] = Tree;
+    OpenTree();
+    const Ref<Node> view = main->Owner().Find("Board/View");
+    const Ref<Node> boards = main->Owner().Find("Board/View/Tree/Boards");
+    const Ref<Node> node = main->Owner().Find("Board/View/Tree/Boards/N/Places/P4");
+    const auto centreOf = [&] { return UiSpace::RectIn(*view, *node).Center(); };
+    const Vec2 before = centreOf();
+    main->ReSizeViewSlace(before, 0.8f);
+    EXPECT_FLOAT_EQ(boards->LocalScale().x, 0.8f);
+    EXPECT_NEAR(centreOf().x, before.x, 0.5f);
+    EXPECT_NEAR(centreOf().y, before.y, 0.5f);
+
+    main->ReSizeViewSlace(before, 0.2f);
+    EXPECT_FLOAT_EQ(boards->LocalScale().x, 0.7f) << "no further out than seven tenths";
+    main->ReSizeViewSlace(before, 3);
+    EXPECT_FLOAT_EQ(boards->LocalScale().x, 1) << "no further in than the full size";
+
+    // A board without a place on the screen leaves the view where it is.
+    const Vec2 position = main->Owner().Find("Board/View/Tree")->AnchoredPosition();
+    main->ResetView(Rarity::Limit, 0);
+    EXPECT_EQ(main->Owner().Find("Board/View/Tree")->AnchoredPosition(), position);
 }
 
 } // namespace
