@@ -9,6 +9,7 @@
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUIController.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/costume/CostumeWindow.h"
 #include "sound/voices/CharacterVoiceController.h"
@@ -185,8 +186,16 @@ void CharacterDetailScene::GotoEquipment() {
         OpenScreen(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, _model->Character()}}));
         return;
     }
-    // TODO(outgame/equipment): open the equipment window on _model's piece; on update RefreshData, RefrectStatusUI.
-    GameMainManager::Instance()->ShowErrorCBT();
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    const auto worn = _possession ? _possession->Equipment()->StatusParamPack() : nullptr;
+    if (!common || !common->EquipWindow() || !worn) {
+        return;
+    }
+    common->EquipWindow()->PlayIn(worn, Equip::EquipDetailWindow::ValidFunction_ALL);
+    common->EquipWindow()->OnUpdate.Set(Bind(this, [this] {
+        _characterDetailUiController->RefreshData();
+        _characterDetailUiController->RefrectStatusUI();
+    }));
 }
 
 } // namespace Tamsel::CharacterDetail

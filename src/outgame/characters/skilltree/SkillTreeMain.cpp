@@ -18,6 +18,7 @@
 #include "outgame/characters/skilltree/windows/SkillTreeRarityUpDirection.h"
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
@@ -42,7 +43,6 @@ constexpr char SkillBreak[] = "SkillBreak";
 constexpr char OpenCaption[] = "OpenCaption";
 constexpr char CantOpenLackItems[] = "CantOpenLackItems";
 constexpr char CantOpenLackCoine[] = "CantOpenLackCoine";
-constexpr char GemConsumption[] = "TreePanelGemConsumption";
 
 std::string Text(const std::string& key) {
     return Home::HomeCommon::GetText(key);
@@ -457,11 +457,10 @@ Routine SkillTreeMain::ProcConfirm([[maybe_unused]] std::vector<int> list, bool 
 }
 
 Routine SkillTreeMain::ProcOpenConsumption(ItemID gem, int amount) {
-    // TODO(outgame/equipment): ask through the shared item consumption window, with both balances, once it exists.
     const auto confirmed = Cell<bool>();
-    co_await GameMainManager::Instance()->ShowDialogYN(ItemIDEx::GetName(gem),
-                                                       Format(Text(GemConsumption), ItemIDEx::GetName(gem), amount),
-                                                       [confirmed](bool yes) { confirmed.Set(yes); });
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        co_await common->OpenItemConsumptionWindow(gem, amount, [confirmed](bool yes) { confirmed.Set(yes); });
+    }
     if (*confirmed) {
         NetworkThread = StartRoutine(ProcNetWork(*_selectedIds, /*useGem=*/true));
     } else {

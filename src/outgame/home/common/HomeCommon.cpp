@@ -16,6 +16,7 @@
 #include "outgame/characters/status/window/PCDetailWindow.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
+#include "outgame/equipment/inventory/ItemConsumptionWindow.h"
 #include "outgame/gacha_shop/store/PurchaseUI.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommonHeader.h"
@@ -34,8 +35,28 @@ DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
     OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI,
-                    _pcDetailWindow, _equipWindow);
+                    _pcDetailWindow, _equipWindow, _itemConsumptionWindow);
     OPTIONAL_FIELDS(_prefabPurcheseUI);
+}
+
+Routine HomeCommon::OpenItemConsumptionWindow(ItemID item, int use, Action<bool> result) {
+    const Cell<bool> answer(false);
+    if (_itemConsumptionWindow) {
+        _itemConsumptionWindow->ItemID = item;
+        _itemConsumptionWindow->Use = use;
+        _itemConsumptionWindow->OnResult = [answer](bool yes) { answer.Set(yes); };
+        co_await GameMainManager::Instance()->InfoWnd()->OpenCmnWindow(
+            Ref<ICmnWndSetter>(_itemConsumptionWindow.get()));
+    } else {
+        Log::Warning("the common layer has no item consumption window; nothing is spent");
+    }
+    if (result) {
+        result(*answer);
+    }
+}
+
+void HomeCommon::OpenStandaloneItemConsumptionWindow(ItemID item, int use, Action<bool> result) {
+    StartRoutine(OpenItemConsumptionWindow(item, use, std::move(result)));
 }
 
 EquipItemInfoList& HomeCommon::EquipItemList() {

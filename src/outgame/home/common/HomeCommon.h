@@ -45,6 +45,7 @@ class SkillAbilitiesUI;
 
 namespace Tamsel {
 class EquipItemInfoList;
+class ItemConsumptionWindow;
 class PossessionCharacter;
 } // namespace Tamsel
 
@@ -193,7 +194,10 @@ public:
     const Ref<Equip::EquipDetailWindow>& EquipWindow() const { return _equipWindow; }
     /// The packs of all the player's equipment, made from the player's data when first asked for.
     EquipItemInfoList& EquipItemList();
-    // TODO(outgame/equipment): the item consumption window.
+    /// Asks whether to spend that many of the item before an action spends it. The result hears true for yes, and
+    /// false for no or a window closed without an answer.
+    Routine OpenItemConsumptionWindow(ItemID item, int use, Action<bool> result);
+    void OpenStandaloneItemConsumptionWindow(ItemID item, int use, Action<bool> result);
 
 private:
     void AwakeObject() override;
@@ -227,6 +231,7 @@ private:
     Ref<Status::PCDetailWindow> _pcDetailWindow;
     Ref<Equip::EquipDetailWindow> _equipWindow;
     std::shared_ptr<EquipItemInfoList> _equipItemList;
+    std::shared_ptr<ItemConsumptionWindow> _itemConsumptionWindow;
     std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
     Ref<Shop::PurchaseUI> _prefabPurcheseUI;
     Ref<Shop::PurchaseUI> _purchaseUI;

@@ -19,6 +19,7 @@
 #include "outgame/characters/detail/illustration/Viewer.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/screen/HomeScene.h"
 #include "outgame/party/costume/CostumeWindow.h"
@@ -574,8 +575,12 @@ void PCDetailWindow::GoEquip() {
             SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, pack->UserInfo}}));
         return;
     }
-    // TODO(outgame/equipment): open the equipment window on equips.front(), all functions, OnUpdate OnEquipReload.
-    GameMainManager::Instance()->ShowErrorCBT();
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    if (!common || !common->EquipWindow()) {
+        return;
+    }
+    common->EquipWindow()->PlayIn(equips.front(), Equip::EquipDetailWindow::ValidFunction_ALL);
+    common->EquipWindow()->OnUpdate.Set(Bind(this, &PCDetailWindow::OnEquipReload));
 }
 
 void PCDetailWindow::OnEquipReload() {
