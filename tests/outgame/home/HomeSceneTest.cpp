@@ -138,7 +138,7 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
 TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
     HomeCommon::Instance()->FooterMenu()->Enable();
     StepSeconds(1);
-    for (const char* tab : {"Bar/Party", "Bar/Items", "Bar/Shop"}) {
+    for (const char* tab : {"Bar/Party", "Bar/Items"}) {
         Scenes::Find(tab)->GetComponent<Button>()->Click();
         Step();
         EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << tab;

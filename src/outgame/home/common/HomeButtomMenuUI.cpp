@@ -3,13 +3,15 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
+#include "outgame/gacha_shop/shop/ShopListContents.h"
 #include "outgame/home/common/HomeSceneBase.h"
+#include "ui/windows/CommonInfoWindow.h"
 
 namespace Tamsel::Home::CommonMenu {
 
 DESCRIBE(HomeButtomMenuUI) {
     FIELDS(_menu, _map, _world, _multi, _back, _home, _party, _inventory, _gacha, _shop, _footerBGAnimator);
-    OPTIONAL_FIELDS(_charaChangeBtn);
+    OPTIONAL_FIELDS(_charaChangeBtn, _shopListContents);
     type.States({"On", "Off", "MenuOn", "MenuOff", "FrameIn", "FrameOut"});
     type.States("_footerBGAnimator", {"In", "Out"});
 }
@@ -83,8 +85,9 @@ void HomeButtomMenuUI::OverlapScene(SceneID id) {
 }
 
 void HomeButtomMenuUI::OpenShopWindow() {
-    // TODO(outgame/gacha_shop): open _shopListContents stand-alone in the information window, untitled and closable.
-    GameMainManager::Instance()->ShowErrorCBT();
+    if (const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd(); window && _shopListContents) {
+        window->OpenStandaloneWindow("", _shopListContents);
+    }
 }
 
 bool HomeButtomMenuUI::CanLeave() const {

@@ -4,6 +4,10 @@
 #include "ui/buttons/UIButtonCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 
+namespace Tamsel::Shop {
+class ShopListContents;
+} // namespace Tamsel::Shop
+
 namespace Tamsel::Home::CommonMenu {
 
 /// The footer: the bar that leads from one out-game screen to another. While it slides it ignores requests to move.
@@ -46,6 +50,7 @@ private:
     UIButtonCtrl _world;
     UIButtonCtrl _multi;
     UIButtonCtrl _charaChangeBtn;
+    Ref<Shop::ShopListContents> _shopListContents;
     UIButtonCtrl _back;
     UIButtonCtrl _home;
     UIButtonCtrl _party;

@@ -1,0 +1,127 @@
+#include "api/records/ShopRecords.h"
+#include "devserver/core/Call.h"
+#include "devserver/state/Inventory.h"
+#include "engine/codec/Json.h"
+#include "outgame/gacha_shop/shop/ShopConfirmContents.h"
+#include "outgame/gacha_shop/shop/ShopListContents.h"
+#include "outgame/gacha_shop/shop/ShopScene.h"
+#include "support/ServerTest.h"
+
+namespace Tamsel::Shop {
+namespace {
+
+using namespace testing;
+using Testing::HttpOutcome;
+
+ShopItemParam Product(ShopItemLimitType limit, int limitNum, int remain, int price) {
+    auto row = std::make_shared<ShopItemMaster>();
+    row->LimitType = limit;
+    row->LimitNum = limitNum;
+    row->Price = price;
+    return ShopItemParam(nullptr, row, ShopResponseProductData{.RemainNum = remain});
+}
+
+TEST(ShopRulesTest, AtMostWhatThePaymentAndTheLimitAllow) {
+    using enum ShopItemLimitType;
+    const struct {
+        ShopItemParam product;
+        int owned;
+        int most;
+    } cases[] = {
+        {Product(Infinit, 0, 0, 1), 5000, ShopConfirmContents::MostWithoutLimit},
+        {Product(Infinit, 5, 0, 10), 55, 5}, // no limit whatever the row holds
+        {Product(Limited, 3, 1, 1), 100, 1},
+        {Product(Limited, 3, 0, 1), 100, 0},
+        {Product(Daily, 3, 3, 200), 500, 2},
+        {Product(Monthly, 3, 3, 0), 500, 0}, // a price of 0 gives none
+    };
+    for (const auto& [product, owned, most] : cases) {
+        EXPECT_EQ(ShopConfirmContents::SelectableMax(product, owned), most) << owned;
+    }
+    EXPECT_EQ(Product(Infinit, 5, 0, 1).LimitNum(), 0);
+    EXPECT_EQ(Product(Limited, 3, 0, 1).LimitNum(), 3);
+}
+
+TEST(ShopRulesTest, AShopsEndShowsOnlyWithinAYear) {
+    const DateTime now = DateTime::FromUnixSeconds(1'800'000'000);
+    const auto at = [&](double days) {
+        return (now.AddDays(days) - DateTime::FromUnixSeconds(0)).Ticks() / 10'000'000;
+    };
+    EXPECT_TRUE(ShopListNode::ShowsEnd(at(3), now));
+    EXPECT_TRUE(ShopListNode::ShowsEnd(at(364.5), now));
+    EXPECT_FALSE(ShopListNode::ShowsEnd(at(366), now));
+    EXPECT_FALSE(ShopListNode::ShowsEnd(-5, now));
+    EXPECT_FALSE(ShopListNode::ShowsEnd(3'153'600'000, now));
+}
+
+TEST(ShopRulesTest, EachMomentHasItsVoice) {
+    using enum StaffVoicePattern;
+    const std::pair<StaffVoicePattern, const char*> cases[] = {
+        {Morning, "V201"},      {Daytime, "V202"},     {Night, "V203"}, {Leave, "V204"},
+        {TapStaff, "V204_tap"}, {ReceiveItem, "V205"}, {None, "V204"}};
+    for (const auto& [pattern, cue] : cases) {
+        EXPECT_EQ(ShopScene::VoiceCue(pattern), cue) << EnumToString(pattern);
+    }
+}
+
+class ShopServerTest : public Testing::ServerTest {
+protected:
+    ShopServerTest() { LogOn(); }
+
+    ShopResponse Products(int shopId) {
+        return Json::Read<ShopResponse>(Get("api/shop/product/" + std::to_string(shopId)).text);
+    }
+
+    HttpOutcome Buy(int shopId, int tabId, int productId, int count) {
+        return Post("api/shop/buy", Json::Write(ShopBuyRequest{shopId, static_cast<uint8_t>(tabId),
+                                                               static_cast<int16_t>(productId), count}));
+    }
+
+    int Souls() {
+        int souls = 0;
+        _server.AsPlayer([&](Server::Call& call) {
+            souls = call.Mine<Server::Inventory>().Count(ItemID::Coin(CoinCategory::Soul));
+        });
+        return souls;
+    }
+
+    static int RemainOf(const ShopResponse& shop, int tabId, int productId) {
+        for (const ShopResponseProductData& product : shop.Prodacts) {
+            if (product.TabId == tabId && product.ProductId == productId) {
+                return product.RemainNum;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(ShopServerTest, ALimitedProductIsSoldWithinItsLimitAndChargedInTheTabsItem) {
+    const auto shops = Json::Read<std::vector<ShopInfo>>(Get("api/shop/list").text);
+    ASSERT_EQ(shops.size(), 2U);
+    EXPECT_EQ(RemainOf(Products(2), 0, 2), 2);
+
+    // What a new player is given.
+    constexpr int souls = 500;
+    EXPECT_FALSE(Buy(2, 0, 2, 3).succeeded) << "more than are left";
+    EXPECT_FALSE(Buy(2, 0, 2, 0).succeeded) << "none at all";
+    EXPECT_FALSE(Buy(2, 0, 99, 1).succeeded) << "a product that is not there";
+
+    const HttpOutcome bought = Buy(2, 0, 2, 2);
+    ASSERT_TRUE(bought.succeeded) << bought.text;
+    const auto answer = Json::Read<ShopBuyResponse>(bought.text);
+    ASSERT_TRUE(answer.ChangeProduct);
+    EXPECT_EQ(answer.ChangeProduct->RemainNum, 0);
+    ASSERT_EQ(answer.Buys.size(), 1U);
+    EXPECT_EQ(answer.Buys[0].Num, 2);
+    EXPECT_EQ(Souls(), souls - 400);
+    EXPECT_EQ(RemainOf(Products(2), 0, 2), 0);
+    EXPECT_FALSE(Buy(2, 0, 2, 1).succeeded) << "sold out";
+
+    // Without a limit the count is the payment's alone.
+    EXPECT_TRUE(Buy(2, 0, 1, 2).succeeded);
+    EXPECT_EQ(Souls(), souls - 500);
+    EXPECT_FALSE(Buy(2, 0, 1, 1).succeeded) << "nothing left to pay with";
+}
+
+} // namespace
+} // namespace Tamsel::Shop
