@@ -128,7 +128,7 @@ TEST_F(HomeSceneTest, SequencerEventsWithoutAMotionAreIgnored) {
 }
 
 TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
-    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Party);
+    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Inventory);
     StepSeconds(2);
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
     EXPECT_FALSE(GameSceneManager::Instance()->Busy());
@@ -138,7 +138,7 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
 TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
     HomeCommon::Instance()->FooterMenu()->Enable();
     StepSeconds(1);
-    for (const char* tab : {"Bar/Party", "Bar/Items"}) {
+    for (const char* tab : {"Bar/Items", "Bar/Draw"}) {
         Scenes::Find(tab)->GetComponent<Button>()->Click();
         Step();
         EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
