@@ -128,7 +128,8 @@ TEST_F(HomeSceneTest, SequencerEventsWithoutAMotionAreIgnored) {
 }
 
 TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
-    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Inventory);
+    ASSERT_FALSE(GameSceneManager::Instance()->HasScreen(SceneID::EventMap));
+    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventMap);
     StepSeconds(2);
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
     EXPECT_FALSE(GameSceneManager::Instance()->Busy());
@@ -138,7 +139,9 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
 TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
     HomeCommon::Instance()->FooterMenu()->Enable();
     StepSeconds(1);
-    for (const char* tab : {"Bar/Items", "Bar/Draw"}) {
+    for (const auto& [tab, id] :
+         {std::pair{"Bar/Events", SceneID::EventMap}, std::pair{"Bar/Multi", SceneID::MultiList}}) {
+        ASSERT_FALSE(GameSceneManager::Instance()->HasScreen(id)) << tab;
         Scenes::Find(tab)->GetComponent<Button>()->Click();
         Step();
         EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
