@@ -172,7 +172,7 @@ Routine ShopScene::ProcBuy(std::shared_ptr<const IShopItemParam> param, int coun
     const Ref<GameMainManager> main = GameMainManager::Instance();
     const auto* product = dynamic_cast<const ShopItemParam*>(param.get());
     if (product) {
-        const ShopBuyRequest request{product->Item->ShopId, product->Item->TabId, product->Product.ProductId, count};
+        const ShopBuyRequest request = MakeBuyRequest(*product, count);
         const Cell<std::shared_ptr<UserData::UserShopBuyResponse>> answer;
         co_await main->UserData()->BuyShopItem(
             request, [answer](std::shared_ptr<UserData::UserShopBuyResponse> response) { answer.Set(response); });
@@ -196,6 +196,10 @@ Routine ShopScene::ProcBuy(std::shared_ptr<const IShopItemParam> param, int coun
         window->Close();
     }
     MainThread = nullptr;
+}
+
+ShopBuyRequest ShopScene::MakeBuyRequest(const ShopItemParam& product, int count) {
+    return {product.Item->ShopId, product.Item->TabId, product.Product.ProductId, count};
 }
 
 void ShopScene::ClearUIs() {

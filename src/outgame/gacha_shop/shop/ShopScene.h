@@ -6,12 +6,14 @@
 
 namespace Tamsel {
 class StaffVoiceSetting;
+struct ShopBuyRequest;
 struct ShopResponse;
 } // namespace Tamsel
 
 namespace Tamsel::Shop {
 
 class IShopItemParam;
+class ShopItemParam;
 class ShopConfirmContents;
 class ShopStaffUI;
 class ShopUI;
@@ -34,6 +36,9 @@ public:
     void PlayShopStaffVoice(StaffVoicePattern pattern);
     int ShopId() const { return _shopId; }
     const std::shared_ptr<ShopResponse>& ShopParam() const { return _shopParam; }
+
+    /// The purchase of `count` of the product, in the shop and tab of its row.
+    static ShopBuyRequest MakeBuyRequest(const ShopItemParam& product, int count);
 
     /// The voice of each moment.
     static std::string VoiceCue(StaffVoicePattern pattern);

@@ -68,7 +68,7 @@ void PurchaseUI::Reopen() {
 }
 
 void PurchaseUI::Close() {
-    _animator->SetTrigger("Close");
+    _animator->SetTrigger(AnimationState_Close);
     if (OnClosed) {
         OnClosed();
     }
@@ -76,7 +76,7 @@ void PurchaseUI::Close() {
 
 Routine PurchaseUI::Opening(bool trigger) {
     if (trigger) {
-        _animator->SetTrigger("Open");
+        _animator->SetTrigger(AnimationState_Open);
     }
     RefreshUI();
     const Cell<std::optional<std::vector<PurchaseItem>>> result;

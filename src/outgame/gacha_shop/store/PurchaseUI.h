@@ -25,6 +25,9 @@ class PurchaseUI : public Component {
     DESCRIBED(PurchaseUI, Component);
 
 public:
+    static constexpr char AnimationState_Open[] = "Open";
+    static constexpr char AnimationState_Close[] = "Close";
+
     void Open(Action<> onClosed);
     void Close();
     /// After a result or a failure: the products and cells again.
