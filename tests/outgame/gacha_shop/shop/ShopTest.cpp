@@ -1,6 +1,8 @@
 #include "api/records/ShopRecords.h"
 #include "devserver/core/Call.h"
+#include "devserver/state/GiftBox.h"
 #include "devserver/state/Inventory.h"
+#include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopListContents.h"
@@ -121,6 +123,24 @@ TEST_F(ShopServerTest, ALimitedProductIsSoldWithinItsLimitAndChargedInTheTabsIte
     EXPECT_TRUE(Buy(2, 0, 1, 2).succeeded);
     EXPECT_EQ(Souls(), souls - 500);
     EXPECT_FALSE(Buy(2, 0, 1, 1).succeeded) << "nothing left to pay with";
+}
+
+TEST_F(ShopServerTest, EquipmentBeyondThePlayersRoomGoesToTheGiftBox) {
+    ASSERT_TRUE(Buy(2, 0, 1, 1).succeeded) << "the player's records exist";
+    _server.AsPlayer([](Server::Call& call) {
+        Server::Player player(call);
+        player.Profile().equipItemLimit = static_cast<int16_t>(player.Owned().equipment.size());
+    });
+    const HttpOutcome bought = Buy(1, 0, 3, 1);
+    ASSERT_TRUE(bought.succeeded) << bought.text;
+    const auto answer = Json::Read<ShopBuyResponse>(bought.text);
+    EXPECT_TRUE(answer.SendGift);
+    EXPECT_TRUE(answer.Equips.empty());
+    _server.AsPlayer([](Server::Call& call) {
+        const auto& waiting = Server::GiftBox::Of(call).waiting;
+        ASSERT_THAT(waiting, Not(IsEmpty()));
+        EXPECT_EQ(static_cast<const ItemID&>(waiting.front().item), ItemID::Equipment(20005));
+    });
 }
 
 } // namespace
