@@ -1,0 +1,72 @@
+#include "outgame/gacha_shop/shop/ShopUI.h"
+
+#include "engine/scene/Scenes.h"
+#include "outgame/gacha_shop/shop/ShopItemList.h"
+#include "outgame/gacha_shop/shop/ShopItemNode.h"
+#include "support/PlayerTest.h"
+#include "ui/buttons/UIButtonObj.h"
+#include "ui/buttons/groups/UIRadioButtonObj.h"
+
+namespace Tamsel::Shop {
+namespace {
+
+class ShopUITest : public Testing::PlayerTest {
+protected:
+    ShopUITest() {
+        LoadPlayer();
+        ui = Make<ShopUI>(R"(
+Counter:
+  use: Common/Screen
+  children:
+    Shop:
+      ShopUI: {_itemList: List, _radioBtn: Tabs, _paymentItem: {icon: Icon}, PaymentDisps: {Name: Name, Havs: Count}, _addGemButton: Gem/Add}
+      children:
+        Tabs: {UIRadioButtonObj: {btnPrefab: Tab, anchor: .}, children: {Tab: {use: Shop/Tab, active: false}}}
+        Icon: {image: ~}
+        Name: {text: ""}
+        Count: {text: ""}
+        Gem: {children: {Add: {use: Common/IconButton, icon: add}}}
+        List: {column: 4, ShopItemList: {nodePrefab: Shop/ItemRow, content: .}}
+)");
+        Step();
+    }
+
+    int ShownTabs() const {
+        int shown = 0;
+        const Ref<Node> tabs = ui->Owner().GetComponentInChildren<UIRadioButtonObj>()->Owner();
+        for (const Ref<UIButtonObj>& tab : tabs->GetComponentsInChildren<UIButtonObj>()) {
+            shown += tab->Owner().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    Ref<ShopUI> ui;
+};
+
+TEST_F(ShopUITest, WhatTheTablesLackIsLeftOutAndAShopWithoutProductsShowsNothing) {
+    auto shop = std::make_shared<ShopResponse>();
+    shop->ShopId = 2;
+    shop->Prodacts = std::vector<ShopResponseProductData>{{.TabId = 0, .ProductId = 1},
+                                                          {.TabId = 0, .ProductId = 77},
+                                                          {.TabId = 5, .ProductId = 1},
+                                                          {.TabId = 1, .ProductId = 11, .RemainNum = 5}};
+    ui->Init(shop, 7);
+    StepSeconds(1);
+    EXPECT_EQ(ShownTabs(), 2) << "the tab without a row has no button";
+    EXPECT_EQ(ui->CurrentTab(), 0) << "an absent tab opens the lowest";
+    EXPECT_EQ(ui->ItemList()->Nodes().size(), 1U) << "the product without a row is left out";
+
+    ui->Open(1);
+    StepSeconds(1);
+    ASSERT_EQ(ui->ItemList()->Nodes().size(), 1U);
+    EXPECT_EQ(ui->ItemList()->Nodes()[0]->Param()->Id(), 11);
+
+    ui->Init(std::make_shared<ShopResponse>(ShopResponse{.ShopId = 2}), 0);
+    StepSeconds(1);
+    EXPECT_EQ(ShownTabs(), 0);
+    EXPECT_TRUE(ui->ItemList()->Nodes().empty());
+    EXPECT_FALSE(ui->Lock());
+}
+
+} // namespace
+} // namespace Tamsel::Shop
