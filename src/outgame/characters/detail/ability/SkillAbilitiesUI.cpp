@@ -27,11 +27,12 @@ DESCRIBE(CharacterAbilityInfoUI) {
 
 DESCRIBE(StanceAbilityInfoUI) {
     FIELDS(NotSetObject);
+    OPTIONAL_FIELDS(NeedsObject);
 }
 
 DESCRIBE(EquipAbilityInfoUI) {
     FIELDS(NotEquippedObject, NotHasAbilityObject);
-    OPTIONAL_FIELDS(LevelText, MaxLevelText);
+    OPTIONAL_FIELDS(LevelText, MaxLevelText, NeedsObject);
 }
 
 DESCRIBE(DetailsUI) {
@@ -58,7 +59,8 @@ namespace {
 constexpr char Nothing[] = "-";
 
 /// Hides what only an ability has, and says there is none.
-void ShowNoAbility(AbilityInfoUI& ui) {
+void ShowNoAbility(AbilityInfoUI& ui, const Ref<Node>& needs) {
+    ComponentEx::SetActiveSafe(needs, false);
     ui.PassiveAbilityTag->SetActive(false);
     ui.ActiveAbilityTag->SetActive(false);
     ui.NeedsElementImage->Owner().SetActive(false);
@@ -68,7 +70,8 @@ void ShowNoAbility(AbilityInfoUI& ui) {
     ui.CaptionText->SetText(Nothing);
 }
 
-void ShowAbilityParts(AbilityInfoUI& ui) {
+void ShowAbilityParts(AbilityInfoUI& ui, const Ref<Node>& needs) {
+    ComponentEx::SetActiveSafe(needs, true);
     ui.NeedsElementImage->Owner().SetActive(true);
     ComponentEx::SetActive(ui.NeedsPanelCountText, true);
 }
@@ -117,23 +120,23 @@ void SkillInfoUIRefrector::Refrect(SkillInfoUI& ui, const SkillModel& model) {
 void StanceAbilityInfoUIRefrector::Refrect(StanceAbilityInfoUI& ui, const StanceAbilityModel* model, bool isSetStance) {
     ui.NotSetObject->SetActive(!isSetStance);
     if (isSetStance && model) {
-        ShowAbilityParts(ui);
+        ShowAbilityParts(ui, ui.NeedsObject);
         AbilityInfoUIRefrector::Refrect(ui, *model);
         return;
     }
-    ShowNoAbility(ui);
+    ShowNoAbility(ui, ui.NeedsObject);
 }
 
 void EquipAbilityInfoUIRefrector::Refrect(EquipAbilityInfoUI& ui, const IEquipAbility* model, bool isEquipped) {
     ui.NotEquippedObject->SetActive(!isEquipped);
     ui.NotHasAbilityObject->SetActive(isEquipped && !model);
     if (isEquipped && model) {
-        ShowAbilityParts(ui);
+        ShowAbilityParts(ui, ui.NeedsObject);
         AbilityInfoUIRefrector::Refrect(ui, *model);
         ComponentEx::SetActive(ui.EffectIconList, false);
         return;
     }
-    ShowNoAbility(ui);
+    ShowNoAbility(ui, ui.NeedsObject);
 }
 
 } // namespace Tamsel::CharacterDetail::SkillAbility

@@ -47,6 +47,8 @@ class StanceAbilityInfoUI : public AbilityInfoUI {
 
 public:
     Ref<Node> NotSetObject;
+    /// The line that says what the ability needs, words and all; hidden with its count while no stance is set.
+    Ref<Node> NeedsObject;
 };
 
 /// The worn equipment's ability.
@@ -58,6 +60,8 @@ public:
     Ref<Text> MaxLevelText;
     Ref<Node> NotEquippedObject;
     Ref<Node> NotHasAbilityObject;
+    /// The line that says what the ability needs, words and all; hidden with its count while there is no ability.
+    Ref<Node> NeedsObject;
 };
 
 /// The skill and every ability of a character.
