@@ -6,7 +6,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/sort/SortPanels.h"
-#include "outgame/equipment/EquipIcon.h"
+#include "outgame/equipment/inventory/EquipmentItemCell.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/lists/ReusableListView.h"
 #include "ui/toggles/BoolToggles.h"
@@ -20,10 +20,6 @@
 #include <algorithm>
 
 namespace Tamsel::Equip {
-
-DESCRIBE(EquipmentItemCell) {
-    FIELDS(_equipIcon);
-}
 
 DESCRIBE(EquipmentListUI) {
     FIELDS(ListView, Cell, PossessionCountText, PossessionMaxCountText, OrderAscendingSwitch, SortButton, SortUI,
@@ -60,14 +56,10 @@ std::vector<EquipmentItemPtr> EquipmentListAdapter::SelectedItemList() const {
     return selected;
 }
 
-namespace {
-
-/// The key of an entry for a sort type.
-int64_t SortKey(const EquipmentItem& item, EquipmentSortType type) {
-    const StatusUIEquipParamPack& pack = *item.Status();
+int64_t EquipmentSortKey(const StatusUIEquipParamPack& pack, int64_t uniqueId, EquipmentSortType type) {
     switch (type) {
     case EquipmentSortType::Acquisition:
-        return item.UniqueId();
+        return uniqueId;
     case EquipmentSortType::Rarity:
         return static_cast<int64_t>(pack.Rar());
     case EquipmentSortType::Level:
@@ -90,14 +82,12 @@ int64_t SortKey(const EquipmentItem& item, EquipmentSortType type) {
     return 0;
 }
 
-} // namespace
-
 std::vector<EquipmentItemPtr> EquipmentListAdapter::GetSortedList(std::vector<EquipmentItemPtr> items) {
     std::vector<std::pair<int64_t, EquipmentItemPtr>> keyed;
     keyed.reserve(items.size());
     for (EquipmentItemPtr& item : items) {
         if (IEquipmentItemEx::IsMatched(*item, _filterTypes)) {
-            keyed.emplace_back(SortKey(*item, _sortType), std::move(item));
+            keyed.emplace_back(EquipmentSortKey(*item->Status(), item->UniqueId(), _sortType), std::move(item));
         }
     }
     const bool ascending = _ascending;
@@ -169,27 +159,6 @@ void EquipmentListModel::SetFilterTypes(std::vector<EquipmentFilterType> filters
     _listAdapter->Refresh();
 }
 
-// The cell
-
-void EquipmentItemCell::OnUpdate(const EquipmentItemPtr& item) {
-    _item = item;
-    Refresh();
-}
-
-void EquipmentItemCell::Refresh() {
-    if (!_item) {
-        return;
-    }
-    _equipIcon->Reset(_item->Status());
-    _equipIcon->SetVisible(true);
-    _equipIcon->SetSelected(_item->Selected());
-    ItemIconDistributor::Apply();
-    if (const Ref<UIItemIcon>& icon = _equipIcon->ItemIcon()) {
-        icon->Owner().SetAnchors({0, 0}, {1, 1});
-        icon->Owner().SetSizeDelta({0, 0});
-    }
-}
-
 // The view
 
 void EquipmentListUI::Dispose() {
@@ -253,7 +222,7 @@ void EquipmentListUIController::OnClosedSortWindow(bool changed) {
 }
 
 void EquipmentListUIController::RedrawCell(int index) {
-    if (const auto cell = _ui->ListView->GetCell(index).As<EquipmentItemCell>()) {
+    if (const auto cell = _ui->ListView->GetCell(index).As<Inventory::EquipmentItemCell>()) {
         cell->Refresh();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "masterdata/enums/CharacterEnums.h"
 #include "ui/lists/ReusableListAdapter.h"
-#include "ui/lists/ReusableListCell.h"
 #include "ui/toggles/EquipmentSortUI.h"
 #include "userdata/models/IEquipmentItem.h"
 
@@ -16,6 +15,7 @@ class EquipIcon;
 class OrderAscendingSwitch;
 class PossessionCharacter;
 class PossessionEquipment;
+class ReusableListCellBase;
 class ReusableListView;
 } // namespace Tamsel
 
@@ -25,6 +25,9 @@ class EquipmentSortUIController;
 } // namespace Tamsel::Sort
 
 namespace Tamsel::Equip {
+
+/// What a list of equipment sorts a piece by.
+int64_t EquipmentSortKey(const StatusUIEquipParamPack& pack, int64_t uniqueId, EquipmentSortType type);
 
 /// One piece of the player's equipment in a list, with its selection mark.
 class EquipmentItem : public IEquipmentItem {
@@ -99,20 +102,6 @@ private:
     EquipmentSortType _oldSortType = EquipmentSortType::Acquisition;
     bool _currentAscending = false;
     std::vector<EquipmentFilterType> _validateFilters;
-};
-
-/// A list's cell for one piece of equipment.
-class EquipmentItemCell : public ReusableListCell<EquipmentItemPtr> {
-    DESCRIBED(EquipmentItemCell, ReusableListCellBase);
-
-public:
-    void OnUpdate(const EquipmentItemPtr& item) override;
-    /// Shows the entry's pack and selection again.
-    void Refresh();
-
-private:
-    Ref<EquipIcon> _equipIcon;
-    EquipmentItemPtr _item;
 };
 
 /// The lower half of the change screen.

@@ -1,0 +1,51 @@
+#include "outgame/equipment/inventory/InventoryScene.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "outgame/equipment/ItemSellWindow.h"
+#include "outgame/equipment/inventory/InventoryUI.h"
+
+namespace Tamsel::Inventory {
+
+DESCRIBE(InventoryScene) {
+    FIELDS(_ui, _detail);
+    OPTIONAL_FIELDS(_illustDetail);
+}
+
+Routine InventoryScene::ReadyScene(ParamArgumentsPtr args) {
+    Owner().SetActive(true);
+    co_await HomeSceneCommon::ReadyScene(args);
+    co_await Until([] { return GameMainManager::Instance()->UserData() != nullptr; });
+    co_await Until([] { return MasterManager::Instance()->IsMasterLoaded(); });
+    if (!_model) {
+        _model = std::make_shared<InventoryModel>();
+    }
+    if (args && args->IsExist(TamselDefine::InventorySceneArgInventoryCategory)) {
+        _model->CurrentCategory =
+            ParamArgumentsEx::Get<InventoryCategory>(args, TamselDefine::InventorySceneArgInventoryCategory);
+    }
+    _uiController = std::make_shared<InventoryUIController>(_model, _ui, _detail, _illustDetail);
+    _uiController->Init();
+    _uiController->RefrectUI();
+}
+
+void InventoryScene::Overwritten() {
+    HomeSceneCommon::Overwritten();
+    Owner().SetActive(false);
+}
+
+Routine InventoryScene::Resume(ParamArgumentsPtr args) {
+    Owner().SetActive(true);
+    co_await HomeSceneCommon::Resume(args);
+}
+
+void InventoryScene::DisposeScene() {
+    if (_uiController) {
+        _uiController->Dispose();
+    }
+    Owner().SetActive(false);
+}
+
+} // namespace Tamsel::Inventory

@@ -1,0 +1,97 @@
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
+#include "outgame/equipment/inventory/InventoryScene.h"
+#include "outgame/equipment/inventory/InventoryUI.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "support/PlayerTest.h"
+#include "ui/buttons/UIButtonObj.h"
+#include "ui/windows/CommonInfoWindow.h"
+
+namespace Tamsel::Inventory {
+namespace {
+
+/// Rowan wears the first sword; the spare one is free, and a third piece is locked.
+class InventoryTest : public Testing::PlayerTest {
+protected:
+    static constexpr int64_t LockedBlade = 13;
+
+    InventoryTest() {
+        std::string& owned = network->answers["api/user/charaandequip"];
+        const std::string spare = R"({"uniqueID": 12, "equipID": 20002, "level": 1, "atk": 60})";
+        owned.insert(owned.find(spare) + spare.size(),
+                     R"(, {"uniqueID": 13, "equipID": 20001, "level": 1, "atk": 30, "lock": true})");
+        LoadPlayer();
+        GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Inventory);
+        StepSeconds(2);
+        const auto scenes = Scenes::FindComponents<InventoryScene>();
+        EXPECT_EQ(scenes.size(), 1u);
+        controller = scenes.at(0)->Controller();
+    }
+
+    /// The display index of a piece.
+    int PlaceOf(int64_t uniqueId) const {
+        auto& list = *controller->Model()->Equipment();
+        for (int index = 0; index < list.DisplayItemCount(); ++index) {
+            if (list.DisplayItemList()[index]->UniqueId == uniqueId) {
+                return index;
+            }
+        }
+        return -1;
+    }
+    bool Picked(int64_t uniqueId) const {
+        return controller->Model()->Equipment()->DisplayItemList()[PlaceOf(uniqueId)]->Selected();
+    }
+    bool ConvertEnabled() const { return Scenes::FindComponents<InventoryUI>().at(0)->ConvertButton->Enable(); }
+
+    std::shared_ptr<InventoryUIController> controller;
+};
+
+TEST_F(InventoryTest, ListModeOpensThePieceAndExchangeModePicksOnlyFreeOnes) {
+    const Ref<Equip::EquipDetailWindow> window = Home::HomeCommon::Instance()->EquipWindow();
+    controller->OnItemSelected(PlaceOf(SpareSword));
+    StepSeconds(1);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FALSE(Picked(SpareSword)) << "list mode picks nothing";
+    window->PlayOut();
+    StepSeconds(1);
+
+    controller->SetInventoryMode(InventoryUIController::Mode::Exchange);
+    for (const int64_t refused : {WornSword, LockedBlade}) {
+        controller->OnItemSelected(PlaceOf(refused));
+        EXPECT_FALSE(Picked(refused)) << refused;
+    }
+    EXPECT_FALSE(ConvertEnabled());
+    controller->OnItemSelected(PlaceOf(SpareSword));
+    EXPECT_TRUE(Picked(SpareSword));
+    EXPECT_TRUE(ConvertEnabled());
+    controller->OnItemSelected(PlaceOf(SpareSword));
+    EXPECT_FALSE(Picked(SpareSword)) << "a second tap puts it back";
+    EXPECT_FALSE(ConvertEnabled());
+}
+
+TEST_F(InventoryTest, LeavingExchangeModeDropsThePicksAndOpensNothing) {
+    controller->SetInventoryMode(InventoryUIController::Mode::Exchange);
+    controller->OnItemSelected(PlaceOf(SpareSword));
+    ASSERT_TRUE(ConvertEnabled());
+    controller->SetInventoryMode(InventoryUIController::Mode::List);
+    StepSeconds(1);
+    EXPECT_FALSE(Picked(SpareSword));
+    EXPECT_FALSE(Home::HomeCommon::Instance()->EquipWindow()->IsOpen()) << "no window for the dropped pick";
+    EXPECT_FALSE(ConvertEnabled()) << "an empty sale cannot be sent on coming back";
+}
+
+TEST_F(InventoryTest, EveryTabListsItsOwnItems) {
+    EXPECT_EQ(controller->Model()->ItemHasCount(), 3);
+    controller->ChangeCategory(InventoryCategory::ConsumptionItem);
+    auto& coins = dynamic_cast<ItemCommonListAdapter&>(controller->Model()->CurrentAdapter());
+    ASSERT_EQ(coins.DisplayItemCount(), 1);
+    EXPECT_EQ(coins.DisplayItemList()[0]->ItemID, ItemID(ItemCategory::Coin, 2001)) << "coins count as items";
+    controller->ChangeCategory(InventoryCategory::SpecialCard);
+    EXPECT_EQ(controller->Model()->CurrentAdapter().Base().DisplayItemCount(), 0);
+    EXPECT_EQ(controller->InventoryMode, InventoryUIController::Mode::List);
+}
+
+} // namespace
+} // namespace Tamsel::Inventory
