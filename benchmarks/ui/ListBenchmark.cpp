@@ -15,7 +15,7 @@ constexpr float UnitsPerFrame = 60;
 /// Short enough for the shortest list.
 constexpr float Distance = 1200;
 
-/// A frame must cost the same however long the list is, and make no cells.
+/// A frame must cost the same however long the list is, and make no cells. 500 is a full inventory.
 void ScrollRecyclingList(benchmark::State& state) {
     // The cells have no sheet for their element marks, and would say so at every binding.
     Log::SetPrintLevel(Log::Level::Error);
@@ -47,7 +47,7 @@ void ScrollRecyclingList(benchmark::State& state) {
     Log::SetPrintLevel(Log::Level::Warning);
 }
 
-BENCHMARK(ScrollRecyclingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollRecyclingList)->Arg(100)->Arg(500)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Tamsel
