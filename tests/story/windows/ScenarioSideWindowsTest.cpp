@@ -1,0 +1,64 @@
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "story/windows/ScenarioItemWindow.h"
+#include "story/windows/ScenarioLogController.h"
+#include "support/ContentTest.h"
+#include "support/ExpectedErrors.h"
+
+namespace Tamsel {
+namespace {
+
+using ScenarioSideWindowsTest = Testing::ContentTest;
+
+TEST_F(ScenarioSideWindowsTest, TheItemWindowWaitsLeavesAndThenRemovesItself) {
+    // Its arrival sounds from the story's sheet, which only the story scene loads.
+    Testing::ExpectLoggedError("the sound category STORY has no setting");
+    const Ref<ScenarioItemWindow> window = Make<ScenarioItemWindow>("Window: {use: Story/ItemWindow}");
+    window->InstantiateItem(Make("Icon: {size: [200, 200], image: Common/Card}"));
+    ASSERT_TRUE(window->ItemRect());
+    window->SetSize({480, 320});
+    EXPECT_EQ(window->ItemRect()->Size(), Vec2(480, 320));
+
+    window->Play("In");
+    Step(2);
+    EXPECT_FALSE(window->IsWait());
+    StepSeconds(1);
+    EXPECT_TRUE(window->IsWait());
+    EXPECT_FALSE(window->IsFinished());
+
+    window->Play(window->EndAnimation());
+    Step(2);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsFinished());
+    StepSeconds(1);
+    EXPECT_FALSE(window) << "its marker has risen to the top of the display";
+}
+
+TEST_F(ScenarioSideWindowsTest, AWindowWithoutAnIconRectangleTakesNoSize) {
+    const Ref<ScenarioItemWindow> window = Make<ScenarioItemWindow>("Window: {use: Story/ItemWindow}");
+    window->InstantiateItem(Make("Icon: {size: [200, 200]}"));
+    EXPECT_FALSE(window->ItemRect());
+    window->SetSize({480, 320});
+    window->SetIcon(nullptr);
+}
+
+TEST_F(ScenarioSideWindowsTest, ABacklogEntryWritesNameAndLineAndTheMachinesFontOnlyWhenAsked) {
+    const Ref<Node> entry = Make("Entry: {use: Story/LogEntry}");
+    const Ref<ScenarioLogController> log = entry->GetComponent<ScenarioLogController>();
+    const Ref<Text> line = entry->Find("Line")->GetComponent<Text>();
+    const Font plain = line->Style().font;
+    log->SetSenarioLog("Rowan", "one\\ntwo", false);
+    EXPECT_EQ(entry->Find("Name")->GetComponent<Text>()->GetText(), "Rowan");
+    EXPECT_EQ(line->GetText(), "one\ntwo");
+    EXPECT_EQ(line->Style().font, plain);
+    log->SetSenarioLog("Unit", "beep", true);
+    EXPECT_NE(plain, Font::Black);
+    EXPECT_EQ(line->Style().font, Font::Black);
+
+    const Ref<Node> bare = Make("Entry: {children: {Name: {text: Kept}}, ScenarioLogController: {name: Name}}");
+    bare->GetComponent<ScenarioLogController>()->SetSenarioLog("Rowan", "one", false);
+    EXPECT_EQ(bare->Find("Name")->GetComponent<Text>()->GetText(), "Kept") << "an entry without a line is left alone";
+}
+
+} // namespace
+} // namespace Tamsel
