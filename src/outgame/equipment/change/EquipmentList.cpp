@@ -6,6 +6,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/sort/SortPanels.h"
+#include "outgame/equipment/detail/CharacterRoleEx.h"
 #include "outgame/equipment/inventory/EquipmentItemCell.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/lists/ReusableListView.h"
@@ -122,20 +123,7 @@ EquipmentListModel::EquipmentListModel(int characterId) : _character(PossessorCh
 }
 
 EquipmentFilterType EquipmentListModel::ToFilterType(CharacterRole role) {
-    switch (role) {
-    case CharacterRole::Attacker:
-        return EquipmentFilterType::RoleAttacker;
-    case CharacterRole::Tunker:
-        return EquipmentFilterType::RoleDefender;
-    case CharacterRole::Healer:
-        return EquipmentFilterType::RoleHealer;
-    case CharacterRole::Supporter:
-        return EquipmentFilterType::RoleSupporter;
-    case CharacterRole::Balance:
-        return EquipmentFilterType::RoleBalance;
-    default:
-        return EquipmentFilterType::None;
-    }
+    return CharacterRoleEx::ToFilterType(role);
 }
 
 int EquipmentListModel::ItemMaxCount() const {

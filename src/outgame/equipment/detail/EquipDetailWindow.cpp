@@ -138,10 +138,10 @@ void EquipDetailWindow::WhenDisabled() {
 
 void EquipDetailWindow::DisposeParts() {
     NetworkThread = {};
+    _confirmHandler = {};
     _needItemsUI->Dispose();
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    for (Ref<UIButtonObj>* button :
-         {&_buttons.Cancel, &_buttons.Remove, &_buttons.Change, &_buttons.Enhance, &_buttons.LimitBreak}) {
+    for (Ref<UIButtonObj>* button : {&_cancelBtn, &_removeBtn, &_equipBtn, &_enhanceBtn, &_limitbreakBtn}) {
         if (*button && main) {
             main->ReleseButton(*button);
         }
@@ -221,23 +221,27 @@ void EquipDetailWindow::InitFromPack() {
 
 void EquipDetailWindow::MakeButtons(int32_t functions) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    _buttons.Cancel = main->GenerateNormalButton(Text("No"), _btnAnchor, _btnSize);
-    _buttons.Remove = main->GenerateNegativeButton(Text("RemoveEquip"), _btnAnchor, _btnSize);
-    _buttons.Change = main->GenerateNormalButton(Text("ChangeEquip"), _btnAnchor, _btnSize);
-    _buttons.Enhance = main->GeneratePositiveButton(Text("Enhance"), _btnAnchor, _btnSize);
-    _buttons.LimitBreak = main->GeneratePositiveButton(Text("Breakthrough"), _btnAnchor, _btnSize);
+    _cancelBtn = main->GenerateNormalButton(Text("No"), _btnAnchor, _btnSize);
+    _removeBtn = main->GenerateNegativeButton(Text("RemoveEquip"), _btnAnchor, _btnSize);
+    _equipBtn = main->GenerateNormalButton(Text("ChangeEquip"), _btnAnchor, _btnSize);
+    _enhanceBtn = main->GeneratePositiveButton(Text("Enhance"), _btnAnchor, _btnSize);
+    _limitbreakBtn = main->GeneratePositiveButton(Text("Breakthrough"), _btnAnchor, _btnSize);
 
-    _buttons.Cancel->SetEnable(true);
-    _buttons.Cancel->SetListener(Bind(this, [this] { _confirmAnswer = false; }));
-    _buttons.Remove->SetEnable((functions & Remove) != 0 && _equip->Equipped());
-    _buttons.Remove->SetListener(Bind(this, [this] { StartRequest(RemoveRoutine()); }));
-    _buttons.Change->SetEnable((functions & Change) != 0 && _equip->EquippedPCId() > 0);
-    _buttons.Change->SetListener(Bind(this, &EquipDetailWindow::ChangeEquip));
-    _buttons.Enhance->SetEnable(false);
-    _buttons.Enhance->SetListener(Bind(this, [this] { StartRequest(EnhanceRoutine(_chosenLevel)); }));
-    _buttons.LimitBreak->SetListener(Bind(this, [this] {
-        if (NetworkThread) {
-            _confirmAnswer = true; // the confirmation waits for it
+    _cancelBtn->SetEnable(true);
+    _cancelBtn->SetListener(Bind(this, [this] {
+        if (const Action<bool> answer = std::exchange(_confirmHandler, {})) {
+            answer(false);
+        }
+    }));
+    _removeBtn->SetEnable((functions & Remove) != 0 && _equip->Equipped());
+    _removeBtn->SetListener(Bind(this, [this] { StartRequest(RemoveRoutine()); }));
+    _equipBtn->SetEnable((functions & Change) != 0 && _equip->EquippedPCId() > 0);
+    _equipBtn->SetListener(Bind(this, &EquipDetailWindow::ChangeEquip));
+    _enhanceBtn->SetEnable(false);
+    _enhanceBtn->SetListener(Bind(this, [this] { StartRequest(EnhanceRoutine(_chosenLevel)); }));
+    _limitbreakBtn->SetListener(Bind(this, [this] {
+        if (const Action<bool> answer = std::exchange(_confirmHandler, {})) {
+            answer(true);
         } else {
             LimitBreakEquip(_limitBreakAllowed);
         }
@@ -245,8 +249,7 @@ void EquipDetailWindow::MakeButtons(int32_t functions) {
 }
 
 void EquipDetailWindow::HideButtons() {
-    for (const Ref<UIButtonObj>& button :
-         {_buttons.Cancel, _buttons.Remove, _buttons.Change, _buttons.Enhance, _buttons.LimitBreak}) {
+    for (const Ref<UIButtonObj>& button : {_cancelBtn, _removeBtn, _equipBtn, _enhanceBtn, _limitbreakBtn}) {
         Show(button, false);
     }
 }
@@ -255,8 +258,8 @@ void EquipDetailWindow::ShowPlainDisplay() {
     _display = Display::Plain;
     SetTitle({});
     _statusUI->SetValue(DisplayTypeKey, static_cast<int>(_display));
-    Show(_buttons.Remove, _buttons.Remove->Enable());
-    Show(_buttons.Change, _buttons.Change->Enable());
+    Show(_removeBtn, _removeBtn->Enable());
+    Show(_equipBtn, _equipBtn->Enable());
 }
 
 void EquipDetailWindow::ShowEnhanceDisplay() {
@@ -265,9 +268,9 @@ void EquipDetailWindow::ShowEnhanceDisplay() {
     _statusUI->SetValue(DisplayTypeKey, static_cast<int>(_display));
     _levelSlider->Init(_equip->Level(), _equip->LimitLevel());
     SetEnhanceLevel(_equip->Level());
-    Show(_buttons.Enhance, true);
-    Show(_buttons.Remove, _buttons.Remove->Enable());
-    Show(_buttons.Change, _buttons.Change->Enable());
+    Show(_enhanceBtn, true);
+    Show(_removeBtn, _removeBtn->Enable());
+    Show(_equipBtn, _equipBtn->Enable());
 }
 
 void EquipDetailWindow::ShowLimitBreakDisplay() {
@@ -295,10 +298,10 @@ void EquipDetailWindow::ShowLimitBreakDisplay() {
         }
     }
     _emurator->SetLevel(_equip->Level());
-    _buttons.LimitBreak->SetEnable(_limitBreakAllowed);
-    Show(_buttons.LimitBreak, true);
-    Show(_buttons.Remove, _buttons.Remove->Enable());
-    Show(_buttons.Change, _buttons.Change->Enable());
+    _limitbreakBtn->SetEnable(_limitBreakAllowed);
+    Show(_limitbreakBtn, true);
+    Show(_removeBtn, _removeBtn->Enable());
+    Show(_equipBtn, _equipBtn->Enable());
 }
 
 void EquipDetailWindow::SetEnhanceLevel(int level) {
@@ -321,8 +324,8 @@ void EquipDetailWindow::SetEnhanceLevel(int level) {
         _coinUI.SetCoine(coin);
         _coinUI.SetNum(cost, owned);
     }
-    if (_buttons.Enhance) {
-        _buttons.Enhance->SetEnable(cost > 0 && owned >= cost);
+    if (_enhanceBtn) {
+        _enhanceBtn->SetEnable(cost > 0 && owned >= cost);
     }
     _emurator->SetLevel(level);
     _statusUI->BeginDiff(*_emurator);
@@ -345,6 +348,16 @@ bool EquipDetailWindow::StartRequest(Routine routine) {
     }
     NetworkThread = StartRoutine(std::move(routine));
     return true;
+}
+
+void EquipDetailWindow::DispLimitBreakConfirm(bool valid, Action<bool> answer) {
+    HideButtons();
+    SetTitle(Text(ConfirmTitleKey));
+    _limitbreakBtn->SetEnable(valid);
+    Show(_limitbreakBtn, true);
+    Show(_cancelBtn, true);
+    _confirmHandler = std::move(answer);
+    ComponentEx::SetActiveSafe(_limitbreakCaption, true);
 }
 
 void EquipDetailWindow::LimitBreakEquip(bool valid) {
@@ -393,18 +406,18 @@ Routine EquipDetailWindow::LimitBreakRoutine(bool valid) {
     _limitLevel->StartComparison(_emurator->LimitLevel());
     _limitBreak->SetLimitBreak(_emurator->LimitBreak());
 
-    _confirmAnswer.reset();
-    _closeBtn.SetListener(Bind(this, [this] { _confirmAnswer = false; }));
-    HideButtons();
-    SetTitle(Text(ConfirmTitleKey));
-    _buttons.LimitBreak->SetEnable(valid);
-    Show(_buttons.LimitBreak, true);
-    Show(_buttons.Cancel, true);
-    ComponentEx::SetActiveSafe(_limitbreakCaption, true);
-    co_await Until([this] { return _confirmAnswer.has_value(); });
+    const Cell<std::optional<bool>> answer;
+    const Action<bool> answered = [answer](bool yes) { answer.Set(yes); };
+    _closeBtn.SetListener(Bind(this, [this] {
+        if (const Action<bool> handler = std::exchange(_confirmHandler, {})) {
+            handler(false);
+        }
+    }));
+    DispLimitBreakConfirm(valid, answered);
+    co_await Until([answer] { return answer->has_value(); });
 
     _statusUI->EndDiff();
-    if (!*_confirmAnswer) {
+    if (!**answer) {
         NetworkThread = {};
         WakeUP(_memoryFunction, /*skipIn=*/true);
         co_return;

@@ -98,14 +98,6 @@ protected:
     void WhenDisabled() override;
 
 private:
-    struct Buttons {
-        Ref<UIButtonObj> Cancel;
-        Ref<UIButtonObj> Remove;
-        Ref<UIButtonObj> Change;
-        Ref<UIButtonObj> Enhance;
-        Ref<UIButtonObj> LimitBreak;
-    };
-
     void WakeUP(int32_t functions, bool skipIn);
     void InitFromPack();
     void MakeButtons(int32_t functions);
@@ -113,6 +105,8 @@ private:
     void ShowPlainDisplay();
     void ShowEnhanceDisplay();
     void ShowLimitBreakDisplay();
+    /// The question before a limit break; `answer` hears it.
+    void DispLimitBreakConfirm(bool valid, Action<bool> answer);
     void SetEnhanceLevel(int level);
     void DisposeParts();
     bool StartRequest(Routine routine);
@@ -150,15 +144,19 @@ private:
     Vec2 _btnSize{190, 80};
     Ref<SpriteSwapToggle> _lockToggle;
 
-    Buttons _buttons;
+    Ref<UIButtonObj> _enhanceBtn;
+    Ref<UIButtonObj> _limitbreakBtn;
+    Ref<UIButtonObj> _removeBtn;
+    Ref<UIButtonObj> _equipBtn;
+    Ref<UIButtonObj> _cancelBtn;
     std::shared_ptr<IStatusUIEquipItemParamPack> _equip;
     std::shared_ptr<Status::StatusUIEquipEmulater> _emurator;
     int32_t _memoryFunction = None;
     Display _display = Display::Plain;
     int _chosenLevel = 0;
     bool _limitBreakAllowed = false;
-    /// The answer of the limit-break confirmation: none yet, yes or no.
-    std::optional<bool> _confirmAnswer;
+    /// Hears the answer of the limit-break confirmation while it is asked.
+    Action<bool> _confirmHandler;
     bool _settingLock = false;
 };
 

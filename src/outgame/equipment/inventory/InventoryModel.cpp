@@ -143,15 +143,15 @@ std::vector<ItemCommonPtr> ItemCommonListAdapter::GetSortedList(std::vector<Item
 
 // The model
 
-InventoryModel::InventoryModel()
-    : _equipment(std::make_shared<EquipmentItemListAdapter>(_selectedBehavior)),
-      _symbols(std::make_shared<ItemCommonListAdapter>(ItemCategory::LimitBreakItem, _selectedBehavior)) {
-    _adapters[InventoryCategory::EquipmentItem] = _equipment;
-    _adapters[InventoryCategory::CharacterSymbol] = _symbols;
-    for (const InventoryCategory category :
-         {InventoryCategory::EnhancementItem, InventoryCategory::ConsumptionItem, InventoryCategory::SpecialCard}) {
-        _adapters[category] = std::make_shared<ItemCommonListAdapter>(ItemCategoryOf(category), _selectedBehavior);
-    }
+void InventoryModel::CreateLists() {
+    EquipmentItemListModel = std::make_shared<Inventory::EquipmentItemListModel>(_selectedBehavior);
+    CharacterSymbolListModel = std::make_shared<Inventory::CharacterSymbolListModel>(_selectedBehavior);
+    _adapters[InventoryCategory::EquipmentItem] = EquipmentItemListModel->ListAdapter;
+    _adapters[InventoryCategory::CharacterSymbol] = CharacterSymbolListModel->ListAdapter;
+    _adapters[InventoryCategory::EnhancementItem] = std::make_shared<EnhancementItemListAdapter>(_selectedBehavior);
+    _adapters[InventoryCategory::ConsumptionItem] = std::make_shared<ConsumptionItemListAdapter>(_selectedBehavior);
+    _adapters[InventoryCategory::SpecialCard] =
+        std::make_shared<ItemCommonListAdapter>(ItemCategory::CharacterIllust, _selectedBehavior);
 }
 
 ItemCategory InventoryModel::ItemCategoryOf(InventoryCategory category) {
@@ -169,28 +169,42 @@ ItemCategory InventoryModel::ItemCategoryOf(InventoryCategory category) {
     }
 }
 
-int InventoryModel::ItemMaxCount() const {
+int EquipmentItemListModel::ItemMaxCount() const {
     return UserData::Current()->EquipItemLimit;
+}
+
+void EquipmentItemListModel::SetSortType(EquipmentSortType type) {
+    _currentSortType = type;
+    ListAdapter->SetSortType(type);
+    ListAdapter->Refresh();
+}
+
+void EquipmentItemListModel::SetOrderAscending(bool ascending) {
+    _currentAscending = ascending;
+    ListAdapter->SetOrderAscending(ascending);
+    ListAdapter->Refresh();
+}
+
+void EquipmentItemListModel::SetFilterTypes(std::optional<std::vector<EquipmentFilterType>> filters) {
+    ListAdapter->SetFilterTypes(std::move(filters));
+    ListAdapter->Refresh();
 }
 
 void InventoryModel::SetSortType(EquipmentSortType type) {
     if (CurrentCategory == InventoryCategory::EquipmentItem) {
-        _equipment->SetSortType(type);
-        _equipment->Refresh();
+        EquipmentItemListModel->SetSortType(type);
     }
 }
 
 void InventoryModel::SetFilterTypes(std::optional<std::vector<EquipmentFilterType>> filters) {
     if (CurrentCategory == InventoryCategory::EquipmentItem) {
-        _equipment->SetFilterTypes(std::move(filters));
-        _equipment->Refresh();
+        EquipmentItemListModel->SetFilterTypes(std::move(filters));
     }
 }
 
 void InventoryModel::SetOrderAscending(bool ascending) {
     if (CurrentCategory == InventoryCategory::EquipmentItem) {
-        _equipment->SetOrderAscending(ascending);
-        _equipment->Refresh();
+        EquipmentItemListModel->SetOrderAscending(ascending);
     }
 }
 

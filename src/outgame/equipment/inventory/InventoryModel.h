@@ -90,9 +90,9 @@ using EquipmentItemPtr = std::shared_ptr<EquipmentItem>;
 using ItemCommonPtr = std::shared_ptr<ItemCommon>;
 
 /// A list that can be filled again from the player's data and whose picks can all be dropped.
-class IInventoryListAdapter {
+class IResetableListAdapter {
 public:
-    virtual ~IInventoryListAdapter() = default;
+    virtual ~IResetableListAdapter() = default;
 
     virtual void ResetList() = 0;
     /// Drops every pick, without asking the behaviour: leaving exchange mode opens nothing.
@@ -102,7 +102,7 @@ public:
 };
 
 /// Every piece of the player's equipment, sorted and filtered as the stored setting says.
-class EquipmentItemListAdapter : public ReusableListAdapter<EquipmentItemPtr>, public IInventoryListAdapter {
+class EquipmentItemListAdapter : public ReusableListAdapter<EquipmentItemPtr>, public IResetableListAdapter {
 public:
     explicit EquipmentItemListAdapter(std::shared_ptr<ModelSelectedBehavior> behavior);
 
@@ -127,7 +127,7 @@ private:
 };
 
 /// The items of one category that the player owns, by id.
-class ItemCommonListAdapter : public ReusableListAdapter<ItemCommonPtr>, public IInventoryListAdapter {
+class ItemCommonListAdapter : public ReusableListAdapter<ItemCommonPtr>, public IResetableListAdapter {
 public:
     ItemCommonListAdapter(ItemCategory category, std::shared_ptr<ModelSelectedBehavior> behavior);
 
@@ -145,34 +145,92 @@ private:
     std::shared_ptr<ModelSelectedBehavior> _behavior;
 };
 
+class CharacterSymbolListAdapter : public ItemCommonListAdapter {
+public:
+    explicit CharacterSymbolListAdapter(std::shared_ptr<ModelSelectedBehavior> behavior)
+        : ItemCommonListAdapter(ItemCategory::LimitBreakItem, std::move(behavior)) {}
+};
+
+class EnhancementItemListAdapter : public ItemCommonListAdapter {
+public:
+    explicit EnhancementItemListAdapter(std::shared_ptr<ModelSelectedBehavior> behavior)
+        : ItemCommonListAdapter(ItemCategory::GrowthItem, std::move(behavior)) {}
+};
+
+class ConsumptionItemListAdapter : public ItemCommonListAdapter {
+public:
+    explicit ConsumptionItemListAdapter(std::shared_ptr<ModelSelectedBehavior> behavior)
+        : ItemCommonListAdapter(ItemCategory::ConsumptionItem, std::move(behavior)) {}
+};
+
+/// The equipment tab's list with its sort, and the counts above it.
+class EquipmentItemListModel {
+public:
+    explicit EquipmentItemListModel(std::shared_ptr<ModelSelectedBehavior> behavior)
+        : ListAdapter(std::make_shared<EquipmentItemListAdapter>(std::move(behavior))) {}
+
+    /// Every piece, what the filters hide included.
+    int ItemHasCount() const { return ListAdapter->ItemCount(); }
+    int ItemMaxCount() const;
+    std::vector<EquipmentItemPtr> SelectedItems() const { return ListAdapter->SelectedItems(); }
+
+    void SetSortType(EquipmentSortType type);
+    void SetOrderAscending(bool ascending);
+    void SetFilterTypes(std::optional<std::vector<EquipmentFilterType>> filters);
+    bool IsChanged() const { return _currentSortType != _oldSortType; }
+    void Init() { _oldSortType = _currentSortType; }
+    void Dispose() { ListAdapter->Clear(); }
+
+    const std::shared_ptr<EquipmentItemListAdapter> ListAdapter;
+
+private:
+    EquipmentSortType _currentSortType = EquipmentSortType::Acquisition;
+    EquipmentSortType _oldSortType = EquipmentSortType::Acquisition;
+    bool _currentAscending = false;
+};
+
+/// The symbols tab's list.
+class CharacterSymbolListModel {
+public:
+    explicit CharacterSymbolListModel(std::shared_ptr<ModelSelectedBehavior> behavior)
+        : ListAdapter(std::make_shared<CharacterSymbolListAdapter>(std::move(behavior))) {}
+
+    std::vector<ItemCommonPtr> SelectedItems() const { return ListAdapter->SelectedItems(); }
+
+    const std::shared_ptr<CharacterSymbolListAdapter> ListAdapter;
+};
+
 /// The categories and their lists.
 class InventoryModel {
 public:
-    InventoryModel();
+    InventoryModel() { CreateLists(); }
 
     /// The item category that a tab lists.
     static ItemCategory ItemCategoryOf(InventoryCategory category);
 
     InventoryCategory CurrentCategory = InventoryCategory::EquipmentItem;
-    IInventoryListAdapter& CurrentAdapter() const { return *_adapters.at(CurrentCategory); }
-    const std::shared_ptr<EquipmentItemListAdapter>& Equipment() const { return _equipment; }
-    const std::shared_ptr<ItemCommonListAdapter>& Symbols() const { return _symbols; }
+    IResetableListAdapter& CurrentAdapter() const { return *_adapters.at(CurrentCategory); }
+    const std::shared_ptr<EquipmentItemListAdapter>& Equipment() const { return EquipmentItemListModel->ListAdapter; }
+    const std::shared_ptr<CharacterSymbolListAdapter>& Symbols() const { return CharacterSymbolListModel->ListAdapter; }
     const std::shared_ptr<ModelSelectedBehavior>& SelectedBehavior() const { return _selectedBehavior; }
 
     /// All the player's equipment, what the filters hide included.
-    int ItemHasCount() const { return _equipment->ItemCount(); }
-    int ItemMaxCount() const;
+    int ItemHasCount() const { return EquipmentItemListModel->ItemHasCount(); }
+    int ItemMaxCount() const { return EquipmentItemListModel->ItemMaxCount(); }
 
     // These change the equipment list alone, and only while it is shown.
     void SetSortType(EquipmentSortType type);
     void SetFilterTypes(std::optional<std::vector<EquipmentFilterType>> filters);
     void SetOrderAscending(bool ascending);
 
+    std::shared_ptr<Inventory::EquipmentItemListModel> EquipmentItemListModel;
+    std::shared_ptr<Inventory::CharacterSymbolListModel> CharacterSymbolListModel;
+
 private:
+    void CreateLists();
+
     std::shared_ptr<ModelSelectedBehavior> _selectedBehavior = std::make_shared<ModelSelectedBehavior>();
-    std::shared_ptr<EquipmentItemListAdapter> _equipment;
-    std::shared_ptr<ItemCommonListAdapter> _symbols;
-    std::map<InventoryCategory, std::shared_ptr<IInventoryListAdapter>> _adapters;
+    std::map<InventoryCategory, std::shared_ptr<IResetableListAdapter>> _adapters;
 };
 
 } // namespace Tamsel::Inventory
