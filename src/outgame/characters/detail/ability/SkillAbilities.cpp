@@ -51,7 +51,7 @@ void EnhanceConfirmModel::GetNeedsItems() {
             coin = need;
         }
     }
-    // A level without a coin row costs no coins; the coins of the master's first coin row stand for the count owned.
+    // A level without a coin row costs no coins and names no coin to count, so both counts read 0.
     Coin = coin.value_or(Common::NeedsItemModel{});
 }
 

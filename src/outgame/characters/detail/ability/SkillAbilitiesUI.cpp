@@ -22,7 +22,7 @@ DESCRIBE(SkillInfoUI) {
 
 DESCRIBE(CharacterAbilityInfoUI) {
     FIELDS(LevelText, MaxLevelText);
-    OPTIONAL_FIELDS(LevelUpButton, LockedObject, UnlockRarityImage);
+    OPTIONAL_FIELDS(LevelUpButton, LockedObject, UnlockRarityImage, NeedsObject);
 }
 
 DESCRIBE(StanceAbilityInfoUI) {
@@ -95,6 +95,7 @@ void EnhanceConfirmUI::FitItems() {
 
 void CharacterAbilityInfoUIRefrector::Refrect(CharacterAbilityInfoUI& ui, const CharacterAbilityModel& model) {
     AbilityInfoUIRefrector::Refrect(ui, model);
+    ComponentEx::SetActiveSafe(ui.NeedsObject, model.Kind() != AbbilityCondKind::Passive);
     ui.LevelText->SetText(Format("{0}", model.Level()));
     ui.MaxLevelText->SetText(Format("{0}", model.MaxLevel()));
     if (ui.LockedObject) {

@@ -39,6 +39,8 @@ public:
     Ref<Button> LevelUpButton;
     Ref<Node> LockedObject;
     Ref<Image> UnlockRarityImage;
+    /// The line that says what the ability needs; an ability that always works needs nothing, so it is hidden.
+    Ref<Node> NeedsObject;
 };
 
 /// The set stance's ability.
