@@ -128,5 +128,16 @@ RegularMissionInfoMaster: {MissionId: 1, MissionGroupId: 2, OrderId: 3, Body: Wi
     EXPECT_EQ(MisisonEx::GetProgressRatio(&mission), 0.25f);
 }
 
+// A rank-up window shows the players one may follow before and after, so each early rank must change the number.
+TEST_F(MenuTablesTest, TheSampleLetsAPlayerFollowMoreAtEachEarlyRank) {
+    Testing::UsePackedMasters();
+    const auto ranks = MasterManager::Current().UserRankItems;
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ(ranks->GetFollowNum(1), 10);
+    for (int rank = 2; rank <= 10; ++rank) {
+        EXPECT_GT(ranks->GetFollowNum(rank), ranks->GetFollowNum(rank - 1)) << "rank " << rank;
+    }
+}
+
 } // namespace
 } // namespace Tamsel
