@@ -169,11 +169,10 @@ PCSkillTreeOpenResponse OpenNodes(Call& call, const SkillTreeOpenRequest& reques
         character.Level = static_cast<uint8_t>(character.Level + 1);
         AddStat(character, *node);
     }
+    // Gems are paid from the whole balance, as the client counts them; a charge that falls short refuses the
+    // request and undoes it.
     for (const auto& [item, count] : price) {
-        Require(player.Count(item) >= count, ResultCode::ItemShort);
-    }
-    for (const auto& [item, count] : price) {
-        player.Charge(item, count);
+        player.Charge(item, count, ResultCode::ItemShort);
     }
     PCSkillTreeOpenResponse answer;
     answer.PCData = std::make_shared<UserPCDataResponse>(character);

@@ -575,7 +575,8 @@ Routine SkillTreeMain::ProcOpenRarityDirection() {
 // Rarity break
 
 void SkillTreeMain::OnRarityBreak() {
-    if (Busy()) {
+    // Before the tree has come there is no board to unlock after the break.
+    if (Busy() || !_param || !_param->Master) {
         return;
     }
     ClearSelected();

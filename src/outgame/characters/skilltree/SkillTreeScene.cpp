@@ -62,7 +62,9 @@ void SkillTreeScene::DisposeScene() {
 }
 
 bool SkillTreeScene::OnBackButtonRecever() {
-    if (_main && _main->Busy() && !_main->OnBackButton()) {
+    // An opening, a question or a presentation on its way is never cut short by the back key; the windows that
+    // take it answer it themselves.
+    if (_main && _main->Busy()) {
         return false;
     }
     return HomeSceneCommon::OnBackButtonRecever();

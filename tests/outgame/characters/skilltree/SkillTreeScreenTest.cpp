@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
+#include "outgame/characters/skilltree/SkillTreeScene.h"
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "support/PlayerTest.h"
@@ -84,7 +85,8 @@ TEST_F(SkillTreeScreenTest, ATreeThatNeverComesLeavesAnEmptyUsableBoard) {
     EXPECT_FALSE(main->Param()->Master);
     main->OnOpenAll();
     main->Selected(SkillTreeUtil::MakeTreeNodeId(Rarity::N, 3));
-    EXPECT_FALSE(main->Busy()) << "no board, nothing to choose";
+    main->OnRarityBreak();
+    EXPECT_FALSE(main->Busy()) << "no board, nothing to choose or to break";
     // Leaving for another screen and coming back builds nothing from the missing tree.
     main->Pause();
     Finish(main->Resume(nullptr));
@@ -109,6 +111,22 @@ TEST_F(SkillTreeScreenTest, TheCoinPriceIsEverySelectionsOwnAndACancelDropsThePr
     EXPECT_EQ(Window()->GemNeed(), 30);
     Click("Windows/Open/Answers/Cancel");
     EXPECT_EQ(Openings(), 0u);
+}
+
+TEST_F(SkillTreeScreenTest, TheBackKeyLeavesNothingHalfDoneWhileTheBoardIsBusy) {
+    network->answers[TreePath] = Tree;
+    OpenTree();
+    const auto scene = Scenes::FindComponents<SkillTreeScene>();
+    ASSERT_EQ(scene.size(), 1u);
+    TapNode(5);
+    ASSERT_TRUE(main->Busy());
+    EXPECT_FALSE(scene[0]->OnBackButtonRecever()) << "refused while a question waits";
+    StepSeconds(1);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::SkillTree) << "the screen stays";
+    EXPECT_TRUE(main->Busy());
+    EXPECT_EQ(Window()->CoinNeed(), 80) << "and so does the question";
+    Click("Windows/Open/Answers/Cancel");
+    EXPECT_FALSE(main->Busy());
 }
 
 TEST_F(SkillTreeScreenTest, TooFewGemsAskToVisitTheStoreAndSendNothing) {
