@@ -165,6 +165,8 @@ Routine SkillTreeMain::ReadyScene(ParamArgumentsPtr args) {
         co_return;
     }
     _param = std::make_shared<CharacterSkillTreeParam>(character);
+    // The board's buttons come with the board; a tree that never comes leaves none that would do nothing.
+    SetButtonActive(false);
     StartRoutine(_param->RequestTreeInfo(Bind(this, &SkillTreeMain::OpenSkillTree)));
     if (_statusUI) {
         _statusUI->Owner().SetActive(false);
