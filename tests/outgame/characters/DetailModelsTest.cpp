@@ -7,8 +7,10 @@
 #include "outgame/characters/detail/proficiency/ProficiencyDetailModel.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
+#include "outgame/characters/detail/view/CharacterDetailUIController.h"
 #include "outgame/characters/detail/view/DetailToggles.h"
 #include "outgame/characters/detail/view/SubMenu.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
@@ -127,6 +129,17 @@ TEST_F(CharacterModelsTest, AnotherPlayersCharacterCountsOnlyWornEquipmentAndThe
     EXPECT_EQ(abilities.front()->AbilityId(), 10001);
     EXPECT_EQ(friendly.FullTotalStatus(),
               PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(friendly.NakedStatus(), abilities));
+}
+
+TEST_F(CharacterModelsTest, TheCostumeChooserSeesTheDressOfARecordThatAnAnswerReplaced) {
+    const auto rowan = std::make_shared<CharacterDetailModel>(Rowan);
+    CostumeWindowModel costumes(rowan);
+    EXPECT_EQ(costumes.CharaParam->DressId(), 0);
+    Finish(Player().ChangeStance(Rowan, 1, [](bool) {}), "api/character/stancechange",
+           R"({"pcData": {"charaID": 10001, "dressId": 1}})");
+    rowan->RefreshData();
+    costumes.RefreshData();
+    EXPECT_EQ(costumes.CharaParam->DressId(), 1);
 }
 
 TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothingOn) {

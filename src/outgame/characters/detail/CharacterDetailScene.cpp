@@ -79,7 +79,7 @@ void CharacterDetailScene::BuildScreen(const std::shared_ptr<PossessionCharacter
     BindControllerEvents();
 
     _costumeWindowController =
-        std::make_shared<CostumeWindowController>(std::make_shared<CostumeWindowModel>(*_model), _costumeWindow);
+        std::make_shared<CostumeWindowController>(std::make_shared<CostumeWindowModel>(_model), _costumeWindow);
     _costumeWindowController->Init();
     _costumeWindowController->OnChangedCostume =
         Bind(_characterDetailUiController.get(),

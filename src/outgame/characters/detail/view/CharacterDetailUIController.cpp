@@ -373,7 +373,13 @@ void CharacterDetailUIController::Dispose() {
 
 // The costume window
 
-CostumeWindowModel::CostumeWindowModel(const ICharacterDetail& model) : CharaParam(model.StatusParamPack()) {}
+CostumeWindowModel::CostumeWindowModel(std::shared_ptr<const ICharacterDetail> model) : _detail(std::move(model)) {
+    RefreshData();
+}
+
+void CostumeWindowModel::RefreshData() {
+    CharaParam = _detail ? _detail->StatusParamPack() : nullptr;
+}
 
 CostumeWindowController::CostumeWindowController(std::shared_ptr<CostumeWindowModel> model,
                                                  Ref<Party::CostumeWindow> window)
@@ -390,6 +396,7 @@ void CostumeWindowController::Init() {
 }
 
 void CostumeWindowController::Open() {
+    _model->RefreshData();
     _window->Open(_model->CharaParam);
 }
 

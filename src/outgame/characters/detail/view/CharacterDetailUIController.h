@@ -101,9 +101,16 @@ private:
 
 /// What the costume window shows: the character's view pack.
 struct CostumeWindowModel {
-    explicit CostumeWindowModel(const ICharacterDetail& model);
+    explicit CostumeWindowModel(std::shared_ptr<const ICharacterDetail> model);
+
+    /// Takes the character's pack afresh: a refresh of the detail replaces it, and the old one keeps the record, and
+    /// so the dress, that it was made from.
+    void RefreshData();
 
     std::shared_ptr<StatusUICharaParamPack> CharaParam;
+
+private:
+    std::shared_ptr<const ICharacterDetail> _detail;
 };
 
 /// Drives the scene's costume window for one character.
