@@ -1,0 +1,87 @@
+#include "story/tutorial/TapFrame.h"
+#include "engine/ui/controls/Button.h"
+#include "support/ExpectedErrors.h"
+#include "support/UiTest.h"
+
+namespace Tamsel {
+namespace {
+
+class TapFrameTest : public Testing::UiTest {
+protected:
+    TapFrameTest() {
+        screen = Show(R"(
+Screen:
+  anchor: fill
+  children:
+    Target: {use: Common/Button, label: Go, pos: [0, -300]}
+    Plain: {size: 100, pos: [0, 300], image: Common/Card}
+)");
+        target = screen->Find("Target");
+        target->GetComponentInChildren<Button>()->OnClick.Add([this] { ++clicks; });
+        frame = Show<TapFrame>(R"(
+Guide:
+  anchor: fill
+  Canvas: {sortingLayer: Window}
+  children:
+    Background:
+      anchor: fill
+      image: Common/Card
+      TapFrame: {backgroundImage: ., frameRootCanvas: .., frame: Frame, cursors: [Cursor]}
+    Frame: {size: 10, image: Common/Card, hit: false}
+    Cursor: {size: 40, image: Common/Card, hit: false}
+)");
+        frame->Init();
+        frame->OnTap.Add([this] { ++taps; });
+    }
+
+    Ref<Node> screen;
+    Ref<Node> target;
+    Ref<TapFrame> frame;
+    int clicks = 0;
+    int taps = 0;
+};
+
+TEST_F(TapFrameTest, OnlyTheFramedControlTakesATapOnceTheFrameHasSettled) {
+    const RoutineHandle showing = StartDetached(frame->Show({target->Path()}, true));
+    Step(2);
+    EXPECT_TRUE(frame->IsAnimation());
+    Tap(target);
+    EXPECT_EQ(clicks, 0) << "taps are caught while the frame moves";
+
+    StepSeconds(0.5f);
+    EXPECT_FALSE(showing.IsRunning());
+    Tap(screen->Find("Plain"));
+    Tap(target);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(frame->TargetObject()) << "the hooks are cleared by the tap";
+    Tap(target);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TapFrameTest, AMessageStepCatchesEveryTapAndItsHookGoesWithTheNextFrame) {
+    RunToEnd(frame->Show({target->Path()}, false));
+    Tap(target);
+    EXPECT_EQ(clicks, 0);
+
+    // A later step frames another control; the first one no longer ends steps.
+    const Ref<Node> other = Show("Other: {use: Common/Button, label: Back, pos: [0, 0]}");
+    RunToEnd(frame->Show({other->Path()}, true));
+    target->GetComponentInChildren<Button>()->OnClick();
+    EXPECT_EQ(taps, 0);
+    Tap(other);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TapFrameTest, ATargetThatCannotBeUsedEndsTheShowAtOnce) {
+    Testing::ExpectLoggedError("Nowhere/Button is not found");
+    RunToEnd(frame->Show({"Nowhere/Button"}, true));
+    Testing::ExpectLoggedError("targetObject is not found");
+    RunToEnd(frame->Show({screen->Find("Plain")->Path()}, true));
+    EXPECT_FALSE(frame->IsAnimation());
+    EXPECT_FALSE(frame->TargetObject());
+    EXPECT_FALSE(frame->Owner().Parent()->Find("Frame")->ActiveSelf()) << "no frame is shown";
+}
+
+} // namespace
+} // namespace Tamsel
