@@ -1,5 +1,7 @@
 #include "outgame/party/sort/CharaPickupToggle.h"
 
+#include "outgame/party/sort/CharaSorting.h"
+
 #include "engine/reflect/Describe.h"
 #include "ui/tint/UIColorHSV.h"
 
@@ -15,7 +17,7 @@ std::string CharaPickupToggle::ToggleName() const {
 }
 
 std::string CharaPickupToggle::PickupOrderName() const {
-    return EnumToString(_pickupOrder);
+    return PickUpOrderEx::GetName(_pickupOrder).value_or("");
 }
 
 void CharaPickupToggle::OnUpdateUI() {
