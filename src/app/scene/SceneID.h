@@ -7,7 +7,7 @@ namespace Tamsel {
 /// The screens; Puzzle is the battle. The names are stored in the player's cache, so they may not change.
 ENUM(SceneID, int32_t, None, Title, Home, TeamBuild, Scenario, Puzzle, MultiPlayLobby, Party, SkillTree, Map, Equip,
      Result, Gacha, Junction, CharacterDetail, EventMap, Loading, Mission, Shop, Help, PreTitle, LineScenario,
-     Introduction, IntroductionBattle, MultiResult, MultiList, Inventory, Archive, Splash, EventEntrance,
-     EventTowerMap);
+     Introduction, IntroductionBattle, MultiResult, MultiList, Inventory, Archive, Splash, EventEntrance, EventTowerMap,
+     Formation);
 
 } // namespace Tamsel
