@@ -9,6 +9,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
+#include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/buttons/UIButtonObj.h"
@@ -19,7 +20,7 @@
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
-#include "userdata/models/AbilityModel.h"
+#include "userdata/models/LevelledAbilities.h"
 
 namespace Tamsel::SkillTree {
 
@@ -123,7 +124,9 @@ void RarityBreakWindow::InitDisplay(const StatusUICharaParamPack& pack) {
 
     const bool hasAbility = reach && reach->AbilityId > 0;
     if (hasAbility && _ability._ability) {
-        AbilityInfoUIRefrector::Refrect(*_ability._ability, AbilityModel(reach->AbilityId));
+        // The character's own ability as the break brings it: what it needs, its level and the rarity it comes at.
+        CharacterDetail::SkillAbility::CharacterAbilityInfoUIRefrector::Refrect(*_ability._ability,
+                                                                                CharacterAbilityModel(reach));
     }
     if (_ability._ability) {
         _ability._ability->Owner().SetActive(hasAbility);

@@ -9,11 +9,14 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
-class AbilityInfoUI;
 class UIButtonObj;
 class UICharaIcon;
 class UIItemListSimple;
 } // namespace Tamsel
+
+namespace Tamsel::CharacterDetail::SkillAbility {
+class CharacterAbilityInfoUI;
+} // namespace Tamsel::CharacterDetail::SkillAbility
 
 namespace Tamsel::SkillTree {
 
@@ -37,7 +40,7 @@ public:
 
     /// The ability that the break brings, with its caption.
     struct AbilityDisp {
-        Ref<AbilityInfoUI> _ability;
+        Ref<CharacterDetail::SkillAbility::CharacterAbilityInfoUI> _ability;
         Ref<Text> _caption;
 
         RECORD(AbilityDisp, _ability, _caption);
