@@ -4,6 +4,8 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/character/PCMasterItem.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/proficiency/ProficiencyDetailModel.h"
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
@@ -60,6 +62,13 @@ Routine CharacterDetailScene::ReadyScene(ParamArgumentsPtr args) {
     if (!possession && !(support && support->Character)) {
         // A link to a character that the player does not own: nothing to show, so home, as the back key would.
         Log::Warning("the character detail was opened without a character of the player's or a support record");
+        GoBack();
+        co_return;
+    }
+    if (!possession && !RowAt(MasterManager::Current().PCItem->PCMaster, support->Character->CharaID)) {
+        // Another player's character that these tables do not know: nothing can be drawn of it.
+        Log::Warning("the support character {} has no master row, so its detail is not shown",
+                     support->Character->CharaID);
         GoBack();
         co_return;
     }
