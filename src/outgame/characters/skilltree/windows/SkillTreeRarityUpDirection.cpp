@@ -16,7 +16,7 @@ namespace Tamsel::SkillTree {
 
 DESCRIBE(SkillTreeRarityUpDirection) {
     FIELDS(_levelBefor, _levelAfter, _abilityDetail, _close);
-    OPTIONAL_FIELDS(_charaImage, _spine, _touchObj);
+    OPTIONAL_FIELDS(_charaImage, _spine, _touchObj, _abilityNeeds);
     type.States({"Rarity2", "Rarity3", "Rarity4", "Rarity5"});
 }
 
@@ -54,7 +54,11 @@ void SkillTreeRarityUpDirection::SetAbility(int abilityId) {
         return;
     }
     if (abilityId > 0) {
-        AbilityInfoUIRefrector::Refrect(*_abilityDetail, AbilityModel(abilityId));
+        const AbilityModel ability(abilityId);
+        AbilityInfoUIRefrector::Refrect(*_abilityDetail, ability);
+        if (_abilityNeeds) {
+            _abilityNeeds->SetActive(ability.Kind() != AbbilityCondKind::Passive);
+        }
     }
     _abilityDetail->Owner().SetActive(abilityId > 0);
 }

@@ -41,6 +41,8 @@ private:
     Ref<Text> _levelBefor;
     Ref<Text> _levelAfter;
     Ref<AbilityInfoUI> _abilityDetail;
+    /// The line of what the ability needs, hidden for one that always works.
+    Ref<Node> _abilityNeeds;
     Ref<UICharaImage> _charaImage;
     Ref<SimplePCSpineAnchor> _spine;
     UIButtonCtrl _close;
