@@ -175,7 +175,8 @@ TEST_F(ProfileTest, TheEmblemListOpensOnTheFirstRarityHeldAndMarksWhatIsNew) {
 }
 
 TEST_F(ProfileTest, TheFollowLimitGrowsWithTheRank) {
-    for (const auto& [rank, limit] : {std::pair{0, 0}, {1, 10}, {9, 10}, {10, 15}, {50, 35}}) {
+    for (const auto& [rank, limit] :
+         {std::pair{0, 0}, {1, 10}, {2, 12}, {9, 26}, {10, 28}, {19, 28}, {20, 33}, {50, 48}}) {
         EXPECT_EQ(FollowWindowCtrl::FollowLimit(rank), limit) << rank;
     }
 }
@@ -188,7 +189,7 @@ TEST_F(ProfileTest, AnEmptyFollowAnswerLeavesTheRows) {
     window->GetFollowUsers();
     StepSeconds(1);
     EXPECT_TRUE(Shows("Mirabel"));
-    EXPECT_TRUE(Shows("1/10"));
+    EXPECT_TRUE(Shows("1/14")) << "a player of rank 3 may follow fourteen";
     // Neither tab's empty answer takes the rows away or leaves the indicator up.
     network->answers["api/favorite/users/1"] = "";
     network->answers["api/favorite/supportusers/1"] = "";
