@@ -21,6 +21,8 @@ class UIToggleBase;
 /// A control of another screen, named by its path in the scene hierarchy.
 struct GuideButtonInfo {
     std::string Path;
+
+    RECORD(GuideButtonInfo, Path);
 };
 
 /// Darkens the screen but for a hole around one control, closes a frame in on it, and lets taps through to that

@@ -1,0 +1,103 @@
+#include "story/tutorial/guide/TutorialGuideManager.h"
+
+#include "app/main/GameMainManager.h"
+#include "engine/scene/Scenes.h"
+#include "story/tutorial/guide/TutorialGuideScene.h"
+#include "userdata/UserData.h"
+
+namespace Tamsel {
+
+namespace {
+
+struct Running {
+    std::shared_ptr<TutorialGuideManager> instance;
+    std::optional<TutorialMaster> master;
+    /// Tells one guide's end from that of a guide before it.
+    int serial = 0;
+};
+
+PerRun<Running> running;
+
+} // namespace
+
+Routine TutorialGuideManager::Start(TutorialMaster master) {
+    auto instance = std::make_shared<TutorialGuideManager>();
+    running->instance = instance;
+    running->master = master;
+    const int serial = ++running->serial;
+    co_await instance->StartGuide(master.GuideId, serial);
+}
+
+Routine TutorialGuideManager::StartGuide(int guideId, int serial) {
+    _isPlaying = true;
+    if (!Scenes::IsValid(SceneName)) {
+        Scenes::Load(SceneName, Scenes::LoadMode::Additive);
+    }
+    co_await Until([] { return Scenes::IsLoaded(SceneName); });
+
+    const auto onEnd = [serial](bool played) {
+        if (running->serial != serial || !running->instance) {
+            return;
+        }
+        running->instance->_isPlaying = false;
+        if (!played) {
+            // A guide that could not be played may come again.
+            running->master.reset();
+        }
+        Exit();
+    };
+    for (const Ref<Node>& root : Scenes::RootsOf(SceneName)) {
+        if (const Ref<TutorialGuideScene> scene = root->GetComponent<TutorialGuideScene>()) {
+            scene->Init(guideId, onEnd);
+            co_return;
+        }
+    }
+    Log::Warning("The scene {} has no guide", SceneName);
+    onEnd(false);
+}
+
+bool TutorialGuideManager::IsPlaying() {
+    return running->instance && running->instance->_isPlaying;
+}
+
+void TutorialGuideManager::SetWait(WaitTag tag) {
+    if (!running->instance) {
+        return;
+    }
+    auto& tags = running->instance->_waitTags;
+    if (std::ranges::find(tags, tag) != tags.end()) {
+        Log::Warning("{} is duplicate", EnumName(tag));
+        return;
+    }
+    tags.push_back(tag);
+}
+
+void TutorialGuideManager::ResetWait(WaitTag tag) {
+    if (running->instance) {
+        std::erase(running->instance->_waitTags, tag);
+    }
+}
+
+bool TutorialGuideManager::IsWait(WaitTag tag) {
+    return running->instance &&
+           std::ranges::find(running->instance->_waitTags, tag) != running->instance->_waitTags.end();
+}
+
+void TutorialGuideManager::Exit() {
+    if (const auto& master = running->master) {
+        const auto main = GameMainManager::Instance();
+        const auto user = main ? main->UserData() : nullptr;
+        if (user && master->ConditionType == TutorialConditionType::CurrentQuestAndFirstTime) {
+            user->AddDispTutorial(fmt::format("firstcleartutrial{}", std::atoi(master->ConditionValue.c_str())));
+        } else if (user && master->ConditionType == TutorialConditionType::FirstTime) {
+            user->AddDispTutorial(std::string(EnumName(master->Scene)));
+        }
+    }
+    if (Scenes::IsValid(SceneName)) {
+        Scenes::Unload(SceneName);
+    }
+    running->instance.reset();
+    running->master.reset();
+}
+
+} // namespace Tamsel

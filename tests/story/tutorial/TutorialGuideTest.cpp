@@ -1,0 +1,61 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "story/talk/TalkUI.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
+#include "story/tutorial/guide/TutorialGuideScene.h"
+#include "support/MainSceneTest.h"
+
+namespace Tamsel {
+namespace {
+
+class TutorialGuideTest : public Testing::MainSceneTest {
+protected:
+    static Ref<TutorialGuideUI> Ui() {
+        for (const Ref<Node>& root : Scenes::RootsOf(TutorialGuideManager::SceneName)) {
+            if (const auto ui = root->GetComponentInChildren<TutorialGuideUI>()) {
+                return ui;
+            }
+        }
+        return nullptr;
+    }
+
+    static TutorialMaster Guide(int id) {
+        return {.Id = 1, .Scene = SceneID::Home, .GuideId = id, .ConditionType = TutorialConditionType::FirstTime};
+    }
+};
+
+TEST_F(TutorialGuideTest, AMessageTakesTwoTapsAndAWaitEndsWhenItsTagIsReleased) {
+    EXPECT_FALSE(TutorialGuideManager::IsPlaying());
+    TutorialGuideManager::ResetWait(WaitTag::シーン読み込み); // nothing to release
+    RunToEnd(TutorialGuideManager::Start(Guide(1)));
+    EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+    Step(3);
+    const Ref<TutorialGuideUI> ui = Ui();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->Screen->ActiveSelf());
+    ui->ScreenButton->OnClick();
+    Step(2);
+    EXPECT_FALSE(ui->Talk->IsTalking()) << "the first tap shows the whole text";
+    EXPECT_FALSE(TutorialGuideManager::IsWait(WaitTag::シーン読み込み));
+    ui->ScreenButton->OnClick();
+    Step(3);
+    EXPECT_TRUE(TutorialGuideManager::IsWait(WaitTag::シーン読み込み));
+    EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+
+    TutorialGuideManager::ResetWait(WaitTag::シーン読み込み);
+    Step(3);
+    EXPECT_FALSE(TutorialGuideManager::IsPlaying());
+    EXPECT_FALSE(Scenes::IsValid(TutorialGuideManager::SceneName));
+}
+
+TEST_F(TutorialGuideTest, AGuideWithoutAScriptEndsAndLetsTheNextOneStart) {
+    RunToEnd(TutorialGuideManager::Start(Guide(99)));
+    Step(4);
+    EXPECT_FALSE(TutorialGuideManager::IsPlaying());
+    RunToEnd(TutorialGuideManager::Start(Guide(1)));
+    Step(3);
+    EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+}
+
+} // namespace
+} // namespace Tamsel
