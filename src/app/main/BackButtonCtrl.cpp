@@ -4,13 +4,17 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/input/Input.h"
 #include "platform/publisher/PageWindow.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
 namespace {
 
 bool DeliverBackKey() {
-    // TODO(story): refuse while a tutorial guide is playing.
+    if (TutorialGuideManager::IsPlaying()) {
+        // The guide leads; the key neither goes back nor asks to quit.
+        return true;
+    }
     if (OverlapWindowCtrl::Busy()) {
         return OverlapWindowCtrl::Current()->OnBackButton();
     }

@@ -1,4 +1,5 @@
 #include "app/scene/GameSceneManager.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
@@ -136,8 +137,8 @@ void GameSceneManager::AttachTips(SceneID sceneId, const std::string& key, bool 
 }
 
 bool GameSceneManager::NeedsReturnToTitle(SceneID sceneId, const ParamArgumentsPtr& args) {
-    // TODO(story): also false while a tutorial guide is playing.
-    return !ParamArgumentsEx::Get<bool>(args, TamselDefine::SceneArgUnnecessaryReturnToTitle) &&
+    return !TutorialGuideManager::IsPlaying() &&
+           !ParamArgumentsEx::Get<bool>(args, TamselDefine::SceneArgUnnecessaryReturnToTitle) &&
            LoginTimeChecker::NeedsReturnToTitle(sceneId);
 }
 

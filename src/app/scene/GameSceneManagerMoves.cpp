@@ -1,6 +1,8 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/routine/Timers.h"
+#include "story/tutorial/TutorialConditionChecker.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 
 namespace Tamsel {
 namespace {
@@ -92,13 +94,26 @@ Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endF
     endFunc(GetRootObject(setting.Name(), &setting));
 }
 
-Routine GameSceneManager::TryTutorialGuide(Screen, ParamArgumentsPtr) {
-    // TODO(story): unless a guide is playing, run TutorialGuideManager's Start with the first open row.
-    co_return;
+Routine GameSceneManager::TryTutorialGuide(Screen root, ParamArgumentsPtr args) {
+    if (TutorialGuideManager::IsPlaying() || !root) {
+        co_return;
+    }
+    const SceneID scene = root->GetSceneID();
+    std::vector<TutorialMaster> open;
+    for (const TutorialMaster& master : TutorialMasterManager::Table().Masters) {
+        if (!TutorialConditionChecker::IsClear(master, scene, args)) {
+            open.push_back(master);
+        }
+    }
+    if (open.empty()) {
+        co_return;
+    }
+    std::ranges::stable_sort(open, {}, &TutorialMaster::Priority);
+    co_await TutorialGuideManager::Start(open.front());
 }
 
 Routine GameSceneManager::Finish(Screen root) {
-    // TODO(story): release the running guide's wait for the scene to load.
+    TutorialGuideManager::ResetWait(WaitTag::シーン読み込み);
     co_await TryFirstTimeTips();
     Main()->SaveUserData();
     RemoveLoadThread();
@@ -106,7 +121,9 @@ Routine GameSceneManager::Finish(Screen root) {
 }
 
 Routine GameSceneManager::TryFirstTimeTips() {
-    // TODO(story): do nothing while a tutorial guide is playing.
+    if (TutorialGuideManager::IsPlaying()) {
+        co_return;
+    }
     _tipsCtrl.TryFirstTime();
     co_await While([this] { return _tipsCtrl.Busy(); });
 }

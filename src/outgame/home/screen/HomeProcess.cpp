@@ -21,6 +21,7 @@
 #include "outgame/home/screen/HomeScene.h"
 #include "outgame/home/screen/HomeUI.h"
 #include "story/tutorial/TutorialManager.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
@@ -130,7 +131,7 @@ Routine HomeProcess::OpenLoginWindow() {
         QuillWebView::Show(NoticeTitle, main->ApplicationSettingManager()->GetNoticeTopURL());
     }
     TutorialManager::Instance()->Clear(TutorialId::PrologueEnd);
-    // TODO(story/tutorial): TutorialGuideManager's ResetWait of the tag ログインボーナス.
+    TutorialGuideManager::ResetWait(WaitTag::ログインボーナス);
     if (ParamArgumentsEx::Get<bool>(Args, TamselDefine::HomeMenuOn) && !_viewableProfile) {
         ProfileOn();
     }

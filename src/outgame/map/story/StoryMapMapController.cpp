@@ -3,12 +3,14 @@
 #include "app/arguments/ParamArguments.h"
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/routine/Timers.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/map/model/MapDefine.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
@@ -241,7 +243,7 @@ Routine StoryMapMapController::Init(ParamArgumentsPtr args) {
     }
     CreateStageBoxes(*mapData, stages, *map);
 
-    // TODO(story): after 500 ms, release the tutorial guide's wait for the stage presentation.
+    UntilDisabled(AfterSeconds(0.5f, [] { TutorialGuideManager::ResetWait(WaitTag::ステージ演出); }));
     UntilDisabled(_mapUI->OnMoveMap().Add(this, &StoryMapMapController::OnSelectMap));
     UntilDisabled(_mapUI->OnMoveSelectMap().Add(this, &StoryMapMapController::OnSelectWorld));
     UntilDisabled(_mapUI->OnMoveLatestMap().Add(this, &StoryMapMapController::OnLatestStage));
@@ -324,7 +326,7 @@ Routine StoryMapMapController::WaitRewardWindow() {
         }
         co_await GameMainManager::Instance()->GorgeousRewardWnd()->RewardQuest("初回クリア報酬", std::move(lines));
     }
-    // TODO(story): release the tutorial guide's wait for the first-clear presentation.
+    TutorialGuideManager::ResetWait(WaitTag::初回クリア報酬演出);
 }
 
 void StoryMapMapController::Enable() {

@@ -12,6 +12,7 @@
 #include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SurpportUserPanel.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel::TeamBuild {
@@ -85,7 +86,14 @@ void FrendSelectUI::Apply(const std::shared_ptr<const SupportMemberResponse>& an
         plate->Play("In", _inDelay * static_cast<float>(i));
     }
     SetLoading(false);
-    // TODO(story): release the tutorial guide's wait for the supporters once the first plate's "In" has ended.
+    if (TutorialGuideManager::IsWait(WaitTag::サポーター表示)) {
+        if (count > 0) {
+            _plates.front()->OnAnimationEnd().Add(this,
+                                                  [] { TutorialGuideManager::ResetWait(WaitTag::サポーター表示); });
+        } else {
+            TutorialGuideManager::ResetWait(WaitTag::サポーター表示);
+        }
+    }
 }
 
 Ref<SurpportUserPanel> FrendSelectUI::MakePlate() {
