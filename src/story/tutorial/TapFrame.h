@@ -18,8 +18,11 @@ namespace Tamsel {
 
 class UIToggleBase;
 
+/// What a guide step points at.
+struct GuideBaseInfo {};
+
 /// A control of another screen, named by its path in the scene hierarchy.
-struct GuideButtonInfo {
+struct GuideButtonInfo : GuideBaseInfo {
     std::string Path;
 
     RECORD(GuideButtonInfo, Path);
@@ -48,6 +51,8 @@ public:
     const Ref<Node>& TargetObject() const { return targetObject; }
 
 private:
+    /// The hole is exactly the frame; the frame stands this far outside the control.
+    static constexpr float maskMargin = 0;
     static constexpr float sizeMargin = 10;
     static constexpr float startMargin = 2000;
 

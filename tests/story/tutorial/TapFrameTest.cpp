@@ -6,6 +6,12 @@
 namespace Tamsel {
 namespace {
 
+GuideButtonInfo At(std::string path) {
+    GuideButtonInfo info;
+    info.Path = std::move(path);
+    return info;
+}
+
 class TapFrameTest : public Testing::UiTest {
 protected:
     TapFrameTest() {
@@ -42,7 +48,7 @@ Guide:
 };
 
 TEST_F(TapFrameTest, OnlyTheFramedControlTakesATapOnceTheFrameHasSettled) {
-    const RoutineHandle showing = StartDetached(frame->Show({target->Path()}, true));
+    const RoutineHandle showing = StartDetached(frame->Show(At(target->Path()), true));
     Step(2);
     EXPECT_TRUE(frame->IsAnimation());
     Tap(target);
@@ -60,13 +66,13 @@ TEST_F(TapFrameTest, OnlyTheFramedControlTakesATapOnceTheFrameHasSettled) {
 }
 
 TEST_F(TapFrameTest, AMessageStepCatchesEveryTapAndItsHookGoesWithTheNextFrame) {
-    RunToEnd(frame->Show({target->Path()}, false));
+    RunToEnd(frame->Show(At(target->Path()), false));
     Tap(target);
     EXPECT_EQ(clicks, 0);
 
     // A later step frames another control; the first one no longer ends steps.
     const Ref<Node> other = Show("Other: {use: Common/Button, label: Back, pos: [0, 0]}");
-    RunToEnd(frame->Show({other->Path()}, true));
+    RunToEnd(frame->Show(At(other->Path()), true));
     target->GetComponentInChildren<Button>()->OnClick();
     EXPECT_EQ(taps, 0);
     Tap(other);
@@ -75,9 +81,9 @@ TEST_F(TapFrameTest, AMessageStepCatchesEveryTapAndItsHookGoesWithTheNextFrame) 
 
 TEST_F(TapFrameTest, ATargetThatCannotBeUsedEndsTheShowAtOnce) {
     Testing::ExpectLoggedError("Nowhere/Button is not found");
-    RunToEnd(frame->Show({"Nowhere/Button"}, true));
+    RunToEnd(frame->Show(At("Nowhere/Button"), true));
     Testing::ExpectLoggedError("targetObject is not found");
-    RunToEnd(frame->Show({screen->Find("Plain")->Path()}, true));
+    RunToEnd(frame->Show(At(screen->Find("Plain")->Path()), true));
     EXPECT_FALSE(frame->IsAnimation());
     EXPECT_FALSE(frame->TargetObject());
     EXPECT_FALSE(frame->Owner().Parent()->Find("Frame")->ActiveSelf()) << "no frame is shown";
