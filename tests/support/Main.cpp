@@ -1,6 +1,6 @@
 // Runs the tests; arguments that are not GoogleTest's name the folders under tests/ to keep.
 
-#include "engine/core/Log.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/PerRun.h"
 #include "support/ExpectedErrors.h"
 

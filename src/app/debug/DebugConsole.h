@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/core/LogListener.h"
 
 #include <deque>
 #include <mutex>

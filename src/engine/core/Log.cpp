@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "engine/core/LogListener.h"
 
 #include <array>
 #include <cstdio>

@@ -2,39 +2,20 @@
 
 #include <fmt/core.h>
 
-#include <functional>
 #include <source_location>
 #include <string>
 #include <string_view>
 
-/// The one log of the process. Safe to write from any thread.
+/// The one log of the process. Safe to write from any thread. Nearly every file includes this, so it holds the
+/// writing alone and stays as it is; who listens to the log includes LogListener.h.
 namespace Engine::Log {
 
 enum class Level { Debug, Info, Warning, Error };
-
-struct Entry {
-    Level level;
-    std::string text;
-};
 
 void Write(Level level, std::string text);
 
 /// Entries below this level reach listeners but are not printed.
 void SetPrintLevel(Level level);
-
-/// Hears every entry while it lives, on the thread that wrote the entry. It must not write to the log itself.
-class Listener {
-public:
-    explicit Listener(std::function<void(const Entry&)> hear);
-    ~Listener();
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-
-    void Hear(const Entry& entry) const { _hear(entry); }
-
-private:
-    std::function<void(const Entry&)> _hear;
-};
 
 /// Logs the exception that is being handled as an error. Call it from a catch block.
 void CurrentException(std::string_view place);
