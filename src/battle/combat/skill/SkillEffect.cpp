@@ -2,7 +2,6 @@
 
 #include "battle/combat/ability/AbilityEffect.h"
 #include "battle/combat/skill/SkillOwnerUnitParam.h"
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyDisplays.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/BothSidesSupportEffects.h"

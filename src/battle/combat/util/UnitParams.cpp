@@ -1,6 +1,5 @@
 #include "battle/combat/util/UnitParams.h"
 
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/units/BattleUnit.h"
 

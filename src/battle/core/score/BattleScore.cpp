@@ -1,6 +1,5 @@
 #include "battle/core/score/BattleScore.h"
 
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "engine/core/Time.h"
 

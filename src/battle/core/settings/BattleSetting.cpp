@@ -1,6 +1,7 @@
 #include "battle/core/settings/BattleSetting.h"
 
 #include "battle/core/buff/BuffSetting.h"
+#include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"

@@ -2,11 +2,11 @@
 
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/settings/CombatSetting.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/core/settings/OtherSettings.h"
 #include "battle/core/settings/SpawnRatio.h"
+#include "battle/puzzle/settings/PuzzleMode.h"
 #include "util/flow/AccelValueCtrl.h"
 
 #include <map>

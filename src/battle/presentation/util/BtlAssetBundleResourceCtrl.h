@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/manager/BattleManager.h"
 #include "battle/core/resources/BattleResources.h"
 
 #include <memory>
 #include <string>
 
 namespace Tamsel::Battle::Presentation {
+
+/// The running battle's loader, or none.
+std::shared_ptr<IBtlABResMgr> BattleAssetLoader();
 
 /// One resource that a battle object holds through the battle's loader. A new load gives back the one before.
 template <class T> class BtlAssetBundleResourceCtrl {
@@ -53,10 +55,7 @@ public:
     bool IsLoaded() const { return Data && Data->Loaded; }
 
 private:
-    static std::shared_ptr<IBtlABResMgr> Loader() {
-        const Ref<BattleManager> manager = BattleManager::Instance();
-        return manager ? manager->AssetBundleLoader : nullptr;
-    }
+    static std::shared_ptr<IBtlABResMgr> Loader() { return BattleAssetLoader(); }
 };
 
 } // namespace Tamsel::Battle::Presentation

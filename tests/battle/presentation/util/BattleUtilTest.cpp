@@ -1,4 +1,5 @@
 #include "battle/presentation/util/BattleUtil.h"
+#include "battle/core/manager/BattleManager.h"
 #include "battle/presentation/camera/CameraViews.h"
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/assets/TextAsset.h"
