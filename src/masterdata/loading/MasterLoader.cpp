@@ -1,6 +1,7 @@
 #include "masterdata/loading/MasterLoader.h"
 
 #include "engine/codec/Json.h"
+#include "engine/core/WallClock.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/Worker.h"
 
@@ -34,9 +35,12 @@ Routine MasterLoader::LoadFromReader(std::shared_ptr<const MasterReader::Reading
         co_await NextFrame();
         _reader->HasTimeThisFrame();
     }
-    const auto start = std::chrono::steady_clock::now();
+    // Timed by the game's clock, which the pilot and the tests move only between frames: there every group is
+    // indexed in the frame that finds it read, and a run takes the same frames however busy the machine is.
+    const int64_t start = WallClock::UtcTicks();
     Deliver(reading->group);
-    _reader->Spend(std::chrono::steady_clock::now() - start);
+    _reader->Spend(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<int64_t, std::ratio<1, WallClock::TicksPerSecond>>(WallClock::UtcTicks() - start)));
 }
 
 void MasterLoader::Abort() {
