@@ -74,6 +74,14 @@ bool GameSceneManager::IsCurrentSceneFadeEnable() const {
     return !current || current->EnableFade();
 }
 
+void GameSceneManager::PushScreen(SceneID sceneId, ParamArgumentsPtr args) {
+    if (!HasScreen(sceneId)) {
+        GameMainManager::Instance()->ShowErrorCBT();
+        return;
+    }
+    MoveNextOverlapScene(sceneId, std::move(args), /*fade=*/true, /*reload=*/false);
+}
+
 bool GameSceneManager::HasScreen(SceneID sceneId) const {
     const SceneSetting* setting = GetSetting(sceneId);
     return setting && Scenes::Exists(setting->Name());

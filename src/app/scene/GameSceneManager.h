@@ -46,6 +46,9 @@ public:
 
     /// Pushes a screen over the current one. With `reload` the current screen itself may be readied again.
     void MoveNextOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);
+    /// Pushes a screen over the current one with a fade; where this build has no such screen, says so instead, as a
+    /// feature that is not open yet does.
+    void PushScreen(SceneID sceneId, ParamArgumentsPtr args = nullptr);
 
     /// Replaces the stack, but leaves the other scenes loaded.
     void MoveOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);

@@ -24,16 +24,6 @@ namespace {
 constexpr char HeaderKey[] = "Formation";
 constexpr char OpenStance[] = "Stance";
 
-/// Moves over this screen, or says that this build has no such screen yet.
-void OpenScreen(SceneID id, ParamArgumentsPtr args) {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (!scenes->HasScreen(id)) {
-        GameMainManager::Instance()->ShowErrorCBT();
-        return;
-    }
-    scenes->MoveNextOverlapScene(id, std::move(args), /*fade=*/true, /*reload=*/false);
-}
-
 } // namespace
 
 DESCRIBE(CharacterDetailScene) {
@@ -175,7 +165,8 @@ void CharacterDetailScene::DisposeScene() {
 // Where the screen leads
 
 void CharacterDetailScene::JumpSkillTreeScene() {
-    OpenScreen(SceneID::SkillTree, ParamArguments::Of({{TamselDefine::Character, _model->Character()}}));
+    GameSceneManager::Instance()->PushScreen(SceneID::SkillTree,
+                                             ParamArguments::Of({{TamselDefine::Character, _model->Character()}}));
 }
 
 void CharacterDetailScene::OpenSkillAbility() {
@@ -192,7 +183,8 @@ void CharacterDetailScene::OpenStanceDetail() {
 
 void CharacterDetailScene::GotoEquipment() {
     if (!_model->IsEquipped()) {
-        OpenScreen(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, _model->Character()}}));
+        GameSceneManager::Instance()->PushScreen(SceneID::Equip,
+                                                 ParamArguments::Of({{TamselDefine::EquipChara, _model->Character()}}));
         return;
     }
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();

@@ -129,15 +129,9 @@ void SkillTreeMain::AwakeScene() {
     _fullOpenBtn.SetListener(Bind(this, &SkillTreeMain::OnOpenAll));
     _rarityBrakeBtn.SetListener(Bind(this, &SkillTreeMain::OnRarityBreak));
     _inventoryBtn.SetListener(Bind(this, [] {
-        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-        if (!scenes->HasScreen(SceneID::Inventory)) {
-            GameMainManager::Instance()->ShowErrorCBT();
-            return;
-        }
-        scenes->MoveNextOverlapScene(
+        GameSceneManager::Instance()->PushScreen(
             SceneID::Inventory,
-            ParamArguments::Of({{TamselDefine::InventorySceneArgInventoryCategory, EnhancementItemCategory}}), true,
-            false);
+            ParamArguments::Of({{TamselDefine::InventorySceneArgInventoryCategory, EnhancementItemCategory}}));
     }));
     _abilityButton.SetListener(Bind(this, [this] {
         const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();

@@ -21,16 +21,6 @@ namespace {
 
 constexpr char HeaderKey[] = "Formation";
 
-/// Pushes a screen over the editor, or says that this build has none such yet.
-void OpenScreen(SceneID id, ParamArgumentsPtr args) {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (!scenes->HasScreen(id)) {
-        GameMainManager::Instance()->ShowErrorCBT();
-        return;
-    }
-    scenes->MoveNextOverlapScene(id, std::move(args), /*fade=*/true, /*reload=*/false);
-}
-
 /// Disposes of a window's controller once the window's own handler that asked for it has returned.
 Routine DisposeLater(std::shared_ptr<AutoOrganizeUIController> controller) {
     co_await Frames(1);
@@ -181,13 +171,15 @@ void PartyScene::OpenSortWindow() {
 
 void PartyScene::OpenCharacterDetail(CharacterPtr character) {
     if (character) {
-        OpenScreen(SceneID::CharacterDetail, ParamArguments::Of({{TamselDefine::Character, character}}));
+        GameSceneManager::Instance()->PushScreen(SceneID::CharacterDetail,
+                                                 ParamArguments::Of({{TamselDefine::Character, character}}));
     }
 }
 
 void PartyScene::OpenResonanceBoard(CharacterPtr character) {
     if (character) {
-        OpenScreen(SceneID::SkillTree, ParamArguments::Of({{TamselDefine::Character, character->Character()}}));
+        GameSceneManager::Instance()->PushScreen(
+            SceneID::SkillTree, ParamArguments::Of({{TamselDefine::Character, character->Character()}}));
     }
 }
 
@@ -215,7 +207,8 @@ void PartyScene::GotoEquipment(CharacterPtr character) {
         return;
     }
     if (!character->IsEquipped()) {
-        OpenScreen(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, character->Character()}}));
+        GameSceneManager::Instance()->PushScreen(
+            SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, character->Character()}}));
         return;
     }
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();

@@ -29,16 +29,6 @@ Ref<FormationScene> Scene() {
     return FormationScene::Instance();
 }
 
-/// Pushes a screen over this one, or says that this build has none such yet.
-void Push(SceneID id, ParamArgumentsPtr args) {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (!scenes->HasScreen(id)) {
-        GameMainManager::Instance()->ShowErrorCBT();
-        return;
-    }
-    scenes->MoveNextOverlapScene(id, std::move(args), /*fade=*/true, /*reload=*/false);
-}
-
 } // namespace
 
 DESCRIBE(FormationPartyUI) {
@@ -167,14 +157,16 @@ void FormationPartyUI::OnIconButtonClick(const std::string& key, const Character
 void FormationPartyUI::GoSkillTree(const CharacterPack& pack) {
     if (const auto character = std::dynamic_pointer_cast<StatusUICharaParamPack>(pack)) {
         _lock = true;
-        Push(SceneID::SkillTree, ParamArguments::Of({{TamselDefine::Character, character->UserInfo}}));
+        GameSceneManager::Instance()->PushScreen(SceneID::SkillTree,
+                                                 ParamArguments::Of({{TamselDefine::Character, character->UserInfo}}));
     }
 }
 
 void FormationPartyUI::GoEquipment(const CharacterPack& pack) {
     if (const auto character = std::dynamic_pointer_cast<StatusUICharaParamPack>(pack)) {
         _lock = true;
-        Push(SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, character->UserInfo}}));
+        GameSceneManager::Instance()->PushScreen(SceneID::Equip,
+                                                 ParamArguments::Of({{TamselDefine::EquipChara, character->UserInfo}}));
     }
 }
 
@@ -437,7 +429,7 @@ Routine FormationScene::MoveScenario(ParamArgumentsPtr args) {
     story->Add(TamselDefine::Character, (*args)[TamselDefine::Character]);
     story->Add(TamselDefine::Scenario, (*args)[TamselDefine::Quest]);
     story->Add(TamselDefine::Reward, (*args)[TamselDefine::Reward]);
-    Push(SceneID::CharacterDetail, story);
+    GameSceneManager::Instance()->PushScreen(SceneID::CharacterDetail, story);
 }
 
 void FormationScene::StartScene() {
