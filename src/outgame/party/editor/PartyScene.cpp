@@ -32,7 +32,7 @@ Routine DisposeLater(std::shared_ptr<AutoOrganizeUIController> controller) {
 DESCRIBE(PartyScene) {
     FIELDS(_partyListUI, _characterSelectorUI, _sortUI, _automaticOrganizeButton, _groupMachinaContents,
            _autoOrganizeUI);
-    OPTIONAL_FIELDS(_commonInfoWindow);
+    OPTIONAL_FIELDS(_commonInfoWindow, _formationButton);
 }
 
 Routine PartyScene::ReadyScene(ParamArgumentsPtr args) {
@@ -82,6 +82,9 @@ Routine PartyScene::ReadyScene(ParamArgumentsPtr args) {
     _characterSelectorController->OnClickEquipment = Bind(this, &PartyScene::GotoEquipment);
 
     _organizeClick = ButtonEx::SetOnClick(_automaticOrganizeButton, Bind(this, &PartyScene::OpenAutomaticOrganization));
+    if (_formationButton) {
+        _formationClick = ButtonEx::SetOnClick(_formationButton, Bind(this, &PartyScene::OpenFormation));
+    }
     const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
     co_await While([common] { return common && common->IsCmnMenuPlaying(); });
 }
@@ -281,6 +284,12 @@ void PartyScene::OpenAutomaticOrganization() {
     }));
 }
 
+// The formation screen
+
+void PartyScene::OpenFormation() {
+    GameSceneManager::Instance()->PushScreen(SceneID::Formation);
+}
+
 // Lifecycle
 
 void PartyScene::Overwritten() {
@@ -298,6 +307,10 @@ Routine PartyScene::Resume(ParamArgumentsPtr args) {
     _characterSelectorController->RefrectUI();
     _characterSelectorController->ResetList(false, _selectedCharacterId);
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay over the editor named the header after itself.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
 }
 
 void PartyScene::DisposeScene() {
@@ -315,7 +328,11 @@ void PartyScene::DisposeScene() {
         _autoOrganizeUIController = nullptr;
     }
     _organizeClick = {};
+    _formationClick = {};
     ButtonEx::RemoveAllListeners(_automaticOrganizeButton);
+    if (_formationButton) {
+        ButtonEx::RemoveAllListeners(_formationButton);
+    }
     _machinaList.Stop();
     Owner().SetActive(false);
     EndChangeMember();

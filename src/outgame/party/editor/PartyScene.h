@@ -42,6 +42,8 @@ public:
     void GotoEquipment(CharacterPtr character);
     void OpenMachinaList(std::shared_ptr<PartyModel> party);
     void OpenAutomaticOrganization();
+    /// The formation screen over the editor: the selected party edited place by place from the grid of characters.
+    void OpenFormation();
 
     const std::shared_ptr<PartyListUIController>& PartyList() const { return _partyListUiController; }
     const std::shared_ptr<CharacterSelectorController>& Selector() const { return _characterSelectorController; }
@@ -63,6 +65,8 @@ private:
     Ref<CommonInfoWindow> _commonInfoWindow;
     Ref<GroupMachinaContents> _groupMachinaContents;
     Ref<AutoOrganizeUI> _autoOrganizeUI;
+    /// Leads to the formation screen; a layout without it offers no way there.
+    Ref<Button> _formationButton;
 
     std::shared_ptr<PartyListUIController> _partyListUiController;
     std::shared_ptr<CharacterSelectorController> _characterSelectorController;
@@ -73,6 +77,7 @@ private:
     RoutineHandle _coroutine;
     RoutineHandle _machinaList;
     Subscription _organizeClick;
+    Subscription _formationClick;
 };
 
 } // namespace Tamsel::Party
