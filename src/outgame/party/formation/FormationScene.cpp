@@ -463,6 +463,10 @@ void FormationScene::Pause() {
 Routine FormationScene::Resume(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::Resume(args);
     Owner().SetActive(true);
+    // The screen that lay over this one named the header after itself.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
     co_await _procMgr.Resume(args);
 }
 
