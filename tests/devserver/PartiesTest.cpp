@@ -107,6 +107,14 @@ TEST_F(PartiesTest, AnOrganisedPartyTakesItsMembersAndWhatTheyWear) {
     request.Party->CharacterIds = {10001, 10002, 10003, 10004, 10005};
     EXPECT_FALSE(Post("api/party/autoorganize", Json::Write(request)).succeeded) << "five";
     EXPECT_EQ(Parties().at(3)->Members, (std::vector<int>{10011, 10016, 10002, 0})) << "a refusal changes nothing";
+
+    request.Party->CharacterIds = {10002, 10011};
+    request.Party->EquipmentUniqueIds = {shield, shield};
+    EXPECT_FALSE(Post("api/party/autoorganize", Json::Write(request)).succeeded) << "one piece for two";
+    request.Party->EquipmentUniqueIds = {0, 0};
+    ASSERT_TRUE(Post("api/party/autoorganize", Json::Write(request)).succeeded);
+    const auto kept = Json::Read<UserData::UpdatePCsResponse>(Get("api/user/charaandequip").text).Equips;
+    EXPECT_EQ(kept.at(2)->EquipedCharaID, 10002) << "a member given nothing keeps what it wears, as the client does";
 }
 
 TEST_F(PartiesTest, AStartWithTheGuildsSupporterOrAnotherPlayersFightsWithIt) {

@@ -59,7 +59,8 @@ SupportMemberResponse GetSupporters(Call& call) {
     return answer;
 }
 
-/// The party as the client organised it: its members in order, each wearing what was chosen for it (0 for nothing).
+/// The party as the client organised it: its members in order, each wearing what was chosen for it. A member given 0
+/// keeps what it wears, as the client keeps it; a piece goes to one member only.
 AutoOrganizeResponse AutoOrganize(Call& call, const AutoOrganizeRequest& request) {
     Require(request.Party != nullptr, ResultCode::BadRequest);
     const AutoOrganizeRequestPartyData& wanted = *request.Party;
@@ -74,10 +75,14 @@ AutoOrganizeResponse AutoOrganize(Call& call, const AutoOrganizeRequest& request
     Require(wanted.EquipmentUniqueIds.size() <= wanted.CharacterIds.size(), ResultCode::BadRequest);
     std::fill(party.Members.begin(), party.Members.end(), 0);
     std::ranges::copy(wanted.CharacterIds, party.Members.begin());
+    std::set<int64_t> given;
     for (size_t i = 0; i < wanted.EquipmentUniqueIds.size(); ++i) {
         const int characterId = wanted.CharacterIds[i];
         const int64_t equipment = wanted.EquipmentUniqueIds[i];
-        Require(equipment == 0 || player.CanWear(characterId, equipment), ResultCode::BadRequest);
+        if (equipment == 0) {
+            continue;
+        }
+        Require(given.insert(equipment).second && player.CanWear(characterId, equipment), ResultCode::BadRequest);
         player.Equip(characterId, equipment);
     }
     return {};
