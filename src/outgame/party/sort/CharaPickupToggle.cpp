@@ -21,6 +21,10 @@ std::string CharaPickupToggle::PickupOrderName() const {
 }
 
 void CharaPickupToggle::OnUpdateUI() {
+    // The tint is the one on this toggle's node unless another is set.
+    if (!_hsv) {
+        _hsv = GetComponent<UIColorHSV>();
+    }
     if (_hsv) {
         isOn() ? _hsv->SetDark() : _hsv->SetDefault();
     }
