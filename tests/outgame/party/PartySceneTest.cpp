@@ -1,0 +1,151 @@
+#include "outgame/party/editor/PartyScene.h"
+
+#include "outgame/home/common/HomeSceneBase.h"
+
+#include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "outgame/characters/status/IStatusPackage.h"
+#include "outgame/party/formation/FormationScene.h"
+#include "outgame/party/slots/FormationUIIconCtrl.h"
+#include "support/PlayerTest.h"
+#include "userdata/UserData.h"
+#include "userdata/models/PossessionCharacter.h"
+#include "userdata/models/PossessorCharacter.h"
+
+namespace Tamsel::Party {
+namespace {
+
+constexpr int Fenna = 10003;
+constexpr char Changed[] = R"({"members": [10003, 10002, 10001, 10004], "machinaId": 1})";
+
+void Press(std::string_view name) {
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy()) {
+            button->Click();
+            return;
+        }
+    }
+    FAIL() << "no button " << name;
+}
+
+/// The party editor over the player's first party: Rowan, Maren, Fenna and Pip.
+class PartySceneTest : public Testing::PlayerTest {
+protected:
+    PartySceneTest() {
+        StartAt(SceneID::Party);
+        StepSeconds(3);
+    }
+    static PartyScene& Editor() { return *PartyScene::Instance(); }
+    static CharacterUI& Card(int slot) { return *Scenes::FindComponents<CharacterUI>().at(slot); }
+    void TapCard(int slot) {
+        Card(slot).SelectButton->Click();
+        Step();
+    }
+    std::vector<std::string> Sent(std::string_view path) const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(network->sent, std::back_inserter(found),
+                             [&](const std::string& request) { return request.find(path) != std::string::npos; });
+        return found;
+    }
+    static SceneID Current() { return GameSceneManager::Instance()->CurrentSceneID(); }
+    /// The back key, as the screen on top hears it.
+    static void Back() {
+        GameSceneManager::Instance()->CurrentScene().As<Home::HomeSceneCommon>()->OnBackButtonRecever();
+    }
+};
+
+TEST_F(PartySceneTest, ASecondCardTappedDuringAChangeSendsItsMemberForTheFirstCardsPlace) {
+    network->answers["api/party/change"] = Changed;
+    TapCard(0);
+    EXPECT_TRUE(Editor().IsChanging());
+    EXPECT_TRUE(Card(0).Cursor->ActiveSelf());
+    TapCard(2);
+    StepSeconds(1);
+    const auto changes = Sent("api/party/change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NE(changes[0].find(R"({"partyId":0,"changeIndex":0,"setMember":10003)"), std::string::npos) << changes[0];
+    EXPECT_FALSE(Editor().IsChanging());
+    EXPECT_FALSE(Card(0).Cursor->ActiveSelf());
+    // The page shows the party as the server answered it.
+    EXPECT_EQ(Editor().PartyList()->CurrentParty()->Characters()[0]->CharacterId(), Fenna);
+    EXPECT_EQ(Player().PartyList()[0]->Members, (std::vector<int>{Fenna, Maren, Rowan, 10004}));
+}
+
+TEST_F(PartySceneTest, ACancelOrAScreenLaidOverTheEditorEndsTheChangeAndSendsNothing) {
+    TapCard(1);
+    Press("Cancel");
+    StepSeconds(1);
+    EXPECT_FALSE(Editor().IsChanging());
+    EXPECT_FALSE(Card(1).Cursor->ActiveSelf());
+
+    // A change begun from the carousel, and the character's detail opened before a card is chosen.
+    const int current = Editor().Selector()->CurrentCharacterId();
+    Press("Change");
+    Step();
+    ASSERT_TRUE(Editor().IsChanging());
+    Editor().OpenCharacterDetail(PossessorCharacter::Instance().Find(current));
+    StepSeconds(2);
+    ASSERT_EQ(Current(), SceneID::CharacterDetail);
+    EXPECT_FALSE(Editor().IsChanging());
+    for (int press = 0; press < 2 && Current() != SceneID::Party; ++press) {
+        Back();
+        StepSeconds(2);
+    }
+    ASSERT_EQ(Current(), SceneID::Party);
+    EXPECT_EQ(Editor().Selector()->CurrentCharacterId(), current) << "the carousel stays on its character";
+    TapCard(3);
+    StepSeconds(1);
+    EXPECT_TRUE(Sent("api/party/change").empty());
+    EXPECT_TRUE(Editor().IsChanging()) << "the card starts a change of its own";
+}
+
+TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
+    Press("Grid");
+    StepSeconds(2);
+    ASSERT_EQ(Current(), SceneID::Formation);
+    EXPECT_EQ(FormationScene::Instance()->Processes().StackCount(), 1) << "on the party page";
+
+    // The member choice: the decide button stays off until a character is chosen, and a decision sends one change.
+    network->answers["api/party/change"] = Changed;
+    FormationScene::Instance()->SelectedSlot = 0;
+    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
+    StepSeconds(2);
+    Press("Decide");
+    StepSeconds(1);
+    EXPECT_TRUE(Sent("api/party/change").empty());
+    // A tap on the first character of the list, and the decision pressed twice: one change, for that character.
+    Ref<FormationUIIconCtrl> first;
+    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
+        if (!first && cell->Owner().ActiveInHierarchy() && cell->Character() &&
+            cell->Owner().GetComponentInParent<FormationUI>()) {
+            first = cell;
+        }
+    }
+    ASSERT_TRUE(first);
+    const int chosen = first->Character()->CharacterId();
+    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
+    Step();
+    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
+    Step();
+    Press("Decide");
+    Press("Decide");
+    StepSeconds(2);
+    const auto changes = Sent("api/party/change");
+    ASSERT_EQ(changes.size(), 1u) << "one decision, one change";
+    EXPECT_NE(changes[0].find(fmt::format(R"("changeIndex":0,"setMember":{})", chosen)), std::string::npos)
+        << changes[0];
+    EXPECT_EQ(FormationScene::Instance()->Processes().StackCount(), 1) << "back on the party page";
+
+    // On the party page alone the back key leaves for the editor, which shows the party as the server answered it.
+    // (A first press may only put away the common menu, as on every screen under it.)
+    for (int press = 0; press < 2 && Current() != SceneID::Party; ++press) {
+        Back();
+        StepSeconds(2);
+    }
+    ASSERT_EQ(Current(), SceneID::Party);
+    EXPECT_EQ(Editor().PartyList()->CurrentParty()->Characters()[0]->CharacterId(), Fenna);
+}
+
+} // namespace
+} // namespace Tamsel::Party
