@@ -175,7 +175,7 @@ void LoadMasterSetFromFiles(benchmark::State& state) {
     state.counters["megabytes"] = megabytes;
     state.counters["timesBareParse"] = whole / bare;
 }
-BENCHMARK(LoadMasterSetFromFiles)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMasterSetFromFiles)->Arg(1)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tamsel

@@ -9,13 +9,21 @@ namespace Tamsel {
 
 class Worker;
 
-/// Reads and parses the files of many groups, one after another, on one worker thread with one JSON parser, so that
-/// the loaders of a set find their groups waiting rather than each starting a thread and waiting a frame for it. It
-/// also shares out the main thread's time: the groups are indexed as long as a frame's share lasts, then in the next.
+/// Reads and parses the files of many groups on a few worker threads, each with one JSON parser, taking the groups in
+/// their order, so that the loaders of a set find their groups waiting rather than each starting a thread and waiting
+/// a frame for it. It also shares out the main thread's time: the groups are indexed as long as a frame's share lasts,
+/// then in the next.
 class MasterReader {
 public:
     /// What a frame may spend on indexing before the next group waits for the next frame.
     static constexpr std::chrono::milliseconds FrameBudget{8};
+
+    /// The most threads that read at once. Reading is mostly the typed reading of rows, which a thread does at a
+    /// third of the parser's pace, so a few threads bring a set's loading near the time of parsing it alone.
+    static constexpr size_t MostThreads = 3;
+
+    /// How many threads read on this machine.
+    static size_t ThreadCount();
 
     /// What became of one group's file.
     struct Reading {
@@ -33,7 +41,7 @@ public:
     /// Null for a group that was not asked for.
     std::shared_ptr<const Reading> Of(const MasterGroupType& type) const;
 
-    /// Stops the thread; the readings that are not done then never are.
+    /// Stops the threads; the readings that are not done then never are.
     void Abort();
 
     /// Whether the frame has time left for indexing. The first group of a frame always has.
@@ -44,7 +52,7 @@ public:
 
 private:
     std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> _readings;
-    std::unique_ptr<Worker> _thread;
+    std::vector<std::unique_ptr<Worker>> _threads;
     int _frame = -1;
     std::chrono::steady_clock::duration _spent{};
 };

@@ -21,6 +21,9 @@ public:
     /// Asks the work to stop, and waits for it to do so.
     void Abort();
 
+    /// Asks the work to stop without waiting.
+    void RequestStop() { _thread.request_stop(); }
+
 private:
     std::atomic<bool> _isFinished = false;
     std::jthread _thread;
