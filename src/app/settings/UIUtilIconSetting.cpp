@@ -31,6 +31,11 @@ UIUtilIconSetting::Picture UIUtilIconSetting::GetRareSprite(Rarity rarity) const
     return SpriteOf(_rareSprites, &IconRareSprite::Rarity, rarity);
 }
 
+UIUtilIconSetting::Picture UIUtilIconSetting::GetRareMark(Rarity rarity) const {
+    const IconRareSprite* entry = GetRareSprites(rarity);
+    return entry ? entry->Mark : nullptr;
+}
+
 const UIUtilIconSetting::IconElementSprite* UIUtilIconSetting::Find(Element element) const {
     return FindFirst(_elmSprites, &IconElementSprite::Element, element);
 }

@@ -27,14 +27,16 @@ public:
         RECORD(IconElementSprite, Element, Sprite, Color, TextKey, ImageFontKey);
     };
 
-    /// A rarity's frame, and its filled and empty star.
+    /// A rarity's frame, its filled and empty star, and its mark: the frame goes round an icon, while the mark
+    /// stands on its own beside a name.
     struct IconRareSprite {
         Tamsel::Rarity Rarity{};
         Picture Sprite;
         Picture Star;
         Picture Blank;
+        Picture Mark;
 
-        RECORD(IconRareSprite, Rarity, Sprite, Star, Blank);
+        RECORD(IconRareSprite, Rarity, Sprite, Star, Blank, Mark);
     };
 
     struct IconRoleSprite {
@@ -62,6 +64,7 @@ public:
 
     const IconRareSprite* GetRareSprites(Rarity rarity) const;
     Picture GetRareSprite(Rarity rarity) const;
+    Picture GetRareMark(Rarity rarity) const;
 
     Picture GetElementSprite(Element element) const;
     Color GetElementColor(Element element) const;

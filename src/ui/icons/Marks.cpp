@@ -36,7 +36,9 @@ void ShowSprite(const Ref<Image>& image, std::shared_ptr<const Sprite> sprite) {
 }
 
 void UIRarityCtrl::SetRarity(Rarity rarity) {
-    ShowMark(_rarity, rarity != Rarity::None, IconSettings().GetRareSprite(rarity), isNativeSize);
+    const UIUtilIconSetting& icons = IconSettings();
+    ShowMark(_rarity, rarity != Rarity::None, isMark ? icons.GetRareMark(rarity) : icons.GetRareSprite(rarity),
+             isNativeSize);
 }
 
 void UIRoleCtrl::SetRole(CharacterRole role) {

@@ -21,16 +21,17 @@ const UIUtilIconSetting& IconSettings();
 /// Gives the image the sprite, and shows it only when there is one. Does nothing for a null image.
 void ShowSprite(const Ref<Image>& image, std::shared_ptr<const Sprite> sprite);
 
-/// The frame of a rarity.
+/// The frame of a rarity, or its mark where the image stands on its own rather than round an icon.
 class UIRarityCtrl {
 public:
     void SetRarity(Rarity rarity);
 
-    RECORD(UIRarityCtrl, _rarity, isNativeSize);
+    RECORD(UIRarityCtrl, _rarity, isNativeSize, isMark);
 
 private:
     Ref<Image> _rarity;
     bool isNativeSize = true;
+    bool isMark = false;
 };
 
 /// The mark of a role.

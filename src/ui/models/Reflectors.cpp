@@ -62,7 +62,7 @@ void EquipIconRefrector::Refrect(IEquipment* equipment, EquipIcon& icon) {
 }
 
 void RarityUIRefrector::Refrect(Image& image, Rarity rarity) {
-    image.SetSprite(IconSettings().GetRareSprite(rarity));
+    image.SetSprite(IconSettings().GetRareMark(rarity));
     image.SetNativeSize();
 }
 

@@ -52,6 +52,18 @@ TEST_F(ModelViews, AStanceShowsItsLockOrItsBreaksDotByDot) {
     EXPECT_THAT(reached, ElementsAre(true, true, false));
 }
 
+TEST_F(ModelViews, ARarityStandingAloneShowsItsMarkAndRoundAnIconItsFrame) {
+    const auto image = Make<Image>("Rarity: {image: ~, scale: 0.5}");
+    for (const Rarity rarity : {Rarity::N, Rarity::R, Rarity::SR, Rarity::SSR, Rarity::UR}) {
+        const auto mark = IconSettings().GetRareMark(rarity);
+        ASSERT_NE(mark, nullptr) << EnumToString(rarity);
+        EXPECT_NE(mark, IconSettings().GetRareSprite(rarity)) << EnumToString(rarity);
+        RarityUIRefrector::Refrect(*image, rarity);
+        EXPECT_EQ(image->GetSprite(), mark) << EnumToString(rarity);
+    }
+    EXPECT_EQ(image->Owner().LocalScale().x, 0.5f);
+}
+
 TEST_F(ModelViews, BonusesAreSharesWithTheirSignAndColour) {
     const auto view = Make<StatusUI>("Bonuses: Status/Bonuses");
     StatusModel bonuses;
