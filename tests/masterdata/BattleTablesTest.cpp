@@ -7,8 +7,10 @@
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "outgame/characters/status/IStatusPackage.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 namespace {
@@ -191,6 +193,23 @@ TEST_F(BattleTablesTest, APacksAbilitiesCountOnlyWhileTheirGroupIsLoaded) {
 
     MasterManager::Instance()->Install(MasterGroup{.DefineMasterItems = defines});
     EXPECT_EQ(power.CalcTotalCombat(PlainPack(), false), 100);
+}
+
+TEST_F(BattleTablesTest, ACharacterThePlayerDoesNotOwnCountsWhatItsPackShows) {
+    Testing::UseMasters(R"(
+        HomeTotalCombatRateMaster: {columns: [Key, Value], rows: [[1, 10], [4, 1], [7, 100]]}
+        AbilityMaster: {columns: [AbilityId, Worth], rows: [[7, 30]]}
+        PlayerCharacterMaster: {Id: 10001, Rarity: R}
+    )");
+    auto theirs = std::make_shared<UserCharacter>();
+    theirs->CharaID = 10001;
+    theirs->Atk = 1000;
+    theirs->Hp = 500;
+    theirs->HasAbilitys.push_back(std::make_shared<HasAbilityInfo>(HasAbilityInfo{7, 1}));
+    const auto pack = StatusUICharaParamPack::Create(theirs, /*naked=*/true);
+    const TotalCombat& power = MasterManager::Current().DefineMasterItems->TotalCombatCalculator;
+    // 1000 × 10 + 500 × 1 + 30 × 100, in hundredths.
+    EXPECT_EQ(power.CalcTotalCombat(*pack, false), 135);
 }
 
 } // namespace

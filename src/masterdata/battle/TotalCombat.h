@@ -43,8 +43,8 @@ public:
     int CalcTotalCombat(const StatusModel& status,
                         const std::vector<std::shared_ptr<const AbilityModel>>& abilities) const;
 
-    /// The player's own characters and equipment count in full, and 0 once they are no longer owned. Of any other pack,
-    /// `own` leaves out the abilities of equipment.
+    /// The player's own characters and equipment count in full. Of any other pack, and of a character or piece that
+    /// the player does not own, its numbers and abilities count; `own` leaves out the abilities of equipment.
     int CalcTotalCombat(const IStatusUIParamPack& pack, bool own) const;
 
     /// The sum; an empty slot adds nothing.

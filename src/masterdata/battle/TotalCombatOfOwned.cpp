@@ -20,13 +20,16 @@ int TotalCombat::CalcTotalCombat(const StatusModel& status,
 }
 
 int TotalCombat::CalcTotalCombat(const IStatusUIParamPack& pack, bool own) const {
+    // A character or a piece that the player does not own, such as another player's, is worked out from what its
+    // pack shows, as any other pack is.
     if (dynamic_cast<const StatusUICharaParamPack*>(&pack)) {
-        const auto character = PossessorCharacter::Instance().Find(pack.ID());
-        return character ? character->FullTotalStatus() : 0;
-    }
-    if (dynamic_cast<const StatusUIEquipParamPack*>(&pack)) {
-        const auto equipment = PossessorEquipment::Instance().Find(pack.HaveID());
-        return equipment ? equipment->TotalStatus() : 0;
+        if (const auto character = PossessorCharacter::Instance().Find(pack.ID())) {
+            return character->FullTotalStatus();
+        }
+    } else if (dynamic_cast<const StatusUIEquipParamPack*>(&pack)) {
+        if (const auto equipment = PossessorEquipment::Instance().Find(pack.HaveID())) {
+            return equipment->TotalStatus();
+        }
     }
     std::vector<Ability> rated;
     // Without its group, as while the introduction's small set is in use, no ability is known.
