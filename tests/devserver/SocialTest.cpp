@@ -91,6 +91,16 @@ TEST_F(SocialTest, ANeighboursSupportCharacterCanBeLookedAt) {
     EXPECT_EQ(detail.Character->UniqueID, written.Character->UniqueId);
     EXPECT_EQ(detail.Character->Limitlevel, written.Character->LimitLevel);
     EXPECT_NE(detail.Character->UniqueID, 0);
+    // Grown by the skill tree and rarity breaks as a player's character is: past the first stats, at a rarity whose
+    // cap the level fits, and in a piece of its role raised with it.
+    EXPECT_GE(detail.Character->Limitlevel, 24);
+    EXPECT_GT(detail.Character->Rarity, Rarity::SR);
+    EXPECT_GT(detail.Character->Hp + detail.Character->Atk + detail.Character->Def + detail.Character->Heal, 1770)
+        << "her first stats add up to 1770";
+    ASSERT_EQ(detail.Equipments.size(), 1u);
+    EXPECT_EQ(detail.Equipments[0]->EquipedCharaID, mirabel.SupportCharacterId);
+    EXPECT_EQ(detail.Equipments[0]->Level, 10);
+    EXPECT_GT(detail.Equipments[0]->Hp, 0);
     EXPECT_FALSE(Get(fmt::format("api/user/charadetail/{}/{}", 123456, 10001)).succeeded) << "nobody";
 }
 

@@ -1,6 +1,7 @@
 // A character's skill tree: its nodes, opening them one level each for what their grade costs, and the rarity break
 // that lets the next board open.
 
+#include "devserver/handlers/SkillTrees.h"
 #include "api/records/CharacterRecords.h"
 #include "devserver/core/Published.h"
 #include "devserver/core/Routes.h"
@@ -102,6 +103,21 @@ void AddStat(UserPCDataResponse& character, const SkillTreeMountNodeMaster& node
     }
 }
 
+/// Each node is a level, and adds what it stands for.
+void Open(UserPCDataResponse& character, const SkillTreeMountNodeMaster& node, std::set<int>& opened,
+          std::vector<int>& stored) {
+    opened.insert(node.NodeId);
+    stored.push_back(node.NodeId);
+    character.Level = static_cast<uint8_t>(character.Level + 1);
+    AddStat(character, node);
+}
+
+/// The next rarity, with its level cap, abilities and outfits.
+void RaiseRarity(Player& player, UserPCDataResponse& character) {
+    character.Rarity = Rarity{static_cast<int>(character.Rarity) + 1};
+    player.Unlock(character.CharaID);
+}
+
 PCSkillTreeResponse GetTree(Call& call) {
     Player player(call);
     const UserPCDataResponse& character = CharacterByUniqueId(player, call.Segment<int64_t>());
@@ -164,10 +180,7 @@ PCSkillTreeOpenResponse OpenNodes(Call& call, const SkillTreeOpenRequest& reques
                 }
             }
         }
-        opened.insert(nodeId);
-        stored.push_back(nodeId);
-        character.Level = static_cast<uint8_t>(character.Level + 1);
-        AddStat(character, *node);
+        Open(character, *node, opened, stored);
     }
     // Gems are paid from the whole balance, as the client counts them; a charge that falls short refuses the
     // request and undoes it.
@@ -201,14 +214,46 @@ PCRarityBreakResponse BreakRarity(Call& call, const PCRarityBreakRequest& reques
     for (const auto& cost : costs) {
         player.Charge({cost->CategoryId, cost->ItemId}, cost->ItemNum);
     }
-    character.Rarity = next;
-    player.Unlock(character.CharaID);
+    RaiseRarity(player, character);
     PCRarityBreakResponse answer;
     answer.PCData = std::make_shared<UserPCDataResponse>(player.Character(request.CharaId));
     answer.Items = player.Changed().items;
     answer.Dresses = player.Changed().dresses;
     return answer;
 }
+
+} // namespace
+
+void GrowAsPlayersDo(Call& call, Player& player, int characterId, int level) {
+    UserPCDataResponse& character = player.Character(characterId);
+    const auto tree = TreeOf(call, characterId);
+    const SkillTreeMasterItem& trees = *call.Rules().SkillTreeItem;
+    const auto mountRow = Require(trees.GetMountMaster(tree->MountId), ResultCode::NotHaveMaster);
+    const Rows<SkillTreeMountNodeMaster> mount = MountOf(call, *tree);
+    std::vector<int>& stored = OpenedOf(player, character.UniqueID);
+    std::set<int> opened(stored.begin(), stored.end());
+    while (character.Level < level) {
+        if (character.Level >= character.Limitlevel) {
+            if (character.Rarity >= Rarity::UR) {
+                return;
+            }
+            RaiseRarity(player, character);
+            continue;
+        }
+        const Rarity board = BoardOf(call, character);
+        const auto next = FirstRow(mount, [&](const SkillTreeMountNodeMaster& node) {
+            return !opened.contains(node.NodeId) && node.Element != SkillTreeElement::Start &&
+                   node.Element != SkillTreeElement::End && node.Element != SkillTreeElement::None &&
+                   RarityOf(node.NodeId) <= board && IsReachable(trees, mountRow->LayoutID, mount, opened, node.NodeId);
+        });
+        if (!next) {
+            return;
+        }
+        Open(character, *next, opened, stored);
+    }
+}
+
+namespace {
 
 const Routes routes = {
     Get(EndPoint::GetSkillTree, &GetTree),

@@ -1,8 +1,11 @@
 #include "devserver/state/Follows.h"
 
 #include "devserver/core/Routes.h"
+#include "devserver/handlers/SkillTrees.h"
 #include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
+#include "masterdata/character/PCMasterItem.h"
+#include "masterdata/item/ItemsMasterItem.h"
 
 #include <array>
 
@@ -27,6 +30,23 @@ struct Neighbour {
     std::array<int, 4> party;
 };
 
+/// The first piece of the tables that the character's role can wear, raised as far as its first tier goes and no
+/// further than the character's own level. Nothing when no piece fits.
+void Outfit(Call& call, Player& player, int characterId) {
+    const Tables& rules = call.Rules();
+    const CharacterRole role = RowAt(rules.PCItem->PCMaster, characterId)->MainRole;
+    const auto piece = FirstRow(rules.ItemsItem->EquipItemMaster, &EquipItemMaster::Role, role);
+    if (!piece) {
+        return;
+    }
+    player.Grant(ItemID::Equipment(piece->EquipItemId));
+    UserEquipItemDataResponse& worn = player.Owned().equipment.back();
+    worn.Level = static_cast<uint8_t>(
+        std::clamp<int>(player.Character(characterId).Level, 1, rules.ItemsItem->GetLimitLevel(worn.LimitBreak)));
+    player.Recalculate(worn);
+    player.Equip(characterId, worn.UniqueID);
+}
+
 /// Friend codes 100900001 to 100900004.
 constexpr Neighbour Settlers[] = {
     {900001,
@@ -39,7 +59,7 @@ constexpr Neighbour Settlers[] = {
      13001,
      {10002, 10005, 10009, 10013}},
     {900002, "Oskar", "Looking for a slime-tide party!", 4000, 10004, 12, 26, 13003, {10004, 10007, 10010, 10014}},
-    {900003, "Tuuli", "I linked eleven once. Once.", 30000, 10006, 40, 1, 13001, {10006, 10008, 10011, 10015}},
+    {900003, "Tuuli", "I linked eleven once. Once.", 30000, 10006, 26, 1, 13001, {10006, 10008, 10011, 10015}},
     {900004, "Bram", "", 600, 10001, 5, 80, 0, {10001, 10003, 10012, 10016}},
 };
 
@@ -74,7 +94,9 @@ void Neighbours::Settle(Call& call) {
             profile.exp = settler.exp;
             profile.emblemId = settler.emblemId;
             profile.supportCharacterId = player.Character(settler.supportCharacterId).CharaID;
-            player.Character(settler.supportCharacterId).Level = settler.supportLevel;
+            // Their supporter has grown, and dressed, by the same rows as a player's would.
+            GrowAsPlayersDo(call, player, settler.supportCharacterId, settler.supportLevel);
+            Outfit(call, player, settler.supportCharacterId);
             player.Party(0).Members.assign(settler.party.begin(), settler.party.end());
             call.Mine<LoginHistory>().last = call.Now() - TimeSpan::FromHours(settler.hoursAway);
         });
