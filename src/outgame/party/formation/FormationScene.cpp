@@ -5,9 +5,12 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/dto/QuestDtos.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/quest/QuestRows.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/characters/status/window/PCDetailScene.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/list/PCListUI.h"
@@ -424,12 +427,12 @@ Routine FormationScene::ReadyScene(ParamArgumentsPtr args) {
 Routine FormationScene::MoveScenario(ParamArgumentsPtr args) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     co_await While([main] { return main && main->Fading(); });
-    // The character's story: its detail screen, told which quest and what it rewards.
-    const auto story = std::make_shared<ParamArguments>();
-    story->Add(TamselDefine::Character, (*args)[TamselDefine::Character]);
-    story->Add(TamselDefine::Scenario, (*args)[TamselDefine::Quest]);
-    story->Add(TamselDefine::Reward, (*args)[TamselDefine::Reward]);
-    GameSceneManager::Instance()->PushScreen(SceneID::CharacterDetail, story);
+    // The character's story: its detail screen, told which quest and what it rewards. The detail takes the player's
+    // own character for the pack that came here.
+    Status::PCDetailScene::JumpScenario(
+        ParamArgumentsEx::Find<IStatusUICharacterParamPack>(args, TamselDefine::Character),
+        ParamArgumentsEx::Find<RefQuestMaster>(args, TamselDefine::Quest),
+        ParamArgumentsEx::Find<std::vector<QuestRewardDto>>(args, TamselDefine::Reward));
 }
 
 void FormationScene::StartScene() {
