@@ -2,10 +2,13 @@
 
 #include "outgame/home/common/HomeSceneBase.h"
 
+#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/quest/QuestRows.h"
 #include "outgame/characters/status/IStatusPackage.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/party/formation/FormationScene.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
 #include "support/PlayerTest.h"
@@ -145,6 +148,19 @@ TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
     }
     ASSERT_EQ(Current(), SceneID::Party);
     EXPECT_EQ(Editor().PartyList()->CurrentParty()->Characters()[0]->CharacterId(), Fenna);
+}
+
+TEST_F(PartySceneTest, AFormationScreenOpenedForAStoryShowsTheTableAndThenTheCharactersDetail) {
+    const auto rowan = PossessorCharacter::Instance().Find(Rowan);
+    GameSceneManager::Instance()->MoveNextOverlapScene(
+        SceneID::Formation, ParamArguments::Of({{TamselDefine::Quest, std::make_shared<RefQuestMaster>()},
+                                                {TamselDefine::Character, rowan->StatusParamPack()}}));
+    StepSeconds(4);
+    ASSERT_EQ(Current(), SceneID::CharacterDetail);
+    EXPECT_EQ(FormationScene::Instance()->Processes().StackCount(), 2) << "the table over the party page";
+    Back();
+    StepSeconds(2);
+    EXPECT_EQ(Current(), SceneID::Formation);
 }
 
 } // namespace
