@@ -138,6 +138,7 @@ bool CostumeWindow::OnBackButton() {
 
 void CostumeWindow::Dispose() {
     _animator->OnAnimationEnd().Clear();
+    _animator->Dispose();
     _okButton.Dispose();
     _cancelButton.Dispose();
 }

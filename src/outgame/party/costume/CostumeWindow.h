@@ -55,7 +55,7 @@ class CostumeWindow : public Component {
 public:
     void Open(std::shared_ptr<IStatusUICharacterParamPack> param);
     void Close();
-    /// Drops the animation's handlers and every click action of the two buttons.
+    /// Disposes of its animator, drops the animation's handlers and every click action of the two buttons.
     void Dispose();
 
     UIButtonCtrl& OKButton() { return _okButton; }
