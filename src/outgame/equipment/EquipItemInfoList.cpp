@@ -1,14 +1,25 @@
 #include "outgame/equipment/EquipItemInfoList.h"
 
-#include "userdata/models/PossessorEquipment.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 
 void EquipItemInfoList::Ready() {
+    PackList<StatusUIEquipParamPack> old = ParamInfos();
+    Ready(PackList<StatusUIEquipParamPack>());
+    const std::shared_ptr<UserData> user = UserData::Current();
+    if (!user) {
+        return;
+    }
+    const std::vector<std::shared_ptr<UserEquipItem>> records = user->HasEquips().GetDatas();
     PackList<StatusUIEquipParamPack> packs;
-    for (const std::shared_ptr<PossessionEquipment>& owned : PossessorEquipment::Instance().Equipments()) {
-        if (auto pack = owned->StatusParamPack()) {
-            packs.push_back(std::move(pack));
+    packs.reserve(records.size());
+    for (size_t place = 0; place < records.size(); ++place) {
+        if (place < old.size() && old[place]) {
+            old[place]->Set(records[place]);
+            packs.push_back(old[place]);
+        } else {
+            packs.push_back(StatusUIEquipParamPack::Create(records[place]));
         }
     }
     Ready(std::move(packs));

@@ -11,7 +11,8 @@ public:
     using StatusParamList::Ready;
 
     /// A pack for each piece that the player owns, in the order of the player's data; nothing is shown until the next
-    /// Adjust.
+    /// Adjust. The packs of the last call are bound again place by place, so after the player's equipment changed, a
+    /// pack that someone kept may describe another piece. Without the player's data the list stays empty.
     void Ready();
 };
 

@@ -69,6 +69,9 @@ class EquipDetailWindow : public Component {
 
 public:
     enum ValidFunction : int32_t { None = 0, Enhace = 1, Change = 2, Remove = 4 };
+    [[maybe_unused]] friend constexpr ::Engine::EnumText DescribeEnum(ValidFunction) {
+        return {"ValidFunction", "None = 0, Enhace = 1, Change = 2, Remove = 4"};
+    }
     static constexpr int32_t ValidFunction_ALL = Enhace | Change | Remove;
     static constexpr char DisplayTypeKey[] = "type";
     /// The layouts that the status part's "type" picks.

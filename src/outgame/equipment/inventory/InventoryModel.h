@@ -200,6 +200,22 @@ public:
     const std::shared_ptr<CharacterSymbolListAdapter> ListAdapter;
 };
 
+/// The symbols tab's controller. The tab has nothing of its own to wire or to draw: the inventory's controller
+/// shows its list through the shared list view, and symbols are converted in exchange mode like any other item.
+class CharacterSymbolListController {
+public:
+    explicit CharacterSymbolListController(std::shared_ptr<Inventory::CharacterSymbolListModel> model)
+        : _model(std::move(model)) {}
+
+    void Init() {}
+    void Dispose() {}
+    void RefrectUI() {}
+    const std::shared_ptr<Inventory::CharacterSymbolListModel>& Model() const { return _model; }
+
+private:
+    std::shared_ptr<Inventory::CharacterSymbolListModel> _model;
+};
+
 /// The categories and their lists.
 class InventoryModel {
 public:

@@ -28,7 +28,7 @@ DESCRIBE(LiftOrderSwitch) {
 DESCRIBE(SortUI) {
     FIELDS(_animator, sortToggleGroup);
     OPTIONAL_FIELDS(pickupToggles);
-    METHODS(OnAnimationEnded);
+    METHODS(OnAnimationEnded, Close);
     type.States("_animator", {AnimationNameOpen, AnimationNameClose});
 }
 
