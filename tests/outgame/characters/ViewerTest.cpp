@@ -92,6 +92,13 @@ TEST_F(ViewerTest, ASwipePagesOnFromTheCardAtHandAndAShortOneSnapsToTheNearest) 
     Settle();
     EXPECT_FALSE(viewer->Owner().ActiveSelf());
     EXPECT_EQ(viewer->CurrentSequence(), Sequence::None);
+
+    // Opened again, it centres the first card, and that is the card a tap zooms.
+    viewer->Open();
+    Settle();
+    EXPECT_EQ(viewer->CurrentThumbnailIndex(), 0);
+    viewer->Thumbnails()[0]->OnClick();
+    EXPECT_TRUE(viewer->Owner().Find("Illustration")->ActiveSelf());
 }
 
 } // namespace

@@ -213,6 +213,8 @@ void Viewer::StartFrameIn() {
     }
     scrollClamp = false;
     scrollPosition = displayInfos.back().Min;
+    // It comes to rest on the first card, which is then the one that a tap zooms, whichever card it last settled on.
+    currentThumbnailIndex = 0;
     TweenTo(scrollMin, frameInOutDuration, Bind(this, [this] {
                 scrollClamp = true;
                 _isAnimation = false;
@@ -311,6 +313,15 @@ void Viewer::OnEndSwipe(Vec2, bool swiped) {
     }
 }
 
+Ref<Status::PCDetailWindow> Viewer::Window() const {
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    if (const Ref<Status::PCDetailWindow> window = common ? common->PCDetailWindow() : nullptr) {
+        return window;
+    }
+    // Without the home layer, as in the gallery, it is the window that the viewer lies in.
+    return Owner().GetComponentInParent<Status::PCDetailWindow>();
+}
+
 void Viewer::OnClickThumbnail(const ThumbnailModel& model) {
     if (CurrentSequence() != Sequence::Idle || model.Index != currentThumbnailIndex || !model.Has()) {
         return;
@@ -323,9 +334,9 @@ void Viewer::OnClickThumbnail(const ThumbnailModel& model) {
             swipeHandler->SetEnabled(true);
             if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
                 common->EnableCmnMenu();
-                if (const auto window = common->PCDetailWindow()) {
-                    window->GetButtonList()->FrameIn();
-                }
+            }
+            if (const Ref<Status::PCDetailWindow> window = Window()) {
+                window->GetButtonList()->FrameIn();
             }
         }));
     });
@@ -333,9 +344,9 @@ void Viewer::OnClickThumbnail(const ThumbnailModel& model) {
     illustration->ZoomIn();
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->DisableCmnMenu();
-        if (const auto window = common->PCDetailWindow()) {
-            window->GetButtonList()->FrameOut();
-        }
+    }
+    if (const Ref<Status::PCDetailWindow> window = Window()) {
+        window->GetButtonList()->FrameOut();
     }
 }
 

@@ -19,6 +19,10 @@ class Thumbnail;
 struct ThumbnailModel;
 } // namespace Tamsel
 
+namespace Tamsel::Status {
+class PCDetailWindow;
+} // namespace Tamsel::Status
+
 namespace Tamsel::SpecialIllustration {
 
 /// Which way a released swipe pages.
@@ -90,6 +94,8 @@ public:
     const std::vector<Ref<Thumbnail>>& Thumbnails() const { return thumbnails; }
 
 private:
+    /// The status window whose buttons step aside while an illustration is zoomed.
+    Ref<Status::PCDetailWindow> Window() const;
     void EachFrame() override;
     void SetupSequences();
     void PlaceCards();
