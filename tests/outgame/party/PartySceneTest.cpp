@@ -4,9 +4,13 @@
 
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/quest/QuestRows.h"
+#include "outgame/characters/detail/CharacterDetailScene.h"
+#include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/party/formation/FormationScene.h"
@@ -148,6 +152,72 @@ TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
     }
     ASSERT_EQ(Current(), SceneID::Party);
     EXPECT_EQ(Editor().PartyList()->CurrentParty()->Characters()[0]->CharacterId(), Fenna);
+}
+
+TEST_F(PartySceneTest, TheFormationListTellsATapFromASwipeAndAHold) {
+    Press("Grid");
+    StepSeconds(2);
+    FormationScene::Instance()->SelectedSlot = 1;
+    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
+    StepSeconds(2);
+    std::vector<Ref<FormationUIIconCtrl>> cells;
+    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
+        if (cell->Owner().ActiveInHierarchy() && cell->Character() &&
+            cell->Owner().GetComponentInParent<FormationUI>()) {
+            cells.push_back(cell);
+        }
+    }
+    ASSERT_GE(cells.size(), 2u);
+    const auto at = [](const Ref<FormationUIIconCtrl>& cell) { return UiSpace::ScreenRect(cell->Owner()).Center(); };
+    const auto deliver = [this] { StepUntil(&InputQueue::IsIdle); };
+    network->answers["api/party/change"] = Changed;
+
+    // A press that moves sideways beyond the guard turns the page, here the only one, and chooses nobody.
+    InputQueue::PointerDown(at(cells[1]));
+    deliver();
+    InputQueue::PointerMove(at(cells[1]) + Vec2{-90, 0});
+    deliver();
+    InputQueue::PointerUp(at(cells[1]) + Vec2{-90, 0});
+    deliver();
+    Press("Decide");
+    StepSeconds(1);
+    EXPECT_TRUE(Sent("api/party/change").empty()) << "a swipe is no choice";
+
+    // A short tap chooses, and the decision names the one tapped.
+    const int tapped = cells[0]->Character()->CharacterId();
+    InputQueue::PointerDown(at(cells[0]));
+    deliver();
+    InputQueue::PointerUp(at(cells[0]));
+    deliver();
+    Press("Decide");
+    StepSeconds(2);
+    const auto changes = Sent("api/party/change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NE(changes[0].find(fmt::format(R"("changeIndex":1,"setMember":{})", tapped)), std::string::npos)
+        << changes[0];
+
+    // On the character table, holding a character opens its detail.
+    Press("Table");
+    StepSeconds(2);
+    Ref<FormationUIIconCtrl> held;
+    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
+        if (!held && cell->Owner().ActiveInHierarchy() && cell->Character() &&
+            cell->Owner().GetComponentInParent<PCTableUI>()) {
+            held = cell;
+        }
+    }
+    ASSERT_TRUE(held);
+    const Vec2 place = at(held);
+    const int heldId = held->Character()->CharacterId();
+    InputQueue::PointerDown(place);
+    deliver();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Current(), SceneID::Formation) << "not yet held long enough";
+    StepSeconds(1);
+    InputQueue::PointerUp(place);
+    StepSeconds(2);
+    ASSERT_EQ(Current(), SceneID::CharacterDetail);
+    EXPECT_EQ(::Tamsel::CharacterDetail::CharacterDetailScene::Instance()->Model()->CharacterId(), heldId);
 }
 
 TEST_F(PartySceneTest, AFormationScreenOpenedForAStoryShowsTheTableAndThenTheCharactersDetail) {
