@@ -72,6 +72,40 @@ TEST_F(QuestsTest, BondAndMachinaRatiosCountFromWhereTheLevelBegins) {
     EXPECT_FLOAT_EQ(first.MachinaExp->AfterRatio, level);
 }
 
+TEST_F(QuestsTest, ABondLevelReachedGivesWhatItsRowsHoldForThatCharacterOnce) {
+    // The second bond level, at 100, gives Rowan and Fenna two sky crystals each; each win of the first quest brings
+    // 20.
+    const ItemID crystals{ItemCategory::GrowthItem, 3001};
+    const auto held = [&] {
+        for (const auto& item : Json::Read<UserItemDataListResponse>(Get("api/user/itemdata").text).Items) {
+            if (item.ItemID == crystals) {
+                return item.Num;
+            }
+        }
+        return 0;
+    };
+    const auto dropped = [&](const QuestEndResponse& end) {
+        int count = 0;
+        for (const QuestRewardDto& paid : end.QuestRewardDtos) {
+            count += ItemID(paid.ItemCategory, paid.ItemId) == crystals ? paid.Count : 0;
+        }
+        return count;
+    };
+    int paidLevels = 0;
+    for (int win = 0; win < 10; ++win) {
+        const int before = held();
+        const QuestEndResponse end = Win(100101);
+        int reached = 0;
+        for (const int character : {10001, 10003}) {
+            const UserExpDto& bond = end.Proficiency->Party.at(character);
+            reached += bond.BeforeExp < 100 && bond.AfterExp >= 100 ? 2 : 0;
+        }
+        EXPECT_EQ(held(), before + dropped(end) + reached) << "win " << win;
+        paidLevels += reached;
+    }
+    EXPECT_EQ(paidLevels, 4) << "each of the two once";
+}
+
 TEST_F(QuestsTest, TheSupportUserSaysWhetherThePlayerFollowsThem) {
     const std::string mirabel = "100900001";
     const int id = Json::Read<UserProfileResponse>(Get("api/user/getprofile?friendcode=" + mirabel).text).PlayerId;

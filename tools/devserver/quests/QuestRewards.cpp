@@ -236,10 +236,26 @@ private:
             } else if (_quest.PartyId == 0) {
                 const auto levels = RowsWhere(_rules.ProficiencyMasterItems->ProficiencyMaster, &ProficiencyMaster::Id,
                                               RowOf(member)->ProficiencyId);
-                _response.Proficiency->Party[member.CharaId] =
-                    CurveOf(levels, &ProficiencyMaster::Exp)
-                        .Add(_player.Proficiency(member.CharaId), _quest.Proficiency);
+                const UserExpDto grown = CurveOf(levels, &ProficiencyMaster::Exp)
+                                             .Add(_player.Proficiency(member.CharaId), _quest.Proficiency);
+                _response.Proficiency->Party[member.CharaId] = grown;
+                PayBondRewards(member.CharaId, levels, grown);
                 _player.Unlock(member.CharaId);
+            }
+        }
+    }
+
+    /// What each bond level that the character has just reached gives it, by the rows that its proficiency window
+    /// lists for that level.
+    void PayBondRewards(int characterId, const Rows<ProficiencyMaster>& levels, const UserExpDto& grown) {
+        for (const auto& level : levels) {
+            if (level->Exp <= grown.BeforeExp || level->Exp > grown.AfterExp) {
+                continue;
+            }
+            for (const auto& reward : _rules.ProficiencyMasterItems->ProficiencyRewardMaster) {
+                if (reward->Id == level->Id && reward->Level == level->Level && reward->PatternId == characterId) {
+                    _player.Grant({reward->ItemCategory, reward->ItemId}, reward->ItemNum);
+                }
             }
         }
     }
