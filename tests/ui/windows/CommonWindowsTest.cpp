@@ -147,5 +147,14 @@ Quests:
     EXPECT_THAT(network->sent, ElementsAre("GET api/quest/list/1/7", "GET api/quest/list/1/7"));
 }
 
+TEST_F(CommonWindows, AWindowWithoutAQuestListSaysSoAndAsksNothing) {
+    const auto window = Make<CommonInfoWindow>("Quests: {use: Windows/Info}");
+    const RoutineHandle quests = Main().StartRoutine(window->OpenCharaStorys("Stories", 7));
+    Step(5);
+    EXPECT_FALSE(quests.IsRunning());
+    EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError")));
+    EXPECT_TRUE(network->sent.empty());
+}
+
 } // namespace
 } // namespace Tamsel

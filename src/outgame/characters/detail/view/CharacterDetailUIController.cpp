@@ -108,8 +108,10 @@ void CharacterDetailUIController::InitButtons() {
     click(_ui->ProficiencyDetailButton, Bind(this, [this] { ShowProficiencyDetail(); }));
     click(
         _ui->ScenarioButton, Bind(this, [this] {
+            // The screen runs the list, since the window that shows it is inactive until the list opens it.
             if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
-                main->InfoWnd()->StartRoutine(main->InfoWnd()->OpenCharaStorys(
+                _stories.Stop();
+                _stories = _ui->StartRoutine(main->InfoWnd()->OpenCharaStorys(
                     StoryTitle, _model->CharacterId(),
                     UIParamArgument(std::static_pointer_cast<IStatusUICharacterParamPack>(_model->StatusParamPack()))));
             }

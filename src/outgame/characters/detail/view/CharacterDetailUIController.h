@@ -97,6 +97,7 @@ private:
     Subscription _pinch;
     Mode _mode = Mode::Status;
     RoutineHandle _request;
+    RoutineHandle _stories;
 };
 
 /// What the costume window shows: the character's view pack.
