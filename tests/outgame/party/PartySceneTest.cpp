@@ -42,6 +42,22 @@ protected:
     PartySceneTest() {
         StartAt(SceneID::Party);
         StepSeconds(3);
+        CloseTips();
+    }
+    /// Taps through the first visit's tips, as a player would.
+    void CloseTips() {
+        for (int page = 0; page < 10; ++page) {
+            const auto buttons = Scenes::FindComponents<Button>();
+            const auto next = std::ranges::find_if(buttons, [](const Ref<Button>& button) {
+                return button->Owner().Name() == "Next" &&
+                       button->Owner().Path().find("TipsWindow") != std::string::npos;
+            });
+            if (next == buttons.end()) {
+                return;
+            }
+            (*next)->Click();
+            StepSeconds(1);
+        }
     }
     static PartyScene& Editor() { return *PartyScene::Instance(); }
     static CharacterUI& Card(int slot) { return *Scenes::FindComponents<CharacterUI>().at(slot); }
@@ -152,6 +168,25 @@ TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
     }
     ASSERT_EQ(Current(), SceneID::Party);
     EXPECT_EQ(Editor().PartyList()->CurrentParty()->Characters()[0]->CharacterId(), Fenna);
+}
+
+TEST_F(PartySceneTest, TheEditorShowsThePartyThatTheFormationScreenLeftSelected) {
+    Press("Grid");
+    StepSeconds(2);
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        if (button->Owner().Name() == "Next" && button->Owner().GetComponentInParent<FormationPartyUI>()) {
+            button->Click();
+        }
+    }
+    StepSeconds(1);
+    ASSERT_EQ(Player().SelectedParty(), 1);
+    for (int press = 0; press < 2 && Current() != SceneID::Party; ++press) {
+        Back();
+        StepSeconds(2);
+    }
+    ASSERT_EQ(Current(), SceneID::Party);
+    EXPECT_EQ(Editor().PartyList()->CurrentParty()->PartyIndex, 1) << "the page is the selected party";
+    EXPECT_EQ(Player().SelectedParty(), 1);
 }
 
 TEST_F(PartySceneTest, TheFormationListTellsATapFromASwipeAndAHold) {

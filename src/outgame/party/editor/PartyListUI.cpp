@@ -253,6 +253,14 @@ void PartyListUIController::PrevParty() {
     Page(false);
 }
 
+void PartyListUIController::FollowSelectedParty() {
+    // The voices given back are those taken for the page before.
+    if (_model->FollowSelectedParty()) {
+        UnloadCurrentVoices();
+        LoadCurrentVoices();
+    }
+}
+
 void PartyListUIController::Page(bool next) {
     UnloadCurrentVoices();
     if (next) {

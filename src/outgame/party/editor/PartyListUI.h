@@ -114,6 +114,8 @@ public:
     void ChangeDisplayType();
     void NextParty();
     void PrevParty();
+    /// The page of the player's selected party, with its members' voices, when another screen has chosen another.
+    void FollowSelectedParty();
     Routine RefrectAndFrameIn();
     void Show();
     void Hide();

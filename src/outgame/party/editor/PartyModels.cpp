@@ -102,6 +102,15 @@ void PartyListModel::Select(int index) {
     UserData::Current()->SetSelectedParty(CurrentParty()->PartyIndex);
 }
 
+bool PartyListModel::FollowSelectedParty() {
+    const int selected = UserData::Current()->SelectedParty();
+    if (selected == _currentIndex || selected < 0 || selected >= std::ssize(Parties)) {
+        return false;
+    }
+    _currentIndex = selected;
+    return true;
+}
+
 void PartyListModel::RefreshData() {
     for (const std::shared_ptr<PartyModel>& party : Parties) {
         party->RefreshData();

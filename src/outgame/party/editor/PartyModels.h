@@ -82,6 +82,9 @@ public:
     /// These move the page and keep it as the player's selected party, in the local cache alone.
     void SelectNextParty() { Select(_currentIndex + 1); }
     void SelectPrevParty() { Select(_currentIndex - 1); }
+    /// Moves the page to the player's selected party, which a screen laid over the editor may have changed; false
+    /// when the page shows it already.
+    bool FollowSelectedParty();
 
 private:
     int Wrap(int index) const;

@@ -301,6 +301,8 @@ void PartyScene::Overwritten() {
 
 Routine PartyScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
+    // The formation screen pages through the parties too: the editor shows the one chosen there.
+    _partyListUiController->FollowSelectedParty();
     _partyListUiController->RefreshAllData();
     _partyListUiController->RefreshCharacterDatas();
     _partyListUiController->RefrectUI();
