@@ -1,6 +1,8 @@
+#include "engine/ui/graphics/Text.h"
 #include "framework/storage/LocalFileManager.h"
 #include "outgame/characters/status/sort/SortPanels.h"
 #include "outgame/characters/status/sort/SortSetting.h"
+#include "outgame/characters/status/sort/SortUI.h"
 #include "platform/files/Files.h"
 #include "support/UiTest.h"
 #include "ui/toggles/BoolToggles.h"
@@ -34,6 +36,15 @@ TEST_F(SortSettingsTest, AFreshListIsDescendingButAStoredRecordWithoutDirectionI
     EXPECT_EQ(stored.SortOrder, SortOrder::Level);
     EXPECT_TRUE(stored.IsAscending());
     EXPECT_EQ(stored.PickupOrder, 6);
+}
+
+TEST_F(SortSettingsTest, TheOlderPanelsFiltersShowTheNamesThatTheyGiveThemselves) {
+    const auto panel = Make<Status::SortUI>("Older: {use: Sort/Older}");
+    const auto filters = panel->Owner().GetComponentsInChildren<Status::PickupToggle>(Inactive::Include);
+    ASSERT_EQ(filters.size(), 9u);
+    for (const auto& filter : filters) {
+        EXPECT_EQ(filter->text->PlainText(), filter->PickupOrderName()) << filter->ToggleName();
+    }
 }
 
 TEST_F(SortSettingsTest, EachKindKeepsItsOwnFileAndADamagedOneGivesTheDefault) {
