@@ -4,8 +4,11 @@
 #include "devserver/core/Backend.h"
 #include "devserver/core/Call.h"
 #include "devserver/core/Dispatch.h"
+#include "devserver/core/Routes.h"
 #include "devserver/http/Fault.h"
 #include "devserver/http/HttpsServer.h"
+#include "devserver/realtime/GameRoomRules.h"
+#include "devserver/realtime/RealtimeServer.h"
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
 #include "framework/settings/Deployment.h"
@@ -17,6 +20,9 @@ namespace Tamsel::Server {
 namespace {
 
 constexpr size_t RememberedRequests = 4096;
+
+/// Faults of the realtime channel are armed on "realtime" or "realtime/COMMAND".
+constexpr std::string_view RealtimePath = "realtime";
 
 // The stand-ins for the tracking services take any key of the right form.
 constexpr size_t OfferwallKeyLength = 60;
@@ -46,9 +52,38 @@ void Sleep(float seconds, const std::stop_token& stop) {
 struct DevServer::State {
     explicit State(const ServerOptions& options)
         : folder(options.data), backend(options.data, options.content, options.seed),
+          rules([this](int player, const std::function<void(Call&)>& work) { RunAsPlayer(work, player); },
+                [this] {
+                    const std::scoped_lock guard(lock);
+                    return backend.Now().ToUnixSeconds();
+                }),
+          rooms(rules), realtime(backend.credentials.certificate, backend.credentials.privateKey,
+                                 [this](const Incoming& request) { return AuthorizeChannel(request); }),
           https(Platform::TlsContext::ForServer(backend.credentials.certificate, backend.credentials.privateKey),
                 options.port) {
         origin = fmt::format("https://127.0.0.1:{}/", https.Port());
+        backend.queueHost = realtime.QueueHost();
+        backend.rooms = &rooms;
+        realtime.Start(rooms);
+    }
+
+    void RunAsPlayer(const std::function<void(Call&)>& work, int player) {
+        const std::scoped_lock guard(lock);
+        Database::Transaction transaction(backend.database);
+        const Incoming none;
+        Call call(backend, none, {.player = player});
+        work(call);
+        call.Save();
+        transaction.Commit();
+    }
+
+    std::optional<int> AuthorizeChannel(const Incoming& request) {
+        const std::scoped_lock guard(lock);
+        if (backend.switches.failAuthentication) {
+            return std::nullopt;
+        }
+        const std::optional<Session> session = Authorize(backend, request, Proof::Session);
+        return session ? std::optional(session->player) : std::nullopt;
     }
 
     Reply Answer(const Incoming& request, const std::stop_token& stop) {
@@ -97,7 +132,11 @@ struct DevServer::State {
     std::vector<ArmedFault> faults;
     std::deque<Incoming> requests;
 
-    // Last, so that its threads have ended before anything that they use.
+    // The servers come last, so that their threads have ended before anything that they use; the realtime one calls
+    // the rooms, and the API's handlers read them.
+    GameRoomRules rules;
+    Rooms rooms;
+    RealtimeServer realtime;
     HttpsServer https;
 };
 
@@ -134,6 +173,11 @@ std::filesystem::path DevServer::DeploymentFile() const {
 }
 
 void DevServer::Arm(std::string_view path, std::string_view fault, int times) {
+    if (path == RealtimePath || path.starts_with(std::string(RealtimePath) + "/")) {
+        const std::string_view command = path.size() > RealtimePath.size() ? path.substr(RealtimePath.size() + 1) : "*";
+        _state->rooms.Arm(command, fault, times);
+        return;
+    }
     const Fault parsed = Fault::Parse(fault);
     const std::scoped_lock guard(_state->lock);
     if (parsed.kind == Fault::Kind::None) {
@@ -185,13 +229,7 @@ void DevServer::OverrideTable(std::string name, std::string rows) {
 }
 
 void DevServer::AsPlayer(const std::function<void(Call&)>& work, int player) {
-    const std::scoped_lock guard(_state->lock);
-    Database::Transaction transaction(_state->backend.database);
-    const Incoming none;
-    Call call(_state->backend, none, {.player = player});
-    work(call);
-    call.Save();
-    transaction.Commit();
+    _state->RunAsPlayer(work, player);
 }
 
 std::map<std::string, std::string> DevServer::Records(int player) const {

@@ -16,6 +16,8 @@ namespace Tamsel::Server {
 inline constexpr const char* Issuer = "login.quill.invalid";
 
 /// Everything that requests share. One request at a time has it.
+class Rooms;
+
 struct Backend {
     Backend(const std::filesystem::path& folder, const std::filesystem::path& content, uint64_t seed);
 
@@ -29,6 +31,10 @@ struct Backend {
     Switches switches;
     std::optional<DateTimeOffset> clock;
     std::mt19937_64 random;
+
+    /// Where the realtime channel listens, "127.0.0.1:PORT", and its rooms.
+    std::string queueHost;
+    const Rooms* rooms = nullptr;
 };
 
 } // namespace Tamsel::Server

@@ -52,14 +52,15 @@ bool QuestProgress::IsOpen(const WorldMapMaster& map) const {
     return IsInPeriod(map) && HasAppeared(map.AppearType, map.AppearValue);
 }
 
+// A stage or quest whose map or stage has no row (a table that was replaced without it) is not open.
 bool QuestProgress::IsOpen(const StageMaster& stage) const {
-    return IsOpen(*_tables.Find(stage.GroupId)) && IsInPeriod(stage) &&
-           HasAppeared(stage.AppearType, stage.AppearValue);
+    const Row<WorldMapMaster> map = _tables.Find(stage.GroupId);
+    return map && IsOpen(*map) && IsInPeriod(stage) && HasAppeared(stage.AppearType, stage.AppearValue);
 }
 
 bool QuestProgress::IsOpen(const RefQuestMaster& quest) const {
-    const StageMaster& stage = *_tables.Find(quest.GroupId, quest.StageId);
-    return IsOpen(stage) && !IsItemLocked(stage) && IsInPeriod(quest) &&
+    const Row<StageMaster> stage = _tables.Find(quest.GroupId, quest.StageId);
+    return stage && IsOpen(*stage) && !IsItemLocked(*stage) && IsInPeriod(quest) &&
            HasAppeared(quest.AppearType, quest.AppearValue);
 }
 
@@ -114,8 +115,8 @@ Row<RefQuestMaster> QuestProgress::RequirePlayable(int groupId, int stageId, int
 
 Row<RefQuestMaster> QuestProgress::CurrentQuest() const {
     const Rows<RefQuestMaster> story = RowsWhere(_tables.Questes, [&](const RefQuestMaster& quest) {
-        const WorldMapMaster& map = *_tables.Find(quest.GroupId);
-        return map.MapType == MapType::Story && map.Difficulty == Difficulty::Normal && IsOpen(quest);
+        const Row<WorldMapMaster> map = _tables.Find(quest.GroupId);
+        return map && map->MapType == MapType::Story && map->Difficulty == Difficulty::Normal && IsOpen(quest);
     });
     const auto next = FirstRow(story, [&](const RefQuestMaster& quest) { return !IsCleared(quest); });
     return next || story.empty() ? next : story.back();

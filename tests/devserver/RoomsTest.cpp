@@ -1,0 +1,225 @@
+#include "devserver/realtime/Rooms.h"
+#include "api/realtime/MessageInvocation.h"
+#include "api/realtime/Requests.h"
+#include "util/serialization/MsgPackSerializer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Tamsel::Server {
+namespace {
+
+const MsgPackSerializer Wire;
+
+/// A client that keeps what it is sent.
+class RecordingPeer : public Peer {
+public:
+    RecordingPeer(int player, int64_t contextId) : _player(player), _contextId(contextId) {}
+
+    int Player() const override { return _player; }
+    const std::string& SessionId() const override { return _session; }
+    bool IsReconnection() const override { return false; }
+    int64_t ContextId() const override { return _contextId; }
+    void Deliver(std::string frame) override { frames.emplace_back(std::move(frame)); }
+    void Close() override { closed = true; }
+    void Drop() override { dropped = true; }
+
+    /// The bodies that came under a command, decoded.
+    template <class T> std::vector<T> Under(NetWorkCommandId command) const {
+        std::vector<T> found;
+        for (const ServerMessageInvocation& frame : frames) {
+            if (frame.CommandId == command) {
+                found.push_back(Wire.Deserialize<T>(frame.Bytes));
+            }
+        }
+        return found;
+    }
+
+    std::vector<ServerMessageInvocation> frames;
+    bool closed = false;
+    bool dropped = false;
+
+private:
+    int _player;
+    int64_t _contextId;
+    std::string _session = std::string(32, 'a');
+};
+
+/// A boss of 1000 hit points, parties of one, and a continue that costs what a player is said to have.
+class FixedRules : public RoomRules {
+public:
+    std::optional<RoomEntry> Enter(int player, const Entities::QuestInfo& quest, int) override {
+        if (quest.QuestId != 100) {
+            return std::nullopt;
+        }
+        RoomEntry entry;
+        entry.party.resize(1);
+        entry.name = "Player " + std::to_string(player);
+        entry.favourite.Id = 10000 + player;
+        return entry;
+    }
+    int64_t BossHitPoints(const Entities::QuestInfo& quest) override { return quest.QuestId == 100 ? 1000 : 0; }
+    std::optional<std::vector<Entities::ItemInfo>> ChargeContinue(int player, const Entities::QuestInfo&) override {
+        if (gems[player] < 10) {
+            return std::nullopt;
+        }
+        gems[player] -= 10;
+        return std::vector<Entities::ItemInfo>{{1002, gems[player], ItemCategory::Gem}};
+    }
+    int64_t Now() override { return now; }
+
+    std::map<int, int> gems;
+    int64_t now = 1000;
+};
+
+class RoomsTest : public testing::Test {
+protected:
+    template <class T> void Send(const std::shared_ptr<RecordingPeer>& peer, NetWorkCommandId command, const T& body) {
+        _rooms.Received(peer, RequestMessageInvocation(command, Wire.Serialize(body)).Message);
+    }
+
+    /// The host opens a room on quest 100 and a guest joins it.
+    int64_t OpenRoomOfTwo() {
+        Message::CreateRequest create;
+        create.RequestId = "1_create";
+        create.GroupId = 105;
+        create.StageId = 10501;
+        create.QuestId = 100;
+        _rooms.Opened(_host);
+        Send(_host, NetWorkCommandId::Create, create);
+        const int64_t battle = _host->Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create).at(0).BattleId;
+        _guest = std::make_shared<RecordingPeer>(2, battle);
+        _rooms.Opened(_guest);
+        Message::JoinRequest join;
+        join.RequestId = "2_join";
+        Send(_guest, NetWorkCommandId::Join, join);
+        return battle;
+    }
+
+    static Message::AttackRequest Hit(std::string id, int damage) {
+        Message::AttackRequest attack;
+        attack.RequestId = std::move(id);
+        attack.Damage = damage;
+        return attack;
+    }
+
+    FixedRules _rules;
+    Rooms _rooms{_rules};
+    std::shared_ptr<RecordingPeer> _host = std::make_shared<RecordingPeer>(1, 0);
+    std::shared_ptr<RecordingPeer> _guest;
+};
+
+TEST_F(RoomsTest, BothPlayersSeeTheJoinAndShareTheBoss) {
+    OpenRoomOfTwo();
+    const auto created = _host->Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create).at(0);
+    EXPECT_EQ(created.RequestId, "1_create");
+    EXPECT_EQ(_guest->Under<Battle::MultiBattleStartParam>(NetWorkCommandId::Start).at(0).RequestId, "2_join");
+    const auto joins = _host->Under<Message::JoinResponse>(NetWorkCommandId::Join);
+    ASSERT_EQ(joins.size(), 2u);
+    EXPECT_EQ(joins[1].JoinUserId, 2);
+    EXPECT_EQ(joins[1].JoinUserName, "Player 2");
+
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 300));
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_a", 200));
+    for (const auto& peer : {_host, _guest}) {
+        const auto attacks = peer->Under<Message::AttackResponse>(NetWorkCommandId::Attack);
+        ASSERT_EQ(attacks.size(), 2u);
+        EXPECT_EQ(attacks[0].Hp, 700);
+        EXPECT_EQ(attacks[1].Hp, 500);
+        EXPECT_EQ(attacks[1].OwnerId, 2);
+        EXPECT_LT(attacks[0].SequenceId, attacks[1].SequenceId);
+    }
+}
+
+TEST_F(RoomsTest, AnAttackSentAgainCountsOnceAndTheLastBlowEndsTheBattleForAll) {
+    OpenRoomOfTwo();
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 600));
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 600));
+    EXPECT_EQ(_rooms.CountedAttacks(), 1);
+    EXPECT_EQ(_host->Under<Message::AttackResponse>(NetWorkCommandId::Attack).back().Hp, 400)
+        << "its answer comes again, with nothing changed";
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_a", 900));
+    for (const auto& peer : {_host, _guest}) {
+        const auto results = peer->Under<Message::ResultResponse>(NetWorkCommandId::Result);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].Result, MultiResultType::Win);
+        const auto ranking = peer->Under<Message::RankingResponse>(NetWorkCommandId::Ranking).back();
+        EXPECT_EQ(ranking.Players->at(0).UserId, 1) << "the host dealt more of what counted";
+    }
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_b", 10));
+    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u);
+}
+
+TEST_F(RoomsTest, RelaysGoToEveryoneAndRequestsOutsideARoomAreRefused) {
+    OpenRoomOfTwo();
+    Message::StampRequest stamp;
+    stamp.PackId = 1;
+    stamp.StampId = 3;
+    Send(_guest, NetWorkCommandId::Stamp, stamp);
+    Message::NoticeRequest fever;
+    fever.Kind = MultiBattleNoticeKind::InFever;
+    Send(_host, NetWorkCommandId::Notice, fever);
+    Message::AffectRequest affect;
+    affect.SkillId = 10001;
+    affect.ActionId = 10001;
+    Send(_host, NetWorkCommandId::Affect, affect);
+    EXPECT_EQ(_host->Under<Message::StampResponse>(NetWorkCommandId::Stamp).at(0).OwnerId, 2);
+    EXPECT_EQ(_guest->Under<Message::NoticeResponse>(NetWorkCommandId::Notice).at(0).Kind,
+              MultiBattleNoticeKind::InFever);
+    EXPECT_EQ(_guest->Under<Message::AffectResponse>(NetWorkCommandId::Affect).at(0).UniqueActionId, 10001);
+
+    const auto stranger = std::make_shared<RecordingPeer>(3, 999);
+    Send(stranger, NetWorkCommandId::Attack, Hit("3_a", 100));
+    Message::JoinRequest join;
+    Send(stranger, NetWorkCommandId::Join, join);
+    EXPECT_EQ(stranger->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 2u);
+    EXPECT_EQ(_rooms.CountedAttacks(), 0);
+}
+
+TEST_F(RoomsTest, AContinueIsChargedUnlessItIsTheFreeOneWhenItIsDue) {
+    OpenRoomOfTwo();
+    Message::LoseRequest lose;
+    lose.RequestId = "2_lose";
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    EXPECT_EQ(_guest->Under<Message::LoseResponse>(NetWorkCommandId::Lose).at(0).RestOfMinute, 3);
+    EXPECT_EQ(_host->Under<Message::NoticeResponse>(NetWorkCommandId::Notice).at(0).Kind, MultiBattleNoticeKind::Lose);
+
+    Message::ContinueRequest paid;
+    paid.RequestId = "2_paid";
+    Send(_guest, NetWorkCommandId::Continue, paid);
+    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "no gems";
+    Message::ContinueRequest free;
+    free.RequestId = "2_free";
+    free.Free = true;
+    Send(_guest, NetWorkCommandId::Continue, free);
+    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 2u) << "not yet due";
+    _rules.gems[2] = 15;
+    Send(_guest, NetWorkCommandId::Continue, paid);
+    const auto continued = _guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue);
+    ASSERT_EQ(continued.size(), 1u);
+    EXPECT_EQ(continued[0].RequestId, "2_paid");
+    EXPECT_EQ(continued[0].Items->at(0).Num, 5);
+
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    _rules.now += 3 * 60;
+    Send(_guest, NetWorkCommandId::Continue, free);
+    EXPECT_EQ(_guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue).size(), 2u);
+    EXPECT_EQ(_rules.gems[2], 5) << "the free one costs nothing";
+}
+
+TEST_F(RoomsTest, ArmedFaultsStrikeTheAnswerOfTheirCommand) {
+    OpenRoomOfTwo();
+    _rooms.Arm("Attack", "close", 1);
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 100));
+    EXPECT_TRUE(_host->closed);
+    EXPECT_EQ(_rooms.CountedAttacks(), 1) << "the attack was handled before the close";
+    EXPECT_EQ(_guest->Under<Message::AttackResponse>(NetWorkCommandId::Attack).size(), 1u);
+    _rooms.Arm("Ranking", "empty", 1);
+    Send(_guest, NetWorkCommandId::Ranking, Message::RankingRequest{});
+    EXPECT_TRUE(_guest->frames.back().Bytes.empty());
+    EXPECT_THROW(_rooms.Arm("Attack", "smoke", 1), std::invalid_argument);
+    EXPECT_THROW(_rooms.Arm("Nothing", "drop", 1), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Tamsel::Server

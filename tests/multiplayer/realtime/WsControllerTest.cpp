@@ -1,0 +1,203 @@
+#include "multiplayer/realtime/WsController.h"
+#include "api/realtime/BattleParams.h"
+#include "api/records/MultiRecords.h"
+#include "engine/codec/Json.h"
+#include "support/ServerTest.h"
+
+#include <regex>
+#include <thread>
+
+namespace Tamsel::Multi {
+namespace {
+
+class WsControllerTest : public Testing::ServerTest {
+protected:
+    WsControllerTest() {
+        LogOn();
+        const auto queue = Json::Read<MultiQueueResponse>(Get("api/multi/queue").text);
+        _queueHost = queue.QueueHost;
+        _queueName = queue.QueueName;
+        _channel = Spawn<WsController>("Channel");
+        _channel->OnDisconnected() = [this] { ++_disconnections; };
+        _channel->AddEvent<Message::ConnectResponse>(
+            NetWorkCommandId::Connect,
+            [this](const Message::ConnectResponse& connected) { _connectedAs = connected.OwnerId; });
+        _channel->OnErrorResponse.Add(
+            [this](const Message::ErrorResponse& error) { _errors.push_back(error.Message.value_or("")); });
+    }
+
+    void Open(int64_t contextId = 0) {
+        _channel->Connect(Identification("", _queueHost, _queueName, contextId), ConnectType::Connect);
+        StepUntil([this] { return _connectedAs != 0; });
+    }
+
+    static Message::CreateRequest Quarry(std::string requestId) {
+        Message::CreateRequest create;
+        create.RequestId = std::move(requestId);
+        create.GroupId = 105;
+        create.StageId = 10501;
+        create.QuestId = 100;
+        create.Name = std::string("Host");
+        return create;
+    }
+
+    /// Opens a room, and steps until its answer has arrived.
+    Battle::MultiBattleCreateParam CreateRoom() {
+        std::optional<Battle::MultiBattleCreateParam> created;
+        _channel->AddEvent<Battle::MultiBattleCreateParam>(
+            NetWorkCommandId::Create, [&](const Battle::MultiBattleCreateParam& answer) { created = answer; });
+        _channel->Send(NetWorkCommandId::Create, Quarry("1_" + NewGuid()), true);
+        StepUntil([&] { return created.has_value(); });
+        return *created;
+    }
+
+    /// Steps at the pace of the clock: frames that the channel does not wait for arrive in real time.
+    void StepUntilArrived(const std::function<bool()>& condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "nothing arrived in time";
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    Message::AttackRequest Hit(int damage) {
+        Message::AttackRequest attack;
+        attack.RequestId = "1_" + NewGuid();
+        attack.Damage = damage;
+        return attack;
+    }
+
+    std::string _queueHost;
+    std::string _queueName;
+    Engine::Ref<WsController> _channel;
+    int _connectedAs = 0;
+    int _disconnections = 0;
+    std::vector<std::string> _errors;
+};
+
+TEST_F(WsControllerTest, EachAttemptSignsSixHeadersWithASessionOfItsOwn) {
+    const Identification creating("", _queueHost, _queueName, 0);
+    const auto first = creating.CreateHeader("wss://" + _queueHost + "/tamsel", ConnectType::Connect);
+    const auto second = creating.CreateHeader("wss://" + _queueHost + "/tamsel", ConnectType::Reconnect);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : first) {
+        names.push_back(name);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("KD-Session", "KD-ContextId", "KD-DefHostName", "KD-DefQueueName",
+                                            "KD-Authorization", "KD-ConnectType"));
+    EXPECT_TRUE(std::regex_match(first[0].second, std::regex("[0-9a-f]{32}")));
+    EXPECT_NE(first[0].second, second[0].second);
+    EXPECT_EQ(first[1].second, std::string(19, '0'));
+    EXPECT_EQ(
+        Identification("", _queueHost, _queueName, 42).CreateHeader("wss://h/tamsel", ConnectType::Connect)[1].second,
+        "0000000000000000042");
+    EXPECT_EQ(first[3].second, "tamsel-battle");
+    EXPECT_EQ(first[4].second.find('.') != std::string::npos, true) << "the framework's three-part value";
+    EXPECT_EQ(first[5].second, "1");
+    EXPECT_EQ(second[5].second, "2");
+}
+
+TEST_F(WsControllerTest, TheServerGreetsASignedConnectionAndAcknowledgesItsRequests) {
+    Open();
+    EXPECT_EQ(_connectedAs, 1) << "the server knows the player by the signature";
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    EXPECT_EQ(_channel->EntryPointUrl(), "wss://" + _queueHost + "/tamsel");
+
+    const Battle::MultiBattleCreateParam created = CreateRoom();
+    EXPECT_GT(created.BattleId, 0);
+    ASSERT_TRUE(created.Party.has_value());
+    EXPECT_FALSE(created.Party->empty());
+    EXPECT_EQ(created.CurrentQuest->QuestId, 100);
+    EXPECT_FALSE(_channel->WaitSync()) << "the answer carried the request's id";
+
+    std::vector<Message::AttackResponse> attacks;
+    _channel->AddEvent<Message::AttackResponse>(
+        NetWorkCommandId::Attack, [&](const Message::AttackResponse& attack) { attacks.push_back(attack); });
+    _channel->Send(NetWorkCommandId::Attack, Hit(500), true);
+    _channel->Send(NetWorkCommandId::Attack, Hit(700), true);
+    EXPECT_TRUE(_channel->WaitSync());
+    StepUntil([&] { return attacks.size() == 2; });
+    EXPECT_FALSE(_channel->WaitSync());
+    EXPECT_EQ(attacks[0].Hp, 24000 - 500);
+    EXPECT_EQ(attacks[1].Hp, 24000 - 1200);
+    EXPECT_LT(attacks[0].SequenceId, attacks[1].SequenceId);
+    EXPECT_EQ(_disconnections, 0);
+    EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(WsControllerTest, AKeptRequestMadeBeforeTheConnectionOpensGoesOutByTheTenSecondRule) {
+    _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
+    _channel->Send(NetWorkCommandId::Create, Quarry("1_" + NewGuid()), true);
+    EXPECT_EQ(_channel->RequestsToResend(), 1u);
+    std::optional<int64_t> battle;
+    _channel->AddEvent<Battle::MultiBattleCreateParam>(
+        NetWorkCommandId::Create, [&](const Battle::MultiBattleCreateParam& answer) { battle = answer.BattleId; });
+    StepUntil([this] { return _connectedAs != 0; });
+    StepSeconds(5);
+    EXPECT_FALSE(battle.has_value()) << "not at once when the connection opens";
+    EXPECT_EQ(_channel->RequestsToResend(), 1u);
+    StepUntil([&] { return battle.has_value(); }, 15);
+    EXPECT_EQ(_channel->RequestsToResend(), 0u);
+    EXPECT_FALSE(_channel->WaitSync());
+}
+
+TEST_F(WsControllerTest, BadFramesAreLoggedAndLaterOnesStillArrive) {
+    Open();
+    CreateRoom();
+    int rankings = 0;
+    _channel->AddEvent<Message::RankingResponse>(NetWorkCommandId::Ranking,
+                                                 [&](const Message::RankingResponse&) { ++rankings; });
+    for (const char* kind : {"empty", "short"}) {
+        _server.Arm("realtime/Ranking", kind);
+        _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
+    }
+    _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
+    StepUntilArrived([&] { return rankings == 1; });
+    _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
+    StepUntilArrived([&] { return rankings == 2; });
+    EXPECT_EQ(rankings, 2) << "only whole answers are delivered";
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(WsControllerTest, AServerCloseWithAnAttackUnacknowledgedEndsInOneDisconnection) {
+    Open();
+    CreateRoom();
+    _server.Arm("realtime/Attack", "close");
+    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
+    StepUntil([this] { return _disconnections > 0; });
+    StepSeconds(3);
+    EXPECT_EQ(_disconnections, 1);
+    EXPECT_EQ(_channel->State(), WsState::None);
+    EXPECT_TRUE(_channel->WaitSync()) << "the attack left the client and is never sent again";
+}
+
+TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSession) {
+    Open();
+    CreateRoom();
+    _server.Arm("realtime/Attack", "drop");
+    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
+    StepUntil([this] { return !_errors.empty(); });
+    EXPECT_EQ(_errors.front(), "通信が切断されました");
+    int reconnections = 0;
+    _channel->OnReconnection() = [&] { ++reconnections; };
+    StepUntil([&] { return reconnections == 1; });
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    EXPECT_EQ(_disconnections, 0);
+}
+
+TEST_F(WsControllerTest, FiveRefusedAttemptsEndInOneDisconnection) {
+    _server.SetSwitch("fail-authentication", "on");
+    _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
+    StepUntil([this] { return _disconnections > 0; }, 60);
+    StepSeconds(15);
+    EXPECT_EQ(_disconnections, 1);
+    EXPECT_EQ(_channel->State(), WsState::None);
+    ASSERT_FALSE(_errors.empty());
+    EXPECT_EQ(_errors.front(), "通信が切断されました");
+    EXPECT_EQ(_connectedAs, 0);
+}
+
+} // namespace
+} // namespace Tamsel::Multi

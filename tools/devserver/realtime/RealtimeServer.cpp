@@ -1,0 +1,294 @@
+#include "devserver/realtime/RealtimeServer.h"
+
+#include "Prelude.h"
+#include "multiplayer/realtime/Identification.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+namespace Tamsel::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+constexpr int Threads = 2;
+constexpr auto OpenLimit = std::chrono::seconds(10);
+constexpr const char* ChannelPath = "/tamsel";
+
+/// Why a handshake is refused, or empty when its headers are those of the channel.
+std::string CheckHeaders(const http::request<http::string_body>& request) {
+    using namespace Multi;
+    if (request.target() != ChannelPath) {
+        return "the channel lives at /tamsel";
+    }
+    for (const char* name : ChannelHeaders) {
+        if (request.find(name) == request.end()) {
+            return fmt::format("the header {} is missing", name);
+        }
+    }
+    static const std::regex session("[0-9a-f]{32}");
+    static const std::regex context("[0-9]{19}");
+    if (!std::regex_match(std::string(request[SessionHeader]), session)) {
+        return "the session id is not 32 hexadecimal digits";
+    }
+    if (!std::regex_match(std::string(request[ContextIdHeader]), context)) {
+        return "the context id is not 19 digits";
+    }
+    const std::string type(request[ConnectTypeHeader]);
+    if (type != "1" && type != "2") {
+        return "the connect type is neither 1 nor 2";
+    }
+    return {};
+}
+
+/// One client's connection: its handshake, then its frames in and out, every step on the socket's strand.
+class Connection : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, asio::ssl::context& tls, RealtimeServer::Authorizer& authorizer, PeerListener& rooms,
+               std::atomic<int>& open)
+        : _stream(std::move(socket), tls), _strand(_stream.get_executor()), _authorizer(authorizer), _rooms(rooms),
+          _open(open) {
+        ++_open;
+    }
+
+    ~Connection() override { --_open; }
+
+    void Start() {
+        beast::get_lowest_layer(_stream).expires_after(OpenLimit);
+        _stream.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                             [self = shared_from_this()](beast::error_code error) {
+                                                 if (!error) {
+                                                     self->ReadHandshake();
+                                                 }
+                                             });
+    }
+
+    int Player() const override { return _player; }
+    const std::string& SessionId() const override { return _session; }
+    bool IsReconnection() const override { return _isReconnection; }
+    int64_t ContextId() const override { return _contextId; }
+
+    void Deliver(std::string frame) override {
+        asio::post(_strand, [self = shared_from_this(), message = std::move(frame)]() mutable {
+            if (!self->_isClosing) {
+                self->_outbox.push_back(std::move(message));
+                self->WriteNext();
+            }
+        });
+    }
+
+    void Close() override {
+        asio::post(_strand, [self = shared_from_this()] {
+            if (self->_hasEnded || self->_isClosing) {
+                return;
+            }
+            self->_isClosing = true;
+            self->_outbox.push_back(std::nullopt);
+            self->WriteNext();
+        });
+    }
+
+    void Drop() override {
+        asio::post(_strand, [self = shared_from_this()] { self->End(); });
+    }
+
+private:
+    void ReadHandshake() {
+        http::async_read(_stream.next_layer(), _buffer, _request,
+                         asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, size_t) {
+                             if (!error) {
+                                 self->Admit();
+                             }
+                         }));
+    }
+
+    void Admit() {
+        std::string refusal = websocket::is_upgrade(_request) ? CheckHeaders(_request) : "not a WebSocket handshake";
+        if (refusal.empty()) {
+            Incoming incoming{.method = "GET", .target = std::string(_request.target()), .path = "tamsel"};
+            incoming.headers = {{"Host", std::string(_request[http::field::host])},
+                                {"Authorization", std::string(_request[Multi::AuthorizationHeader])}};
+            if (const std::optional<int> player = _authorizer(incoming)) {
+                _player = *player;
+            } else {
+                refusal = "the signature does not prove a logged-on player";
+            }
+        }
+        if (!refusal.empty()) {
+            Log::Debug("Realtime: refused: {}", refusal);
+            auto answer = std::make_shared<http::response<http::string_body>>(http::status::unauthorized, 11);
+            answer->set(http::field::content_type, "text/plain");
+            answer->body() = refusal;
+            answer->prepare_payload();
+            http::async_write(_stream.next_layer(), *answer,
+                              asio::bind_executor(_strand, [self = shared_from_this(),
+                                                            answer](beast::error_code, size_t) { self->End(); }));
+            return;
+        }
+        _session = std::string(_request[Multi::SessionHeader]);
+        _isReconnection = _request[Multi::ConnectTypeHeader] == "2";
+        _contextId = std::stoll(std::string(_request[Multi::ContextIdHeader]));
+        beast::get_lowest_layer(_stream).expires_never();
+        _stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _stream.binary(true);
+        _stream.async_accept(_request,
+                             asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error) {
+                                 if (error) {
+                                     return self->End();
+                                 }
+                                 self->_isOpen = true;
+                                 self->_rooms.Opened(self);
+                                 self->Read();
+                                 self->WriteNext();
+                             }));
+    }
+
+    void Read() {
+        _stream.async_read(_buffer,
+                           asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, size_t) {
+                               if (error) {
+                                   return self->End();
+                               }
+                               std::string frame = beast::buffers_to_string(self->_buffer.data());
+                               self->_buffer.consume(self->_buffer.size());
+                               self->_rooms.Received(self, std::move(frame));
+                               self->Read();
+                           }));
+    }
+
+    /// One write at a time; an empty entry is the close frame, which goes out after what was queued before it.
+    void WriteNext() {
+        if (_isWriting || !_isOpen || _hasEnded || _outbox.empty()) {
+            return;
+        }
+        _isWriting = true;
+        const auto done = asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, auto&&...) {
+            self->_isWriting = false;
+            const bool wasClose = !self->_outbox.front().has_value();
+            self->_outbox.pop_front();
+            if (error || wasClose) {
+                return self->End();
+            }
+            self->WriteNext();
+        });
+        if (_outbox.front()) {
+            _stream.async_write(asio::buffer(*_outbox.front()), done);
+        } else {
+            _stream.async_close(websocket::close_reason(websocket::close_code::normal, "closed by the server"), done);
+        }
+    }
+
+    void End() {
+        if (_hasEnded) {
+            return;
+        }
+        _hasEnded = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(_stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(_stream).socket().close(ignored);
+        if (_isOpen) {
+            _rooms.Ended(shared_from_this());
+        }
+    }
+
+    Stream _stream;
+    // The socket's own executor, a strand made when it was accepted: every step of one session runs on it in turn.
+    asio::any_io_executor _strand;
+    RealtimeServer::Authorizer& _authorizer;
+    PeerListener& _rooms;
+    std::atomic<int>& _open;
+    beast::flat_buffer _buffer;
+    http::request<http::string_body> _request;
+    std::deque<std::optional<std::string>> _outbox;
+    std::string _session;
+    int _player = 0;
+    int64_t _contextId = 0;
+    bool _isReconnection = false;
+    bool _isOpen = false;
+    bool _isWriting = false;
+    bool _isClosing = false;
+    bool _hasEnded = false;
+};
+
+} // namespace
+
+struct RealtimeServer::State {
+    State(const std::string& certificate, const std::string& privateKey, Authorizer givenAuthorizer)
+        : tls(asio::ssl::context::tls_server), authorizer(std::move(givenAuthorizer)),
+          acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        tls.use_certificate_chain(asio::buffer(certificate));
+        tls.use_private_key(asio::buffer(privateKey), asio::ssl::context::pem);
+    }
+
+    void Accept() {
+        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+            if (error) {
+                return;
+            }
+            std::make_shared<Connection>(std::move(socket), tls, authorizer, *rooms, open)->Start();
+            Accept();
+        });
+    }
+
+    // What the sessions use lies before the context, whose end destroys the sessions that its handlers still hold.
+    asio::ssl::context tls;
+    Authorizer authorizer;
+    std::atomic<int> open = 0;
+    PeerListener* rooms = nullptr;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    tcp::acceptor acceptor;
+    std::vector<std::thread> threads;
+};
+
+RealtimeServer::RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer)
+    : _state(std::make_unique<State>(certificate, privateKey, std::move(authorizer))) {}
+
+RealtimeServer::~RealtimeServer() {
+    _state->io.stop();
+    for (std::thread& thread : _state->threads) {
+        thread.join();
+    }
+    if (_state->rooms) {
+        _state->rooms->Shutdown();
+    }
+}
+
+void RealtimeServer::Start(PeerListener& listener) {
+    _state->rooms = &listener;
+    _state->Accept();
+    for (int index = 0; index < Threads; ++index) {
+        _state->threads.emplace_back([state = _state.get()] { state->io.run(); });
+    }
+}
+
+uint16_t RealtimeServer::Port() const {
+    return _state->acceptor.local_endpoint().port();
+}
+
+std::string RealtimeServer::QueueHost() const {
+    return fmt::format("127.0.0.1:{}", Port());
+}
+
+int RealtimeServer::OpenConnections() const {
+    return _state->open;
+}
+
+} // namespace Tamsel::Server

@@ -1,0 +1,519 @@
+#include "devserver/realtime/Rooms.h"
+
+#include "Prelude.h"
+#include "api/realtime/MessageInvocation.h"
+#include "api/realtime/Requests.h"
+#include "engine/codec/CodecError.h"
+#include "util/serialization/MsgPackSerializer.h"
+
+namespace Tamsel::Server {
+namespace {
+
+const MsgPackSerializer Wire;
+
+template <class T> T Read(std::string_view body) {
+    return Wire.Deserialize<T>(body);
+}
+
+template <class T> std::string Write(const T& record) {
+    return Wire.Serialize(record);
+}
+
+std::string Frame(NetWorkCommandId command, std::string body) {
+    return RequestMessageInvocation(command, std::move(body)).Message;
+}
+
+} // namespace
+
+Rooms::Member* Rooms::Room::MemberOf(int player) {
+    const auto found = std::ranges::find(members, player, &Member::player);
+    return found == members.end() ? nullptr : &*found;
+}
+
+void Rooms::Opened(const std::shared_ptr<Peer>& peer) {
+    Message::ConnectResponse connected;
+    connected.OwnerId = peer->Player();
+    peer->Deliver(Frame(NetWorkCommandId::Connect, Write(connected)));
+}
+
+void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
+    std::optional<ServerMessageInvocation> invocation;
+    try {
+        invocation.emplace(std::move(frame));
+    } catch (const CodecError& error) {
+        Log::Debug("Realtime: a frame without a command from player {}: {}", peer->Player(), error.what());
+        return;
+    }
+    const std::scoped_lock guard(_lock);
+    _pendingFault = TakeFault(invocation->CommandId);
+    try {
+        Handle(peer, invocation->CommandId, invocation->Bytes);
+    } catch (const CodecError& error) {
+        Log::Debug("Realtime: an unreadable {} from player {}: {}", EnumName(invocation->CommandId), peer->Player(),
+                   error.what());
+        Refuse(peer, "the message could not be read");
+    }
+    // A fault armed for a request that has no answer strikes all the same.
+    if (_pendingFault == RealtimeFault::Kind::Drop) {
+        peer->Drop();
+    } else if (_pendingFault == RealtimeFault::Kind::Close) {
+        peer->Close();
+    }
+    _pendingFault = RealtimeFault::Kind::None;
+}
+
+void Rooms::Ended(const std::shared_ptr<Peer>& peer) {
+    const std::scoped_lock guard(_lock);
+    const auto found = _peerRooms.find(peer.get());
+    if (found == _peerRooms.end()) {
+        return;
+    }
+    if (const auto room = _rooms.find(found->second); room != _rooms.end()) {
+        for (Member& member : room->second.members) {
+            if (member.peer == peer) {
+                member.peer = nullptr;
+            }
+        }
+    }
+    _peerRooms.erase(found);
+}
+
+void Rooms::Shutdown() {
+    const std::scoped_lock guard(_lock);
+    for (auto& [id, room] : _rooms) {
+        for (Member& member : room.members) {
+            member.peer = nullptr;
+        }
+    }
+    _peerRooms.clear();
+}
+
+void Rooms::Arm(std::string_view command, std::string_view kind, int times) {
+    const std::scoped_lock guard(_lock);
+    if (kind == "none") {
+        std::erase_if(_faults, [&](const RealtimeFault& fault) { return fault.command == command; });
+        return;
+    }
+    const std::optional<RealtimeFault::Kind> parsed = kind == "drop"    ? RealtimeFault::Kind::Drop
+                                                      : kind == "close" ? RealtimeFault::Kind::Close
+                                                      : kind == "empty" ? RealtimeFault::Kind::Empty
+                                                      : kind == "short" ? std::optional(RealtimeFault::Kind::Short)
+                                                                        : std::nullopt;
+    if (!parsed || (command != "*" && !ParseEnum<NetWorkCommandId>(command))) {
+        throw std::invalid_argument(fmt::format("the realtime channel knows no fault {} for {}", kind, command));
+    }
+    _faults.push_back({*parsed, std::string(command), times});
+}
+
+RealtimeFault::Kind Rooms::TakeFault(NetWorkCommandId command) {
+    const auto armed = std::ranges::find_if(_faults, [&](const RealtimeFault& fault) {
+        return fault.command == "*" || fault.command == EnumName(command);
+    });
+    if (armed == _faults.end()) {
+        return RealtimeFault::Kind::None;
+    }
+    const RealtimeFault::Kind kind = armed->kind;
+    if (armed->timesLeft != 0 && --armed->timesLeft == 0) {
+        _faults.erase(armed);
+    }
+    return kind;
+}
+
+void Rooms::Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body) {
+    if (!peer) {
+        return;
+    }
+    switch (std::exchange(_pendingFault, RealtimeFault::Kind::None)) {
+    case RealtimeFault::Kind::Drop:
+        peer->Drop();
+        return;
+    case RealtimeFault::Kind::Close:
+        peer->Close();
+        return;
+    case RealtimeFault::Kind::Empty:
+        body.clear();
+        break;
+    case RealtimeFault::Kind::Short:
+        // One byte: not even the command id.
+        peer->Deliver(Frame(command, "").substr(0, 1));
+        return;
+    case RealtimeFault::Kind::None:
+        break;
+    }
+    peer->Deliver(Frame(command, std::move(body)));
+}
+
+void Rooms::Broadcast(Room& room, NetWorkCommandId command, const std::string& body) {
+    for (Member& member : room.members) {
+        if (member.peer) {
+            member.peer->Deliver(Frame(command, body));
+        }
+    }
+}
+
+void Rooms::Refuse(const std::shared_ptr<Peer>& peer, std::string message) {
+    Message::ErrorResponse error;
+    error.OwnerId = peer->Player();
+    error.Message = std::move(message);
+    error.ResultCode = ResultCode::BadRequest;
+    Send(peer, NetWorkCommandId::Error, Write(error));
+}
+
+Rooms::Room* Rooms::RoomOf(const std::shared_ptr<Peer>& peer) {
+    const auto found = _peerRooms.find(peer.get());
+    if (found == _peerRooms.end()) {
+        return nullptr;
+    }
+    const auto room = _rooms.find(found->second);
+    return room == _rooms.end() ? nullptr : &room->second;
+}
+
+void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body) {
+    switch (command) {
+    case NetWorkCommandId::Ping:
+        return;
+    case NetWorkCommandId::Create:
+        return Create(peer, body);
+    case NetWorkCommandId::Join:
+        return Join(peer, body);
+    case NetWorkCommandId::Interrupt:
+        return Interrupt(peer, body);
+    default:
+        break;
+    }
+    Room* room = RoomOf(peer);
+    Member* member = room ? room->MemberOf(peer->Player()) : nullptr;
+    if (!member) {
+        return Refuse(peer, "the player is in no room");
+    }
+    Settle(*room);
+    const int owner = member->player;
+    switch (command) {
+    case NetWorkCommandId::Attack:
+        return Attack(*room, *member, body);
+    case NetWorkCommandId::Sync: {
+        Read<Message::SyncRequest>(body);
+        Message::SyncResponse sync;
+        sync.SequenceId = room->sequence;
+        sync.OwnerId = owner;
+        sync.Hp = room->hp;
+        return Send(peer, NetWorkCommandId::Sync, Write(sync));
+    }
+    case NetWorkCommandId::Affect: {
+        const auto request = Read<Message::AffectRequest>(body);
+        Message::AffectResponse affect;
+        affect.SequenceId = room->sequence;
+        affect.OwnerId = owner;
+        affect.SkillId = request.SkillId;
+        affect.UniqueActionId = request.ActionId;
+        return Broadcast(*room, NetWorkCommandId::Affect, Write(affect));
+    }
+    case NetWorkCommandId::Stamp: {
+        const auto request = Read<Message::StampRequest>(body);
+        Message::StampResponse stamp;
+        stamp.OwnerId = owner;
+        stamp.PackId = request.PackId;
+        stamp.StampId = request.StampId;
+        return Broadcast(*room, NetWorkCommandId::Stamp, Write(stamp));
+    }
+    case NetWorkCommandId::Notice: {
+        const auto request = Read<Message::NoticeRequest>(body);
+        Message::NoticeResponse notice;
+        notice.OwnerId = owner;
+        notice.Kind = request.Kind;
+        return Broadcast(*room, NetWorkCommandId::Notice, Write(notice));
+    }
+    case NetWorkCommandId::Ranking:
+        Read<Message::RankingRequest>(body);
+        return Send(peer, NetWorkCommandId::Ranking, Write(RankingOf(*room)));
+    case NetWorkCommandId::Lose: {
+        const auto request = Read<Message::LoseRequest>(body);
+        if (room->result != MultiResultType::None || member->lost) {
+            return Refuse(peer, "the party cannot be defeated now");
+        }
+        member->lost = true;
+        member->continueFrom = _rules.Now() + ContinueMinutes * 60;
+        Message::LoseResponse lose;
+        lose.RequestId = request.RequestId;
+        lose.OwnerId = owner;
+        lose.RestOfMinute = ContinueMinutes;
+        Send(peer, NetWorkCommandId::Lose, Write(lose));
+        Message::NoticeResponse notice;
+        notice.OwnerId = owner;
+        notice.Kind = MultiBattleNoticeKind::Lose;
+        return Broadcast(*room, NetWorkCommandId::Notice, Write(notice));
+    }
+    case NetWorkCommandId::Continue: {
+        const auto request = Read<Message::ContinueRequest>(body);
+        if (!member->lost || room->result != MultiResultType::None) {
+            return Refuse(peer, "there is nothing to continue");
+        }
+        Message::ContinueResponse answer;
+        if (request.Free) {
+            if (_rules.Now() < member->continueFrom) {
+                return Refuse(peer, "the free continue is not due yet");
+            }
+        } else {
+            std::optional<std::vector<Entities::ItemInfo>> left = _rules.ChargeContinue(owner, room->quest);
+            if (!left) {
+                return Refuse(peer, "too few items to continue");
+            }
+            answer.Items = std::move(*left);
+        }
+        member->lost = false;
+        answer.RequestId = request.RequestId;
+        answer.OwnerId = owner;
+        return Send(peer, NetWorkCommandId::Continue, Write(answer));
+    }
+    case NetWorkCommandId::Retire: {
+        const auto request = Read<Message::RetireRequest>(body);
+        member->retired = true;
+        Message::RetireResponse retired;
+        retired.RequestId = request.RequestId;
+        retired.OwnerId = owner;
+        Send(peer, NetWorkCommandId::Retire, Write(retired));
+        member->peer = nullptr;
+        _peerRooms.erase(peer.get());
+        return;
+    }
+    default:
+        Log::Debug("Realtime: player {} sent {}, which the server does not take", owner, EnumName(command));
+        return Refuse(peer, "the server does not take that message");
+    }
+}
+
+Battle::MultiBattleStartParam Rooms::StartOf(const Room& room, const Member& member) const {
+    Battle::MultiBattleStartParam start;
+    start.OwnerId = member.player;
+    start.SequenceId = room.sequence;
+    start.Party = member.entry.party;
+    start.CurrentQuest = std::make_shared<Entities::QuestInfo>(room.quest);
+    start.GroupMachinaId = member.entry.groupMachinaId;
+    start.TeamSkillId = member.entry.teamSkillId;
+    start.TeamSkillNeeds = member.entry.teamSkillNeeds;
+    start.BattleSeconds = std::max<int64_t>(room.endsAt - _rules.Now(), 0);
+    return start;
+}
+
+void Rooms::Create(const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::CreateRequest>(body);
+    if (RoomOf(peer)) {
+        return Refuse(peer, "the connection is in a room already");
+    }
+    const Entities::QuestInfo quest{request.GroupId, request.StageId, request.QuestId};
+    const int64_t hitPoints = _rules.BossHitPoints(quest);
+    std::optional<RoomEntry> entry =
+        hitPoints > 0 ? _rules.Enter(peer->Player(), quest, request.PartyNo) : std::nullopt;
+    if (!entry) {
+        return Refuse(peer, "that quest cannot be fought together");
+    }
+    Room room{.battleId = _nextBattleId++,
+              .quest = quest,
+              .host = peer->Player(),
+              .hp = hitPoints,
+              .maxHp = hitPoints,
+              .endsAt = _rules.Now() + BattleSeconds};
+    room.members.push_back({.player = peer->Player(), .peer = peer, .entry = std::move(*entry)});
+    Battle::MultiBattleCreateParam created;
+    static_cast<Battle::MultiBattleStartParam&>(created) = StartOf(room, room.members.back());
+    created.RequestId = request.RequestId;
+    created.BattleId = room.battleId;
+    created.UsedItems = std::vector<Entities::ItemInfo>{};
+    _peerRooms[peer.get()] = room.battleId;
+    const int64_t id = room.battleId;
+    _rooms.emplace(id, std::move(room));
+    Send(peer, NetWorkCommandId::Create, Write(created));
+    Message::JoinResponse joined;
+    const Member& host = _rooms.at(id).members.back();
+    joined.OwnerId = host.player;
+    joined.JoinUserId = host.player;
+    joined.JoinUserName = host.entry.name;
+    joined.FavoriteCharaId = host.entry.favourite.Id;
+    joined.FavoriteDressId = static_cast<uint8_t>(host.entry.favourite.DressId);
+    Broadcast(_rooms.at(id), NetWorkCommandId::Join, Write(joined));
+}
+
+void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::JoinRequest>(body);
+    const auto found = _rooms.find(peer->ContextId());
+    if (found == _rooms.end() || RoomOf(peer)) {
+        return Refuse(peer, "there is no such room to join");
+    }
+    Room& room = found->second;
+    Settle(room);
+    if (room.result != MultiResultType::None || room.MemberOf(peer->Player()) ||
+        static_cast<int>(room.members.size()) >= MaxMembers) {
+        return Refuse(peer, "the room cannot be joined");
+    }
+    std::optional<RoomEntry> entry = _rules.Enter(peer->Player(), room.quest, request.PartyNo);
+    if (!entry) {
+        return Refuse(peer, "that party cannot enter the room");
+    }
+    room.members.push_back({.player = peer->Player(), .peer = peer, .entry = std::move(*entry)});
+    _peerRooms[peer.get()] = room.battleId;
+    Battle::MultiBattleStartParam start = StartOf(room, room.members.back());
+    start.RequestId = request.RequestId;
+    Send(peer, NetWorkCommandId::Start, Write(start));
+    const Member& joiner = room.members.back();
+    Message::JoinResponse joined;
+    joined.OwnerId = joiner.player;
+    joined.JoinUserId = joiner.player;
+    joined.JoinUserName = joiner.entry.name;
+    joined.FavoriteCharaId = joiner.entry.favourite.Id;
+    joined.FavoriteDressId = static_cast<uint8_t>(joiner.entry.favourite.DressId);
+    Broadcast(room, NetWorkCommandId::Join, Write(joined));
+    Message::SyncResponse sync;
+    sync.SequenceId = room.sequence;
+    sync.Hp = room.hp;
+    Send(peer, NetWorkCommandId::Sync, Write(sync));
+}
+
+void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::InterruptRequest>(body);
+    const auto found = _rooms.find(peer->ContextId());
+    Member* member = found == _rooms.end() ? nullptr : found->second.MemberOf(peer->Player());
+    if (!member || member->retired) {
+        return Refuse(peer, "the player has no battle there to return to");
+    }
+    Room& room = found->second;
+    Settle(room);
+    if (room.result != MultiResultType::None) {
+        return Refuse(peer, "that battle is over");
+    }
+    member->peer = peer;
+    _peerRooms[peer.get()] = room.battleId;
+    Battle::MultiBattleInterraptParam back;
+    static_cast<Battle::MultiBattleStartParam&>(back) = StartOf(room, *member);
+    back.RequestId = request.RequestId;
+    back.RestOfMinute =
+        member->lost ? static_cast<int>(std::max<int64_t>(member->continueFrom - _rules.Now(), 0) / 60) : 0;
+    Send(peer, NetWorkCommandId::Interrupt, Write(back));
+    Message::SyncResponse sync;
+    sync.SequenceId = room.sequence;
+    sync.Hp = room.hp;
+    Send(peer, NetWorkCommandId::Sync, Write(sync));
+}
+
+void Rooms::Attack(Room& room, Member& member, std::string_view body) {
+    const auto request = Read<Message::AttackRequest>(body);
+    const std::shared_ptr<Peer> peer = member.peer;
+    if (request.Damage < 0 || member.lost || room.result != MultiResultType::None) {
+        return Refuse(peer, "that attack cannot count");
+    }
+    Message::AttackResponse attack;
+    attack.RequestId = request.RequestId;
+    attack.OwnerId = member.player;
+    attack.Damage = request.Damage;
+    attack.Addition = request.Addition;
+    attack.Mode = request.Mode;
+    // A request that is sent again counts once: its answer is given again and nothing changes.
+    const std::string id = request.RequestId.value_or("");
+    const bool isNew = id.empty() || std::ranges::find(room.countedRequests, id) == room.countedRequests.end();
+    if (isNew) {
+        room.countedRequests.push_back(id);
+        const int64_t dealt = std::min<int64_t>(request.Damage, room.hp);
+        room.hp -= dealt;
+        ++room.sequence;
+        ++_countedAttacks;
+        member.totalDamage += request.Damage;
+        const int gained = static_cast<int>(std::max<int64_t>(dealt * 100 / std::max<int64_t>(room.maxHp, 1), 1));
+        member.contribution += gained;
+        Message::ContributionResponse contribution;
+        contribution.OwnerId = member.player;
+        contribution.Contribution = gained;
+        attack.SequenceId = room.sequence;
+        attack.Hp = room.hp;
+        attack.StatusRatio = room.maxHp > 0 ? static_cast<float>(room.hp) / static_cast<float>(room.maxHp) : 0.0F;
+        Send(peer, NetWorkCommandId::Attack, Write(attack));
+        for (Member& other : room.members) {
+            if (other.peer && other.player != member.player) {
+                other.peer->Deliver(Frame(NetWorkCommandId::Attack, Write(attack)));
+            }
+        }
+        if (peer) {
+            peer->Deliver(Frame(NetWorkCommandId::Contribution, Write(contribution)));
+        }
+        Settle(room);
+    } else {
+        attack.SequenceId = room.sequence;
+        attack.Hp = room.hp;
+        Send(peer, NetWorkCommandId::Attack, Write(attack));
+    }
+}
+
+void Rooms::Settle(Room& room) {
+    if (room.result != MultiResultType::None) {
+        return;
+    }
+    if (room.hp <= 0) {
+        room.result = MultiResultType::Win;
+    } else if (_rules.Now() >= room.endsAt) {
+        room.result = MultiResultType::Lose;
+    } else {
+        return;
+    }
+    Broadcast(room, NetWorkCommandId::Ranking, Write(RankingOf(room)));
+    Message::ResultResponse result;
+    result.SequenceId = room.sequence;
+    result.Result = room.result;
+    Broadcast(room, NetWorkCommandId::Result, Write(result));
+}
+
+Message::RankingResponse Rooms::RankingOf(const Room& room) const {
+    std::vector<const Member*> order;
+    for (const Member& member : room.members) {
+        order.push_back(&member);
+    }
+    std::ranges::stable_sort(order, std::greater{}, [](const Member* member) { return member->contribution; });
+    Message::RankingResponse ranking;
+    ranking.SequenceId = room.sequence;
+    ranking.Players.emplace();
+    for (size_t index = 0; index < order.size(); ++index) {
+        const Member& member = *order[index];
+        Entities::PlayerInfo player;
+        player.UserId = member.player;
+        player.Rank = static_cast<int>(index) + 1;
+        player.Contribution = member.contribution;
+        player.TotalDamage = member.totalDamage;
+        player.Name = member.entry.name;
+        player.Chara = std::make_shared<Entities::CharaInfo>(member.entry.favourite);
+        player.UserRank = member.entry.userRank;
+        ranking.Players->push_back(std::move(player));
+    }
+    return ranking;
+}
+
+std::vector<RoomView> Rooms::List() const {
+    const std::scoped_lock guard(_lock);
+    std::vector<RoomView> views;
+    for (const auto& [id, room] : _rooms) {
+        RoomView view{.battleId = id,
+                      .quest = room.quest,
+                      .host = room.host,
+                      .hp = room.hp,
+                      .maxHp = room.maxHp,
+                      .secondsLeft = std::max<int64_t>(room.endsAt - _rules.Now(), 0),
+                      .result = room.result};
+        for (const Member& member : room.members) {
+            view.members.push_back(member.player);
+        }
+        views.push_back(std::move(view));
+    }
+    return views;
+}
+
+std::optional<RoomView> Rooms::Find(int64_t battleId) const {
+    for (RoomView& view : List()) {
+        if (view.battleId == battleId) {
+            return std::move(view);
+        }
+    }
+    return std::nullopt;
+}
+
+int64_t Rooms::CountedAttacks() const {
+    const std::scoped_lock guard(_lock);
+    return _countedAttacks;
+}
+
+} // namespace Tamsel::Server

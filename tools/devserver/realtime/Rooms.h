@@ -1,0 +1,139 @@
+#pragma once
+
+#include "api/realtime/BattleParams.h"
+#include "devserver/realtime/RealtimeServer.h"
+#include "masterdata/enums/MultiEnums.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace Tamsel::Server {
+
+/// What a player brings into a room, by the rules of the game.
+struct RoomEntry {
+    std::vector<Battle::MPMemberInfo> party;
+    int groupMachinaId = 0;
+    int teamSkillId = 0;
+    int teamSkillNeeds = 0;
+    std::string name;
+    Entities::CharaInfo favourite;
+    int userRank = 0;
+};
+
+/// The rules that the rooms ask the game's tables and the player's records about. Called on the realtime threads.
+class RoomRules {
+public:
+    virtual ~RoomRules() = default;
+
+    /// The player enters the quest with that party; none when the quest or the party cannot be used.
+    virtual std::optional<RoomEntry> Enter(int player, const Entities::QuestInfo& quest, int partyNo) = 0;
+
+    /// The shared boss's hit points; 0 for a quest that is no co-operative battle.
+    virtual int64_t BossHitPoints(const Entities::QuestInfo& quest) = 0;
+
+    /// Takes the paid continue's price; the items left, or none when the player has too few.
+    virtual std::optional<std::vector<Entities::ItemInfo>> ChargeContinue(int player,
+                                                                          const Entities::QuestInfo& quest) = 0;
+
+    /// Whole seconds since some fixed moment, by the server's clock.
+    virtual int64_t Now() = 0;
+};
+
+/// One way for the channel to go wrong, armed per command ("Attack") or for all ("*").
+struct RealtimeFault {
+    NESTED_ENUM(Kind, int32_t, None, Drop, Close, Empty, Short);
+    Kind kind = Kind::None;
+    std::string command;
+    int timesLeft = 1;
+};
+
+/// A room as the lobby lists it.
+struct RoomView {
+    int64_t battleId = 0;
+    Entities::QuestInfo quest;
+    int host = 0;
+    std::vector<int> members;
+    int64_t hp = 0;
+    int64_t maxHp = 0;
+    int64_t secondsLeft = 0;
+    MultiResultType result = MultiResultType::None;
+};
+
+/// The co-operative battles, in memory: rooms of up to four players who share one boss. Every request is checked
+/// against the room and the player before it counts; each answer that acknowledges a request carries its id.
+class Rooms : public PeerListener {
+public:
+    static constexpr int MaxMembers = 4;
+    static constexpr int64_t BattleSeconds = 30 * 60;
+    static constexpr int ContinueMinutes = 3;
+
+    explicit Rooms(RoomRules& rules) : _rules(rules) {}
+
+    void Opened(const std::shared_ptr<Peer>& peer) override;
+    void Received(const std::shared_ptr<Peer>& peer, std::string frame) override;
+    void Ended(const std::shared_ptr<Peer>& peer) override;
+    void Shutdown() override;
+
+    /// "drop", "close", "empty" or "short" for a command's name or "*"; "none" disarms. Throws std::invalid_argument.
+    void Arm(std::string_view command, std::string_view kind, int times);
+
+    std::vector<RoomView> List() const;
+    std::optional<RoomView> Find(int64_t battleId) const;
+
+    /// Attacks that counted, by their request ids; for the load tool and tests.
+    int64_t CountedAttacks() const;
+
+private:
+    struct Member {
+        int player = 0;
+        std::shared_ptr<Peer> peer;
+        RoomEntry entry;
+        int contribution = 0;
+        int64_t totalDamage = 0;
+        bool lost = false;
+        bool retired = false;
+        int64_t continueFrom = 0;
+    };
+
+    struct Room {
+        int64_t battleId = 0;
+        Entities::QuestInfo quest;
+        int host = 0;
+        int64_t hp = 0;
+        int64_t maxHp = 0;
+        int64_t sequence = 0;
+        int64_t endsAt = 0;
+        MultiResultType result = MultiResultType::None;
+        std::vector<Member> members;
+        std::vector<std::string> countedRequests;
+
+        Member* MemberOf(int player);
+    };
+
+    void Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body);
+    void Create(const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Join(const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Attack(Room& room, Member& member, std::string_view body);
+    void Settle(Room& room);
+    void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
+    void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
+    void Refuse(const std::shared_ptr<Peer>& peer, std::string message);
+    Room* RoomOf(const std::shared_ptr<Peer>& peer);
+    Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
+    Message::RankingResponse RankingOf(const Room& room) const;
+    RealtimeFault::Kind TakeFault(NetWorkCommandId command);
+
+    RoomRules& _rules;
+    mutable std::mutex _lock;
+    std::map<int64_t, Room> _rooms;
+    std::map<const Peer*, int64_t> _peerRooms;
+    std::vector<RealtimeFault> _faults;
+    int64_t _nextBattleId = 1;
+    int64_t _countedAttacks = 0;
+    RealtimeFault::Kind _pendingFault = RealtimeFault::Kind::None;
+};
+
+} // namespace Tamsel::Server
