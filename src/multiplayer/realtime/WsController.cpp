@@ -135,7 +135,6 @@ struct WsController::Link {
         const std::scoped_lock guard(socketsLock);
         if (id == liveId) {
             Log::Info("ws connected");
-            connecting = false;
             status.Update(WsState::Connected);
         }
     }
@@ -152,7 +151,6 @@ struct WsController::Link {
         live = std::move(temporary);
         liveId = id;
         temporaryId = 0;
-        connecting = false;
         status.Update(WsState::Connected);
         reconnected = true;
     }
@@ -302,6 +300,8 @@ std::unique_ptr<Platform::WebSocketClient> WsController::OpenSocket(ConnectType 
                     for (std::string& frame : batch) {
                         link->queued.push_back(std::move(frame));
                     }
+                    // The server speaks first, so the opening is over with its greeting.
+                    link->connecting = false;
                 }
             },
         .pinged = [] { Log::Debug("pinged from server."); },

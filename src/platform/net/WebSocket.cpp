@@ -207,8 +207,12 @@ struct WebSocketClient::Connection {
             Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
             return;
         }
+        // A close from the other side ends a write too; the read that is waiting reports it.
+        if (error == websocket::error::closed || (error && isClosing)) {
+            return;
+        }
         if (error) {
-            return isClosing ? void() : Fail("a message could not be sent: " + error.message());
+            return Fail("a message could not be sent: " + error.message());
         }
         WriteNext();
     }
