@@ -13,6 +13,10 @@ namespace Tamsel {
 /// item.
 template <class View> class ItemPictureCtrl : public Trackable, public IItemIconRequestItem {
 public:
+    ItemPictureCtrl() = default;
+    /// For a picture made by code, such as a copy of another's.
+    explicit ItemPictureCtrl(Ref<View> picture) : _icon(std::move(picture)) {}
+
     std::optional<Tamsel::ItemID> ItemID() const override { return _itemId; }
     void SetItemID(const std::optional<Tamsel::ItemID>& item) { _itemId = item; }
     void SetIcon(std::shared_ptr<const Sprite> sprite) override;

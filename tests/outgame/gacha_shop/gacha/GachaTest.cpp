@@ -1,0 +1,148 @@
+#include "outgame/gacha_shop/gacha/GachaScene.h"
+#include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
+#include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
+#include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
+#include "support/PlayerTest.h"
+#include "userdata/operations/Answers.h"
+
+namespace Tamsel::Gacha {
+namespace {
+
+using namespace testing;
+
+TEST(GachaSwipeTest, OnlyTheDistanceBeyondTheDeadZoneMoves) {
+    constexpr float threshold = 10;
+    const struct {
+        Vec2 distance;
+        float move;
+        float idle;
+    } cases[] = {
+        {{0, 0}, 0, 0},      {{9, -9}, 0, 0}, // inside the dead zone
+        {{0, 460}, -450, 0},                  // up: the carousel goes on
+        {{0, -460}, 450, 0},                  // down: back
+        {{30, 10}, 0, 20},                    // the dead zone's edge moves already
+        {{-30, 0}, 0, -20},
+    };
+    for (const auto& [distance, move, idle] : cases) {
+        EXPECT_EQ(GachaEventTrigger::MoveOf(distance, threshold), move) << distance.x << "," << distance.y;
+        EXPECT_EQ(GachaEventTrigger::IdleOf(distance, threshold), idle) << distance.x << "," << distance.y;
+    }
+}
+
+TEST(GachaSwipeTest, AHalfGoesToTheEvenPage) {
+    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {1.49f, 1}, {0.51f, 1}, {0, 0}};
+    for (const auto& [position, page] : cases) {
+        EXPECT_EQ(GachaScene::NearestPage(position), page) << position;
+    }
+}
+
+TEST(GachaPrizeTest, ThreeIconsToAColumn) {
+    const std::pair<int, int> cases[] = {{10, 4}, {1, 1}, {3, 1}, {4, 2}, {11, 4}, {0, 0}};
+    for (const auto& [prizes, columns] : cases) {
+        EXPECT_EQ(GachaPrizeWindow::ColumnsFor(prizes, 3), columns) << prizes;
+    }
+}
+
+UserItemDataResponse Added(const ItemID& item) {
+    return {item, 1};
+}
+
+class GachaEffectTest : public Testing::PlayerTest {
+protected:
+    GachaEffectTest() {
+        LoadPlayer();
+        effect = Make<GachaEffect>("Performance: {use: Gacha/Performance}");
+        Step();
+    }
+
+    /// Ten crew members, SSR ones at the places given and R ones elsewhere.
+    static std::vector<ItemID> Draw(std::initializer_list<int> topPlaces) {
+        std::vector<ItemID> items(10, ItemID::Character(10001));
+        for (const int place : topPlaces) {
+            items[place] = ItemID::Character(10005);
+        }
+        return items;
+    }
+
+    void Advance() {
+        effect->StartRoutine(effect->GachaLoop());
+        Step();
+    }
+
+    Engine::Ref<GachaEffect> effect;
+};
+
+TEST_F(GachaEffectTest, ASkipStopsAtEachTopRarityPrizeAfterTheOneShownAndThenEnds) {
+    effect->LotteryEffectFollowLever(0, Draw({3, 7}));
+    EXPECT_THAT(effect->SkipTargets(), ElementsAre(8, 4));
+    EXPECT_EQ(effect->LoopCount(), 10) << "the first prize is on show";
+
+    effect->PressSkip();
+    EXPECT_EQ(effect->CurrentSkipState(), SkipState::None);
+    Advance();
+    EXPECT_EQ(effect->LoopCount(), 7) << "the fourth prize, the first SSR, is on show";
+
+    effect->PressSkip();
+    Advance();
+    EXPECT_EQ(effect->LoopCount(), 3) << "the eighth prize, the second SSR";
+
+    effect->PressSkip();
+    EXPECT_EQ(effect->CurrentSkipState(), SkipState::Exit) << "nothing rarer follows";
+}
+
+TEST_F(GachaEffectTest, ASkipOnASingleDrawEndsItEvenForAnSSR) {
+    effect->LotteryEffectFollowLever(0, {ItemID::Character(10005)});
+    EXPECT_THAT(effect->SkipTargets(), ElementsAre(2));
+    effect->PressSkip();
+    EXPECT_EQ(effect->CurrentSkipState(), SkipState::Exit);
+}
+
+TEST_F(GachaEffectTest, EachRevealHasTheParametersOfItsPrize) {
+    effect->LotteryEffectFollowLever(0, {ItemID::Character(10005), ItemID::Equipment(20006), ItemID::Equipment(20001),
+                                         ItemID(ItemCategory::GrowthItem, 3001)});
+    const auto& params = effect->ItemParams();
+    ASSERT_EQ(params.size(), 4U);
+    EXPECT_EQ(params[0]._rarity, 3);
+    EXPECT_EQ(params[0]._element, static_cast<int>(Element::Blue) + 1);
+    EXPECT_EQ(params[1]._rarity, 2) << "equipment counts a step lower";
+    EXPECT_EQ(params[1]._element, 0);
+    EXPECT_EQ(params[2]._rarity, 0) << "N equipment stays N";
+    EXPECT_EQ(params[3]._rarity, static_cast<int>(Rarity::None));
+    EXPECT_NE(params[0]._cut, GachaEffect::BlueLight);
+    EXPECT_THAT(effect->SkipTargets(), ElementsAre(5));
+}
+
+TEST_F(GachaEffectTest, TheEarliestCopyOfACrewMemberDrawnTwiceIsTheNewOne) {
+    UserData::UserGachaResponse response;
+    response.Adds =
+        std::vector{Added(ItemID::Character(10017)), Added(ItemID::Character(10001)), Added(ItemID::Character(10017))};
+    response.PCDuplicates = std::vector<GachaResponse::DuplicateResponce>{
+        {10017, std::make_shared<UserItemDataResponse>(Added(ItemID(ItemCategory::LimitBreakItem, 10017)))}};
+    effect->SetNewFlg(response);
+    const auto& duplicates = effect->Duplicates();
+    ASSERT_EQ(duplicates.size(), 3U);
+    EXPECT_FALSE(duplicates[0]);
+    EXPECT_FALSE(duplicates[1]) << "no entry for this one";
+    ASSERT_TRUE(duplicates[2]);
+    EXPECT_EQ(*duplicates[2], ItemID(ItemCategory::LimitBreakItem, 10017));
+}
+
+TEST_F(GachaEffectTest, TheBuildUpGoesByTheTopRarityAsTheItemsStand) {
+    const auto [top, count] = GachaScene::TopRarity({Added(ItemID::Equipment(20006))});
+    EXPECT_EQ(top, Rarity::SR) << "SSR equipment counts as SR";
+    EXPECT_EQ(count, 0) << "and its own rarity is compared";
+    const auto [mixed, many] = GachaScene::TopRarity(
+        {Added(ItemID::Character(10005)), Added(ItemID::Character(10001)), Added(ItemID::Character(10008))});
+    EXPECT_EQ(mixed, Rarity::SSR);
+    EXPECT_EQ(many, 2);
+}
+
+TEST_F(GachaEffectTest, TheCounterReadsInDigitSprites) {
+    EXPECT_EQ(effect->LoopText(1), R"(<sprite name="ga1">)");
+    EXPECT_EQ(effect->LoopText(10), R"(<sprite name="ga1"><sprite name="ga0">)");
+    EXPECT_EQ(effect->LoopText(11), R"(<sprite name="ga1"><sprite name="ga1">)");
+    EXPECT_EQ(effect->LoopText(12), "");
+}
+
+} // namespace
+} // namespace Tamsel::Gacha
