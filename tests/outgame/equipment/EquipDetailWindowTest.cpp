@@ -103,7 +103,14 @@ TEST_F(EquipDetailWindowTest, OnlyABreakThatTheServerMadeIsPresented) {
     Click(breakLimit);
     StepSeconds(1);
     EXPECT_EQ(Presentations(), 1);
-    Scenes::FindComponents<EquipRarityUpDirection>()[0]->OnCloseEvent();
+    const Ref<EquipRarityUpDirection> presentation = Scenes::FindComponents<EquipRarityUpDirection>()[0];
+    const Ref<Node> hint = presentation->Owner().Find("Card/Hint");
+    hint->SetActive(false);
+    EXPECT_FALSE(presentation->CloseHandling()) << "neither its button nor the back key closes it before the hint";
+    StepSeconds(1);
+    EXPECT_EQ(Presentations(), 1);
+    hint->SetActive(true);
+    EXPECT_TRUE(presentation->CloseHandling());
     StepSeconds(1);
     EXPECT_EQ(Presentations(), 0);
     EXPECT_EQ(window->CurrentDisplay(), EquipDetailWindow::Display::Enhance) << "the cap rose to 20";

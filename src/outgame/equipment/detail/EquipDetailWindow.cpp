@@ -74,7 +74,17 @@ void Show(const Ref<UIButtonObj>& button, bool shown) {
 
 void EquipRarityUpDirection::WhenCreated() {
     Super::WhenCreated();
-    _close.SetListener(Bind(this, [this] { OnCloseEvent(); }));
+    _close.SetListener(Bind(this, [this] { CloseHandling(); }));
+    OverlapWindowCtrl::AddOverlapWindow(this, &EquipRarityUpDirection::CloseHandling);
+}
+
+bool EquipRarityUpDirection::CloseHandling() {
+    // Until the hint to tap shows, the presentation is still playing and stays.
+    if (_touchObj && !_touchObj->ActiveInHierarchy()) {
+        return false;
+    }
+    OnCloseEvent();
+    return true;
 }
 
 void EquipRarityUpDirection::WhenDestroyed() {

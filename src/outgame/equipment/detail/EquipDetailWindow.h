@@ -45,6 +45,9 @@ public:
     /// Plays the state of that tier.
     void PlayTier(int limitBreak);
 
+    /// The close button and the back key: refused while the hint to tap is not shown yet.
+    bool CloseHandling();
+
     /// When the player has closed it.
     Event<> OnCloseEvent;
 
