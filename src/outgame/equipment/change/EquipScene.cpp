@@ -58,6 +58,10 @@ void EquipScene::Overwritten() {
 Routine EquipScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay over this one named the header after itself.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
 }
 
 void EquipScene::DisposeScene() {
