@@ -91,7 +91,8 @@ TEST_F(GachaServerTest, TenDrawsChargeFreeGemsFirstAndConvertTheCrewMetAgain) {
 
 TEST_F(GachaServerTest, ADrawThatCannotBePaidOrIsNotOnOfferChargesNothing) {
     EXPECT_FALSE(Draw(1, 2, 1).succeeded) << "paid gems alone pay for this one";
-    EXPECT_FALSE(Draw(6, 1, 1).succeeded) << "no ticket";
+    ASSERT_TRUE(Draw(6, 1, 1).succeeded) << "a new player's ticket";
+    EXPECT_FALSE(Draw(6, 1, 1).succeeded) << "no ticket left";
     EXPECT_FALSE(Draw(5, 1, 1).succeeded) << "the first-time draw is over for this player";
     EXPECT_FALSE(Draw(1, 1, 9).succeeded) << "no such pattern";
     _server.AsPlayer([](Server::Call& call) {
@@ -103,9 +104,8 @@ TEST_F(GachaServerTest, ADrawThatCannotBePaidOrIsNotOnOfferChargesNothing) {
     EXPECT_EQ(Count(FreeGems), 40);
 }
 
-TEST_F(GachaServerTest, TheOnceADayDrawAndTheLastTicketLeaveTheList) {
+TEST_F(GachaServerTest, TheOnceADayDrawLeavesTheListUntilTheNextDay) {
     Give(PaidGems, 30);
-    Give(Ticket, 1);
     ASSERT_TRUE(IsListed(1, 2, 1));
     const GachaResponse daily = Drawn(1, 2, 1);
     EXPECT_FALSE(daily.Continuous);
@@ -117,6 +117,7 @@ TEST_F(GachaServerTest, TheOnceADayDrawAndTheLastTicketLeaveTheList) {
     _server.SetClock(StartTime().AddDays(1));
     EXPECT_TRUE(IsListed(1, 2, 1));
 
+    EXPECT_EQ(Count(Ticket), 1) << "a new player has one";
     ASSERT_TRUE(Draw(6, 1, 1).succeeded);
     EXPECT_EQ(Count(Ticket), 0);
 }
