@@ -3,6 +3,7 @@
 #include "devserver/core/Routes.h"
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
+#include "devserver/state/TutorialProgress.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/item/ItemsMasterItem.h"
 
@@ -99,13 +100,36 @@ size_t Length(std::string_view text) {
     return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+/// A line break, a tab or another control character.
+bool HasControl(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+/// Nothing but spaces, the ideographic one too.
+bool IsBlank(std::string_view text) {
+    constexpr std::string_view IdeographicSpace = "\u3000";
+    while (!text.empty()) {
+        if (text.front() == ' ') {
+            text.remove_prefix(1);
+        } else if (text.starts_with(IdeographicSpace)) {
+            text.remove_prefix(IdeographicSpace.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ValidName(const std::string& name) {
-    Require(!name.empty() && Length(name) <= LongestName, ResultCode::BadRequest);
+    Require(!IsBlank(name) && !HasControl(name) && Length(name) <= LongestName, ResultCode::BadRequest);
     return name;
 }
 
+// Naming the player is also the introduction's step of the name.
 std::string UpdateName(Call& call, const UserNameRequest& request) {
-    return Player(call).Profile().name = ValidName(request.PlayerName);
+    std::string name = Player(call).Profile().name = ValidName(request.PlayerName);
+    call.Mine<TutorialProgress>().open.ShouldInputName = false;
+    return name;
 }
 
 const Routes routes = {

@@ -194,15 +194,19 @@ TweenSpeedZoomModel::TweenSpeedZoomModel(Ref<Node> owner, float speed, float fro
 // The controller
 
 void CameraController::Init() {
-    for (const Ref<Node>& child : Owner().Children()) {
-        for (const auto& component : child->OwnedComponents()) {
-            if (auto* movable = dynamic_cast<IMovableCamera*>(component.get()); movable && !_moveCamera) {
+    for (const Ref<Component>& below : Owner().GetComponentsInChildren<Component>(Inactive::Include)) {
+        if (&below->Owner() == &Owner()) {
+            continue;
+        }
+        {
+            Component* component = below.Get();
+            if (auto* movable = dynamic_cast<IMovableCamera*>(component); movable && !_moveCamera) {
                 _moveCamera = movable;
-                _moveCameraComponent = component.get();
+                _moveCameraComponent = component;
             }
-            if (auto* zoomable = dynamic_cast<IZoomableCamera*>(component.get()); zoomable && !_zoomCamera) {
+            if (auto* zoomable = dynamic_cast<IZoomableCamera*>(component); zoomable && !_zoomCamera) {
                 _zoomCamera = zoomable;
-                _zoomCameraComponent = component.get();
+                _zoomCameraComponent = component;
             }
         }
     }
