@@ -4,6 +4,7 @@
 
 #include "api/records/GachaRecords.h"
 #include "devserver/core/Routes.h"
+#include "devserver/handlers/GachaDraws.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
@@ -118,7 +119,8 @@ template <class T> Row<T> PickByWeight(Call& call, const Rows<T>& rows) {
     return rows.front();
 }
 
-/// The prizes of one draw of the pattern, in draw order: each content's lottery as often as it says.
+} // namespace
+
 std::vector<ItemDetail> DrawPrizes(Call& call, const GachaSetMaster& pattern) {
     const ServerMasterItem& server = *call.Rules().ServerItem;
     std::vector<ItemDetail> prizes;
@@ -140,6 +142,8 @@ std::vector<ItemDetail> DrawPrizes(Call& call, const GachaSetMaster& pattern) {
     }
     return prizes;
 }
+
+namespace {
 
 /// The extras of the pattern: one by weight of each group that shares a parent.
 std::vector<ItemDetail> DrawBonus(Call& call, const GachaSetMaster& pattern) {
@@ -183,6 +187,9 @@ GachaResponse Draw(Call& call, const GachaRequest& request) {
                                                                     row.PatternId == request.PatternId;
                                                          }),
                                                 ResultCode::BadRequest);
+    if (pattern->Limit == LimitKind::Retry) {
+        return DrawToDecide(call, *pattern);
+    }
     Require(IsDrawable(call, *pattern), ResultCode::BadRequest);
 
     Player player(call);

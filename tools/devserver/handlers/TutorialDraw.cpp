@@ -1,8 +1,8 @@
 // Draws of the redrawable kind, as the introduction's first draw is: each draw is shown but not kept, as often as the
-// player likes, until the player accepts the last one, which is then kept.
+// player likes, until the player accepts the last one, which is then kept. The gacha's draw hands them over.
 
-#include "api/records/GachaRecords.h"
 #include "devserver/core/Routes.h"
+#include "devserver/handlers/GachaDraws.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "masterdata/server/ServerMasterItem.h"
@@ -20,68 +20,15 @@ struct PendingDraw {
     RECORD(PendingDraw, gachaId, setId, patternId, prizes);
 };
 
-Row<GachaSetMaster> PatternOf(Call& call, const GachaRequest& request) {
-    const auto& patterns = call.Rules().GachaItem->GachaSetMaster;
-    return Require(FirstRow(patterns,
-                            [&](const GachaSetMaster& row) {
-                                return row.GachaId == request.GachaId && row.SetID == request.SetId &&
-                                       row.PatternId == request.PatternId;
-                            }),
-                   ResultCode::GachaNotPattern);
-}
+} // namespace
 
-/// One weighted pick among `rows`; null when none has a weight.
-template <class T> Row<T> Pick(Call& call, const Rows<T>& rows) {
-    int total = 0;
-    for (const Row<T>& row : rows) {
-        total += std::max(row->Weight, 0);
-    }
-    if (total <= 0) {
-        return nullptr;
-    }
-    int roll = call.Random(0, total);
-    for (const Row<T>& row : rows) {
-        roll -= std::max(row->Weight, 0);
-        if (roll < 0) {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
-/// What the pattern's lotteries give, in the order of its contents.
-std::vector<ItemDetail> Draw(Call& call, const GachaSetMaster& pattern) {
-    const Tables& rules = call.Rules();
-    std::vector<ItemDetail> prizes;
-    for (const Row<GachaContentMaster>& content : rules.GachaItem->GachaContentMaster) {
-        if (content->GachaId != pattern.GachaId || content->SetID != pattern.SetID ||
-            content->PatternId != pattern.PatternId) {
-            continue;
-        }
-        const Rows<GachaLotterySetMaster> rarities =
-            RowsWhere(rules.ServerItem->GachaLotterySetMaster,
-                      [&](const GachaLotterySetMaster& row) { return row.LotterySetId == content->LotterySetId; });
-        for (int n = 0; n < content->LotteryNum; ++n) {
-            const Row<GachaLotterySetMaster> rarity = Require(Pick(call, rarities), ResultCode::GachaNotProducts);
-            const Rows<GachaPrizeSetMaster> prizeRows =
-                RowsWhere(rules.ServerItem->GachaPrizeSetMaster,
-                          [&](const GachaPrizeSetMaster& row) { return row.PrizeSetId == rarity->PrizeSetId; });
-            const Row<GachaPrizeSetMaster> prize = Require(Pick(call, prizeRows), ResultCode::GachaNotProducts);
-            prizes.emplace_back(ItemID(prize->ItemCategoryId, prize->ItemId), std::max(prize->ItemNum, 1));
-        }
-    }
-    Require(!prizes.empty(), ResultCode::GachaNotProducts);
-    return prizes;
-}
-
-GachaResponse Execute(Call& call, const GachaRequest& request) {
-    const Row<GachaSetMaster> pattern = PatternOf(call, request);
-    // TODO(outgame/gacha_shop): draws that are paid for and kept at once.
-    Require(pattern->Limit == LimitKind::Retry, ResultCode::GachaNotAvailable);
+GachaResponse DrawToDecide(Call& call, const GachaSetMaster& pattern) {
     // The first draw is the tutorial's, and is drawn while the tutorial asks for it.
     Require(call.Mine<TutorialProgress>().open.ShouldDrawGacha, ResultCode::GachaNotAvailable);
+    std::vector<ItemDetail> prizes = DrawPrizes(call, pattern);
+    Require(!prizes.empty(), ResultCode::GachaNotProducts);
     PendingDraw& pending = call.Mine<PendingDraw>();
-    pending = {request.GachaId, request.SetId, request.PatternId, Draw(call, *pattern)};
+    pending = {pattern.GachaId, pattern.SetID, pattern.PatternId, std::move(prizes)};
     GachaResponse answer;
     answer.Adds = std::vector<UserItemDataResponse>();
     for (const ItemDetail& prize : pending.prizes) {
@@ -89,6 +36,8 @@ GachaResponse Execute(Call& call, const GachaRequest& request) {
     }
     return answer;
 }
+
+namespace {
 
 GachaResponse Decide(Call& call, const GachaRequest& request) {
     PendingDraw& pending = call.Mine<PendingDraw>();
@@ -113,7 +62,6 @@ GachaResponse Decide(Call& call, const GachaRequest& request) {
 }
 
 const Routes routes = {
-    Post(EndPoint::GetGachaExec, &Execute),
     Post(EndPoint::GachaRetryDecision, &Decide),
 };
 

@@ -19,6 +19,7 @@
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/shop/GachaMasterItem.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
+#include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "sound/SeManager.h"
 #include "story/introduction/flow/IntroductionUIController.h"
 #include "story/introduction/stage/ScreenUI.h"
@@ -69,8 +70,7 @@ DESCRIBE(GachaPrizeWindow) {
 }
 
 DESCRIBE(GachaProcess) {
-    FIELDS(_gachaButton, _okButton, _repeatButton, _gachaResult);
-    OPTIONAL_FIELDS(_gachaPrefab);
+    FIELDS(_gachaPrefab, _gachaButton, _okButton, _repeatButton, _gachaResult);
 }
 
 // The result display
@@ -339,9 +339,32 @@ Routine GachaProcess::ExecuteGacha(std::shared_ptr<bool> drawn) {
         co_return;
     }
     const auto [highest, count] = HighestRarity(response->Adds);
-    (void)highest;
-    (void)count;
-    // TODO(outgame/gacha_shop): play the draw performance from _gachaPrefab with the highest rarity and its count.
+    std::vector<ItemID> items;
+    for (const UserItemDataResponse& added : response->Adds) {
+        items.push_back(added.ItemID);
+    }
+    const Ref<Gacha::GachaEffect> performance = _gachaPrefab ? Instantiate(_gachaPrefab, &Owner()) : nullptr;
+    if (!performance) {
+        Log::Error("the introduction's draw has no performance to play");
+        _response = response;
+        *drawn = true;
+        co_return;
+    }
+    const Flag finished;
+    performance->OnFinished = finished.Setter();
+    performance->Owner().SetActive(true);
+    const GachaRequest& request = Request();
+    performance->LotteryEffectPrevLever(request.GachaId, static_cast<Rarity>(highest), response->Adds.size() == 1,
+                                        count, false);
+    performance->LotteryEffectFollowLever(request.GachaId, std::move(items));
+    performance->SetNewFlg(*response);
+    performance->SetPrevTrigger();
+    performance->StartAnimation();
+    co_await Until(finished);
+    // One that is still there stays in the scene, hidden, until the scene ends.
+    if (performance) {
+        performance->Owner().SetActive(false);
+    }
     _response = response;
     *drawn = true;
 }

@@ -13,6 +13,9 @@ class Text;
 
 namespace Tamsel {
 class AnimatorCtrl;
+namespace Gacha {
+class GachaEffect;
+}
 class UIItemIcon;
 namespace CharacterDetail {
 class MasterCharacterDetailModel;
@@ -137,7 +140,7 @@ private:
     /// Draws until a draw brings something, saying so after each that does not.
     Routine DrawUntilShown();
 
-    Ref<Node> _gachaPrefab;
+    Ref<Gacha::GachaEffect> _gachaPrefab;
     Ref<Button> _gachaButton;
     Ref<Button> _okButton;
     Ref<Button> _repeatButton;
