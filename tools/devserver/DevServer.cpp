@@ -9,6 +9,7 @@
 #include "devserver/http/HttpsServer.h"
 #include "devserver/realtime/GameRoomRules.h"
 #include "devserver/realtime/RealtimeServer.h"
+#include "devserver/state/Follows.h"
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
 #include "framework/settings/Deployment.h"
@@ -230,6 +231,14 @@ void DevServer::OverrideTable(std::string name, std::string rows) {
 
 void DevServer::AsPlayer(const std::function<void(Call&)>& work, int player) {
     _state->RunAsPlayer(work, player);
+}
+
+int64_t DevServer::OpenRoom(int groupId, int stageId, int questId, int player) {
+    if (player == 0) {
+        _state->RunAsPlayer([](Call& call) { Neighbours::Settle(call); }, 1);
+        player = Neighbours::Ids().front();
+    }
+    return _state->rooms.Open(player, {groupId, stageId, questId});
 }
 
 std::map<std::string, std::string> DevServer::Records(int player) const {

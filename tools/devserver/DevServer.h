@@ -69,6 +69,10 @@ public:
     /// The first player of a server has the id 1.
     void AsPlayer(const std::function<void(Call&)>& work, int player = 1);
 
+    /// Opens a co-operative room on that quest for a player the server plays, one of its neighbours unless a player is
+    /// named; the room's battle id, or 0 when the quest cannot be fought together.
+    int64_t OpenRoom(int groupId, int stageId, int questId, int player = 0);
+
     /// The player's stored records, as JSON by the names of their types.
     std::map<std::string, std::string> Records(int player = 1) const;
 

@@ -1,15 +1,145 @@
 #include "api/records/MultiRecords.h"
 #include "devserver/core/Backend.h"
+#include "devserver/core/Refusal.h"
 #include "devserver/core/Routes.h"
 #include "devserver/realtime/Rooms.h"
 #include "masterdata/EndPoint.h"
+#include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {
 namespace {
 
-// The co-operative battles: where their channel is, and the rooms that it keeps.
+// The co-operative battles: where their channel is, and the rooms that it keeps, as the lobby lists them.
 
 constexpr const char* QueueName = "tamsel-battle";
+
+/// The most rooms that the lobby offers at once, and that one player may host while they run.
+constexpr int MaxRoomCount = 30;
+constexpr int MaxHostedRooms = 3;
+
+/// A boss's hit points are drawn as this many gauges.
+constexpr float Gauges = 3;
+
+const Rooms& RoomsOf(Call& call) {
+    return *Require(call.GetBackend().rooms);
+}
+
+/// The result that a room has by now: one whose time has run out has lost, even before its next message says so.
+MultiResultType ResultOf(const RoomView& room, int64_t now) {
+    return room.result == MultiResultType::None && now >= room.endsAt ? MultiResultType::Lose : room.result;
+}
+
+bool IsMember(const RoomView& room, int player) {
+    return std::ranges::count(room.members, player) > 0;
+}
+
+MultiBattleDto BattleOf(Call& call, const RoomView& room) {
+    const int64_t now = call.Now().ToUnixSeconds();
+    MultiBattleDto battle;
+    battle.BattleId = room.battleId;
+    battle.GroupId = room.quest.GroupId;
+    battle.StageId = room.quest.StageId;
+    battle.QuestId = room.quest.QuestId;
+    battle.RoomNo = room.roomNo;
+    battle.MemberCount = static_cast<int>(room.members.size());
+    battle.Percentage = room.maxHp > 0 ? static_cast<int>((room.hp * 100 + room.maxHp - 1) / room.maxHp) : 0;
+    battle.BattleSeconds = std::max<int64_t>(room.endsAt - now, 0);
+    battle.GageRatio = room.maxHp > 0 ? Gauges * static_cast<float>(room.hp) / static_cast<float>(room.maxHp) : 0;
+    battle.QueueHost = call.GetBackend().queueHost;
+    battle.QueueName = std::string(QueueName);
+    battle.Result = ResultOf(room, now);
+    // For the caller: a battle over whose result waits, or one in which the party lies defeated.
+    if (IsMember(room, call.PlayerId())) {
+        if (battle.Result != MultiResultType::None) {
+            battle.Continue = MultiContinueType::Fill;
+        } else if (std::ranges::count(room.defeated, call.PlayerId()) > 0) {
+            battle.Continue = MultiContinueType::Lack;
+        }
+    }
+    return battle;
+}
+
+/// An absent or empty filter lets everything through.
+bool Wanted(const std::vector<int>& ids, int id) {
+    return ids.empty() || std::ranges::count(ids, id) > 0;
+}
+
+/// The open rooms that a stranger may join, by the filter's stages and difficulties.
+MultiListResponse List(Call& call, const MultiListRequest& request) {
+    const int64_t now = call.Now().ToUnixSeconds();
+    MultiListResponse answer;
+    answer.MaxRoomCount = MaxRoomCount;
+    answer.Battles = std::vector<MultiBattleDto>{};
+    for (const RoomView& room : RoomsOf(call).List()) {
+        const bool open =
+            ResultOf(room, now) == MultiResultType::None && static_cast<int>(room.members.size()) < Rooms::MaxMembers;
+        if (!open) {
+            continue;
+        }
+        ++answer.CurrentRoomCount;
+        if (Wanted(request.StageIds, room.quest.StageId) && Wanted(request.QuestIds, room.quest.QuestId) &&
+            std::ssize(answer.Battles) < MaxRoomCount) {
+            answer.Battles.push_back(BattleOf(call, room));
+        }
+    }
+    return answer;
+}
+
+/// The caller's own battles, running or over.
+MultiListResponse MyList(Call& call) {
+    MultiListResponse answer;
+    answer.MaxRoomCount = MaxRoomCount;
+    answer.Battles = std::vector<MultiBattleDto>{};
+    for (const RoomView& room : RoomsOf(call).List()) {
+        if (IsMember(room, call.PlayerId())) {
+            answer.Battles.push_back(BattleOf(call, room));
+        }
+    }
+    answer.CurrentRoomCount = static_cast<int>(answer.Battles.size());
+    return answer;
+}
+
+MultiBattleResponse Room(Call& call) {
+    const std::optional<std::string> text = call.QueryText("roomNo");
+    const std::optional<int> number = text ? TryParse<int>(*text) : std::nullopt;
+    MultiBattleResponse answer;
+    for (const RoomView& room : RoomsOf(call).List()) {
+        if (number && room.roomNo == *number) {
+            answer.Battle = std::make_shared<MultiBattleDto>(BattleOf(call, room));
+        }
+    }
+    return answer;
+}
+
+MultiBattleResponse Battle(Call& call) {
+    MultiBattleResponse answer;
+    if (const std::optional<RoomView> room = RoomsOf(call).Find(call.Query<int64_t>("battleId"))) {
+        answer.Battle = std::make_shared<MultiBattleDto>(BattleOf(call, *room));
+    }
+    return answer;
+}
+
+/// The quests that can be fought together: those of the co-operative maps that are not for one player alone.
+MultiSessionResponse Session(Call& call) {
+    MultiSessionResponse answer;
+    answer.Quests = std::vector<MultiQuestDto>{};
+    const QuestMasterItem& quests = *call.Rules().QuestMasterItems;
+    for (const auto& quest : quests.Questes) {
+        const Row<WorldMapMaster> map = quests.Find(quest->GroupId);
+        if (map && map->MapType == MapType::Multi && quest->MultiBattleMode != MultiBattleMode::None) {
+            answer.Quests.push_back({quest->GroupId, quest->StageId, quest->QuestId});
+        }
+    }
+    return answer;
+}
+
+MultiValidationResponse Validate(Call& call) {
+    const int64_t now = call.Now().ToUnixSeconds();
+    const auto hosted = std::ranges::count_if(RoomsOf(call).List(), [&](const RoomView& room) {
+        return room.host == call.PlayerId() && ResultOf(room, now) == MultiResultType::None;
+    });
+    return {.CanCreate = hosted < MaxHostedRooms};
+}
 
 MultiQueueResponse Queue(Call& call) {
     MultiQueueResponse answer;
@@ -19,7 +149,10 @@ MultiQueueResponse Queue(Call& call) {
 }
 
 const Routes routes = {
-    Get(EndPoint::GetMultiQueue, &Queue),
+    Get(EndPoint::GetMultiQueue, &Queue),    Post(EndPoint::GetMultiList, &List),
+    Get(EndPoint::GetMultiMyList, &MyList),  Get(EndPoint::GetMultiRoom, &Room),
+    Get(EndPoint::GetMultiBattle, &Battle),  Get(EndPoint::GetMultiSession, &Session),
+    Get(EndPoint::GetValidation, &Validate),
 };
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "api/records/MultiRecords.h"
 #include "api/records/PartyRecords.h"
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
@@ -88,16 +87,9 @@ AutoOrganizeResponse AutoOrganize(Call& call, const AutoOrganizeRequest& request
     return {};
 }
 
-/// Whether the player may open another room.
-MultiValidationResponse Validate(Call&) {
-    // TODO(multiplayer): refuse once the player hosts as many rooms as it may; this server keeps no rooms yet.
-    return {.CanCreate = true};
-}
-
 const Routes routes = {
     Get(EndPoint::GetSupportCharacters, &GetSupporters),
     Post(EndPoint::GetPartyAutoOrganize, &AutoOrganize),
-    Get(EndPoint::GetValidation, &Validate),
 };
 
 } // namespace

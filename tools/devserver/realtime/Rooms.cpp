@@ -60,6 +60,30 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         peer->Close();
     }
     _pendingFault = RealtimeFault::Kind::None;
+    Publish();
+}
+
+void Rooms::Publish() {
+    std::vector<RoomView> views;
+    for (const auto& [id, room] : _rooms) {
+        RoomView view{.battleId = id,
+                      .roomNo = room.roomNo,
+                      .quest = room.quest,
+                      .host = room.host,
+                      .hp = room.hp,
+                      .maxHp = room.maxHp,
+                      .endsAt = room.endsAt,
+                      .result = room.result};
+        for (const Member& member : room.members) {
+            view.members.push_back(member.player);
+            if (member.lost) {
+                view.defeated.push_back(member.player);
+            }
+        }
+        views.push_back(std::move(view));
+    }
+    const std::scoped_lock guard(_viewLock);
+    _views = std::move(views);
 }
 
 void Rooms::Ended(const std::shared_ptr<Peer>& peer) {
@@ -301,36 +325,45 @@ void Rooms::Create(const std::shared_ptr<Peer>& peer, std::string_view body) {
         return Refuse(peer, "the connection is in a room already");
     }
     const Entities::QuestInfo quest{request.GroupId, request.StageId, request.QuestId};
-    const int64_t hitPoints = _rules.BossHitPoints(quest);
-    std::optional<RoomEntry> entry =
-        hitPoints > 0 ? _rules.Enter(peer->Player(), quest, request.PartyNo) : std::nullopt;
-    if (!entry) {
+    const int64_t id = OpenRoom(peer->Player(), peer, quest, request.PartyNo);
+    if (id == 0) {
         return Refuse(peer, "that quest cannot be fought together");
     }
-    Room room{.battleId = _nextBattleId++,
-              .quest = quest,
-              .host = peer->Player(),
-              .hp = hitPoints,
-              .maxHp = hitPoints,
-              .endsAt = _rules.Now() + BattleSeconds};
-    room.members.push_back({.player = peer->Player(), .peer = peer, .entry = std::move(*entry)});
+    Room& room = _rooms.at(id);
     Battle::MultiBattleCreateParam created;
     static_cast<Battle::MultiBattleStartParam&>(created) = StartOf(room, room.members.back());
     created.RequestId = request.RequestId;
     created.BattleId = room.battleId;
     created.UsedItems = std::vector<Entities::ItemInfo>{};
     _peerRooms[peer.get()] = room.battleId;
-    const int64_t id = room.battleId;
-    _rooms.emplace(id, std::move(room));
     Send(peer, NetWorkCommandId::Create, Write(created));
     Message::JoinResponse joined;
-    const Member& host = _rooms.at(id).members.back();
+    const Member& host = room.members.back();
     joined.OwnerId = host.player;
     joined.JoinUserId = host.player;
     joined.JoinUserName = host.entry.name;
     joined.FavoriteCharaId = host.entry.favourite.Id;
     joined.FavoriteDressId = static_cast<uint8_t>(host.entry.favourite.DressId);
-    Broadcast(_rooms.at(id), NetWorkCommandId::Join, Write(joined));
+    Broadcast(room, NetWorkCommandId::Join, Write(joined));
+}
+
+int64_t Rooms::OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo) {
+    const int64_t hitPoints = _rules.BossHitPoints(quest);
+    std::optional<RoomEntry> entry = hitPoints > 0 ? _rules.Enter(player, quest, partyNo) : std::nullopt;
+    if (!entry) {
+        return 0;
+    }
+    const int64_t id = _nextBattleId++;
+    Room room{.battleId = id,
+              .roomNo = static_cast<int>(FirstRoomNo + id),
+              .quest = quest,
+              .host = player,
+              .hp = hitPoints,
+              .maxHp = hitPoints,
+              .endsAt = _rules.Now() + BattleSeconds};
+    room.members.push_back({.player = player, .peer = peer, .entry = std::move(*entry)});
+    _rooms.emplace(id, std::move(room));
+    return id;
 }
 
 void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
@@ -484,22 +517,8 @@ Message::RankingResponse Rooms::RankingOf(const Room& room) const {
 }
 
 std::vector<RoomView> Rooms::List() const {
-    const std::scoped_lock guard(_lock);
-    std::vector<RoomView> views;
-    for (const auto& [id, room] : _rooms) {
-        RoomView view{.battleId = id,
-                      .quest = room.quest,
-                      .host = room.host,
-                      .hp = room.hp,
-                      .maxHp = room.maxHp,
-                      .secondsLeft = std::max<int64_t>(room.endsAt - _rules.Now(), 0),
-                      .result = room.result};
-        for (const Member& member : room.members) {
-            view.members.push_back(member.player);
-        }
-        views.push_back(std::move(view));
-    }
-    return views;
+    const std::scoped_lock guard(_viewLock);
+    return _views;
 }
 
 std::optional<RoomView> Rooms::Find(int64_t battleId) const {
@@ -509,6 +528,13 @@ std::optional<RoomView> Rooms::Find(int64_t battleId) const {
         }
     }
     return std::nullopt;
+}
+
+int64_t Rooms::Open(int player, const Entities::QuestInfo& quest) {
+    const std::scoped_lock guard(_lock);
+    const int64_t id = OpenRoom(player, nullptr, quest, 0);
+    Publish();
+    return id;
 }
 
 int64_t Rooms::CountedAttacks() const {

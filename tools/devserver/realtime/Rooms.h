@@ -52,12 +52,18 @@ struct RealtimeFault {
 /// A room as the lobby lists it.
 struct RoomView {
     int64_t battleId = 0;
+    int roomNo = 0;
     Entities::QuestInfo quest;
     int host = 0;
     std::vector<int> members;
+
+    /// Those who lost and have not continued.
+    std::vector<int> defeated;
     int64_t hp = 0;
     int64_t maxHp = 0;
-    int64_t secondsLeft = 0;
+
+    /// When its time runs out, by the rules' clock.
+    int64_t endsAt = 0;
     MultiResultType result = MultiResultType::None;
 };
 
@@ -69,6 +75,9 @@ public:
     static constexpr int64_t BattleSeconds = 30 * 60;
     static constexpr int ContinueMinutes = 3;
 
+    /// Room numbers are counted from here, so that each has six digits.
+    static constexpr int FirstRoomNo = 100000;
+
     explicit Rooms(RoomRules& rules) : _rules(rules) {}
 
     void Opened(const std::shared_ptr<Peer>& peer) override;
@@ -79,8 +88,13 @@ public:
     /// "drop", "close", "empty" or "short" for a command's name or "*"; "none" disarms. Throws std::invalid_argument.
     void Arm(std::string_view command, std::string_view kind, int times);
 
+    /// What the rooms were after the last message. It takes no lock that a message holds, so an API handler may read
+    /// it under the server's lock.
     std::vector<RoomView> List() const;
     std::optional<RoomView> Find(int64_t battleId) const;
+
+    /// Opens a room for a player who is not connected, such as one the server plays; its id, or 0 when refused.
+    int64_t Open(int player, const Entities::QuestInfo& quest);
 
     /// Attacks that counted, by their request ids; for the load tool and tests.
     int64_t CountedAttacks() const;
@@ -99,6 +113,7 @@ private:
 
     struct Room {
         int64_t battleId = 0;
+        int roomNo = 0;
         Entities::QuestInfo quest;
         int host = 0;
         int64_t hp = 0;
@@ -125,6 +140,8 @@ private:
     Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
     Message::RankingResponse RankingOf(const Room& room) const;
     RealtimeFault::Kind TakeFault(NetWorkCommandId command);
+    int64_t OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo);
+    void Publish();
 
     RoomRules& _rules;
     mutable std::mutex _lock;
@@ -133,6 +150,8 @@ private:
     std::vector<RealtimeFault> _faults;
     int64_t _nextBattleId = 1;
     int64_t _countedAttacks = 0;
+    mutable std::mutex _viewLock;
+    std::vector<RoomView> _views;
     RealtimeFault::Kind _pendingFault = RealtimeFault::Kind::None;
 };
 

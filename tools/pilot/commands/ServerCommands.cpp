@@ -24,6 +24,19 @@ const Command setSwitch(
     },
     Command::Needs::Nothing);
 
+// A co-operative room that one of the server's neighbours opens, for the lobby to list.
+const Command openRoom(
+    "room", "GROUP STAGE QUEST",
+    [](Session& session, Arguments& arguments) {
+        const int group = arguments.TakeCount("GROUP");
+        const int stage = arguments.TakeCount("STAGE");
+        const int quest = arguments.TakeCount("QUEST");
+        if (session.GetServer().OpenRoom(group, stage, quest) == 0) {
+            throw Failure("quest {} of stage {} cannot be fought together", quest, stage);
+        }
+    },
+    Command::Needs::Nothing);
+
 const Command expectRequest("expect request", "PATH [COUNT]", [](Session& session, Arguments& arguments) {
     const std::string path = arguments.TakeText("PATH");
     session.AwaitBackgroundWork();
