@@ -157,9 +157,11 @@ void Orvane::Send(std::shared_ptr<const Call> call, int retryCount) {
         onSucceeded = HTTPConnection::Byte2StringOnSucceeded(onSucceeded);
     }
     const HttpOptions& options = call->options;
+    Platform::HttpRequest request = HTTPConnection::Prepare(call->method, call->url, options.requestHeader, call->body);
+    request.spool = options.spool;
+    request.largestBody = options.largestBody;
     Commit(HTTPConnection::HandleWebRequest(
-        HTTPConnection::Prepare(call->method, call->url, options.requestHeader, call->body), *options.requestId,
-        onSucceeded, HTTPHelper::FailureAsResult(call->url, onFailure),
+        std::move(request), *options.requestId, onSucceeded, HTTPHelper::FailureAsResult(call->url, onFailure),
         {options.onProcessing, GetTimeoutSeconds(options.timeoutSeconds), &CreateCertificateHandler}));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/net/HttpReader.h"
@@ -121,6 +122,61 @@ TEST(HttpClientTest, AnswersInMemoryShareOneBudget) {
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n12345678", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n"});
     EXPECT_EQ(client.Send({.url = again.Url()}).body, "12345678");
     EXPECT_TRUE(client.Send({.url = again.Url()}).IsNetworkError());
+}
+
+TEST(HttpClientTest, AnswersThatMayBeLargeWaitOnDiskOutsideTheBudget) {
+    // While an answer in memory holds most of the budget, one kept on disk still arrives whole, beyond the budget.
+    LoopbackListener listener(0);
+    std::binary_semaphore spooledDone(0);
+    const std::jthread slow([&](std::stop_token stop) {
+        const std::unique_ptr<Socket> socket = listener.Accept(stop);
+        HttpReader(*socket).ReadRequestHead();
+        socket->Write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nfour");
+        spooledDone.acquire();
+        socket->Write("more");
+    });
+    HttpClient client(10);
+    HttpProgress progress;
+    std::future<HttpResponse> held = std::async(std::launch::async, [&] {
+        return client.Send({.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/"}, {}, &progress);
+    });
+    while (progress.receivedBytes < 4) {
+        std::this_thread::yield();
+    }
+    {
+        const ScriptedPeer peer({"HTTP/1.1 200 OK\r\nContent-Length: 15\r\n\r\nfifteen letters",
+                                 "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nsome\r\n0\r\n\r\n"});
+        EXPECT_EQ(client.Send({.url = peer.Url(), .largestBody = 20, .spool = true}).body, "fifteen letters");
+        EXPECT_EQ(client.Send({.url = peer.Url(), .spool = true}).body, "some");
+    }
+    spooledDone.release();
+    EXPECT_EQ(held.get().body, "fourmore");
+}
+
+TEST(HttpClientTest, AnAnswerOnDiskThatNeverEndsStopsAtItsLimitAndLeavesNothing) {
+    LoopbackListener listener(0);
+    const std::jthread endless([&](std::stop_token stop) {
+        const std::unique_ptr<Socket> socket = listener.Accept(stop);
+        HttpReader(*socket).ReadRequestHead();
+        socket->Write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const std::string piece = fmt::format("{:x}\r\n{}\r\n", 64 * 1024, std::string(64 * 1024, 'x'));
+        try {
+            while (!stop.stop_requested()) {
+                socket->Write(piece);
+            }
+        } catch (const NetworkError&) {
+            // The client hung up.
+        }
+    });
+    HttpClient client(1024);
+    HttpProgress progress;
+    const HttpResponse response = client.Send(
+        {.url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/", .largestBody = 4 << 20, .spool = true}, {},
+        &progress);
+    EXPECT_EQ(response.networkError, "The server's answer is too large.");
+    EXPECT_GT(progress.receivedBytes, 4U << 20);
+    EXPECT_EQ(response.body, "");
+    EXPECT_TRUE(Files::List(Directories::Data() / "Spool").empty());
 }
 
 TEST(HttpClientTest, SendsNothingUnsafe) {

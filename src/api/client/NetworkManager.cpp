@@ -8,6 +8,7 @@
 #include "engine/format/Format.h"
 #include "framework/Orvane.h"
 #include "framework/http/ErrorResult.h"
+#include "framework/settings/Deployment.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/MasterManager.h"
 #include "ui/dialog/CommonDialog.h"
@@ -25,6 +26,8 @@ using BadRequestMessage = KestroFW::ErrorResult;
 constexpr float TimeoutSeconds = 10;
 constexpr int BadRequestStatus = 400;
 constexpr int RequestTimeoutStatus = 408;
+/// What the master record's compressed form adds to its rows beyond their growth: its header and blocks' lengths.
+constexpr uint64_t MostRecordFraming = 64 * 1024;
 
 INetworkManager::Headers JsonContent() {
     return {{"Content-Type", "application/json"}};
@@ -145,7 +148,14 @@ void NetworkManager::GetMasterData(OnBody onSucceeded) {
     const auto failed = [=, this](auto&, int, const std::string& message, const OrvaneStatus& status) {
         OnNetworkFaild(status.hasNetworkerror, message, [=, this] { GetMasterData(onSucceeded); });
     };
-    GetReturnBytes(EndPoint::DefinitionFiles, {}, onSucceeded, failed, {}, TimeoutSeconds);
+    // The record may run to megabytes: it waits on disk while it arrives, and may not be larger than the most that
+    // a record may expand to, with what compression adds at worst to bytes that do not compress.
+    KestroFW::HttpOptions options = Options({}, {}, TimeoutSeconds);
+    const auto expanded =
+        static_cast<uint64_t>(std::max<int64_t>(0, KestroFW::Deployment::Current().largestMasterRecord));
+    options.spool = true;
+    options.largestBody = expanded + expanded / 255 + MostRecordFraming;
+    Orvane::Http_GetByBytes(ConstructUrl(EndPoint::DefinitionFiles), onSucceeded, Sorting(failed), options);
 }
 
 void NetworkManager::ExGetting(const std::string& api, AnswerReader reader) {

@@ -39,8 +39,10 @@ Routine DownloadText(std::string requestId, HttpHeaders header, std::string url,
         const std::string& text = headers.empty() ? texts.timedOut : texts.refused;
         failed(id, code, HTTPHelper::CheckNetworkErrorFrom(headers) ? reason : text, headers);
     };
+    TransferOptions options = TransferOptions::Pinned(timeoutSec);
+    options.spool = true;
     return HTTPConnection::Get(std::move(requestId), std::move(header), std::move(url), std::move(succeeded), reword,
-                               TransferOptions::Pinned(timeoutSec));
+                               std::move(options));
 }
 
 } // namespace KestroFW

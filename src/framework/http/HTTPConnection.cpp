@@ -25,6 +25,7 @@ namespace {
 Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions options, Action<HttpResponse&> onFinished,
                  TransferFailed onTimedOut) {
     const Deadline limit(options.timeoutSeconds);
+    prepared.spool = prepared.spool || options.spool;
     Platform::WebRequest request(std::move(prepared));
     WebRequestExtensions::SetCertificateHandler(request, options.certificateHandlerFactory);
     request.Send();

@@ -18,6 +18,9 @@ struct TransferOptions {
 
     /// Without one, the system's validation applies.
     CertificateHandlerFactory certificateHandlerFactory;
+
+    /// The answer may be large, such as a list: it is kept on disk while it arrives (Platform::HttpRequest::spool).
+    bool spool = false;
 };
 
 /// The HTTP transport. Each operation builds a routine that sends at its first step and ends in exactly one callback;

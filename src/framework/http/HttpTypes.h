@@ -69,6 +69,11 @@ struct HttpOptions {
     /// How often a 408 or 504 is sent again.
     int retryCount = 0;
     std::optional<std::string> requestId;
+
+    /// For an answer that may be large: kept on disk while it arrives, and refused past `largestBody`
+    /// (Platform::HttpRequest::spool).
+    bool spool = false;
+    std::optional<uint64_t> largestBody;
 };
 
 } // namespace KestroFW

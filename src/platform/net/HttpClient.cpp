@@ -2,6 +2,8 @@
 
 #include "engine/core/OutOfMemory.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Directories.h"
+#include "platform/files/SpoolFile.h"
 #include "platform/net/HttpReader.h"
 #include "platform/net/Url.h"
 
@@ -16,6 +18,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::seconds IdleLimit = 15s;
 constexpr size_t MostIdleConnections = 16;
 constexpr size_t UploadPiece = 64 * 1024;
+/// In the data folder; it holds only files without names, which go with their answers.
+constexpr const char* SpoolFolder = "Spool";
 
 std::string FormatHead(const HttpRequest& request, const Url& url) {
     HttpHeaders headers = request.headers;
@@ -73,13 +77,18 @@ bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgre
     response.headers["STATUS"] = head.statusLine;
 
     const bool isFile = !request.file.empty() && IsSuccessStatus(head.status);
-    const uint64_t largest = std::min(request.largestBody.value_or(UINT64_MAX), isFile ? UINT64_MAX : _heldLimit);
+    // Only an answer held in memory, or one read into memory without a limit of its own, is bounded by the budget.
+    const bool isOnDisk = isFile || (request.spool && request.largestBody);
+    const uint64_t largest = std::min(request.largestBody.value_or(UINT64_MAX), isOnDisk ? UINT64_MAX : _heldLimit);
     if (head.contentLength > largest) {
         ThrowTooLarge();
     }
     std::optional<AtomicFile> file;
+    std::optional<SpoolFile> spool;
     if (isFile) {
         file.emplace(request.file);
+    } else if (request.spool) {
+        spool.emplace(Directories::Data() / SpoolFolder);
     }
     Holding held(*this);
     reader.ReadBody([&](std::string_view piece) {
@@ -89,6 +98,8 @@ bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgre
         }
         if (file) {
             file->Append(piece);
+        } else if (spool) {
+            spool->Append(piece);
         } else {
             held.Add(piece.size());
             response.body += piece;
@@ -99,6 +110,9 @@ bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgre
     });
     if (file) {
         file->Commit();
+    }
+    if (spool) {
+        response.body = spool->ReadAll();
     }
     progress.download = 1;
     return head.keepAlive && !reader.HasSurplus();

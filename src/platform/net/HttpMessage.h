@@ -27,6 +27,12 @@ struct HttpRequest {
     /// The most bytes that the body may have, such as the size that a list gives for a file. A body that goes beyond
     /// it, or a length that says it will, fails the request; and the time that the request may take grows with it.
     std::optional<uint64_t> largestBody;
+
+    /// For an answer that may be large: its body goes to a file without a name in the data folder as it arrives, out
+    /// of the budget that answers held in memory share, and is read into `body` only once it is whole. It may grow to
+    /// `largestBody`, or without one to the size of that budget; an answer that never ends stops there, having held
+    /// none of it in memory.
+    bool spool = false;
 };
 
 /// What came back, as far as it came. Redirections are not followed.

@@ -59,13 +59,15 @@ Routine MediaDownloader::DownloadListAndWait() {
 
 Routine MediaDownloader::FetchList(std::string url) {
     const Cell<std::string> body;
+    KestroFW::TransferOptions options = KestroFW::TransferOptions::Pinned(ListTimeLimitSeconds);
+    options.spool = true;
     co_await KestroFW::HTTPConnection::Get(
         _setting->ListName(), FileDownloader::RequestHeader(), std::move(url),
         [body](const std::string&, int, const HttpHeaders&, const std::string& text) { body.Set(text); },
         [](const std::string&, int code, const std::string& reason, const HttpHeaders&) {
             Log::Warning("GET/POST OnFailed / ErrorCode:{}, Message:{}", code, reason);
         },
-        KestroFW::TransferOptions::Pinned(ListTimeLimitSeconds));
+        std::move(options));
 
     std::optional<ExternalFileList> list = ParseList(*body);
     if (list) {
