@@ -29,10 +29,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(command, argc, argv);
 
+    // The sound device opens while the window and its context do, which take about as long.
+    Engine::Audio::StartOpeningDevice();
     Engine::WindowHost host("Tamsel", Engine::ParseWindowSize(window));
     host.ReportFrames(frameReport);
     Engine::Runtime runtime;
-    Engine::Audio::OpenDevice();
+    Engine::Audio::UseOpenedDevice();
     Platform::Keyring::UseDesktopKeyring();
     Tamsel::Launch::Start(options);
     host.SetIcon(Tamsel::Launch::WindowIcon());

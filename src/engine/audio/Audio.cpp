@@ -5,15 +5,37 @@
 #include "engine/core/Log.h"
 
 #include <fstream>
+#include <future>
 
 namespace Engine::Audio {
 
-bool OpenDevice() {
-    if (!Mixer::Current().SetOutput(&AudioOutput::OpenDevice)) {
+namespace {
+
+std::future<std::unique_ptr<AudioOutput>>& OpeningDevice() {
+    static std::future<std::unique_ptr<AudioOutput>> opening;
+    return opening;
+}
+
+bool InUse(bool isOpen) {
+    if (!isOpen) {
         Log::Warning("No sound device was found; the game runs silent.");
-        return false;
     }
-    return true;
+    return isOpen;
+}
+
+} // namespace
+
+bool OpenDevice() {
+    return InUse(Mixer::Current().SetOutput(&AudioOutput::OpenDevice));
+}
+
+void StartOpeningDevice() {
+    OpeningDevice() = std::async(std::launch::async, &AudioOutput::OpenDevice);
+}
+
+bool UseOpenedDevice() {
+    std::future<std::unique_ptr<AudioOutput>>& opening = OpeningDevice();
+    return opening.valid() ? InUse(Mixer::Current().SetOutput(opening.get())) : OpenDevice();
 }
 
 void OpenLoopback() {

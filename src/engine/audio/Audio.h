@@ -18,6 +18,11 @@ namespace Audio {
 /// For the host. False, with a warning, when the machine has no sound device.
 bool OpenDevice();
 
+/// The same in two halves, for a host that has other work meanwhile: opening a device may take as long as opening a
+/// window, so it is opened on a thread of its own, and put in use by UseOpenedDevice, which waits for it if need be.
+void StartOpeningDevice();
+bool UseOpenedDevice();
+
 /// For tests: an output that is heard through Listen.
 void OpenLoopback();
 

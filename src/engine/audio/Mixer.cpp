@@ -58,11 +58,16 @@ Mixer::Mixer() {
 }
 
 bool Mixer::SetOutput(std::unique_ptr<AudioOutput> (*open)()) {
+    SetOutput(std::unique_ptr<AudioOutput>());
+    return SetOutput(open());
+}
+
+bool Mixer::SetOutput(std::unique_ptr<AudioOutput> output) {
     for (const auto& sound : _sounds) {
         sound->voice = AudioOutput::NoVoice;
     }
     _output.reset();
-    _output = open();
+    _output = std::move(output);
     return _output != nullptr;
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Closes the present output before `open` is called. False when that gives none.
     bool SetOutput(std::unique_ptr<AudioOutput> (*open)());
+    /// Closes the present output and takes this one. False when it is null.
+    bool SetOutput(std::unique_ptr<AudioOutput> output);
     AudioOutput* Output() const { return _output.get(); }
 
     void Configure(AudioConfiguration configuration) { _configuration = std::move(configuration); }
