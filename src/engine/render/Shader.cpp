@@ -14,6 +14,7 @@ constexpr Shader Shaders[] = {
     {"UI/CutoutFade", Program::CutoutFade, Normal, {{{"_Blend"}}}},
     {"UI/SquareMask", Program::SquareMask, Normal, {{{"_PosX"}, {"_PosY"}, {"_SizeX"}, {"_SizeY"}}}},
     {"UI/Curtain", Program::Curtain, Normal, {{{"_time"}}}},
+    {"UI/CurtainLift", Program::Curtain, Normal, {{{"_time"}, {"_lift", 1}}}},
     {"UI/WriteStencil", Program::AlphaRange, WritesStencil, {{{"_MinAlpha"}, {"_MaxAlpha", 1}}}},
     {"UI/DefaultStencil", Program::Textured, ReadsStencil},
 };

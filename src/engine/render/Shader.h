@@ -22,6 +22,7 @@ enum class Program : uint8_t { Textured, Hsv, CutoutFade, SquareMask, Curtain, A
 ///     "UI/CutoutFade"      shows where the red of _Texture2 lies above _Blend: all at 0, nothing at 1
 ///     "UI/SquareMask"      leaves a hole at _PosX, _PosY of half size _SizeX, _SizeY, in texture coordinates
 ///     "UI/Curtain"         sweeps shut as _time goes from 0 to 1
+///     "UI/CurtainLift"     the same curtain, lifting as _time goes from 0 to 1
 ///     "UI/WriteStencil"    draws where alpha is within _MinAlpha and _MaxAlpha, and applies _StencilOp with _Stencil
 ///     "UI/DefaultStencil"  draws where the stencil value is _Stencil (0 to 15)
 struct Shader {

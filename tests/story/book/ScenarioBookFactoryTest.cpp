@@ -88,13 +88,25 @@ TEST_F(ScenarioBookFactoryTest, AMissingBookOrTableGivesTheBuiltInScript) {
 }
 
 TEST_F(ScenarioBookFactoryTest, TheSampleBooksNameOnlySpeakersOfTheTable) {
-    ScenarioBookListenerState state;
-    RunToEnd(ScenarioBookFactory::Create(100100, 10, 1001, 100100, [&](ScenarioBookListenerState s) { state = s; }));
-    ASSERT_FALSE(state.HasError);
-    for (const ScenarioDto& row : state.Scenarios) {
-        if (row.Command == ScenarioCommand::LineOn || row.Command == ScenarioCommand::LineCutIn) {
-            EXPECT_TRUE(std::ranges::any_of(state.Characters, [&](const auto& c) { return c.Id == row.Value1; }))
-                << row.SequenceId;
+    for (const int story : {100100, 100200, 100303}) {
+        ScenarioBookListenerState state;
+        RunToEnd(ScenarioBookFactory::Create(story, 0, 0, 0, [&](ScenarioBookListenerState s) { state = s; }));
+        ASSERT_FALSE(state.HasError) << story;
+        const auto named = [&](const std::string& id) {
+            return std::ranges::any_of(state.Characters, [&](const auto& c) { return c.Id == id; });
+        };
+        for (size_t i = 0; i < state.Scenarios.size(); ++i) {
+            const ScenarioDto& row = state.Scenarios[i];
+            EXPECT_EQ(row.SequenceId, static_cast<int>(i) + 1) << story << " is numbered without gaps";
+            const bool speaks = (row.Command == ScenarioCommand::LineOn && row.Value2 != "Center") ||
+                                row.Command == ScenarioCommand::LineCutIn ||
+                                (row.Command == ScenarioCommand::DynamicLine && row.Value6.empty());
+            if (speaks) {
+                EXPECT_TRUE(named(row.Value1)) << story << " row " << row.SequenceId;
+            }
+            if (row.Command == ScenarioCommand::DynamicCutScene) {
+                EXPECT_TRUE(named(row.Value2)) << story << " row " << row.SequenceId;
+            }
         }
     }
 }

@@ -51,7 +51,8 @@ const char* FragmentEnd(Program program) {
         return R"(
             const float soft = 0.35;
             float along = dot(Place(), vec2(0.75, -0.25)) + 0.25;
-            result *= clamp((parameters.x * (1.0 + soft) - along) / soft, 0.0, 1.0); })";
+            float shut = clamp((parameters.x * (1.0 + soft) - along) / soft, 0.0, 1.0);
+            result *= mix(shut, 1.0 - shut, parameters.y); })";
     case Program::AlphaRange:
         return "if (result.a < parameters.x || result.a > parameters.y + 0.001) discard; }";
     case Program::Textured:

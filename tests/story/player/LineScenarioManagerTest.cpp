@@ -1,0 +1,241 @@
+#include "story/player/LineScenarioManager.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/UiSpace.h"
+#include "story/scene/LineScenarioScene.h"
+#include "support/ExpectedErrors.h"
+#include "support/MainSceneTest.h"
+#include "support/Masters.h"
+#include "util/scripts/Entity_ScenarioMaster.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr int Book = 7001;
+
+using Row = Entity_ScenarioMaster::Param;
+
+/// Long enough to take a few seconds to appear.
+constexpr char LongLine[] = "A line long enough to take a good while to appear in its balloon, letter by letter, and "
+                            "then some more, so that a tap is sure to come while it is still on its way; and more "
+                            "still, for good measure, since a test that depends on a race is no test at all.";
+
+/// The story scene of the packed content, playing a book of the test's own.
+class LineScenarioManagerTest : public Testing::MainSceneTest {
+protected:
+    LineScenarioManagerTest() { Testing::UsePackedMasters(); }
+
+    void Play(std::vector<Row> rows) {
+        Open(std::move(rows));
+        // The move to the screen ends with its fade before the first row plays.
+        StepUntil([] { return LineScenarioScene::Instance() && LineScenarioScene::Instance()->HasStarted(); });
+        Step(2);
+    }
+
+    /// Stops once the book is loaded, while the player still readies what its rows need.
+    void Open(std::vector<Row> rows) {
+        auto book = std::make_shared<Entity_ScenarioMaster>();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].StoryId = Book;
+            rows[i].SequenceId = static_cast<int>(i) + 1;
+        }
+        book->param = std::move(rows);
+        bundles->Provide(fmt::format("Scenario/Book/{}.asset", Book), book);
+        network->answers["api/quest/verifyquest/10/1001/100100"] = "100100";
+        LineScenarioParamArguments scenario{.StoryId = Book, .GroupId = 10, .StageId = 1001, .QuestId = 100100};
+        GameSceneManager::Instance()->MoveNextScene(SceneID::LineScenario,
+                                                    ParamArguments::Of({{TamselDefine::Scenario, scenario}}));
+        StepUntil([] { return Player() && Player()->IsInitialized(); });
+    }
+
+    /// Taps until the story moves on from the line shown.
+    void ReadLine() {
+        const int row = Index();
+        for (int taps = 0; taps < 3 && Index() == row; ++taps) {
+            Tap();
+        }
+        ASSERT_NE(Index(), row);
+    }
+
+    static Ref<LineScenarioManager> Player() {
+        for (const Ref<Node>& root : Scenes::RootsOf("LineScenario")) {
+            if (const auto player = root->GetComponentInChildren<LineScenarioManager>()) {
+                return player;
+            }
+        }
+        return nullptr;
+    }
+
+    void Tap() { TapAt(Screen::Size() / 2.0f); }
+
+    /// A tap on one of the upper controls.
+    void TapUpper(std::string_view name) {
+        TapAt(UiSpace::ScreenRect(*Player()->Owner().Find(fmt::format("Upper/{}", name))).Center());
+    }
+
+    void TapAt(Vec2 point) {
+        InputQueue::PointerDown(point);
+        Step();
+        InputQueue::PointerUp(point);
+        // The release reaches the screen in the frame after.
+        Step(2);
+    }
+
+    static int Index() { return Player()->CurrentCommandIndex(); }
+
+    static Row Line(std::string text) {
+        return {.Command = "LineOn", .Value2 = "Center", .Value4 = "Normal", .Text = std::move(text)};
+    }
+};
+
+TEST_F(LineScenarioManagerTest, TheFirstTapShowsTheWholeLineAndTheSecondMovesOn) {
+    Play({Line(LongLine), Line("Two"), Line("Three")});
+    Tap();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Index(), 0) << "the first tap finishes the line";
+    Tap();
+    EXPECT_EQ(Index(), 1);
+
+    // A tap that an upper control took does not move the story on.
+    StepSeconds(1.5f);
+    TapUpper("Auto");
+    EXPECT_EQ(Index(), 1);
+    EXPECT_EQ(Player()->AutoState(), AutoState::Auto);
+    Tap();
+    EXPECT_EQ(Index(), 2);
+}
+
+TEST_F(LineScenarioManagerTest, AutoWaitsItsTimeAfterEachLineIsWhole) {
+    Play({Line("Go"), Line(LongLine), Line(LongLine), Line(LongLine)});
+    ReadLine();
+    const auto waitOut = [this](AutoState state, float before, float after) {
+        const int row = Index();
+        Player()->SetAutoState(AutoState::None);
+        Step(2);
+        Tap();
+        Player()->SetAutoState(state);
+        StepSeconds(before);
+        EXPECT_EQ(Index(), row) << EnumToString(state);
+        StepSeconds(after - before);
+        EXPECT_EQ(Index(), row + 1) << EnumToString(state);
+    };
+    waitOut(AutoState::Auto, 0.7f, 0.9f);
+    waitOut(AutoState::FastAuto, 0.1f, 0.3f);
+    Player()->AutoSkip();
+    EXPECT_EQ(Player()->AutoState(), AutoState::None) << "the auto button goes round";
+}
+
+TEST_F(LineScenarioManagerTest, TheBacklogHoldsTheStoryAndASkipEndsIt) {
+    Play({Line("One"), Line("Two"), Line("Three")});
+    StepSeconds(1);
+    Player()->DispLog(true);
+    EXPECT_TRUE(Player()->IsStop());
+    Tap();
+    Tap();
+    EXPECT_EQ(Index(), 0) << "taps do nothing behind the backlog";
+    Player()->SkipConfirmation();
+    Player()->DispLog(false);
+    EXPECT_TRUE(Player()->IsStop()) << "the closing tap is still this frame's";
+    Step();
+    EXPECT_FALSE(Player()->IsStop());
+    EXPECT_EQ(Index(), 0);
+
+    Player()->SkipConfirmation();
+    EXPECT_TRUE(Player()->IsStop());
+    Player()->DispLog(true);
+    Player()->OnSkip(false);
+    Step(2);
+    EXPECT_FALSE(Player()->IsStop());
+    EXPECT_FALSE(Player()->IsScenarioEnd());
+    Player()->SkipConfirmation();
+    Player()->OnSkip(true);
+    EXPECT_TRUE(Player()->IsScenarioEnd());
+    EXPECT_TRUE(Player()->IsSkipped());
+}
+
+TEST_F(LineScenarioManagerTest, ARowThatArrivesWhileTheStoryIsHeldStartsOnceItGoesOn) {
+    Open({{.Command = "Wait", .Value1 = "200", .Value2 = "no tap"}, Line("After the wait")});
+    Player()->DispLog(true);
+    ASSERT_TRUE(Player()->IsStop());
+    StepSeconds(2);
+    EXPECT_EQ(Index(), 0);
+    Player()->DispLog(false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Index(), 1) << "the wait has run its time";
+    Player()->SetAutoState(AutoState::FastAuto);
+    StepUntil([] { return Player()->IsScenarioEnd(); }, 10);
+}
+
+TEST_F(LineScenarioManagerTest, WaitsEndByTimeOrByATapWhereTheRowAllowsIt) {
+    Play({Line("Go"),
+          {.Command = "Wait", .Value1 = "1500"},
+          {.Command = "Wait", .Value1 = "1500", .Value2 = "x"},
+          {.Command = "BgOff"},
+          {.Command = "Wait", .Value1 = "5000"},
+          Line("End")});
+    ReadLine();
+    StepSeconds(0.2f);
+    Tap();
+    EXPECT_EQ(Index(), 2) << "a tap ends a wait without a second value";
+    Tap();
+    StepSeconds(1);
+    EXPECT_EQ(Index(), 2) << "and none ends one with";
+    StepSeconds(0.5f);
+    EXPECT_EQ(Index(), 4) << "BgOff and the row after it start in the same frame";
+
+    Player()->SetForceChangeCurrentCommandIndex(6);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Index(), 4) << "a row past the end is no place to jump to";
+    Player()->SetForceChangeCurrentCommandIndex(5);
+    Step(2);
+    EXPECT_EQ(Index(), 5);
+}
+
+TEST_F(LineScenarioManagerTest, MissingPiecesNeverStopAStoryFromReachingItsEnd) {
+    Testing::ExpectLoggedError("the speaker \"Nobody\" is not in the character table");
+    Play({
+        {.Command = "Bg", .Value1 = "no_such_picture"},
+        {.Command = "LineOn", .Value1 = "Chara1001_0", .Value2 = "Left", .Value5 = "9", .Text = "No such face"},
+        {.Command = "LineOn", .Value1 = "Nobody", .Value2 = "Left", .Text = "No such speaker"},
+        {.Command = "LineCutIn", .Value1 = "Chara1001_0", .Value2 = "Left", .Value3 = "no_backdrop", .Text = "Cut-in"},
+        {.Command = "DynamicCutScene", .Value1 = "99", .Value2 = "Chara1001_0"},
+        {.Command = "DynamicCutScene", .Value1 = "1", .Value2 = "Nobody"},
+        {.Command = "PlayEffect", .Value1 = "NoSuchEffect"},
+        {.Command = "StopEffect", .Value1 = "NoSuchEffect"},
+        {.Command = "ItemIn", .Value1 = "99999"},
+        {.Command = "Movie", .Value1 = "NoSuchMovie.mkv"},
+        {.Command = "Movie", .Value1 = "../../../etc/passwd"},
+        {.Command = "SoundPlay", .Value1 = "BGM", .Value2 = "BGM_story_calm"},
+        Line("The end"),
+    });
+    Player()->SetAutoState(AutoState::FastAuto);
+    StepUntil([] { return Player()->IsScenarioEnd(); }, 30);
+}
+
+TEST_F(LineScenarioManagerTest, ADynamicSceneHandsItsRowsBackOnceItEnds) {
+    Play({Line("Go"),
+          {.Command = "StartDynamicScene"},
+          {.Command = "DynamicCharacterOn", .Value1 = "Chara9999_0", .Value2 = "Idle"},
+          {.Command = "DynamicWait", .Value1 = "1500"},
+          {.Command = "DynamicWait", .Value1 = "1500", .Value2 = "x"},
+          {.Command = "StopDynamicScene"},
+          {.Command = "StartDynamicScene"},
+          {.Command = "StopDynamicScene"},
+          Line("After")});
+    ReadLine();
+    StepSeconds(0.3f);
+    EXPECT_EQ(Index(), 1) << "the story waits while the scene plays";
+    Tap();
+    StepSeconds(0.2f);
+    Tap();
+    StepSeconds(1);
+    EXPECT_EQ(Index(), 1) << "a wait with a second value takes no tap";
+    StepSeconds(0.6f);
+    EXPECT_EQ(Index(), 8) << "a scene of a start and a stop alone ends at once";
+}
+
+} // namespace
+} // namespace Tamsel
