@@ -122,8 +122,13 @@ TEST_F(QuestsTest, TheSupportUserSaysWhetherThePlayerFollowsThem) {
 
 TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {
     QuestEndResponse last;
-    for (const int questId : {100102, 100101, 100103, 100201, 100202, 100301, 100302}) {
-        last = Win(questId);
+    for (const int questId : {100102, 100101, 100100, 100103, 100201, 100200, 100202, 100301, 100302, 100303}) {
+        if (questId % 100 == 0 || questId == 100303) {
+            // The island's stories end without a start.
+            last = Json::Read<QuestEndResponse>(TryEnd(questId, "", ProgressStatus::Cleared).text);
+        } else {
+            last = Win(questId);
+        }
     }
     std::vector<int> openedMaps;
     for (const OpenQuestDto& opened : last.OpenQuestDtos) {
@@ -227,19 +232,20 @@ TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {
 
     const std::string first = skip("first");
     const auto answer = Json::Read<TutorialSkipResponse>(first);
-    // Five more quests with a first-clear reward of 50 gems, and their plain clear coins, each kind as one entry.
+    // Five more quests with a first-clear reward of 50 gems and three stories with one of 30, and the quests' plain
+    // clear coins, each kind as one entry.
     EXPECT_THAT(answer.QuestRewardDtos,
-                testing::UnorderedElementsAre(testing::Field(&QuestRewardDto::Count, 250),
+                testing::UnorderedElementsAre(testing::Field(&QuestRewardDto::Count, 250 + 90),
                                               testing::Field(&QuestRewardDto::Count, 400 + 500 + 600 + 700 + 800)));
     EXPECT_EQ(answer.CurrentQuest->QuestId, 110101);
-    EXPECT_EQ(gems(), before + 250);
+    EXPECT_EQ(gems(), before + 340);
     EXPECT_EQ(Json::Read<MapResponse>(Get("api/quest/map").text).Maps.at(0).Progress, ProgressStatus::Cleared);
 
     EXPECT_EQ(skip("first"), first);
     const auto again = Json::Read<TutorialSkipResponse>(skip("second"));
     EXPECT_TRUE(again.QuestRewardDtos.empty());
     EXPECT_TRUE(again.Items.empty());
-    EXPECT_EQ(gems(), before + 250);
+    EXPECT_EQ(gems(), before + 340);
 }
 
 } // namespace
