@@ -1,5 +1,8 @@
+#include "engine/ui/controls/Button.h"
+#include "masterdata/MasterManager.h"
 #include "outgame/gacha_shop/gacha/GachaScene.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
+#include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
 #include "support/PlayerTest.h"
@@ -142,6 +145,87 @@ TEST_F(GachaEffectTest, TheCounterReadsInDigitSprites) {
     EXPECT_EQ(effect->LoopText(10), R"(<sprite name="ga1"><sprite name="ga0">)");
     EXPECT_EQ(effect->LoopText(11), R"(<sprite name="ga1"><sprite name="ga1">)");
     EXPECT_EQ(effect->LoopText(12), "");
+}
+
+} // namespace
+} // namespace Tamsel::Gacha
+
+namespace Tamsel::Gacha {
+namespace {
+
+class GachaUITest : public Testing::PlayerTest {
+protected:
+    GachaUITest() {
+        LoadPlayer();
+        ui = Make<GachaUI>(R"(
+Root:
+  use: Common/Screen
+  children:
+    List:
+      anchor: fill
+      GachaUI:
+        screenPrefab: Gacha/Page
+        screenAnchor: Pages
+        tabCtrl: {tabs: [[Tabs/A, Tabs/A], [Tabs/B, Tabs/B], [Tabs/C, Tabs/C]]}
+        hasItem: {num: Paid/Count, icon: {icon: Paid/Icon}, gemShopButton: Paid/Add}
+        hasItem2: {num: Free/Count, icon: {icon: Free/Icon}}
+      children:
+        Pages: {size: [750, 800]}
+        Tabs: {row: 10, children: {A: {size: 100, button: true}, B: {size: 100, button: true}, C: {size: 100, button: true}}}
+        Paid: {children: {Icon: {image: ~}, Count: {text: ""}, Add: {size: 80, button: true}}}
+        Free: {children: {Icon: {image: ~}, Count: {text: ""}}}
+)");
+        Step();
+    }
+
+    static std::shared_ptr<const GachaMasterPack> Pack(int gachaId) {
+        return (*MasterManager::Current().GachaItem)[gachaId];
+    }
+
+    Engine::Ref<GachaUI> ui;
+};
+
+TEST_F(GachaUITest, ReadyingAgainReportsNoSelectionToTheEarlierHandler) {
+    std::vector<int> heard;
+    ui->OnTabChanged = [&heard](int tab) { heard.push_back(tab); };
+    ui->SetTabChanged(0);
+    ui->SetTabChanged(2);
+    EXPECT_THAT(heard, IsEmpty()) << "the selections of the readying are its own";
+    EXPECT_EQ(ui->CurrentTab(), 2);
+    ui->Owner().Find("Tabs/B")->GetComponent<Engine::Button>()->OnClick();
+    EXPECT_THAT(heard, ElementsAre(1));
+}
+
+TEST_F(GachaUITest, APageHasAButtonForEachListedPatternThatTheTablesKnow) {
+    const std::vector<GachaSetResponse> listed = {{1, 1, 2, 2}, {1, 7, 1, 9}, {1, 1, 1, 1}, {1, 2, 1, 3}, {4, 1, 1, 1}};
+    Finish(ui->Init({Pack(1), Pack(4)}, listed, 0));
+    StepSeconds(0.5f);
+    ASSERT_EQ(ui->PageCount(), 2);
+    const auto& buttons = ui->Pages()[0]->DrawButtons();
+    ASSERT_EQ(buttons.size(), 3U) << "set 7 is not in the tables";
+    EXPECT_EQ(buttons[0]->Master()->PatternID(), 2) << "in the server's order";
+    EXPECT_EQ(buttons[2]->Master()->ItemID, ItemID::Gem(GemCategory::Compensation));
+    EXPECT_EQ(ui->Pages()[1]->DrawButtons().size(), 1U);
+    EXPECT_FALSE(ui->Pages()[1]->Owner().Find("Content/Links/Rates")->ActiveSelf()) << "an everyday page";
+    EXPECT_TRUE(ui->Pages()[0]->Owner().Find("Content/Links/Rates")->ActiveSelf());
+    EXPECT_EQ(ui->HasItem().ItemID(), ItemID::Gem(GemCategory::Compensation)) << "both gem counts for gems";
+    EXPECT_EQ(ui->HasItem2().ItemID(), ItemID::Gem(GemCategory::Free));
+    ui->SetGachaHeaderItem(1);
+    EXPECT_EQ(ui->HasItem().ItemID(), ItemID::Coin(CoinCategory::Gold)) << "the page's own item alone";
+    EXPECT_FALSE(ui->HasItem2().ItemID());
+}
+
+TEST_F(GachaUITest, OnlyPagesNearThePositionShow) {
+    Finish(ui->Init({Pack(1), Pack(2), Pack(3)}, {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}}, 0));
+    const auto shown = [this](int page) { return ui->Pages()[page]->Owner().Find("Content")->ActiveSelf(); };
+    ui->SetGachaPosition(0);
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2)) << "two pages away";
+    ui->SetGachaPosition(0.4f);
+    EXPECT_TRUE(shown(2)) << "less than two away";
+    ui->SetGachaPosition(2);
+    EXPECT_FALSE(shown(0));
 }
 
 } // namespace
