@@ -9,6 +9,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "multiplayer/realtime/WsController.h"
 #include "outgame/map/model/MapDefine.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/UserData.h"
@@ -34,7 +35,10 @@ void ResultScene::AwakeScene() {
 
 Routine ResultScene::ReadyScene(ParamArgumentsPtr args) {
     co_await GameSceneCommon::ReadyScene(args);
-    // TODO(multiplayer): destroy the realtime controller when there is one (WsController.DestroyOwn).
+    // A co-operative battle's channel, if one is still open, has nothing more to say once the result shows.
+    if (const Ref<Multi::WsController> channel = Multi::WsController::Instance()) {
+        channel->DestroyOwn();
+    }
     Owner().SetActive(true);
     const auto given = ParamArgumentsEx::Find<ResultSceneArgment>(args, TamselDefine::Result);
     if (given) {

@@ -8,18 +8,22 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "multiplayer/lobby/MultiChallengeData.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SupportPacks.h"
 #include "outgame/party/teambuild/TeamSelectProcess.h"
 #include "ui/factories/IncreaseDispFactory.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::TeamBuild {
 
 DESCRIBE(TeamBuildScene) {
-    FIELDS(_screen, _imgBG, _jumper, _teamSelect, _multiTeamSelect);
+    FIELDS(_screen, _imgBG, _jumper, _teamSelect, _multiTeamSelect, _multiNeedItem, _multiHeader);
     OPTIONAL_FIELDS(_defQuest);
 }
 
@@ -55,6 +59,10 @@ Routine TeamBuildScene::ReadyScene(ParamArgumentsPtr args) {
         co_await _procMgr.Next(ProcessID::TeamSelect);
         co_return;
     }
+    // The co-operative quest shows its screen as the solo one does; without it the player would face a blank page.
+    _screen->Owner().SetActive(true);
+    _screen->Play("In");
+    _screen->OnAnimationEnd().Clear();
     co_await ReadyMulti();
     co_await _procMgr.Next(ProcessID::MultiTeamSelect);
 }
@@ -68,9 +76,41 @@ void TeamBuildScene::LoadBackground() {
 }
 
 Routine TeamBuildScene::ReadyMulti() {
-    // TODO(multiplayer): publish the quest and its needed items on the challenge data, follow them into the banner
-    // and the needed-item slots, and show the challenge button or the shortage alert on the needed-item panel.
-    StartRoutine(UpdateBannerView(_quest->GroupId, _quest->StageId, _quest->QuestId));
+    _disposable.Dispose();
+    _multiChallengeData = std::make_shared<Multi::MultiChallengeData>();
+    _multiChallengeData->SetQuestData(_quest->GroupId, _quest->StageId, _quest->QuestId);
+    const Row<RefQuestMaster> row = QuestMasterItemEx::Find(_quest->GroupId, _quest->StageId, _quest->QuestId);
+    if (row && row->IsOpenItem) {
+        const auto& opens = MasterManager::Current().QuestMasterItems->OpenItems;
+        const auto open = std::ranges::find(opens, row->OpenItemId, &OpenItemMaster::OpenItemId);
+        if (open != opens.end()) {
+            _multiChallengeData->SetItemBoxDto({{(*open)->ItemNum, ItemID((*open)->ItemCategoryId, (*open)->ItemId)}});
+        }
+    }
+    _disposable.Add(
+        _multiChallengeData->OnQuestData().Subscribe(Bind(this, [this](const Multi::MultiChallengeQuestData& quest) {
+            StartRoutine(UpdateBannerView(quest.mapId, quest.stageId, quest.questId));
+        })));
+    _multiNeedItem->SetChallengeButton(true);
+    _multiNeedItem->SetShortageFlg(false);
+    if (!_multiQuest) {
+        const auto& slots = _multiChallengeData->OnItemDto();
+        for (size_t index = 0; index < slots.size(); ++index) {
+            if (!slots[index]) {
+                continue;
+            }
+            _disposable.Add(slots[index]->Subscribe(Bind(this, [this, index](const MultiItemDto& item) {
+                _multiNeedItem->SetItemInfo(item.Item, item.Num, static_cast<int>(index));
+                const std::shared_ptr<UserData> player = UserData::Current();
+                const int owned = player ? player->HasItems()[item.Item] : 0;
+                if (owned < item.Num && !_multiNeedItem->AlertMaxCreateBattle()) {
+                    _multiNeedItem->SetShortageFlg(true);
+                    _multiNeedItem->SetChallengeButton(false);
+                }
+            })));
+        }
+    }
+    _multiNeedItem->SetMaxCreateBattle(false);
     const Flag answered;
     const Cell<bool> canCreate;
     GameMainManager::Instance()->NetworkManager()->GetValidate(
@@ -79,19 +119,19 @@ Routine TeamBuildScene::ReadyMulti() {
             answered.Set();
         });
     co_await Until(answered);
-    if (!*canCreate && (!_multiQuest || _multiQuest->Continue == MultiContinueType::None)) {
-        // TODO(multiplayer): show the room-limit alert and hide the challenge button, unless the shortage alert shows.
-        Log::Info("No room can be opened for quest {} now", _quest->QuestId);
+    if (!*canCreate && !_multiNeedItem->AlertShortageItem() &&
+        (!_multiQuest || _multiQuest->Continue == MultiContinueType::None)) {
+        _multiNeedItem->SetMaxCreateBattle(true);
+        _multiNeedItem->SetChallengeButton(false);
     }
 }
 
 Routine TeamBuildScene::UpdateBannerView(int mapId, int stageId, int questId) {
     const std::string path = Format(EventBannerPath, mapId, stageId);
     co_await _banner.LoadCoroutine(path.substr(std::string_view("Assets/AssetBundles/").size()));
-    co_await Until([this] { return _banner.Ready(); });
+    co_await Until([this] { return _banner.IsLoaded(); });
     if (const Row<RefQuestMaster> row = QuestMasterItemEx::Find(mapId, stageId, questId)) {
-        // TODO(multiplayer): show the banner and the quest's name on the multiplayer header.
-        Log::Info("The banner of {} is ready", row->Name);
+        _multiHeader->SetMultiResult(*row);
     }
 }
 

@@ -19,6 +19,12 @@ namespace Tamsel::Battle {
 class BattleJumper;
 } // namespace Tamsel::Battle
 
+namespace Tamsel::Multi {
+class MultiChallengeData;
+class MultiNeedItem;
+class MultiResult;
+} // namespace Tamsel::Multi
+
 namespace Tamsel::TeamBuild {
 
 class MultiTeamSelectProcess;
@@ -73,6 +79,10 @@ private:
     Ref<Battle::BattleJumper> _jumper;
     Ref<TeamSelectProcess> _teamSelect;
     Ref<MultiTeamSelectProcess> _multiTeamSelect;
+    Ref<Multi::MultiNeedItem> _multiNeedItem;
+    Ref<Multi::MultiResult> _multiHeader;
+    std::shared_ptr<Multi::MultiChallengeData> _multiChallengeData;
+    SubscriptionBag _disposable;
     QuestDto _defQuest;
     std::shared_ptr<const QuestDto> _quest;
     std::shared_ptr<const MultiBattleDto> _multiQuest;
