@@ -140,6 +140,19 @@ TEST_F(GachaEffectTest, TheBuildUpGoesByTheTopRarityAsTheItemsStand) {
     EXPECT_EQ(many, 2);
 }
 
+TEST_F(GachaEffectTest, APrizeWhosePictureCannotBeLoadedIsRevealedWithoutIt) {
+    effect->LotteryEffectFollowLever(0, {ItemID::Character(99999), ItemID::Equipment(29999)});
+    Node& root = effect->Owner();
+    for (int index = 0; index < 2; ++index) {
+        const RoutineHandle reveal = effect->StartRoutine(effect->SetFollowTrigger(index));
+        StepSeconds(1);
+        EXPECT_FALSE(reveal.IsRunning()) << "the reveal of prize " << index << " goes on";
+    }
+    EXPECT_FALSE(root.Find("Reveal/Stage/Item/Picture")->ActiveSelf()) << "no picture stands in for the missing one";
+    EXPECT_TRUE(root.Find("Reveal/Stage/Item")->ActiveSelf());
+    EXPECT_FALSE(root.Find("Reveal/Stage/Figure")->ActiveSelf());
+}
+
 TEST_F(GachaEffectTest, TheCounterReadsInDigitSprites) {
     EXPECT_EQ(effect->LoopText(1), R"(<sprite name="ga1">)");
     EXPECT_EQ(effect->LoopText(10), R"(<sprite name="ga1"><sprite name="ga0">)");

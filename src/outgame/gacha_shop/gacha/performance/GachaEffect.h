@@ -105,6 +105,8 @@ public:
     void PressSkip();
     /// On to the next prize after a tap, or to the end after the last.
     Routine GachaLoop();
+    /// Shows prize `index`: its parameters to the animator, and its figure or picture once loaded.
+    Routine SetFollowTrigger(int index);
 
 private:
     void WhenCreated() override;
@@ -125,7 +127,6 @@ private:
     void HideMarks();
 
     Routine GachaFirst();
-    Routine SetFollowTrigger(int index);
     Routine ShowCharacter(ItemID item, int index);
     Routine ShowEquipment(ItemID item);
     Routine WaitStateInit(Ref<Skeleton> skeleton, int index);
