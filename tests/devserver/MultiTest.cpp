@@ -1,4 +1,5 @@
 #include "api/records/MultiRecords.h"
+#include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "support/ServerTest.h"
 
@@ -65,6 +66,41 @@ TEST_F(MultiTest, APlayerMayHostThreeRunningRooms) {
     const auto mine = Json::Read<MultiListResponse>(Get("api/multi/mylist").text);
     EXPECT_EQ(mine.Battles.size(), 3u);
     EXPECT_EQ(mine.Battles[0].Continue, MultiContinueType::None);
+}
+
+TEST_F(MultiTest, AFinishedBattlePaysItsPlayersOnceAndTellsTheSameResultAgain) {
+    const int64_t id = _server.OpenRoom(105, 10501, 100, 1);
+    const std::string request = Json::Write(MultiResultRequest{id});
+    EXPECT_FALSE(Post("api/multi/result", request).succeeded) << "a running battle has no result";
+    _server.FinishRoom(id, true);
+    EXPECT_EQ(Json::Read<MultiListResponse>(Get("api/multi/mylist").text).Battles.at(0).Continue,
+              MultiContinueType::Fill);
+
+    const auto first = Json::Read<MultiResultResponse>(Post("api/multi/result", request).text);
+    EXPECT_EQ(first.Result, MultiResultType::Win);
+    ASSERT_EQ(first.Members.size(), 1u);
+    EXPECT_EQ(first.Members[0].UserId, 1);
+    EXPECT_EQ(first.Members[0].Rank, 1);
+    EXPECT_FALSE(first.Members[0].Party.empty());
+    ASSERT_TRUE(first.UserExp);
+    EXPECT_EQ(first.UserExp->AfterExp - first.UserExp->BeforeExp, 200);
+    ASSERT_EQ(first.ItemBoxes.size(), 2u) << "the clear and the most contribution; none for a contribution of 0";
+    EXPECT_EQ(first.ItemBoxes[0].Item->Num, 300);
+    EXPECT_EQ(first.ItemBoxes[1].BoxType, MultiItemBoxType::Gold);
+
+    const auto again = Json::Read<MultiResultResponse>(Post("api/multi/result", request).text);
+    EXPECT_EQ(Json::Write(again), Json::Write(first));
+    int gold = 0;
+    _server.AsPlayer([&](Server::Call& call) { gold = Server::Player(call).Count(ItemID::Coin(CoinCategory::Gold)); });
+    EXPECT_EQ(gold, first.NewItems.at(0).Num) << "paid once";
+
+    const int64_t lost = _server.OpenRoom(105, 10501, 300, 1);
+    _server.FinishRoom(lost, false);
+    const auto defeat =
+        Json::Read<MultiResultResponse>(Post("api/multi/result", Json::Write(MultiResultRequest{lost})).text);
+    EXPECT_EQ(defeat.Result, MultiResultType::Lose);
+    EXPECT_TRUE(defeat.ItemBoxes.empty());
+    EXPECT_FALSE(defeat.UserExp);
 }
 
 } // namespace

@@ -241,6 +241,10 @@ int64_t DevServer::OpenRoom(int groupId, int stageId, int questId, int player) {
     return _state->rooms.Open(player, {groupId, stageId, questId});
 }
 
+void DevServer::FinishRoom(int64_t battleId, bool won) {
+    _state->rooms.Finish(battleId, won ? MultiResultType::Win : MultiResultType::Lose);
+}
+
 std::map<std::string, std::string> DevServer::Records(int player) const {
     const std::scoped_lock guard(_state->lock);
     std::map<std::string, std::string> records;

@@ -73,6 +73,9 @@ public:
     /// named; the room's battle id, or 0 when the quest cannot be fought together.
     int64_t OpenRoom(int groupId, int stageId, int questId, int player = 0);
 
+    /// Ends a room at once, won ("win") or lost ("lose").
+    void FinishRoom(int64_t battleId, bool won);
+
     /// The player's stored records, as JSON by the names of their types.
     std::map<std::string, std::string> Records(int player = 1) const;
 

@@ -3,6 +3,7 @@
 #include "devserver/core/Refusal.h"
 #include "devserver/core/Routes.h"
 #include "devserver/realtime/Rooms.h"
+#include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
@@ -141,6 +142,109 @@ MultiValidationResponse Validate(Call& call) {
     return {.CanCreate = hosted < MaxHostedRooms};
 }
 
+/// A result that the player has taken, given again as it was when asked again.
+struct MultiClaim {
+    int64_t battleId = 0;
+    MultiResultResponse answer;
+
+    RECORD(MultiClaim, battleId, answer);
+};
+
+struct MultiClaims {
+    std::vector<MultiClaim> claims;
+
+    RECORD(MultiClaims, claims);
+};
+
+/// Gold for the clear, by difficulty; gold for each point of contribution; gems for the one who contributed most.
+constexpr int ClearGoldPerDifficulty = 3;
+constexpr int GoldPerContribution = 10;
+constexpr int MvpGems = 10;
+
+MultiItemBoxDto Box(MultiItemBoxType box, MultiRewardGroupType reward, ItemID item, int count, bool special = false) {
+    return {.Special = static_cast<int16_t>(special ? 1 : 0),
+            .BoxType = box,
+            .RewardType = reward,
+            .Item = std::make_shared<MultiItemDto>(MultiItemDto{count, item})};
+}
+
+MultiMemberDto MemberOf(Call& call, const MemberView& member, int rank) {
+    MultiMemberDto dto;
+    dto.Rank = rank;
+    dto.Level = member.entry.userRank;
+    dto.UserId = member.player;
+    dto.Contribution = member.contribution;
+    dto.TotalDamage = member.totalDamage;
+    dto.Name = member.entry.name;
+    call.As(member.player, [&] {
+        const Player player(call);
+        dto.FriendCode = player.Friendcode();
+        dto.EmblemId = player.Profile().emblemId;
+    });
+    const Entities::CharaInfo& favourite = member.entry.favourite;
+    dto.Chara = std::make_shared<MultiCharacterDto>(
+        MultiCharacterDto{favourite.Id, favourite.DressId, favourite.Level, favourite.Rarity});
+    dto.Party = std::vector<MultiCharacterDto>{};
+    for (const Battle::MPMemberInfo& fighter : member.entry.party) {
+        if (fighter.Info) {
+            dto.Party.push_back({fighter.Info->Id, fighter.Info->DressId, fighter.Info->Level, fighter.Info->Rarity});
+        }
+    }
+    return dto;
+}
+
+/// The result of a finished battle for one of its players; what it gives is given at the first asking alone.
+MultiResultResponse Result(Call& call, const MultiResultRequest& request) {
+    const std::optional<RoomView> room = RoomsOf(call).Find(request.BattleId);
+    Require(room && IsMember(*room, call.PlayerId()), ResultCode::BadRequest);
+    const MultiResultType result = ResultOf(*room, call.Now().ToUnixSeconds());
+    Require(result != MultiResultType::None, ResultCode::BadRequest);
+    MultiClaims& claimed = call.Mine<MultiClaims>();
+    if (const auto found = std::ranges::find(claimed.claims, request.BattleId, &MultiClaim::battleId);
+        found != claimed.claims.end()) {
+        return found->answer;
+    }
+    MultiResultResponse answer;
+    answer.GroupId = room->quest.GroupId;
+    answer.StageId = room->quest.StageId;
+    answer.QuestId = room->quest.QuestId;
+    answer.Result = result;
+    answer.Members = std::vector<MultiMemberDto>{};
+    answer.ItemBoxes = std::vector<MultiItemBoxDto>{};
+    for (size_t index = 0; index < room->ranking.size(); ++index) {
+        answer.Members.push_back(MemberOf(call, room->ranking[index], static_cast<int>(index) + 1));
+    }
+    const auto own = std::ranges::find(room->ranking, call.PlayerId(), &MemberView::player);
+    const Row<RefQuestMaster> quest =
+        call.Rules().QuestMasterItems->Find(room->quest.GroupId, room->quest.StageId, room->quest.QuestId);
+    Player player(call);
+    if (result == MultiResultType::Win && quest) {
+        const UserExpDto grown = player.AddExp(quest->UserExp);
+        answer.UserExp = std::make_shared<MultiExpDto>(
+            MultiExpDto{grown.NextExp, grown.AfterExp, grown.BeforeExp, grown.AfterRatio, grown.BeforeRatio});
+        const ItemID gold = ItemID::Coin(CoinCategory::Gold);
+        answer.ItemBoxes.push_back(
+            Box(MultiItemBoxType::Bronze, MultiRewardGroupType::Clear, gold, quest->QuestId * ClearGoldPerDifficulty));
+        if (own->contribution > 0) {
+            answer.ItemBoxes.push_back(Box(MultiItemBoxType::Silver, MultiRewardGroupType::Contribution, gold,
+                                           own->contribution * GoldPerContribution));
+        }
+        if (own == room->ranking.begin()) {
+            answer.ItemBoxes.push_back(
+                Box(MultiItemBoxType::Gold, MultiRewardGroupType::Mvp, ItemID::Gem(GemCategory::Free), MvpGems, true));
+        }
+        for (const MultiItemBoxDto& box : answer.ItemBoxes) {
+            player.Grant(box.Item->Item, box.Item->Num);
+        }
+    }
+    answer.NewItems = std::vector<ItemUserDto>{};
+    for (const UserItemDataResponse& item : player.Changed().items) {
+        answer.NewItems.push_back({item.Num, item.ItemID});
+    }
+    claimed.claims.push_back({request.BattleId, answer});
+    return answer;
+}
+
 MultiQueueResponse Queue(Call& call) {
     MultiQueueResponse answer;
     answer.QueueHost = call.GetBackend().queueHost;
@@ -152,7 +256,7 @@ const Routes routes = {
     Get(EndPoint::GetMultiQueue, &Queue),    Post(EndPoint::GetMultiList, &List),
     Get(EndPoint::GetMultiMyList, &MyList),  Get(EndPoint::GetMultiRoom, &Room),
     Get(EndPoint::GetMultiBattle, &Battle),  Get(EndPoint::GetMultiSession, &Session),
-    Get(EndPoint::GetValidation, &Validate),
+    Get(EndPoint::GetValidation, &Validate), Post(EndPoint::UpdateMultiResult, &Result),
 };
 
 } // namespace

@@ -80,6 +80,9 @@ void Rooms::Publish() {
                 view.defeated.push_back(member.player);
             }
         }
+        for (const Member* member : Ordered(room)) {
+            view.ranking.push_back({member->player, member->entry, member->contribution, member->totalDamage});
+        }
         views.push_back(std::move(view));
     }
     const std::scoped_lock guard(_viewLock);
@@ -492,12 +495,17 @@ void Rooms::Settle(Room& room) {
     Broadcast(room, NetWorkCommandId::Result, Write(result));
 }
 
-Message::RankingResponse Rooms::RankingOf(const Room& room) const {
+std::vector<const Rooms::Member*> Rooms::Ordered(const Room& room) {
     std::vector<const Member*> order;
     for (const Member& member : room.members) {
         order.push_back(&member);
     }
     std::ranges::stable_sort(order, std::greater{}, [](const Member* member) { return member->contribution; });
+    return order;
+}
+
+Message::RankingResponse Rooms::RankingOf(const Room& room) const {
+    const std::vector<const Member*> order = Ordered(room);
     Message::RankingResponse ranking;
     ranking.SequenceId = room.sequence;
     ranking.Players.emplace();
@@ -535,6 +543,20 @@ int64_t Rooms::Open(int player, const Entities::QuestInfo& quest) {
     const int64_t id = OpenRoom(player, nullptr, quest, 0);
     Publish();
     return id;
+}
+
+void Rooms::Finish(int64_t battleId, MultiResultType result) {
+    const std::scoped_lock guard(_lock);
+    if (const auto found = _rooms.find(battleId); found != _rooms.end() && result != MultiResultType::None) {
+        Room& room = found->second;
+        if (result == MultiResultType::Win) {
+            room.hp = 0;
+        } else {
+            room.endsAt = _rules.Now();
+        }
+        Settle(room);
+    }
+    Publish();
 }
 
 int64_t Rooms::CountedAttacks() const {

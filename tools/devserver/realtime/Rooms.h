@@ -49,6 +49,14 @@ struct RealtimeFault {
     int timesLeft = 1;
 };
 
+/// A player of a room, as the result tells of him.
+struct MemberView {
+    int player = 0;
+    RoomEntry entry;
+    int contribution = 0;
+    int64_t totalDamage = 0;
+};
+
 /// A room as the lobby lists it.
 struct RoomView {
     int64_t battleId = 0;
@@ -56,6 +64,9 @@ struct RoomView {
     Entities::QuestInfo quest;
     int host = 0;
     std::vector<int> members;
+
+    /// By contribution, the most first.
+    std::vector<MemberView> ranking;
 
     /// Those who lost and have not continued.
     std::vector<int> defeated;
@@ -95,6 +106,9 @@ public:
 
     /// Opens a room for a player who is not connected, such as one the server plays; its id, or 0 when refused.
     int64_t Open(int player, const Entities::QuestInfo& quest);
+
+    /// Ends a running room as won or lost at once, as its boss's fall or its time would; for tests and the pilot.
+    void Finish(int64_t battleId, MultiResultType result);
 
     /// Attacks that counted, by their request ids; for the load tool and tests.
     int64_t CountedAttacks() const;
@@ -138,6 +152,7 @@ private:
     void Refuse(const std::shared_ptr<Peer>& peer, std::string message);
     Room* RoomOf(const std::shared_ptr<Peer>& peer);
     Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
+    static std::vector<const Member*> Ordered(const Room& room);
     Message::RankingResponse RankingOf(const Room& room) const;
     RealtimeFault::Kind TakeFault(NetWorkCommandId command);
     int64_t OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo);

@@ -24,16 +24,26 @@ const Command setSwitch(
     },
     Command::Needs::Nothing);
 
-// A co-operative room that one of the server's neighbours opens, for the lobby to list.
+// A co-operative room that one of the server's neighbours opens for the lobby to list, or that the player hosts.
 const Command openRoom(
-    "room", "GROUP STAGE QUEST",
+    "room", "GROUP STAGE QUEST [PLAYER]",
     [](Session& session, Arguments& arguments) {
         const int group = arguments.TakeCount("GROUP");
         const int stage = arguments.TakeCount("STAGE");
         const int quest = arguments.TakeCount("QUEST");
-        if (session.GetServer().OpenRoom(group, stage, quest) == 0) {
+        const int player = arguments.IsEmpty() ? 0 : arguments.TakeCount("PLAYER");
+        if (session.GetServer().OpenRoom(group, stage, quest, player) == 0) {
             throw Failure("quest {} of stage {} cannot be fought together", quest, stage);
         }
+    },
+    Command::Needs::Nothing);
+
+// Ends a room as won or lost, as its boss's fall or its time would.
+const Command finishRoom(
+    "room end", "BATTLE win|lose",
+    [](Session& session, Arguments& arguments) {
+        const int battle = arguments.TakeCount("BATTLE");
+        session.GetServer().FinishRoom(battle, arguments.TakeText("RESULT") == "win");
     },
     Command::Needs::Nothing);
 
