@@ -392,7 +392,7 @@ TEST_F(SoundTest, ButtonsAndMarksPlayWhatContentChose) {
 
     effects->StopAll();
     Listen();
-    Make("Mark: {Emotion: {soundSetPlayer: {se: SE181}, direction: Left}}");
+    Make("Mark: {Tamsel::Emotion: {soundSetPlayer: {se: SE181}, direction: Left}}");
     const Testing::Heard heard = Listen();
     EXPECT_GT(heard.left, 2 * heard.right);
 }

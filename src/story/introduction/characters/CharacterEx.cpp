@@ -93,22 +93,24 @@ std::vector<std::pair<std::string, std::string>> Entries(const std::optional<Cli
 }
 
 bool Holds(const std::optional<ClipTable>& table, std::string_view clip) {
-    return table && !clip.empty() &&
-           std::ranges::any_of(table->rows, [clip](const ClipRow& row) { return row.clip == clip; });
+    return table && !clip.empty() && TypeEx::HasValue(*table, clip);
 }
 
 std::optional<std::string> Tagged(const std::optional<ClipTable>& table, std::string_view tag) {
-    if (table) {
-        for (const ClipRow& row : table->rows) {
-            if (row.HasTag(tag)) {
-                return std::string(row.clip);
-            }
-        }
-    }
-    return std::nullopt;
+    const ClipRow* row = table ? TypeEx::GetValue(*table, tag) : nullptr;
+    return row ? std::optional(std::string(row->clip)) : std::nullopt;
 }
 
 } // namespace
+
+const ClipRow* TypeEx::GetValue(const ClipTable& table, std::string_view tag) {
+    const auto found = std::ranges::find_if(table.rows, [tag](const ClipRow& row) { return row.HasTag(tag); });
+    return found == table.rows.end() ? nullptr : &*found;
+}
+
+bool TypeEx::HasValue(const ClipTable& table, std::string_view clip) {
+    return std::ranges::any_of(table.rows, [clip](const ClipRow& row) { return row.clip == clip; });
+}
 
 std::optional<ClipTable> CharacterEx::ToMotionType(Character character) {
     switch (character) {

@@ -55,6 +55,14 @@ std::optional<std::string> GetFace(Character character, std::string_view tag);
 
 } // namespace CharacterEx
 
+/// Lookups over a table's rows, by the tags and the clips that they carry.
+namespace TypeEx {
+/// The first row, in declaration order, that carries the tag.
+const ClipRow* GetValue(const ClipTable& table, std::string_view tag);
+/// Whether any row has that clip.
+bool HasValue(const ClipTable& table, std::string_view clip);
+} // namespace TypeEx
+
 namespace StringEx {
 /// True for a missing or empty text and for "null", the editor's way of writing no motion or no face.
 bool IsNull(std::string_view text);

@@ -176,6 +176,12 @@ void CharacterUI::ClearEmotion() {
     }
 }
 
+void ImageEx::SetAlpha(const Ref<Image>& image, float alpha) {
+    Color color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
 // The model
 
 CharacterModel::CharacterModel(CharacterSetting setting, Ref<Node> root, Ref<CharacterUI> ui,

@@ -111,9 +111,31 @@ private:
     std::shared_ptr<EmotionModel> _emotion;
 };
 
+/// What moves on the stage.
+class IMovable {
+public:
+    virtual ~IMovable() = default;
+    virtual void SetPosition(float x, float y) = 0;
+    virtual void MoveTo(float x, float y, float duration, Action<> callback) = 0;
+    virtual void SetDirection(Direction direction) = 0;
+};
+
+/// What plays motions and faces.
+class IAnimation {
+public:
+    virtual ~IAnimation() = default;
+    virtual void SetMotion(const std::string& name, Action<> callback) = 0;
+    virtual void SetFace(const std::string& name) = 0;
+};
+
+namespace ImageEx {
+/// Keeps red, green and blue.
+void SetAlpha(const Ref<Image>& image, float alpha);
+} // namespace ImageEx
+
 /// One character on the stage: its place, movement, facing, body, balloon, mark and effects. It moves by its velocity
 /// every frame while it is shown.
-class CharacterModel final : public Trackable {
+class CharacterModel final : public Trackable, public IMovable, public IAnimation {
 public:
     /// World units a second; nothing reads it.
     static constexpr float DefaultMoveSpeed = 4.5f;
@@ -144,15 +166,15 @@ public:
     void SkipTalk();
     bool IsTalking() const;
 
-    void SetDirection(Direction direction);
-    void MoveTo(float x, float y, float duration, Action<> callback);
+    void SetDirection(Direction direction) override;
+    void MoveTo(float x, float y, float duration, Action<> callback) override;
     void MoveAtSpeed(Vec2 position, float speed, Action<> callback);
     void CancelMove();
     bool IsMoving() const { return _tween.IsActive(); }
-    void SetPosition(float x, float y);
+    void SetPosition(float x, float y) override;
     void AddPosition(float dx, float dy);
-    void SetMotion(const std::string& name, Action<> callback);
-    void SetFace(const std::string& name);
+    void SetMotion(const std::string& name, Action<> callback) override;
+    void SetFace(const std::string& name) override;
     void ShowBalloon(std::shared_ptr<const Sprite> sprite);
     void HideBalloon();
     void SetSortingOrder(int order);

@@ -10,15 +10,32 @@
 
 namespace Tamsel::Introduct {
 
+/// What a command class tells of itself: its id and the script editor's label.
+struct CommandClassAttribute {
+    Introduct::CommandId CommandId = Introduct::CommandId::CharacterLoad;
+    std::string_view Description;
+};
+
+/// What an argument field tells of itself: its position in the record, the script editor's label, and a default that
+/// nothing reads.
+struct ArgFieldAttribute {
+    int32_t Index = 0;
+    std::string_view Summary;
+    std::string_view DefaultValue;
+};
+
 /// Sets a command's argument fields from the texts of its record, each by its field's type. An argument that does
 /// not read as its type gives 0, false, an empty text or the enumeration's member 0.
 class ArgBinder {
 public:
     explicit ArgBinder(const ArgCollection& args) : _args(args) {}
 
-    /// `summary` is the script editor's label of the argument.
-    template <class T> void Arg(int32_t index, T& field, [[maybe_unused]] std::string_view summary = {}) {
-        const std::string& text = _args.Item(index);
+    template <class T> void Arg(int32_t index, T& field, std::string_view summary = {}) {
+        Arg(ArgFieldAttribute{index, summary, {}}, field);
+    }
+
+    template <class T> void Arg(const ArgFieldAttribute& attribute, T& field) {
+        const std::string& text = _args.Item(attribute.Index);
         if constexpr (std::is_same_v<T, std::string>) {
             field = text;
         } else if constexpr (std::is_same_v<T, bool>) {

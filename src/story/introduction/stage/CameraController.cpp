@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "story/introduction/stage/BackgroundUI.h"
 #include "util/playback/AnimatorCtrl.h"
 
@@ -29,6 +30,10 @@ DESCRIBE(CameraController) {
 DESCRIBE(CameraAnimationCaller) {
     METHODS(PlayAnimation);
 }
+
+DESCRIBE(CanvasScaleResolver) {}
+
+DESCRIBE(WorldSizeCalcurator) {}
 
 DESCRIBE(IntroductionCamera) {
     FIELDS(_camera);
@@ -356,6 +361,23 @@ void CameraController::EachLateFrame() {
 void CameraAnimationCaller::PlayAnimation(int animation) {
     if (const Ref<CameraController> controller = CameraController::Instance()) {
         controller->PlayAnimation(static_cast<CameraAnimation>(animation));
+    }
+}
+
+void CanvasScaleResolver::WhenStarted() {
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) {
+        canvas->SetMode(CanvasMode::World);
+    }
+}
+
+void WorldSizeCalcurator::WhenCreated() {
+    _canvas = Owner().GetComponentInParent<Canvas>();
+}
+
+void WorldSizeCalcurator::EachFrame() {
+    if (_canvas) {
+        const Vec3 scale = Owner().LocalScale();
+        _size = {Owner().SizeDelta().x * scale.x, Owner().SizeDelta().y * scale.y};
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+} // namespace Engine
 
 namespace Tamsel {
 class AnimatorCtrl;
@@ -229,6 +230,29 @@ class CameraAnimationCaller final : public Component {
 
 public:
     void PlayAnimation(int animation);
+};
+
+/// Makes its canvas one of the stage's, in the world.
+class CanvasScaleResolver final : public Component {
+    DESCRIBED(CanvasScaleResolver, Component);
+
+private:
+    void WhenStarted() override;
+};
+
+/// Keeps, for whoever builds the stage, how large its rectangle is in the world.
+class WorldSizeCalcurator final : public Component {
+    DESCRIBED(WorldSizeCalcurator, Component);
+
+public:
+    Vec2 Size() const { return _size; }
+
+private:
+    void WhenCreated() override;
+    void EachFrame() override;
+
+    Ref<Canvas> _canvas;
+    Vec2 _size{0};
 };
 
 /// The stage's camera: shows the controller's position and makes its view smaller as the zoom grows.
