@@ -22,6 +22,7 @@ END
 
 # soak_slow_script PATH FAULT MESSAGE
 soak_slow_script() {
+    echo 'switch introduction off'
     echo 'switch login-rewards off'
     echo "fault $1 $2 0"
     cat <<'END'

@@ -9,6 +9,7 @@
 # ends at home.
 damage_restart() {
     cat <<'END'
+switch introduction off
 switch open-quests on
 switch login-rewards off
 timeout 120
@@ -79,6 +80,7 @@ damage_logins() {
         echo 'wait "Your login could not be read"'
         echo 'shot unreadable.png'
         echo 'tap "OK"'
+        echo 'switch introduction off'
         echo 'tap "Start as a guest"'
         damage_restart
     } >"$folder/restart.journey"
@@ -152,6 +154,7 @@ damage_disk() {
         return 0
     fi
     cat >"$folder/full.journey" <<'END'
+switch introduction off
 timeout 120
 wait "Start as a guest"
 tap "Start as a guest"
@@ -159,7 +162,8 @@ wait "The game's files could not be stored on this device"
 wait 1
 shot full.png
 END
-    { echo 'on "Start as a guest" tap "Start as a guest"' && damage_restart; } >"$folder/roomy.journey"
+    { echo 'switch introduction off' && echo 'on "Start as a guest" tap "Start as a guest"' && damage_restart; } \
+        >"$folder/roomy.journey"
     if ! damage_pilot "$folder" full; then
         damage_fail "$name" "$folder" full "the full disk was not told" || status=1
     elif ! mount -o remount,size=400m "$disk" || ! damage_pilot "$folder" roomy; then

@@ -15,6 +15,7 @@ kill_play() {
 kill_restart() {
     cat <<'END'
 clock +3600
+switch introduction off
 switch open-quests on
 switch login-rewards off
 timeout 120

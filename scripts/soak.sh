@@ -11,6 +11,7 @@ soak_folder=$root/build/soak
 # The way from a fresh installation to home, as a new player goes it.
 soak_login() {
     cat <<'END'
+switch introduction off
 switch open-quests on
 timeout 120
 wait "Start as a guest"
@@ -204,6 +205,7 @@ shot settled.png
 scene
 records $soak_fault_records
 restart
+switch introduction off
 timeout 120
 on "Start as a guest" tap "Start as a guest"
 on "With voices" tap "With voices"

@@ -137,6 +137,7 @@ drag() {
 first_start_journey() {
     echo "clock $(date +%Y-%m-%dT%H:%M:%S%:z)"
     cat <<'END'
+switch introduction off
 switch login-rewards off
 wait "Start as a guest"
 wait 1
@@ -283,7 +284,7 @@ try_first_start() {
         return 1
     }
     exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$folder/data/server" \
-        --switch login-rewards off 2>"$folder/server.txt")
+        --switch introduction off --switch login-rewards off 2>"$folder/server.txt")
     local server_pid=$!
     read -r -t 60 -u "$server" gate || {
         echo "The development server did not start; see $folder/server.txt." >&2

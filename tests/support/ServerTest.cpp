@@ -16,6 +16,8 @@ DateTimeOffset ServerTest::StartTime() {
 
 ServerTest::ServerTest() : _server({.data = _folder.Path() / "server", .content = Resources::DefaultFolder()}) {
     _server.SetClock(StartTime());
+    // Tests begin where the introduction has been played, unless they say otherwise.
+    _server.SetSwitch("introduction", "off");
     PrepareRun(StartTime());
 }
 

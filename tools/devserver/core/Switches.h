@@ -15,8 +15,11 @@ struct Switches {
     /// Every call is refused as unauthorised, identification included.
     bool failAuthentication = false;
 
-    /// New players start with the introduction and every tutorial behind them.
+    /// New players start with every tutorial behind them but the introduction's.
     bool finishedAccounts = true;
+
+    /// New players start with the introduction ahead of them: its battle, the laboratory, the first draw and the name.
+    bool introduction = true;
 
     /// New players start with the introduction's battle still ahead of them, whatever else is behind them.
     bool introductionBattle = false;
@@ -34,7 +37,7 @@ struct Switches {
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           introductionBattle, loginRewards, giftBoxSent, openQuests, masterRevision);
+           introduction, introductionBattle, loginRewards, giftBoxSent, openQuests, masterRevision);
 };
 
 } // namespace Tamsel::Server

@@ -11,6 +11,9 @@ struct TutorialProgress {
         if (!call.GetSwitches().finishedAccounts) {
             open = {true, true, true, true, true, true, true, true, true, true};
         }
+        if (call.GetSwitches().introduction) {
+            open.ShouldGoIntroBattle = open.ShouldDrawGacha = open.ShouldInputName = true;
+        }
         open.ShouldGoIntroBattle = open.ShouldGoIntroBattle || call.GetSwitches().introductionBattle;
     }
 
