@@ -121,7 +121,6 @@ Routine BattleSceneFlow::FlowResult() {
         if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
             tutorial->Clear(TutorialId::IntroBattle);
         }
-        // TODO(story): the introduction scene takes over here; without its scene row the move goes nowhere.
         GameSceneManager::Instance()->MoveNextScene(SceneID::Introduction);
     } else if (manager->IsMultiBattle) {
         // TODO(multiplayer): the multiplayer list with "Quest" and "BattleId".
