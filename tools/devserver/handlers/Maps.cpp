@@ -6,10 +6,28 @@
 namespace Tamsel::Server {
 namespace {
 
+/// Tables give a period without an end as one that ends in that year.
+constexpr int OpenEndYear = 2099;
+
+bool HasEnd(const DateTimeOffset& to) {
+    return to.Clock().Year() < OpenEndYear;
+}
+
+/// Seconds until the stage closes, by its own end or else its map's; 0 for one that stays open.
+int64_t RemainTimeOf(Call& call, const StageMaster& stage) {
+    const Row<WorldMapMaster> map = call.Rules().QuestMasterItems->Find(stage.GroupId);
+    const DateTimeOffset* end = HasEnd(stage.To) ? &stage.To : map && HasEnd(map->To) ? &map->To : nullptr;
+    return end ? std::max<int64_t>(end->ToUnixSeconds() - call.Now().ToUnixSeconds(), 0) : 0;
+}
+
+/// The maps whose period is running: an event that is over, or has not begun, is not listed.
 MapResponse Maps(Call& call) {
     const QuestProgress progress(call);
     MapResponse response;
     for (const Row<WorldMapMaster>& map : call.Rules().QuestMasterItems->Maps) {
+        if (call.Now() < map->From || map->To < call.Now()) {
+            continue;
+        }
         response.Maps.push_back({map->MapGroup, map->GroupId, map->Title, map->Name, map->SubName, map->MapType,
                                  progress.StatusOf(*map), map->Difficulty, map->AppearType, map->AppearValue});
     }
@@ -25,7 +43,10 @@ StageResponse StagesOf(Call& call, int groupId) {
                                    .StageId = stage->StageId,
                                    .Name = stage->Name,
                                    .IsItemLocked = progress.IsItemLocked(*stage),
-                                   .Progress = progress.StatusOf(*stage)});
+                                   .RemainTime = RemainTimeOf(call, *stage),
+                                   // A stage that a key keeps shut reads as locked until the key has opened it.
+                                   .Progress = progress.IsItemLocked(*stage) ? ProgressStatus::Locked
+                                                                             : progress.StatusOf(*stage)});
     }
     std::ranges::stable_sort(response.Stages, {}, &StageDto::StageId);
     return response;
@@ -63,6 +84,7 @@ QuestResponse Quests(Call& call) {
                                        .QuestType = quest->Type,
                                        .Name = quest->Name,
                                        .Caption = quest->Caption,
+                                       .IsLock = quest->IsOpenItem,
                                        .Status = status,
                                        .QuestMissionDto = progress.DescribeMissions(*quest),
                                        .Element = quest->Element,
