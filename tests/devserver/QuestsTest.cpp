@@ -180,6 +180,29 @@ TEST_F(QuestsTest, AnItemLockedStageOpensOnceForItsKeysAndThenListsItsQuests) {
     EXPECT_FALSE(Post("api/quest/stageopen", Json::Write(OpenStageRequest{10, 1002})).succeeded);
 }
 
+TEST_F(QuestsTest, TheMapListHoldsTheRunningEventsAndAStageTellsItsTimeAndItsKey) {
+    const auto maps = Json::Read<MapResponse>(Get("api/quest/map").text).Maps;
+    const auto listed = [&](int group) { return std::ranges::count(maps, group, &MapDto::GroupId) == 1; };
+    EXPECT_TRUE(listed(10) && listed(501) && listed(502) && listed(504));
+    EXPECT_FALSE(listed(509)) << "the autumn event ended before the sample's time";
+
+    const auto stages = Json::Read<StageResponse>(Get("api/quest/stage/501").text).Stages;
+    ASSERT_EQ(stages.size(), 4u);
+    const int64_t end = DateTimeOffset(2026, 1, 31, 23, 59, 0, TimeSpan::FromHours(9)).ToUnixSeconds();
+    EXPECT_NEAR(static_cast<double>(stages[0].RemainTime), static_cast<double>(end - StartTime().ToUnixSeconds()), 60)
+        << "a stage without an end of its own ends with its map";
+    EXPECT_EQ(stages[0].Progress, ProgressStatus::New);
+    EXPECT_TRUE(stages[2].IsItemLocked);
+    EXPECT_EQ(stages[2].Progress, ProgressStatus::Locked) << "shut by its key";
+    EXPECT_EQ(Json::Read<StageResponse>(Get("api/quest/stage/10").text).Stages.at(0).RemainTime, 0)
+        << "the story has no end";
+
+    const auto quests = Json::Read<QuestResponse>(Get("api/quest/list/501/50101").text).Quests;
+    ASSERT_EQ(quests.size(), 2u);
+    EXPECT_FALSE(quests[0].IsLock);
+    EXPECT_TRUE(quests[1].IsLock) << "the key-keeper takes a key";
+}
+
 TEST_F(QuestsTest, ALockedQuestAndAnEndWithoutItsStartAreRefused) {
     EXPECT_FALSE(TryStart(100201).succeeded);
     const std::string startId = Json::Read<QuestStartResponse>(TryStart(100101).text).QuestStartId;

@@ -39,14 +39,14 @@ StageResponse StagesOf(Call& call, int groupId) {
     StageResponse response;
     for (const Row<StageMaster>& stage :
          RowsWhere(call.Rules().QuestMasterItems->Stages, &StageMaster::GroupId, groupId)) {
-        response.Stages.push_back({.GroupId = groupId,
-                                   .StageId = stage->StageId,
-                                   .Name = stage->Name,
-                                   .IsItemLocked = progress.IsItemLocked(*stage),
-                                   .RemainTime = RemainTimeOf(call, *stage),
-                                   // A stage that a key keeps shut reads as locked until the key has opened it.
-                                   .Progress = progress.IsItemLocked(*stage) ? ProgressStatus::Locked
-                                                                             : progress.StatusOf(*stage)});
+        response.Stages.push_back(
+            {.GroupId = groupId,
+             .StageId = stage->StageId,
+             .Name = stage->Name,
+             .IsItemLocked = progress.IsItemLocked(*stage),
+             .RemainTime = RemainTimeOf(call, *stage),
+             // A stage that a key keeps shut reads as locked until the key has opened it.
+             .Progress = progress.IsItemLocked(*stage) ? ProgressStatus::Locked : progress.StatusOf(*stage)});
     }
     std::ranges::stable_sort(response.Stages, {}, &StageDto::StageId);
     return response;

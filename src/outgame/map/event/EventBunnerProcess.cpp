@@ -206,7 +206,7 @@ Routine EventBunnerProcess::OpenItemLockedStage(StageDto stage) {
     }
     const Cell<bool> confirmed(false);
     co_await Home::HomeCommon::Instance()->OpenItemConsumptionWindow(item, open->ItemNum,
-                                                                    [confirmed](bool yes) { confirmed.Set(yes); });
+                                                                     [confirmed](bool yes) { confirmed.Set(yes); });
     if (!*confirmed) {
         _thread = nullptr;
         co_return;

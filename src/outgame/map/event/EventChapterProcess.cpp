@@ -184,10 +184,10 @@ Routine EventChapterProcess::StartItemLockedQuest(QuestDto quest) {
     }
     // Only asked: the quest's start spends the item on the server.
     const Cell<bool> yes(false);
-    co_await Main()->ShowDialogYN(GameMainManager::GetCommonTxt("StartQuest"), "",
-                                  Format(GameMainManager::GetCommonTxt("StartQuestUseItem"), itemRow->Name,
-                                         open->ItemNum),
-                                  "", nullptr, false, true, [yes](bool answer) { yes.Set(answer); });
+    co_await Main()->ShowDialogYN(
+        GameMainManager::GetCommonTxt("StartQuest"), "",
+        Format(GameMainManager::GetCommonTxt("StartQuestUseItem"), itemRow->Name, open->ItemNum), "", nullptr, false,
+        true, [yes](bool answer) { yes.Set(answer); });
     _thread = nullptr;
     if (*yes) {
         Scene()->JumpQuest(std::make_shared<QuestDto>(quest));

@@ -39,10 +39,10 @@ void EventImage::Load(int eventId, int id) {
         return;
     }
     AbRes.Load(path, Bind(this, [this](const AssetHandle<Sprite>& sprite) {
-        if (sprite) {
-            SetSprite(sprite);
-        }
-    }));
+                   if (sprite) {
+                       SetSprite(sprite);
+                   }
+               }));
 }
 
 void EventImage::SetSprite(const std::shared_ptr<const Sprite>& sprite) {

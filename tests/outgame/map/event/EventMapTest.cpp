@@ -1,0 +1,193 @@
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "app/time/LoginTimeChecker.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/map/event/EventBunnerProcess.h"
+#include "outgame/map/event/EventChapterProcess.h"
+#include "outgame/map/event/EventImage.h"
+#include "outgame/map/event/EventMapUIMgr.h"
+#include "outgame/map/event/EventMenuProcess.h"
+#include "outgame/map/event/EventMenuUI.h"
+#include "outgame/map/event/EventScene.h"
+#include "outgame/map/event/EventStageUI.h"
+#include "support/PlayerTest.h"
+
+namespace Tamsel::Map {
+namespace {
+
+using ProcessID = EventScene::ProcessID;
+
+TEST(EventImageTest, AnEndIsWrittenInItsOwnOffset) {
+    const DateTimeOffset end(2026, 1, 31, 23, 59, 0, TimeSpan::FromHours(9));
+    EXPECT_EQ(Event::EventStageHeaderUI::UntilText(end), "2026/01/31 23:59 まで");
+    EXPECT_EQ(Event::EventStageHeaderUI::UntilText(end.ToOffset(TimeSpan::FromHours(-5))), "2026/01/31 9:59 まで");
+}
+
+/// The event map on scripted answers: the sample's running events, the Slime Tide's stages and the shore's quests.
+class EventMapTest : public Testing::PlayerTest {
+protected:
+    EventMapTest() {
+        // The bell tower comes first but the Slime Tide's appearance value is higher.
+        network->answers["api/quest/map"] = R"({"maps":[{"groupId":502,"type":"TowerEvent"},
+            {"groupId":501,"type":"Event"},{"groupId":504,"type":"Raid"},{"groupId":105,"type":"Multi"},
+            {"groupId":503,"type":"Growth"}]})";
+        network->answers["api/quest/stage/504"] = R"({"stages":[{"groupId":504,"stageId":50401,"remainTime":600}]})";
+        network->answers["api/quest/stage/105"] = R"({"stages":[{"groupId":105,"stageId":10501}]})";
+        network->answers["api/quest/stage/501"] = R"({"stages":[{"groupId":501,"stageId":50101,"progress":"New"},
+            {"groupId":501,"stageId":50102,"progress":"New"},
+            {"groupId":501,"stageId":50103,"isItemLocked":true,"progress":"Locked"}]})";
+        network->answers["api/quest/list/501/50101"] = R"({"quests":[
+            {"groupId":501,"stageId":50101,"questId":5010101,"questType":"Quest","name":"Slimes on the Sand","status":"New"}]})";
+    }
+
+    void Enter(ParamArgumentsPtr args = nullptr) {
+        // Logged in just now, so that the move does not go back to the title for a new day.
+        LoginTimeChecker::OnLogined();
+        GameSceneManager::Instance()->MoveNextScene(SceneID::EventMap, std::move(args));
+        StepSeconds(4);
+    }
+
+    void HoldKeys(int count) {
+        network->answers["api/user/itemdata"] =
+            R"({"items": [{"itemID": {"category": "ConsumptionItem", "id": 4001}, "num": )" + std::to_string(count) +
+            "}]}";
+        LoadPlayer();
+    }
+
+    static EventScene& Scene() { return *EventScene::Instance(); }
+    static int Stacked() { return Scene().ProcessManager().StackCount(); }
+    static EventBunnerProcess& Stages() { return *Scene().GetComponent<EventBunnerProcess>(); }
+    static EventChapterProcess& Quests() { return *Scene().GetComponent<EventChapterProcess>(); }
+    static Event::EventStageUI& StageList() { return *Scene().UIMgr()->ModeUI()->StageUI; }
+
+    static StageDto SealedGrotto() { return {.GroupId = 501, .StageId = 50103, .IsItemLocked = true}; }
+
+    int Sent(std::string_view request) const {
+        return static_cast<int>(
+            std::ranges::count_if(network->sent, [&](const std::string& sent) { return sent.starts_with(request); }));
+    }
+
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->PlainText() == words && text->Owner().ActiveInHierarchy();
+        });
+    }
+
+    void Click(std::string_view label) {
+        for (const auto& button : Scenes::FindComponents<Button>()) {
+            const Ref<Text> text = button->Owner().GetComponentInChildren<Text>();
+            if (text && text->PlainText() == label && button->Owner().ActiveInHierarchy()) {
+                button->OnClick();
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button reads " << label;
+    }
+};
+
+TEST_F(EventMapTest, TimeLeftShowsTheLargestWholeUnitWithinAYear) {
+    constexpr int64_t Day = 86400;
+    const std::pair<int64_t, std::string> cases[] = {
+        {-5, ""},           {0, ""},
+        {59, "0 min left"}, {3599, "59 min left"},
+        {3600, "1 h left"}, {Day - 1, "23 h left"},
+        {Day, "1 d left"},  {365 * Day - 1, "364 d left"},
+        {365 * Day, ""},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(Event::EventImage::RemainingTimeText(seconds), text) << seconds << " s";
+    }
+}
+
+TEST_F(EventMapTest, TheMenuListsEventsRecommendsTheHighestAndKeepsRaidAndMultiForTheirButtons) {
+    Enter();
+    ASSERT_EQ(Stacked(), 1) << "the player's current quest is on a story map";
+    const Ref<EventMenuProcess> menu = Scene().GetComponent<EventMenuProcess>();
+    ASSERT_TRUE(menu->RecommendMap());
+    EXPECT_EQ(menu->RecommendMap()->GroupId, 501);
+    EXPECT_TRUE(Shows("2026/01/31 23:59 まで"));
+    EXPECT_EQ(Scenes::FindComponent<Event::EventMenuUI>()->Length(), 3) << "the event, the tower and the growth map";
+    ASSERT_TRUE(Scene().RaidMap && Scene().MultiMap);
+    EXPECT_EQ(Scene().RaidMap->GroupId, 504);
+    EXPECT_EQ(Scene().MultiMap->GroupId, 105);
+    EXPECT_FALSE(Main().NowLoading());
+}
+
+TEST_F(EventMapTest, AMapArgumentOpensItsStagesAndBackReturnsToTheMenu) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    ASSERT_EQ(Stacked(), 2);
+    EXPECT_EQ(StageList().Length(), 3);
+    EXPECT_FALSE(Scene().JumpIn);
+
+    Stages().OnSelectedCallback({.GroupId = 501, .StageId = 50101});
+    StepSeconds(2);
+    ASSERT_EQ(Stacked(), 3);
+    EXPECT_EQ(Scene().ProcessManager().CurrentProc(), Ref<BasseProcess>(&Quests()));
+    EXPECT_TRUE(Shows("Slimes on the Sand"));
+
+    EXPECT_TRUE(Scene().ProcessBack());
+    StepSeconds(2);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_TRUE(Scene().ProcessBack());
+    StepSeconds(2);
+    EXPECT_EQ(Stacked(), 1);
+    EXPECT_FALSE(Scene().ProcessBack()) << "the menu alone is left to the common back rules";
+}
+
+TEST_F(EventMapTest, ASealedStageWithTooFewKeysSaysSoAndSendsNothing) {
+    HoldKeys(1);
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    Stages().OnSelectedCallback(SealedGrotto());
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Not enough materials"));
+    EXPECT_EQ(Sent("POST api/quest/stageopen"), 0);
+    EXPECT_EQ(Stacked(), 2);
+}
+
+TEST_F(EventMapTest, ASealedStageTakesItsKeysOnceAndTheListComesFromTheAnswer) {
+    HoldKeys(2);
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    network->sent.clear();
+    Stages().OnSelectedCallback(SealedGrotto());
+    StepSeconds(1);
+    ASSERT_TRUE(Shows("Use Tide Key?"));
+    Click("Yes");
+    // Taps while the request is out open nothing more.
+    Stages().OnSelectedCallback(SealedGrotto());
+    Stages().OnSelectedCallback({.GroupId = 501, .StageId = 50101});
+    network->answers["api/quest/stageopen"] = R"({"stages":[{"groupId":501,"stageId":50101,"progress":"New"},
+        {"groupId":501,"stageId":50103,"progress":"New"}],
+        "items":[{"itemID":{"category":"ConsumptionItem","id":4001},"num":0}]})";
+    StepSeconds(2);
+    EXPECT_EQ(Sent("POST api/quest/stageopen"), 1);
+    EXPECT_EQ(Sent("GET api/quest/stage/501"), 0) << "the open answer holds the stages";
+    EXPECT_EQ(StageList().Length(), 2);
+    EXPECT_EQ(Player().GetHaveItemFacade(ItemID(ItemCategory::ConsumptionItem, 4001)), 0);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_FALSE(Main().NowLoading());
+}
+
+TEST_F(EventMapTest, AQuestListWithoutTheOtherMapStaysWhereItIs) {
+    network->answers["api/quest/map"] = R"({"maps":[{"groupId":504,"type":"Raid"}]})";
+    network->answers["api/quest/list/504/50401"] = R"({"quests":[]})";
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 504}}));
+    ASSERT_EQ(Scene().MapMode(), EventMapMode::Raid);
+    Stages().OnSelectedCallback({.GroupId = 504, .StageId = 50401});
+    StepSeconds(2);
+    ASSERT_EQ(Stacked(), 3);
+    ASSERT_FALSE(Scene().MultiMap);
+
+    Quests().SwapRM(Scene().MultiMap);
+    StepSeconds(1);
+    EXPECT_EQ(Stacked(), 3);
+    EXPECT_EQ(Scene().Map->GroupId, 504);
+    EXPECT_TRUE(Shows("There are no quests here yet."));
+}
+
+} // namespace
+} // namespace Tamsel::Map
