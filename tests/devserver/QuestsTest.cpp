@@ -137,7 +137,10 @@ TEST_F(QuestsTest, ClearingAnIslandOpensTheNextOneAndItsHardMap) {
         }
     }
     EXPECT_THAT(openedMaps, testing::ElementsAre(11, 20));
-    EXPECT_EQ(Json::Read<MapResponse>(Get("api/quest/map").text).Maps.at(0).Progress, ProgressStatus::Cleared);
+    const auto maps = Json::Read<MapResponse>(Get("api/quest/map").text).Maps;
+    const auto windmill = std::ranges::find(maps, 10, &MapDto::GroupId);
+    ASSERT_NE(windmill, maps.end());
+    EXPECT_EQ(windmill->Progress, ProgressStatus::Cleared);
 }
 
 TEST_F(QuestsTest, AnItemLockedStageOpensOnceForItsKeysAndThenListsItsQuests) {
@@ -262,7 +265,10 @@ TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {
                                               testing::Field(&QuestRewardDto::Count, 400 + 500 + 600 + 700 + 800)));
     EXPECT_EQ(answer.CurrentQuest->QuestId, 110101);
     EXPECT_EQ(gems(), before + 340);
-    EXPECT_EQ(Json::Read<MapResponse>(Get("api/quest/map").text).Maps.at(0).Progress, ProgressStatus::Cleared);
+    const auto maps = Json::Read<MapResponse>(Get("api/quest/map").text).Maps;
+    const auto windmill = std::ranges::find(maps, 10, &MapDto::GroupId);
+    ASSERT_NE(windmill, maps.end());
+    EXPECT_EQ(windmill->Progress, ProgressStatus::Cleared);
 
     EXPECT_EQ(skip("first"), first);
     const auto again = Json::Read<TutorialSkipResponse>(skip("second"));
