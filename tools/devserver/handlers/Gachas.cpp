@@ -81,7 +81,7 @@ bool IsDrawable(Call& call, const GachaSetMaster& pattern) {
     if (!gacha || !IsOpen(call, *gacha) || gacha->DisplayType == GachaDisplayType::Tutorial) {
         return false;
     }
-    const bool firstDrawOpen = call.Mine<TutorialProgress>().open.ShouldDrawGacha;
+    const bool firstDrawOpen = call.Mine<TutorialProgress>().open.ShouldGoGacha;
     if ((gacha->DisplayType == GachaDisplayType::First) != firstDrawOpen) {
         return false;
     }
@@ -236,7 +236,7 @@ GachaResponse Draw(Call& call, const GachaRequest& request) {
         answer.Bonus.push_back(Wire(extra));
     }
     if (GachaOf(call, pattern->GachaId)->DisplayType == GachaDisplayType::First) {
-        call.Mine<TutorialProgress>().open.ShouldDrawGacha = false;
+        call.Mine<TutorialProgress>().open.ShouldGoGacha = false;
     }
     // One more of the same is offered while the limits allow it; whether the player can pay is the client's check.
     answer.Continuous = IsDrawable(call, *pattern);

@@ -123,7 +123,7 @@ TEST_F(GachaServerTest, TheOnceADayDrawLeavesTheListUntilTheNextDay) {
 }
 
 TEST_F(GachaServerTest, ANewPlayerSeesOnlyTheFirstTimeDrawUntilDrawingIt) {
-    _server.AsPlayer([](Server::Call& call) { call.Mine<Server::TutorialProgress>().open.ShouldDrawGacha = true; });
+    _server.AsPlayer([](Server::Call& call) { call.Mine<Server::TutorialProgress>().open.ShouldGoGacha = true; });
     const auto first = Listed();
     ASSERT_EQ(first.size(), 1U);
     EXPECT_EQ(first[0].GachaId, 5);

@@ -1,10 +1,15 @@
+#include "app/arguments/TamselDefine.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/dto/UserDtos.h"
 #include "outgame/gacha_shop/gacha/GachaScene.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
+#include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
 
@@ -239,6 +244,83 @@ TEST_F(GachaUITest, OnlyPagesNearThePositionShow) {
     EXPECT_TRUE(shown(2)) << "less than two away";
     ui->SetGachaPosition(2);
     EXPECT_FALSE(shown(0));
+}
+
+} // namespace
+} // namespace Tamsel::Gacha
+
+namespace Tamsel::Gacha {
+namespace {
+
+constexpr char ListPath[] = "api/gacha/data";
+
+std::string Listed(std::initializer_list<int> gachaIds) {
+    std::string sets;
+    for (const int id : gachaIds) {
+        sets += fmt::format("{}{{\"gachaId\": {}, \"setId\": 1, \"patternId\": 1, \"priority\": 1}}",
+                            sets.empty() ? "" : ",", id);
+    }
+    return R"({"gachaSets": [)" + sets + "]}";
+}
+
+class GachaSceneTest : public Testing::PlayerTest {
+protected:
+    void Open(std::string list, ParamArgumentsPtr args = ParamArguments::Of()) {
+        network->answers[ListPath] = std::move(list);
+        args->Add(TamselDefine::SceneArgUnnecessaryReturnToTitle, true);
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Gacha, args);
+        StepSeconds(3);
+        scene = Scenes::FindComponent<GachaScene>();
+        ASSERT_TRUE(scene);
+    }
+
+    Engine::Ref<GachaScene> scene;
+};
+
+TEST_F(GachaSceneTest, AListThatShrankLeavesTheCarouselOnItsLastPage) {
+    Open(Listed({1, 2, 3, 6}));
+    EXPECT_EQ(scene->ShownPacks().size(), 2U) << "the crew pages alone";
+    EXPECT_THAT(scene->ListedGachaIds(), ElementsAre(1, 2, 3, 6));
+    scene->SetCarousel(1);
+    network->answers[ListPath] = Listed({1});
+    scene->UpdateGachaList();
+    StepSeconds(0.5f);
+    scene->CollectPacks();
+    EXPECT_EQ(scene->ShownPacks().size(), 1U);
+    EXPECT_EQ(scene->CarouselIndex(), 0);
+    EXPECT_EQ(scene->CarouselMoveIndex(), 0);
+}
+
+TEST_F(GachaSceneTest, TheArgumentsChooseTheKindAndThePage) {
+    ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::GachaType, GachaDisplayType::Normal);
+    Open(Listed({1, 2, 4}), args);
+    EXPECT_EQ(scene->NowGachaType(), GachaDisplayType::Normal);
+    ASSERT_EQ(scene->ShownPacks().size(), 1U);
+    EXPECT_EQ(scene->ShownPacks()[0]->GachaID, 4);
+}
+
+TEST_F(GachaSceneTest, AGachaIdBringsItsPageToTheCentre) {
+    ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::GachaId, 2);
+    Open(Listed({1, 2}), args);
+    EXPECT_EQ(scene->CarouselIndex(), 1) << "the second crew page";
+}
+
+TEST_F(GachaSceneTest, AGachaIdThatIsNotShownLeavesTheFirstPage) {
+    ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::GachaId, 77);
+    Open(Listed({1, 2}), args);
+    EXPECT_EQ(scene->CarouselIndex(), 0);
+}
+
+TEST_F(GachaSceneTest, UntilTheFirstDrawOnlyTheFirstTimeGachaShows) {
+    TutorialManager::Instance()->SetStatus(
+        std::make_shared<UserTutorialStatusDto>(UserTutorialStatusDto{.ShouldGoGacha = true}));
+    Open(Listed({5}));
+    EXPECT_EQ(scene->NowGachaType(), GachaDisplayType::First);
+    ASSERT_EQ(scene->ShownPacks().size(), 1U);
+    EXPECT_EQ(scene->ShownPacks()[0]->GachaID, 5);
 }
 
 } // namespace
