@@ -1,0 +1,52 @@
+#pragma once
+
+#include "outgame/archive/ArchiveState.h"
+#include "outgame/archive/characters/ArchiveCharacterData.h"
+
+#include <unordered_map>
+
+namespace Engine {
+class Button;
+class Image;
+} // namespace Engine
+
+namespace Tamsel::Archive {
+
+class ArchiveCharacterUI;
+
+/// The character section: the owned characters, whose tap opens a profile, and the owned special illustrations, whose
+/// tap shows the picture full size until it is tapped away.
+class ArchiveCharacterController final : public Component {
+    DESCRIBED(ArchiveCharacterController, Component);
+
+public:
+    /// A character's id, when it is tapped.
+    Event<int> OnIconTap;
+    /// Nothing in this section sends on it.
+    Event<ArchiveState> OnStateChange;
+
+    /// Builds the lists anew from the player's data, on the character tab.
+    void Init();
+    /// For each character cell that a fill lays out.
+    void OnCharacterSet(int index, const Ref<Node>& cell);
+    /// For each illustration cell that a fill lays out.
+    void OnSpecialIllustSet(int index, const Ref<Node>& cell);
+    Routine LoadSpecialIllust(ArchiveSpecialIllustDataPtr data);
+
+private:
+    void WhenCreated() override;
+    void WhenDisabled() override;
+    void HideSpecialIllust();
+    void Forward(const Ref<Node>& cell, Subscription tap);
+
+    Ref<ArchiveCharacterUI> _archiveCharacterUI;
+    Ref<Button> _specialIllustTapArea;
+    Ref<Image> _specialIllustImage;
+    std::shared_ptr<ArchiveCharacterList> _archiveCharacterList;
+    std::shared_ptr<ArchiveSpecialIllustList> _archiveSpecialIllustList;
+    /// One forwarding for each cell, however often a list is filled.
+    std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+    RoutineHandle _showing;
+};
+
+} // namespace Tamsel::Archive

@@ -1,0 +1,89 @@
+#include "outgame/archive/notes/ArchiveScenarioUI.h"
+
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/lists/ReusableListView.h"
+#include "util/extensions/ComponentEx.h"
+
+namespace Tamsel::Archive {
+
+DESCRIBE(ArchiveScenarioBoxUI) {
+    FIELDS(_icon, _title, _tapArea);
+}
+
+DESCRIBE(ArchiveScenarioUI) {
+    FIELDS(_tabCtrl, _sortingLayer, _sortingOrder, _characterAnchor, _characterNameText, _characteMessageText,
+           _reusableListView, _backButton);
+}
+
+DESCRIBE(ArchiveNoteUI) {
+    FIELDS(_characterAnchor, _name, _caption, _backButton);
+}
+
+void ArchiveScenarioBoxUI::OnUpdate(const ArchiveScenarioBoxDataPtr& note) {
+    ShowIcon(*note);
+    _iconArrival.Dispose();
+    _iconArrival = note->OnIconArrived.Add(this, [this, note] { ShowIcon(*note); });
+    _title->SetText(note->_title);
+    _tap.Dispose();
+    _tap = _tapArea->OnClick.Add(this, [this, note] { OnTapSubject(note); });
+}
+
+void ArchiveScenarioBoxUI::ShowIcon(const ArchiveScenarioBoxData& note) {
+    _icon->SetSprite(note._iconSprite);
+    _icon->Owner().SetActive(note._iconSprite != nullptr);
+}
+
+void ArchiveScenarioBoxUI::WhenDisabled() {
+    _tap.Dispose();
+    _iconArrival.Dispose();
+}
+
+void ArchiveScenarioUI::WhenEnabled() {
+    _tabCtrl.Init();
+}
+
+void ArchiveScenarioUI::WhenDisabled() {
+    _tabCtrl.OnChangeTab = nullptr;
+    _back.Dispose();
+}
+
+void ArchiveScenarioUI::Init() {
+    _tabCtrl.Set(0);
+    _reusableListView->Clear();
+    _tabCtrl.OnChangeTab = Bind(this, [this](int tab) { OnTabChange(tab); });
+    _back.Dispose();
+    _back = _backButton->OnClick.Add(this, [this] { OnBackButton(); });
+}
+
+void ArchiveScenarioUI::SetCharacter(const ArchiveScenarioStaffData& staff) {
+    _characterNameText->SetText(staff._charaName);
+    _characteMessageText->SetText(staff._message);
+    if (!staff._spine) {
+        return;
+    }
+    Node& model = staff._spine->Owner();
+    model.SetParent(_characterAnchor, Keep::Local);
+    model.SetLayer(_characterAnchor->Layer());
+    ComponentEx::SetSortingLayer(Ref<Node>(model), _sortingLayer, _sortingOrder);
+    if (staff._spine->HasMotion(staff._animationName)) {
+        staff._spine->LoopMotion(staff._animationName);
+    }
+}
+
+Routine ArchiveScenarioUI::Set(std::shared_ptr<ArchiveScenarioBoxList> list) {
+    co_await _reusableListView->Set(list->Adapter(), true);
+}
+
+void ArchiveNoteUI::SetArchiveNote(const ArchiveScenarioBoxData& note) {
+    _characterAnchor->SetSprite(note._iconSprite);
+    _name->SetText(note._title);
+    _caption->SetText(note._caption);
+    _back.Dispose();
+    _back = _backButton->OnClick.Add(this, [this] { OnBackButton(); });
+}
+
+} // namespace Tamsel::Archive

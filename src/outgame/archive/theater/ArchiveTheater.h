@@ -1,0 +1,122 @@
+#pragma once
+
+#include "framework/assets/PrefabController.h"
+#include "outgame/archive/ArchiveState.h"
+#include "outgame/archive/theater/ArchiveTheaterData.h"
+#include "ui/lists/ReusableListCell.h"
+
+#include <unordered_map>
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Tamsel {
+class ReusableListView;
+} // namespace Tamsel
+
+namespace Tamsel::Archive {
+
+/// A movie of the theater's list: its picture, title and caption, and a button that plays it.
+class ArchiveTheaterBoxUI final : public ReusableListCell<ArchiveTheaterBoxDataPtr> {
+    DESCRIBED(ArchiveTheaterBoxUI, ReusableListCellBase);
+
+public:
+    Event<ArchiveTheaterBoxDataPtr> OnPlay;
+
+    void OnUpdate(const ArchiveTheaterBoxDataPtr& movie) override;
+
+private:
+    void WhenDisabled() override;
+    void ShowIcon(const ArchiveTheaterBoxData& movie);
+
+    Subscription _iconArrival;
+    Ref<Image> _movieIcon;
+    Ref<Text> _movieTitleText;
+    Ref<Text> _movieCaptionText;
+    Ref<Button> _moviePlayButton;
+    Subscription _play;
+};
+
+/// The look of the theater: the list of movies and a back button.
+class ArchiveTheaterUI final : public Component {
+    DESCRIBED(ArchiveTheaterUI, Component);
+
+public:
+    Event<> OnBackButton;
+
+    void Init();
+    Routine Set(std::shared_ptr<ArchiveTheaterBoxList> list);
+    const Ref<ReusableListView>& ListView() const { return _reusableListView; }
+
+private:
+    void WhenDisabled() override { _back.Dispose(); }
+
+    Ref<ReusableListView> _reusableListView;
+    Ref<Button> _backButton;
+    Subscription _back;
+};
+
+/// The theater: the movies that the story has unlocked, fetched anew each time it opens.
+class ArchiveTheaterController final : public Component {
+    DESCRIBED(ArchiveTheaterController, Component);
+
+public:
+    Event<ArchiveTheaterBoxDataPtr> OnTap;
+    Event<ArchiveState> OnStateChange;
+    /// Runs once when the section is hidden, and is then cleared.
+    Action<> OnClose;
+
+    void Init();
+    Routine CreateTheaterBoxList();
+    /// For each cell that a fill lays out.
+    void OnSet(int index, const Ref<Node>& cell);
+    const std::shared_ptr<ArchiveTheaterBoxList>& BoxList() const { return _boxListData; }
+
+private:
+    void WhenCreated() override;
+    void WhenDisabled() override;
+
+    Ref<ArchiveTheaterUI> _archiveTheaterUI;
+    std::shared_ptr<ArchiveTheaterBoxList> _boxListData;
+    std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+};
+
+/// Plays one movie over the screen, turned to landscape when the movie asks for it, and tells when it has ended.
+class ArchiveMovieUI final : public Component {
+    DESCRIBED(ArchiveMovieUI, Component);
+
+public:
+    Event<> OnPlayEnd;
+
+    void PlayMovie(const ArchiveTheaterBoxDataPtr& movie);
+    /// Stops the player, drops the movie and turns the screen back upright.
+    void StopMovie();
+    bool IsPlaying() const { return static_cast<bool>(_watching); }
+
+private:
+    void WhenDisabled() override;
+    Routine WatchToEnd(Ref<Node> movie);
+
+    PrefabController _moviePrefab;
+    RoutineHandle _watching;
+};
+
+/// The movie section: plays the movie that the theater chose.
+class ArchiveMovieController final : public Component {
+    DESCRIBED(ArchiveMovieController, Component);
+
+public:
+    Event<> PlayEnd;
+
+    void PlayArchiveMovie(const ArchiveTheaterBoxDataPtr& movie);
+
+private:
+    void WhenDisabled() override;
+
+    Ref<ArchiveMovieUI> _archiveMovieUI;
+};
+
+} // namespace Tamsel::Archive
