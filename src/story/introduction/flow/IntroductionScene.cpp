@@ -109,6 +109,7 @@ void IntroductionScene::DisposeScene() {
 void IntroductionScene::OnErrorRecever(NetWorkErrorType error) {
     const Ref<IntroductionUIController> ui = IntroductionUIController::Instance();
     if (error == NetWorkErrorType::BadRequest && ui && ui->NameEntry->IsSending()) {
+        GameMainManager::Instance()->SetNowLoading(false);
         const std::string reason = LangTextManager::Text(TamselDefine::ErrorCode, "BadName");
         GameMainManager::Instance()->OpenDialogOK(
             "", reason.empty() ? GameMainManager::GetCommonTxt("BadName") : reason, Bind(this, [](bool) {
