@@ -384,7 +384,7 @@ Routine MultiListController::ShowResult(MultiResultRequest request) {
         });
     co_await Until(released);
     const ParamArgumentsPtr args = ParamArguments::Of();
-    args->Add(TamselDefine::MultiResult, std::shared_ptr<const UserMultiResultResponse>(*answer));
+    args->Add(TamselDefine::MultiResult, std::shared_ptr<UserMultiResultResponse>(*answer));
     GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::MultiResult, args, true);
 }
 

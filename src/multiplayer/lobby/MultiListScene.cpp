@@ -51,6 +51,10 @@ void MultiListScene::DisposeScene() {
 Routine MultiListScene::Resume(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::Resume(args);
     co_await ReadyScene(args);
+    // The screen that lay above had its own title.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
 }
 
 void MultiListScene::Overwritten() {

@@ -1,0 +1,68 @@
+#include "battle/presentation/multiresult/MultiResultData.h"
+
+#include "engine/reflect/Describe.h"
+#include "userdata/operations/Answers.h"
+#include "util/playback/AnimatorCtrl.h"
+
+#include <cmath>
+
+namespace Tamsel::Multi::Result {
+
+DESCRIBE(MultiResultAnimator) {
+    OPTIONAL_FIELDS(_animatorCtrl);
+}
+
+DESCRIBE(MultiResultContents) {
+    OPTIONAL_FIELDS(_animatorCtrl);
+}
+
+namespace {
+
+/// A ratio holds the level in its whole part.
+bool Rose(const MultiExpDto& exp) {
+    return std::floor(exp.AfterRatio) - std::floor(exp.BeforeRatio) > 0;
+}
+
+} // namespace
+
+bool MultiResultData::GetUserLevelUpFlg() const {
+    const auto& response = _response.Value();
+    return response && response->UserExp && Rose(*response->UserExp);
+}
+
+bool MultiResultData::GetMachinaLevelUpFlg() const {
+    const auto& response = _response.Value();
+    return response && response->MachinaExp && Rose(*response->MachinaExp);
+}
+
+bool MultiResultData::GetMemberLevelUpFlg() const {
+    const auto& response = _response.Value();
+    if (!response || !response->Proficiency) {
+        return false;
+    }
+    return std::ranges::any_of(response->Proficiency->Party, [](const auto& entry) { return Rose(entry.second); });
+}
+
+void MultiResultAnimator::SetAnimation(const std::string& name) {
+    if (!_animatorCtrl) {
+        return;
+    }
+    _animatorCtrl->Play(name);
+    const auto type = ParseEnum<Battle::Presentation::ResultAnimType>(name);
+    _animatorCtrl->OnAnimationEnd().Set(Bind(this, [this, type] {
+        OnFinished(type && *type != Battle::Presentation::ResultAnimType::None
+                       ? *type
+                       : Battle::Presentation::ResultAnimType::None);
+    }));
+}
+
+void MultiResultContents::SetAnimation(const std::string& name) {
+    if (!_animatorCtrl) {
+        return;
+    }
+    _animatorCtrl->Play(name);
+    const AnimType type = name == "In" ? AnimType::ContentsIn : name == "CharaIn" ? AnimType::CharaIn : AnimType::None;
+    _animatorCtrl->OnAnimationEnd().Add(Bind(this, [this, type] { OnFinished(type); }));
+}
+
+} // namespace Tamsel::Multi::Result
