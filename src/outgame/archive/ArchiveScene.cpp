@@ -5,11 +5,13 @@
 #include "masterdata/MasterManager.h"
 #include "outgame/archive/ArchiveUIController.h"
 #include "sound/voices/VoiceManager.h"
+#include "story/introduction/flow/ScenarioProcessor.h"
+#include "story/introduction/panels/PanelIcon.h"
 
 namespace Tamsel::Archive {
 
 DESCRIBE(ArchiveScene) {
-    FIELDS(_archiveUIController);
+    FIELDS(_processor, _archiveUIController, _panelStorage);
 }
 
 Routine ArchiveScene::ReadyScene(ParamArgumentsPtr args) {
@@ -25,12 +27,17 @@ Routine ArchiveScene::Ready() {
     }
     co_await Until([] { return GameMainManager::Instance()->UserData() != nullptr; });
     co_await Until([] { return MasterManager::Instance()->IsMasterLoaded(); });
-    // TODO(story/introduction): ready the archive's stage with its scripts and signs, whose taps open the sections.
+    _processor->Init();
+    co_await _processor->Preload();
+    _processor->Ready();
 }
 
 void ArchiveScene::StartScene() {
     Owner().SetActive(true);
     _archiveUIController->Init();
+    _panelStorage->HideAll();
+    // The scripts end by letting the player walk, which lasts as long as the archive is open.
+    StartRoutine(_processor->Run());
 }
 
 void ArchiveScene::DisposeScene() {

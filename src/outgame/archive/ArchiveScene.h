@@ -2,12 +2,18 @@
 
 #include "app/scene/GameSceneBase.h"
 
+namespace Tamsel::Introduct {
+class PanelStorage;
+class ScenarioProcessor;
+} // namespace Tamsel::Introduct
+
 namespace Tamsel::Archive {
 
 class ArchiveUIController;
 
 /// The archive: what the game has unlocked, to look at again. The owned characters with their profiles and special
-/// illustrations, the story notes and the theater of movies, each a section over the archive's stage.
+/// illustrations, the story notes and the theater of movies, each a section over the archive's stage, an introduction
+/// stage on which the player walks to the signs that open them.
 class ArchiveScene final : public GameSceneBase<ArchiveScene> {
     DESCRIBED(ArchiveScene, Component);
 
@@ -27,7 +33,9 @@ private:
     void AwakeScene() override {}
     Routine Ready();
 
+    Ref<Introduct::ScenarioProcessor> _processor;
     Ref<ArchiveUIController> _archiveUIController;
+    Ref<Introduct::PanelStorage> _panelStorage;
 };
 
 } // namespace Tamsel::Archive

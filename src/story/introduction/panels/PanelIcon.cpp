@@ -11,6 +11,8 @@ namespace Tamsel::Introduct {
 
 void PanelIconSetting::Refine(Describer<PanelIconSetting>& type) {
     type["IconSprite"].optional = true;
+    // Only a scenario sign plays a script.
+    type["CsvAsset"].optional = true;
 }
 
 DESCRIBE(PanelIcon) {
