@@ -46,6 +46,10 @@ void MainSceneTest::ReplaceScene(const std::string& name, const std::string& yam
     _replaced[name] = MakeTemplate(yaml);
 }
 
+void MainSceneTest::HideScreen(SceneID id) {
+    _replaced[std::string(EnumToString(id))] = nullptr;
+}
+
 void MainSceneTest::StartAt(SceneID id) {
     GameSceneManager::Instance()->MoveNextScene(id);
 }

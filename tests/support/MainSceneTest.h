@@ -25,6 +25,8 @@ protected:
     /// Makes a few lines of YAML the scene of a screen. Its scene setting must name the scene as the id is named.
     void ReplaceScreen(Tamsel::SceneID id, const std::string& yaml);
     void ReplaceScene(const std::string& name, const std::string& yaml);
+    /// Leaves a screen's scene out of the content, as in a build that does not have that screen.
+    void HideScreen(Tamsel::SceneID id);
 
     /// Begins the move to a screen.
     static void StartAt(Tamsel::SceneID id);

@@ -128,6 +128,7 @@ TEST_F(HomeSceneTest, SequencerEventsWithoutAMotionAreIgnored) {
 }
 
 TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
+    HideScreen(SceneID::EventMap);
     ASSERT_FALSE(GameSceneManager::Instance()->HasScreen(SceneID::EventMap));
     GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventMap);
     StepSeconds(2);
@@ -137,6 +138,8 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
 }
 
 TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
+    HideScreen(SceneID::EventMap);
+    HideScreen(SceneID::MultiList);
     HomeCommon::Instance()->FooterMenu()->Enable();
     StepSeconds(1);
     for (const auto& [tab, id] :
@@ -152,6 +155,7 @@ TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
 }
 
 TEST_F(HomeSceneTest, TheMissionsButtonSaysItsScreenIsNotBuiltAndTheGemCounterOpensTheStore) {
+    HideScreen(SceneID::Mission);
     StepSeconds(1);
     Scenes::Find("Missions")->GetComponent<Button>()->Click();
     Step();
