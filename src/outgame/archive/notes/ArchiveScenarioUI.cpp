@@ -26,7 +26,12 @@ DESCRIBE(ArchiveNoteUI) {
 void ArchiveScenarioBoxUI::OnUpdate(const ArchiveScenarioBoxDataPtr& note) {
     ShowIcon(*note);
     _iconArrival.Dispose();
-    _iconArrival = note->OnIconArrived.Add(this, [this, note] { ShowIcon(*note); });
+    // The note holds the listener, so the listener must not hold the note.
+    _iconArrival = note->OnIconArrived.Add(this, [this, weak = std::weak_ptr(note)] {
+        if (const ArchiveScenarioBoxDataPtr shown = weak.lock()) {
+            ShowIcon(*shown);
+        }
+    });
     _title->SetText(note->_title);
     _tap.Dispose();
     _tap = _tapArea->OnClick.Add(this, [this, note] { OnTapSubject(note); });

@@ -38,7 +38,12 @@ DESCRIBE(ArchiveMovieController) {
 void ArchiveTheaterBoxUI::OnUpdate(const ArchiveTheaterBoxDataPtr& movie) {
     ShowIcon(*movie);
     _iconArrival.Dispose();
-    _iconArrival = movie->OnIconArrived.Add(this, [this, movie] { ShowIcon(*movie); });
+    // The movie holds the listener, so the listener must not hold the movie.
+    _iconArrival = movie->OnIconArrived.Add(this, [this, weak = std::weak_ptr(movie)] {
+        if (const ArchiveTheaterBoxDataPtr shown = weak.lock()) {
+            ShowIcon(*shown);
+        }
+    });
     _movieTitleText->SetText(movie->_title);
     _movieCaptionText->SetText(movie->_caption);
     _play.Dispose();

@@ -1,0 +1,134 @@
+#include "outgame/archive/ArchiveScene.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
+#include "masterdata/loading/MasterFiles.h"
+#include "masterdata/loading/PackedMasters.h"
+#include "outgame/archive/ArchiveUIController.h"
+#include "outgame/archive/characters/ArchiveCharacterController.h"
+#include "outgame/archive/characters/ArchiveProfile.h"
+#include "outgame/archive/notes/ArchiveScenarioController.h"
+#include "outgame/archive/theater/ArchiveTheater.h"
+#include "support/PlayerTest.h"
+
+namespace Tamsel::Archive {
+namespace {
+
+/// The archive on scripted answers, with the first notes and movie of Windmill Isle unlocked.
+class ArchiveSceneTest : public Testing::PlayerTest {
+protected:
+    ArchiveSceneTest() {
+        network->answers["api/archive/progress"] = R"({"bindArchiveFlags": [2, 3, 101]})";
+        // The stage reads the master data again as it readies, and is sent the sample's.
+        network->answers["api/clientmaster/isdirty/" + std::to_string(MasterFiles::ReadRevision())] = "true";
+        network->answers["api/clientmaster"] = Resources::Load<TextAsset>(PackedMasters::DevelopmentAsset)->Text();
+        LoadPlayer();
+        StartAt(SceneID::Archive);
+        StepUntil([] { return ArchiveUIController::Instance() && UI().State() == ArchiveState::Velissa; });
+        StepSeconds(1);
+    }
+    static ArchiveUIController& UI() { return *ArchiveUIController::Instance(); }
+    /// The shown button of that node's name.
+    static void Click(std::string_view name) {
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+            if (button->Owner().Name() == name) {
+                button->Click();
+                return;
+            }
+        }
+        FAIL() << "no button " << name;
+    }
+    static void Back() { Click("Back"); }
+    template <class T> static bool Shown() {
+        const Ref<T> section = Scenes::FindComponent<T>(Inactive::Include);
+        return section && section->Owner().ActiveInHierarchy();
+    }
+    int ProgressRequests() const {
+        return static_cast<int>(std::ranges::count(network->sent, std::string("GET api/archive/progress")));
+    }
+};
+
+TEST_F(ArchiveSceneTest, BackStepsOncePerSecondFromAProfileToItsListAndThenTheStage) {
+    UI().ChangeState(ArchiveState::Character);
+    Scenes::FindComponent<ArchiveCharacterController>()->OnIconTap(Rowan);
+    ASSERT_EQ(UI().State(), ArchiveState::CharacterProfile);
+    EXPECT_EQ(UI().SelectedCharacterId(), Rowan);
+    EXPECT_TRUE(Shown<ArchiveProfileController>() && !Shown<ArchiveCharacterController>());
+    Back();
+    EXPECT_EQ(UI().State(), ArchiveState::Character);
+    EXPECT_TRUE(Shown<ArchiveCharacterController>() && !Shown<ArchiveProfileController>());
+    StepSeconds(0.5f);
+    Back();
+    EXPECT_EQ(UI().State(), ArchiveState::Character) << "a second click within the second is dropped";
+    StepSeconds(0.7f);
+    Back();
+    EXPECT_EQ(UI().State(), ArchiveState::Velissa);
+    EXPECT_FALSE(Shown<ArchiveCharacterController>());
+}
+
+TEST_F(ArchiveSceneTest, ASpecialIllustrationStateChangesNothingShownAndBackLeadsToTheStage) {
+    UI().ChangeState(ArchiveState::SpecialIllust);
+    EXPECT_EQ(UI().State(), ArchiveState::SpecialIllust);
+    EXPECT_FALSE(Shown<ArchiveCharacterController>() || Shown<ArchiveScenarioController>());
+    Back();
+    EXPECT_EQ(UI().State(), ArchiveState::Velissa);
+}
+
+TEST_F(ArchiveSceneTest, ANoteReturnsToItsListByItsOwnButtonAndToTheStageByTheCommonOne) {
+    UI().ChangeState(ArchiveState::Scenario);
+    StepSeconds(1);
+    const auto list = Scenes::FindComponent<ArchiveScenarioController>()->BoxList()->Adapter();
+    const auto& notes = *list;
+    ASSERT_EQ(notes.ItemCount(), 2);
+    EXPECT_EQ(notes.AllItemList()[0]->_bindArchiveFlag, 3) << "Rowan's later page";
+    Scenes::FindComponent<ArchiveScenarioController>()->OnTap(notes.AllItemList()[0]);
+    ASSERT_EQ(UI().State(), ArchiveState::ScenarioNote);
+    Click("Close");
+    EXPECT_EQ(UI().State(), ArchiveState::Scenario);
+    StepSeconds(1);
+    EXPECT_EQ(ProgressRequests(), 2) << "the list is fetched again on each entry";
+    Scenes::FindComponent<ArchiveScenarioController>()->OnTap(notes.AllItemList()[0]);
+    StepSeconds(1.1f);
+    Back();
+    EXPECT_EQ(UI().State(), ArchiveState::Velissa);
+}
+
+TEST_F(ArchiveSceneTest, TheStaffSpeaksAfterEachIdleIntervalAndATapStartsItAgain) {
+    UI().ChangeState(ArchiveState::Scenario);
+    const Ref<ArchiveScenarioController> notes = Scenes::FindComponent<ArchiveScenarioController>();
+    StepSeconds(1);
+    ASSERT_FLOAT_EQ(notes->LeaveTime, 20);
+    StepSeconds(18);
+    const float before = notes->SecondsSinceVoice();
+    EXPECT_GT(before, 17);
+    StepSeconds(2.5f);
+    EXPECT_LT(notes->SecondsSinceVoice(), 2) << "she spoke at 20 seconds";
+    notes->PlayArchiveScenarioVoice(StaffVoicePattern::TapStaff);
+    EXPECT_FLOAT_EQ(notes->SecondsSinceVoice(), 0);
+}
+
+TEST_F(ArchiveSceneTest, AMovieWithoutItsFileOrOutsideItsFolderPlaysNothingAndBackLeadsOut) {
+    UI().ChangeState(ArchiveState::Theater);
+    StepSeconds(1);
+    ASSERT_EQ(Scenes::FindComponent<ArchiveTheaterController>()->BoxList()->Adapter()->ItemCount(), 1);
+    for (const std::string path : {"Missing.mkv", "../../players.sqlite", "/etc/hostname"}) {
+        auto movie = std::make_shared<ArchiveTheaterBoxData>(101);
+        movie->_moviePath = path;
+        Scenes::FindComponent<ArchiveTheaterController>()->OnTap(movie);
+        ASSERT_EQ(UI().State(), ArchiveState::Movie);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Scenes::FindComponent<ArchiveMovieUI>()->IsPlaying()) << path;
+        EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait) << path;
+        StepSeconds(1);
+        Back();
+        EXPECT_EQ(UI().State(), ArchiveState::Velissa);
+        UI().ChangeState(ArchiveState::Theater);
+        StepSeconds(1);
+    }
+}
+
+} // namespace
+} // namespace Tamsel::Archive
