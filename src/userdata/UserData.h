@@ -8,6 +8,9 @@
 
 namespace Tamsel {
 
+// Named in a signature alone; masterdata/enums/ItemUseEnums.h has its members.
+enum class EmblemRarity : int32_t;
+
 struct EquipItemSellResponse;
 struct EventMissionRewardResponse;
 struct GachaRequest;

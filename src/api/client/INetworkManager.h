@@ -3,7 +3,7 @@
 #include "api/client/AnswerReader.h"
 #include "engine/codec/Json.h"
 #include "engine/core/OrderedMap.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/SystemEnums.h"
 
@@ -12,6 +12,9 @@ struct OrvaneStatus;
 } // namespace KestroFW
 
 namespace Tamsel {
+
+// Named in a signature alone; masterdata/enums/ItemUseEnums.h has its members.
+enum class EmblemRarity : int32_t;
 
 struct ArchiveProgressResponse;
 struct AutoOrganizeRequest;

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 
 #include <memory>
 #include <optional>

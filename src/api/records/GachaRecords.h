@@ -3,7 +3,7 @@
 #include "api/records/SharedRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/GachaDtos.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/PossessionEnums.h"
 
 #include <memory>
 #include <string>

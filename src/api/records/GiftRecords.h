@@ -2,7 +2,7 @@
 
 #include "api/records/SharedRecords.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/PossessionEnums.h"
 #include "masterdata/item/ItemID.h"
 
 #include <memory>

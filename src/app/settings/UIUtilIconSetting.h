@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemUseEnums.h"
 
 #include <map>
 

@@ -34,4 +34,7 @@ ENUM(QuestMissionType, int32_t, SkillCount, TurnCount, LinkCount, NotContinuity,
      AfterHp, PlayCharacter, NotAttributeCharacter, AttributeCharacter, AttributeParty, NotTypeCharacter, TypeCharacter,
      SoloQuest, SelfParty, BombCount, ColorBonusCount);
 
+/// What a group of increased drops applies to.
+ENUM(IncreaseGroupType, int32_t, QuestDrop);
+
 } // namespace Tamsel

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemUseEnums.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 
 #include <string>
 

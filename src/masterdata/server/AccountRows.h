@@ -2,8 +2,10 @@
 
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/PossessionEnums.h"
 
 #include <string>
 

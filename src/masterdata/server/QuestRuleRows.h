@@ -4,7 +4,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/enums/CharacterEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/QuestEnums.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ShopEnums.h"
 
 #include <string>

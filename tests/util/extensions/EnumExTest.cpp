@@ -2,7 +2,7 @@
 
 #include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterEnums.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/enums/SystemEnums.h"
 

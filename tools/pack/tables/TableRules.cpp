@@ -1,6 +1,7 @@
 #include "pack/tables/TableRules.h"
 
 #include "engine/format/Strings.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "pack/core/Job.h"
 #include "pack/sound/MusicSheets.h"
 #include "sound/SoundDefine.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/table/Rows.h"
 #include "outgame/home/links/HomeCommonLinkerBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/records/UserRecords.h"
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/paging/UITabsCtrl.h"
 

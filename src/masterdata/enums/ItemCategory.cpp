@@ -1,4 +1,4 @@
-#include "masterdata/enums/ItemEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {
 
