@@ -258,11 +258,12 @@ TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {
 
     const std::string first = skip("first");
     const auto answer = Json::Read<TutorialSkipResponse>(first);
-    // Five more quests with a first-clear reward of 50 gems and three stories with one of 30, and the quests' plain
-    // clear coins, each kind as one entry.
+    // Five more quests with a first-clear reward of 50 gems and three stories with one of 30, the quests' plain
+    // clear coins, each kind as one entry, and the illustration of the third quest's first clear.
     EXPECT_THAT(answer.QuestRewardDtos,
                 testing::UnorderedElementsAre(testing::Field(&QuestRewardDto::Count, 250 + 90),
-                                              testing::Field(&QuestRewardDto::Count, 400 + 500 + 600 + 700 + 800)));
+                                              testing::Field(&QuestRewardDto::Count, 400 + 500 + 600 + 700 + 800),
+                                              testing::Field(&QuestRewardDto::Count, 1)));
     EXPECT_EQ(answer.CurrentQuest->QuestId, 110101);
     EXPECT_EQ(gems(), before + 340);
     const auto maps = Json::Read<MapResponse>(Get("api/quest/map").text).Maps;
