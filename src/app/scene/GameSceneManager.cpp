@@ -49,6 +49,13 @@ Routine GameSceneManager::StartApplication(Screen now) {
     now->StartScene();
 }
 
+void GameSceneManager::Adopt(const Screen& screen) {
+    std::erase_if(_overlapedScene, [](const Screen& held) { return !held; });
+    if (screen && std::ranges::find(_overlapedScene, screen) == _overlapedScene.end()) {
+        _overlapedScene.push_back(screen);
+    }
+}
+
 void GameSceneManager::ReportError(NetWorkErrorType error) {
     if (const Screen current = Instance() ? Instance()->CurrentScene() : nullptr) {
         current->OnErrorRecever(error);

@@ -24,6 +24,10 @@ public:
     /// Tells the current screen, if there is one.
     static void ReportError(NetWorkErrorType error);
 
+    /// Makes a screen that no move brought, such as a development page that talks to the server, the current one.
+    /// It stays so until a move replaces the stack, or until it is destroyed.
+    void Adopt(const Screen& screen);
+
     /// Bottom first.
     const std::vector<Screen>& OverlapedScene() const { return _overlapedScene; }
     Screen CurrentScene() const { return _overlapedScene.empty() ? nullptr : _overlapedScene.back(); }

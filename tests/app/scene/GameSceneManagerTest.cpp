@@ -114,6 +114,24 @@ TEST_F(GameSceneManagerTest, ABackgroundScreenIsSwappedInOnlyOnceReadyAndStopsNo
     EXPECT_EQ(Settle(), "Map.start ");
 }
 
+TEST_F(GameSceneManagerTest, AnAdoptedScreenIsCurrentOnceUntilItIsDestroyed) {
+    const Ref<TracedScreen> page = Spawn<TracedScreen>("Page");
+    page->SetSceneID(SceneID::Gallery);
+    Manager().Adopt(page);
+    Manager().Adopt(page);
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Gallery);
+    EXPECT_EQ(Manager().OverlapedScene().size(), 2u);
+
+    Destroy(page);
+    Step();
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::None);
+    const Ref<TracedScreen> next = Spawn<TracedScreen>("Next");
+    next->SetSceneID(SceneID::Gallery);
+    Manager().Adopt(next);
+    EXPECT_EQ(Manager().OverlapedScene().size(), 2u) << "the destroyed one is dropped";
+    EXPECT_EQ(Manager().PreScene(), SceneID::Home);
+}
+
 TEST_F(GameSceneManagerTest, ListedScreensNoticeTheNewDay) {
     const auto needsReturnAt = [](DateTime local, const ParamArgumentsPtr& args = nullptr) {
         WallClock::Simulate(local.Ticks(), 0);

@@ -1,0 +1,14 @@
+#include "ui/gallery/GalleryScreen.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace Tamsel {
+
+DESCRIBE(GalleryScreen) {}
+
+void GalleryScreen::OnErrorRecever(NetWorkErrorType error) {
+    LogError(error);
+    DispErrorConfirm(error == NetWorkErrorType::AuthFailed ? "ErrorAuthFailed" : "ErrorNetWorkFaild", {});
+}
+
+} // namespace Tamsel
