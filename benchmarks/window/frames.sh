@@ -29,9 +29,16 @@ start=$(date +%s.%N)
 since() { echo "$(date +%s.%N) - $1" | bc; }
 stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
 
+# A development server of its own, whose new player has played the introduction already, as the steps below expect.
+mkdir -p "$out/data"
+exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
+    --switch introduction off 2>"$out/server.txt")
+server_pid=$!
+read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
+
 # open_window LOG: starts ./play and sets window and client once its window shows.
 open_window() {
-    "$root/play" --data "$out/data" --window "$size" --frame-rate 1 </dev/null >"$1" 2>&1 &
+    "$root/play" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 </dev/null >"$1" 2>&1 &
     play=$!
     window=''
     for ((i = 0; i < 600; i++)); do
@@ -142,7 +149,7 @@ done
 echo "$until_title" >>"$out/warm.txt"
 mv "$out/warm-now.png" "$out/warm-title.png"
 close_window
-kill "$xvfb" 2>/dev/null
+kill "$xvfb" "$server_pid" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 
 python3 - "$out" >"$out/summary.txt" <<'PYTHON'

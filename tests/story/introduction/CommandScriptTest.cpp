@@ -6,6 +6,9 @@
 #include "story/introduction/script/CsvReader.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Tamsel::Introduct {
 namespace {
 
@@ -60,6 +63,21 @@ TEST(IntroductionCsv, AnEmptyTextIsAnErrorAndAnEndedReaderStaysEnded) {
     EXPECT_EQ(single.ReadLine(), "one");
     EXPECT_EQ(single.Peek(), -1);
     EXPECT_FALSE(single.ReadLine());
+}
+
+TEST(IntroductionCsv, TheWriterQuotesTextsAndJoinsLinesWithCrLf) {
+    const auto path = std::filesystem::temp_directory_path() / "introduction-writer-test.csv";
+    CsvWriter writer(path.string());
+    using Value = CsvWriter::Value;
+    writer.WriteLine({Value::Plain("CameraMove"), Value::Plain("1.5"), Value::Missing(), Value::Plain("True")});
+    writer.WriteLine({Value::Plain("Narration"), Value::Quoted("two\nlines")});
+    writer.Flush();
+    std::ifstream file(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "CameraMove,1.5,,True\r\nNarration,\"two\nlines\"");
+    std::filesystem::remove(path);
+    EXPECT_EQ(Records("h\n" + written), (std::vector<std::string>{"h", "CameraMove,1.5,,True", "Narration,two\nlines"}))
+        << "and the reader reads it back";
 }
 
 TEST(IntroductionScript, KeepsKnownCommandsInOrderAndDropsNotesUnknownIdsAndBlankRecords) {

@@ -37,7 +37,6 @@ void CommandProcess::DisposeBatch() {
 Routine CommandProcess::Run() {
     const std::shared_ptr<CommandData> data = _commandData;
     _list.clear();
-    _isRunning = true;
     const auto& commands = data->List();
     size_t position = 0;
     while (true) {
@@ -61,7 +60,6 @@ Routine CommandProcess::Run() {
         _list.clear();
         ++position;
     }
-    _isRunning = false;
 }
 
 void CommandProcess::OnUpdate() {

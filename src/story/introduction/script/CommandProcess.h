@@ -29,7 +29,6 @@ private:
 
     std::shared_ptr<CommandData> _commandData;
     std::vector<std::shared_ptr<Command>> _list;
-    bool _isRunning = false;
 };
 
 } // namespace Tamsel::Introduct
