@@ -54,26 +54,26 @@ void ArchiveUIController::Wire() {
     UntilDisabled(
         ButtonEx::SetOnClick(_backButton, Bind(this, &ArchiveUIController::OnClickedBackButton), BackButtonInterval));
     const auto change = [this](ArchiveState state) { ChangeState(state); };
-    UntilDisabled(_archiveCharacterController->OnIconTap.Add(this, [this](int characterId) {
+    UntilDisabled(_archiveCharacterController->OnIconTap().Add(this, [this](int characterId) {
         _selectCharacterId = characterId;
         ChangeState(ArchiveState::CharacterProfile);
     }));
-    UntilDisabled(_archiveCharacterController->OnStateChange.Add(this, change));
-    UntilDisabled(_archiveScenarioController->OnStateChange.Add(this, change));
-    UntilDisabled(_archiveTheaterController->OnStateChange.Add(this, change));
-    UntilDisabled(_archiveProfileController->OnStateChange.Add(this, change));
-    UntilDisabled(_archiveNoteController->OnStateChange.Add(this, change));
-    UntilDisabled(_archiveScenarioController->OnTap.Add(this, [this](const ArchiveScenarioBoxDataPtr& note) {
+    UntilDisabled(_archiveCharacterController->OnStateChange().Add(this, change));
+    UntilDisabled(_archiveScenarioController->OnStateChange().Add(this, change));
+    UntilDisabled(_archiveTheaterController->OnStateChange().Add(this, change));
+    UntilDisabled(_archiveProfileController->OnStateChange().Add(this, change));
+    UntilDisabled(_archiveNoteController->OnStateChange().Add(this, change));
+    UntilDisabled(_archiveScenarioController->OnTap().Add(this, [this](const ArchiveScenarioBoxDataPtr& note) {
         _archiveNoteData = note;
         ChangeState(ArchiveState::ScenarioNote);
     }));
-    UntilDisabled(_archiveTheaterController->OnTap.Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) {
+    UntilDisabled(_archiveTheaterController->OnTap().Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) {
         _archiveMovieData = movie;
         ChangeState(ArchiveState::Movie);
     }));
-    UntilDisabled(_archiveMovieController->PlayEnd.Add(this, [this] { ChangeState(ArchiveState::Theater); }));
+    UntilDisabled(_archiveMovieController->PlayEnd().Add(this, [this] { ChangeState(ArchiveState::Theater); }));
     if (_archiveSelectController) {
-        UntilDisabled(_archiveSelectController->OnStateChange.Add(this, change));
+        UntilDisabled(_archiveSelectController->OnStateChange().Add(this, change));
     }
 }
 
@@ -138,7 +138,7 @@ void ArchiveUIController::OnClickedBackButton() {
 }
 
 void ArchiveSelectController::WhenEnabled() {
-    const auto send = [this](ArchiveState state) { return Bind(this, [this, state] { OnStateChange(state); }); };
+    const auto send = [this](ArchiveState state) { return Bind(this, [this, state] { _stateSubject(state); }); };
     UntilDisabled(_archiveSelectUI->_characterButton->OnClick.Add(send(ArchiveState::Character)));
     UntilDisabled(_archiveSelectUI->_scenarioButton->OnClick.Add(send(ArchiveState::Scenario)));
     UntilDisabled(_archiveSelectUI->_theaterButton->OnClick.Add(send(ArchiveState::Theater)));

@@ -72,12 +72,14 @@ class ArchiveSelectController final : public Component {
     DESCRIBED(ArchiveSelectController, Component);
 
 public:
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
 
 private:
     void WhenEnabled() override;
 
     Ref<ArchiveSelectUI> _archiveSelectUI;
+
+    Event<ArchiveState> _stateSubject;
 };
 
 } // namespace Tamsel::Archive

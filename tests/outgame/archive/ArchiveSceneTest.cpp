@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ArchiveSceneTest, BackStepsOncePerSecondFromAProfileToItsListAndThenTheStage) {
     UI().ChangeState(ArchiveState::Character);
-    Scenes::FindComponent<ArchiveCharacterController>()->OnIconTap(Rowan);
+    Scenes::FindComponent<ArchiveCharacterController>()->OnIconTap()(Rowan);
     ASSERT_EQ(UI().State(), ArchiveState::CharacterProfile);
     EXPECT_EQ(UI().SelectedCharacterId(), Rowan);
     EXPECT_TRUE(Shown<ArchiveProfileController>() && !Shown<ArchiveCharacterController>());
@@ -84,13 +84,13 @@ TEST_F(ArchiveSceneTest, ANoteReturnsToItsListByItsOwnButtonAndToTheStageByTheCo
     const auto& notes = *list;
     ASSERT_EQ(notes.ItemCount(), 2);
     EXPECT_EQ(notes.AllItemList()[0]->_bindArchiveFlag, 3) << "Rowan's later page";
-    Scenes::FindComponent<ArchiveScenarioController>()->OnTap(notes.AllItemList()[0]);
+    Scenes::FindComponent<ArchiveScenarioController>()->OnTap()(notes.AllItemList()[0]);
     ASSERT_EQ(UI().State(), ArchiveState::ScenarioNote);
     Click("Close");
     EXPECT_EQ(UI().State(), ArchiveState::Scenario);
     StepSeconds(1);
     EXPECT_EQ(ProgressRequests(), 2) << "the list is fetched again on each entry";
-    Scenes::FindComponent<ArchiveScenarioController>()->OnTap(notes.AllItemList()[0]);
+    Scenes::FindComponent<ArchiveScenarioController>()->OnTap()(notes.AllItemList()[0]);
     StepSeconds(1.1f);
     Back();
     EXPECT_EQ(UI().State(), ArchiveState::Velissa);
@@ -117,7 +117,7 @@ TEST_F(ArchiveSceneTest, AMovieWithoutItsFileOrOutsideItsFolderPlaysNothingAndBa
     for (const std::string path : {"Missing.mkv", "../../players.sqlite", "/etc/hostname"}) {
         auto movie = std::make_shared<ArchiveTheaterBoxData>(101);
         movie->_moviePath = path;
-        Scenes::FindComponent<ArchiveTheaterController>()->OnTap(movie);
+        Scenes::FindComponent<ArchiveTheaterController>()->OnTap()(movie);
         ASSERT_EQ(UI().State(), ArchiveState::Movie);
         StepSeconds(0.5f);
         EXPECT_FALSE(Scenes::FindComponent<ArchiveMovieUI>()->IsPlaying()) << path;

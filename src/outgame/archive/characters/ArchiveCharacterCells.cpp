@@ -32,13 +32,13 @@ void ArchiveCharacterIconUI::OnUpdate(const ArchiveCharacterData& data) {
     // The list knows no level, so it shows none rather than a level of 0.
     _charaIcon->SetSprite(data._charaId, data._dressId, data._rarity, std::nullopt, true);
     _tap.Dispose();
-    _tap = _tapArea->OnClick.Add(this, [this, data] { OnTapArea(data); });
+    _tap = _tapArea->OnClick.Add(this, [this, data] { _tapAreaSubject(data); });
 }
 
 void ArchiveCharacterIconUI::SetSimple(int charaId, uint8_t dressId, Rarity rarity) {
     _charaIcon->SetSimple(charaId, dressId, rarity, false);
     _tap.Dispose();
-    _tap = _tapArea->OnClick.Add(this, [this, dressId] { OnTapCostume(dressId); });
+    _tap = _tapArea->OnClick.Add(this, [this, dressId] { _costumeTapSubject(dressId); });
 }
 
 void ArchiveCharacterIconUI::WhenDisabled() {
@@ -49,7 +49,7 @@ void ArchiveSpecialIllustIconUI::OnUpdate(const ArchiveSpecialIllustDataPtr& dat
     _itemIcon->SetItemID(ItemID(ItemCategory::CharacterIllust, data->_illustId));
     ItemIconDistributor::Apply();
     _tap.Dispose();
-    _tap = _tapArea->OnClick.Add(this, [this, data] { OnTapArea(data); });
+    _tap = _tapArea->OnClick.Add(this, [this, data] { _tapAreaSubject(data); });
 }
 
 void ArchiveSpecialIllustIconUI::WhenDisabled() {

@@ -42,9 +42,9 @@ class ArchiveCharacterIconUI final : public ReusableListCell<ArchiveCharacterDat
 
 public:
     /// A tap on a character of the list.
-    Event<ArchiveCharacterData> OnTapArea;
+    Event<ArchiveCharacterData>& OnTapArea() { return _tapAreaSubject; }
     /// A tap on a costume button, with its costume.
-    Event<uint8_t> OnTapCostume;
+    Event<uint8_t>& OnTapCostume() { return _costumeTapSubject; }
 
     void OnUpdate(const ArchiveCharacterData& data) override;
     /// Shows the character as a costume button.
@@ -56,6 +56,9 @@ private:
     Ref<UICharaIcon> _charaIcon;
     Ref<Button> _tapArea;
     Subscription _tap;
+
+    Event<ArchiveCharacterData> _tapAreaSubject;
+    Event<uint8_t> _costumeTapSubject;
 };
 
 /// A special illustration of the list.
@@ -63,7 +66,7 @@ class ArchiveSpecialIllustIconUI final : public ReusableListCell<ArchiveSpecialI
     DESCRIBED(ArchiveSpecialIllustIconUI, ReusableListCellBase);
 
 public:
-    Event<ArchiveSpecialIllustDataPtr> OnTapArea;
+    Event<ArchiveSpecialIllustDataPtr>& OnTapArea() { return _tapAreaSubject; }
 
     void OnUpdate(const ArchiveSpecialIllustDataPtr& data) override;
 
@@ -73,6 +76,8 @@ private:
     Ref<UIItemIcon> _itemIcon;
     Ref<Button> _tapArea;
     Subscription _tap;
+
+    Event<ArchiveSpecialIllustDataPtr> _tapAreaSubject;
 };
 
 } // namespace Tamsel::Archive

@@ -49,15 +49,15 @@ void ArchiveCharacterController::Forward(const Ref<Node>& cell, Subscription tap
 
 void ArchiveCharacterController::OnCharacterSet(int, const Ref<Node>& cell) {
     if (const Ref<ArchiveCharacterIconUI> icon = cell ? cell->GetComponent<ArchiveCharacterIconUI>() : nullptr) {
-        Forward(cell,
-                icon->OnTapArea.Add(this, [this](const ArchiveCharacterData& data) { OnIconTap(data._charaId); }));
+        Forward(cell, icon->OnTapArea().Add(
+                          this, [this](const ArchiveCharacterData& data) { _iconTapSubject(data._charaId); }));
     }
 }
 
 void ArchiveCharacterController::OnSpecialIllustSet(int, const Ref<Node>& cell) {
     if (const Ref<ArchiveSpecialIllustIconUI> icon =
             cell ? cell->GetComponent<ArchiveSpecialIllustIconUI>() : nullptr) {
-        Forward(cell, icon->OnTapArea.Add(this, [this](const ArchiveSpecialIllustDataPtr& data) {
+        Forward(cell, icon->OnTapArea().Add(this, [this](const ArchiveSpecialIllustDataPtr& data) {
             _showing.Stop();
             _showing = StartRoutine(LoadSpecialIllust(data));
         }));

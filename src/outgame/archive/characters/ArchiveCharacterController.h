@@ -21,9 +21,9 @@ class ArchiveCharacterController final : public Component {
 
 public:
     /// A character's id, when it is tapped.
-    Event<int> OnIconTap;
+    Event<int>& OnIconTap() { return _iconTapSubject; }
     /// Nothing in this section sends on it.
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
 
     /// Builds the lists anew from the player's data, on the character tab.
     void Init();
@@ -47,6 +47,9 @@ private:
     /// One forwarding for each cell, however often a list is filled.
     std::unordered_map<Ref<Node>, Subscription> _cellTaps;
     RoutineHandle _showing;
+
+    Event<int> _iconTapSubject;
+    Event<ArchiveState> _stateSubject;
 };
 
 } // namespace Tamsel::Archive

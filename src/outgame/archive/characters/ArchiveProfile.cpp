@@ -88,8 +88,8 @@ bool ArchiveProfileSpineData::ChangeDress(uint8_t dressId) {
 
 void ArchiveProfileUI::WhenEnabled() {
     _profileAnchor->SetActive(true);
-    _buttons.Add(_zoomButton->OnClick.Add(this, [this] { OnZoomButton(); }));
-    _buttons.Add(_backButton->OnClick.Add(this, [this] { OnBackButton(); }));
+    _buttons.Add(_zoomButton->OnClick.Add(this, [this] { _zoomSubject(); }));
+    _buttons.Add(_backButton->OnClick.Add(this, [this] { _backSubject(); }));
 }
 
 void ArchiveProfileUI::WhenDisabled() {
@@ -128,7 +128,7 @@ void ArchiveProfileUI::SetArchiveProfileUI(const CharacterDetail::ProfileModel& 
 
 void ArchiveProfileUI::SetCostumeButton(const Ref<ArchiveCharacterIconUI>& button, uint8_t dressId) {
     button->Owner().SetParent(_costumeAnchor, Keep::Local);
-    _costumes.Add(button->OnTapCostume.Add(this, [this, dressId](uint8_t) { OnCostumeButton(dressId); }));
+    _costumes.Add(button->OnTapCostume().Add(this, [this, dressId](uint8_t) { _costumeSubject(dressId); }));
 }
 
 void ArchiveProfileUI::SwitchProfileViewable() {
@@ -136,9 +136,9 @@ void ArchiveProfileUI::SwitchProfileViewable() {
 }
 
 void ArchiveProfileController::WhenEnabled() {
-    UntilDisabled(_archiveProfileUI->OnZoomButton.Add(this, [this] { _archiveProfileUI->SwitchProfileViewable(); }));
-    UntilDisabled(_archiveProfileUI->OnCostumeButton.Add(this, &ArchiveProfileController::OnCostume));
-    UntilDisabled(_archiveProfileUI->OnBackButton.Add(this, [this] { OnStateChange(ArchiveState::Character); }));
+    UntilDisabled(_archiveProfileUI->OnZoomButton().Add(this, [this] { _archiveProfileUI->SwitchProfileViewable(); }));
+    UntilDisabled(_archiveProfileUI->OnCostumeButton().Add(this, &ArchiveProfileController::OnCostume));
+    UntilDisabled(_archiveProfileUI->OnBackButton().Add(this, [this] { _stateSubject(ArchiveState::Character); }));
 }
 
 void ArchiveProfileController::WhenDisabled() {

@@ -53,9 +53,9 @@ class ArchiveProfileUI final : public Component {
     DESCRIBED(ArchiveProfileUI, Component);
 
 public:
-    Event<> OnZoomButton;
-    Event<uint8_t> OnCostumeButton;
-    Event<> OnBackButton;
+    Event<>& OnZoomButton() { return _zoomSubject; }
+    Event<uint8_t>& OnCostumeButton() { return _costumeSubject; }
+    Event<>& OnBackButton() { return _backSubject; }
 
     void SetCharacter(const ArchiveProfileSpineData& spine, const std::string& animationName);
     void SetArchiveProfileUI(const CharacterDetail::ProfileModel& model);
@@ -85,6 +85,10 @@ private:
     Ref<Button> _backButton;
     SubscriptionBag _buttons;
     SubscriptionBag _costumes;
+
+    Event<> _zoomSubject;
+    Event<uint8_t> _costumeSubject;
+    Event<> _backSubject;
 };
 
 /// The profile of one character: the figure, the profile, and a button for each owned costume when there are several.
@@ -92,7 +96,7 @@ class ArchiveProfileController final : public Component {
     DESCRIBED(ArchiveProfileController, Component);
 
 public:
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
     /// Runs once when the profile is hidden, and is then cleared.
     Action<> OnClose;
 
@@ -109,6 +113,8 @@ private:
     Ref<ArchiveCharacterIconUI> _archiveCharacterIconUI;
     std::shared_ptr<CharacterDetail::ProfileModel> _profileModel;
     std::shared_ptr<ArchiveProfileSpineData> _spineModel;
+
+    Event<ArchiveState> _stateSubject;
 };
 
 } // namespace Tamsel::Archive

@@ -31,11 +31,11 @@ void ArchiveScenarioController::Init() {
     _archiveScenarioUI->Init();
     _changing.Stop();
     _changing = StartRoutine(ChangeTab(ArchiveScenarioTab::Person, true));
-    UntilDisabled(_archiveScenarioUI->OnTabChange.Add(this, [this](int tab) {
+    UntilDisabled(_archiveScenarioUI->OnTabChange().Add(this, [this](int tab) {
         _changing.Stop();
         _changing = StartRoutine(ChangeTab(static_cast<ArchiveScenarioTab>(tab), false));
     }));
-    UntilDisabled(_archiveScenarioUI->OnBackButton.Add(this, [this] { OnStateChange(ArchiveState::Velissa); }));
+    UntilDisabled(_archiveScenarioUI->OnBackButton().Add(this, [this] { _stateSubject(ArchiveState::Velissa); }));
     UntilDisabled(_characterBG->OnClick.Add(this, [this] { PlayArchiveScenarioVoice(StaffVoicePattern::TapStaff); }));
 }
 
@@ -83,7 +83,8 @@ void ArchiveScenarioController::OnSet(int, const Ref<Node>& cell) {
     if (const auto old = _cellTaps.find(cell); old != _cellTaps.end()) {
         old->second.Dispose();
     }
-    _cellTaps[cell] = box->OnTapSubject.Add(this, [this](const ArchiveScenarioBoxDataPtr& note) { OnTap(note); });
+    _cellTaps[cell] =
+        box->OnTapSubject().Add(this, [this](const ArchiveScenarioBoxDataPtr& note) { _tapSubject(note); });
 }
 
 void ArchiveScenarioController::WhenDisabled() {
@@ -109,7 +110,7 @@ void ArchiveNoteController::Init(const ArchiveScenarioBoxDataPtr& note) {
     if (note) {
         _archiveNoteUI->SetArchiveNote(*note);
     }
-    UntilDisabled(_archiveNoteUI->OnBackButton.Add(this, [this] { OnStateChange(ArchiveState::Scenario); }));
+    UntilDisabled(_archiveNoteUI->OnBackButton().Add(this, [this] { _stateSubject(ArchiveState::Scenario); }));
 }
 
 } // namespace Tamsel::Archive

@@ -25,8 +25,8 @@ class ArchiveScenarioController final : public Component {
     DESCRIBED(ArchiveScenarioController, Component);
 
 public:
-    Event<ArchiveScenarioBoxDataPtr> OnTap;
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveScenarioBoxDataPtr>& OnTap() { return _tapSubject; }
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
     /// Runs once when the section is hidden, and is then cleared.
     Action<> OnClose;
 
@@ -60,6 +60,9 @@ private:
     std::string _tapScenarioCharacterVoiceName = "V452_tap";
     std::unordered_map<Ref<Node>, Subscription> _cellTaps;
     RoutineHandle _changing;
+
+    Event<ArchiveScenarioBoxDataPtr> _tapSubject;
+    Event<ArchiveState> _stateSubject;
 };
 
 /// One story note opened; its own back button returns to the list.
@@ -67,12 +70,14 @@ class ArchiveNoteController final : public Component {
     DESCRIBED(ArchiveNoteController, Component);
 
 public:
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
 
     void Init(const ArchiveScenarioBoxDataPtr& note);
 
 private:
     Ref<ArchiveNoteUI> _archiveNoteUI;
+
+    Event<ArchiveState> _stateSubject;
 };
 
 } // namespace Tamsel::Archive

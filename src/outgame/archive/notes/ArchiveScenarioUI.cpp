@@ -34,7 +34,7 @@ void ArchiveScenarioBoxUI::OnUpdate(const ArchiveScenarioBoxDataPtr& note) {
     });
     _title->SetText(note->_title);
     _tap.Dispose();
-    _tap = _tapArea->OnClick.Add(this, [this, note] { OnTapSubject(note); });
+    _tap = _tapArea->OnClick.Add(this, [this, note] { _tapSubject(note); });
 }
 
 void ArchiveScenarioBoxUI::ShowIcon(const ArchiveScenarioBoxData& note) {
@@ -59,9 +59,9 @@ void ArchiveScenarioUI::WhenDisabled() {
 void ArchiveScenarioUI::Init() {
     _tabCtrl.Set(0);
     _reusableListView->Clear();
-    _tabCtrl.OnChangeTab = Bind(this, [this](int tab) { OnTabChange(tab); });
+    _tabCtrl.OnChangeTab = Bind(this, [this](int tab) { _tabSubject(tab); });
     _back.Dispose();
-    _back = _backButton->OnClick.Add(this, [this] { OnBackButton(); });
+    _back = _backButton->OnClick.Add(this, [this] { _backSubject(); });
 }
 
 void ArchiveScenarioUI::SetCharacter(const ArchiveScenarioStaffData& staff) {
@@ -88,7 +88,7 @@ void ArchiveNoteUI::SetArchiveNote(const ArchiveScenarioBoxData& note) {
     _name->SetText(note._title);
     _caption->SetText(note._caption);
     _back.Dispose();
-    _back = _backButton->OnClick.Add(this, [this] { OnBackButton(); });
+    _back = _backButton->OnClick.Add(this, [this] { _backSubject(); });
 }
 
 } // namespace Tamsel::Archive

@@ -21,7 +21,7 @@ class ArchiveScenarioBoxUI final : public ReusableListCell<ArchiveScenarioBoxDat
     DESCRIBED(ArchiveScenarioBoxUI, ReusableListCellBase);
 
 public:
-    Event<ArchiveScenarioBoxDataPtr> OnTapSubject;
+    Event<ArchiveScenarioBoxDataPtr>& OnTapSubject() { return _tapSubject; }
 
     void OnUpdate(const ArchiveScenarioBoxDataPtr& note) override;
 
@@ -34,6 +34,8 @@ private:
     Ref<Button> _tapArea;
     Subscription _tap;
     Subscription _iconArrival;
+
+    Event<ArchiveScenarioBoxDataPtr> _tapSubject;
 };
 
 /// The look of the story notes: four tabs, the list, and the staff character beside it with a line of hers.
@@ -41,8 +43,8 @@ class ArchiveScenarioUI final : public Component {
     DESCRIBED(ArchiveScenarioUI, Component);
 
 public:
-    Event<int> OnTabChange;
-    Event<> OnBackButton;
+    Event<int>& OnTabChange() { return _tabSubject; }
+    Event<>& OnBackButton() { return _backSubject; }
 
     /// On the first tab with an empty list.
     void Init();
@@ -63,6 +65,9 @@ private:
     Ref<ReusableListView> _reusableListView;
     Ref<Button> _backButton;
     Subscription _back;
+
+    Event<int> _tabSubject;
+    Event<> _backSubject;
 };
 
 /// One story note opened: its picture, title and text.
@@ -70,7 +75,7 @@ class ArchiveNoteUI final : public Component {
     DESCRIBED(ArchiveNoteUI, Component);
 
 public:
-    Event<> OnBackButton;
+    Event<>& OnBackButton() { return _backSubject; }
 
     void SetArchiveNote(const ArchiveScenarioBoxData& note);
 
@@ -82,6 +87,8 @@ private:
     Ref<Text> _caption;
     Ref<Button> _backButton;
     Subscription _back;
+
+    Event<> _backSubject;
 };
 
 } // namespace Tamsel::Archive

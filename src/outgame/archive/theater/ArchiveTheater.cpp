@@ -47,7 +47,7 @@ void ArchiveTheaterBoxUI::OnUpdate(const ArchiveTheaterBoxDataPtr& movie) {
     _movieTitleText->SetText(movie->_title);
     _movieCaptionText->SetText(movie->_caption);
     _play.Dispose();
-    _play = _moviePlayButton->OnClick.Add(this, [this, movie] { OnPlay(movie); });
+    _play = _moviePlayButton->OnClick.Add(this, [this, movie] { _playSubject(movie); });
 }
 
 void ArchiveTheaterBoxUI::ShowIcon(const ArchiveTheaterBoxData& movie) {
@@ -63,7 +63,7 @@ void ArchiveTheaterBoxUI::WhenDisabled() {
 void ArchiveTheaterUI::Init() {
     _reusableListView->Clear();
     _back.Dispose();
-    _back = _backButton->OnClick.Add(this, [this] { OnBackButton(); });
+    _back = _backButton->OnClick.Add(this, [this] { _backSubject(); });
 }
 
 Routine ArchiveTheaterUI::Set(std::shared_ptr<ArchiveTheaterBoxList> list) {
@@ -85,7 +85,7 @@ Routine ArchiveTheaterController::CreateTheaterBoxList() {
     co_await Until([adapter] { return adapter->IsFinished(); });
     co_await _archiveTheaterUI->Set(_boxListData);
     // Only a list that has been shown can be left by its button.
-    UntilDisabled(_archiveTheaterUI->OnBackButton.Add(this, [this] { OnStateChange(ArchiveState::Velissa); }));
+    UntilDisabled(_archiveTheaterUI->OnBackButton().Add(this, [this] { _stateSubject(ArchiveState::Velissa); }));
 }
 
 void ArchiveTheaterController::OnSet(int, const Ref<Node>& cell) {
@@ -96,7 +96,7 @@ void ArchiveTheaterController::OnSet(int, const Ref<Node>& cell) {
     if (const auto old = _cellTaps.find(cell); old != _cellTaps.end()) {
         old->second.Dispose();
     }
-    _cellTaps[cell] = box->OnPlay.Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) { OnTap(movie); });
+    _cellTaps[cell] = box->OnPlay().Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) { _tapSubject(movie); });
 }
 
 void ArchiveTheaterController::WhenDisabled() {
@@ -134,7 +134,7 @@ void ArchiveMovieUI::PlayMovie(const ArchiveTheaterBoxDataPtr& movie) {
 Routine ArchiveMovieUI::WatchToEnd(Ref<Node> movie) {
     const Ref<MovieView> view = movie->GetComponent<MovieView>();
     co_await Until([view] { return !view || view->Player().GetStatus() == MoviePlayer::Status::PlayEnd; });
-    OnPlayEnd();
+    _playEndSubject();
 }
 
 void ArchiveMovieUI::StopMovie() {
@@ -154,7 +154,7 @@ void ArchiveMovieUI::WhenDisabled() {
 
 void ArchiveMovieController::PlayArchiveMovie(const ArchiveTheaterBoxDataPtr& movie) {
     _archiveMovieUI->PlayMovie(movie);
-    UntilDisabled(_archiveMovieUI->OnPlayEnd.Add(this, [this] { PlayEnd(); }));
+    UntilDisabled(_archiveMovieUI->OnPlayEnd().Add(this, [this] { _playEndSubject(); }));
 }
 
 void ArchiveMovieController::WhenDisabled() {

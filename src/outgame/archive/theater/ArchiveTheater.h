@@ -24,7 +24,7 @@ class ArchiveTheaterBoxUI final : public ReusableListCell<ArchiveTheaterBoxDataP
     DESCRIBED(ArchiveTheaterBoxUI, ReusableListCellBase);
 
 public:
-    Event<ArchiveTheaterBoxDataPtr> OnPlay;
+    Event<ArchiveTheaterBoxDataPtr>& OnPlay() { return _playSubject; }
 
     void OnUpdate(const ArchiveTheaterBoxDataPtr& movie) override;
 
@@ -38,6 +38,8 @@ private:
     Ref<Text> _movieCaptionText;
     Ref<Button> _moviePlayButton;
     Subscription _play;
+
+    Event<ArchiveTheaterBoxDataPtr> _playSubject;
 };
 
 /// The look of the theater: the list of movies and a back button.
@@ -45,7 +47,7 @@ class ArchiveTheaterUI final : public Component {
     DESCRIBED(ArchiveTheaterUI, Component);
 
 public:
-    Event<> OnBackButton;
+    Event<>& OnBackButton() { return _backSubject; }
 
     void Init();
     Routine Set(std::shared_ptr<ArchiveTheaterBoxList> list);
@@ -57,6 +59,8 @@ private:
     Ref<ReusableListView> _reusableListView;
     Ref<Button> _backButton;
     Subscription _back;
+
+    Event<> _backSubject;
 };
 
 /// The theater: the movies that the story has unlocked, fetched anew each time it opens.
@@ -64,8 +68,8 @@ class ArchiveTheaterController final : public Component {
     DESCRIBED(ArchiveTheaterController, Component);
 
 public:
-    Event<ArchiveTheaterBoxDataPtr> OnTap;
-    Event<ArchiveState> OnStateChange;
+    Event<ArchiveTheaterBoxDataPtr>& OnTap() { return _tapSubject; }
+    Event<ArchiveState>& OnStateChange() { return _stateSubject; }
     /// Runs once when the section is hidden, and is then cleared.
     Action<> OnClose;
 
@@ -82,6 +86,9 @@ private:
     Ref<ArchiveTheaterUI> _archiveTheaterUI;
     std::shared_ptr<ArchiveTheaterBoxList> _boxListData;
     std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+
+    Event<ArchiveTheaterBoxDataPtr> _tapSubject;
+    Event<ArchiveState> _stateSubject;
 };
 
 /// Plays one movie over the screen, turned to landscape when the movie asks for it, and tells when it has ended.
@@ -89,7 +96,7 @@ class ArchiveMovieUI final : public Component {
     DESCRIBED(ArchiveMovieUI, Component);
 
 public:
-    Event<> OnPlayEnd;
+    Event<>& OnPlayEnd() { return _playEndSubject; }
 
     void PlayMovie(const ArchiveTheaterBoxDataPtr& movie);
     /// Stops the player, drops the movie and turns the screen back upright.
@@ -102,6 +109,8 @@ private:
 
     PrefabController _moviePrefab;
     RoutineHandle _watching;
+
+    Event<> _playEndSubject;
 };
 
 /// The movie section: plays the movie that the theater chose.
@@ -109,7 +118,7 @@ class ArchiveMovieController final : public Component {
     DESCRIBED(ArchiveMovieController, Component);
 
 public:
-    Event<> PlayEnd;
+    Event<>& PlayEnd() { return _playEndSubject; }
 
     void PlayArchiveMovie(const ArchiveTheaterBoxDataPtr& movie);
 
@@ -117,6 +126,8 @@ private:
     void WhenDisabled() override;
 
     Ref<ArchiveMovieUI> _archiveMovieUI;
+
+    Event<> _playEndSubject;
 };
 
 } // namespace Tamsel::Archive
