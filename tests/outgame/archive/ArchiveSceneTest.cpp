@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/loading/MasterFiles.h"
@@ -13,6 +14,7 @@
 #include "outgame/archive/notes/ArchiveScenarioController.h"
 #include "outgame/archive/theater/ArchiveTheater.h"
 #include "support/PlayerTest.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel::Archive {
 namespace {
@@ -128,6 +130,22 @@ TEST_F(ArchiveSceneTest, AMovieWithoutItsFileOrOutsideItsFolderPlaysNothingAndBa
         UI().ChangeState(ArchiveState::Theater);
         StepSeconds(1);
     }
+}
+
+TEST_F(ArchiveSceneTest, AnIllustrationIsLoadedOnceAndKeptByItsEntry) {
+    const auto illust = std::make_shared<ArchiveSpecialIllustData>(1);
+    EXPECT_EQ(illust->_illustPath, "Assets/AssetBundles/Items/SpecialIllust/Card/sp_illust_1.png");
+    illust->GetSprite();
+    EXPECT_TRUE(illust->IsSpriteLoading());
+    StepUntil([illust] { return !illust->IsSpriteLoading(); });
+    ASSERT_TRUE(illust->Sprite());
+    EXPECT_EQ(illust->Sprite()->Pivot(), Vec2(0)) << "pivoted at its lower left corner";
+    illust->GetSprite();
+    EXPECT_FALSE(illust->IsSpriteLoading());
+    EXPECT_EQ(
+        std::ranges::count_if(bundles->requested,
+                              [](const std::string& name) { return name.find("sp_illust_1") != std::string::npos; }),
+        1);
 }
 
 } // namespace
