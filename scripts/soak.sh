@@ -286,3 +286,18 @@ soak_faults() {
     done <<<"$recorded"
     ((status == 0)) || fail "A fault run failed."
 }
+
+# The realtime channel under load: 50 rooms of 4 scripted players each, who open and join their rooms and fight
+# their bosses for five minutes; every room must finish, and every attack must be acknowledged and counted once.
+soak_realtime() {
+    say "Realtime: 50 rooms of 4 players for 5 minutes"
+    local folder=$soak_folder/realtime
+    rm -rf "$folder" && mkdir -p "$folder"
+    if timeout 900 "$root/build/$soak_preset/bin/tamsel-devserver" --data "$folder/server" --content "$root/build/content" \
+        --load 50 4 300 >"$folder/log.txt" 2>&1; then
+        tail -n 1 "$folder/log.txt"
+    else
+        tail -n 20 "$folder/log.txt"
+        fail "The realtime channel lost or doubled an attack, or a room did not finish; see $folder."
+    fi
+}

@@ -241,6 +241,22 @@ int64_t DevServer::OpenRoom(int groupId, int stageId, int questId, int player) {
     return _state->rooms.Open(player, {groupId, stageId, questId});
 }
 
+DevServer::Credential DevServer::LogOnNewPlayer(const std::string& user) {
+    const std::scoped_lock guard(_state->lock);
+    Database::Transaction transaction(_state->backend.database);
+    const Session session = _state->backend.accounts.LogOn(user);
+    transaction.Commit();
+    return {session.player, session.token, session.secret};
+}
+
+std::string DevServer::QueueHost() const {
+    return _state->realtime.QueueHost();
+}
+
+int64_t DevServer::CountedAttacks() const {
+    return _state->rooms.CountedAttacks();
+}
+
 void DevServer::FinishRoom(int64_t battleId, bool won) {
     _state->rooms.Finish(battleId, won ? MultiResultType::Win : MultiResultType::Lose);
 }

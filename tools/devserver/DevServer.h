@@ -73,6 +73,20 @@ public:
     /// named; the room's battle id, or 0 when the quest cannot be fought together.
     int64_t OpenRoom(int groupId, int stageId, int questId, int player = 0);
 
+    /// A logged-on player of a new account, as a client that has identified holds it: its id, token and secret.
+    struct Credential {
+        int player = 0;
+        std::string token;
+        std::string secret;
+    };
+    Credential LogOnNewPlayer(const std::string& user);
+
+    /// Where the realtime channel listens: "127.0.0.1:PORT".
+    std::string QueueHost() const;
+
+    /// Attacks that the rooms have counted since the server started.
+    int64_t CountedAttacks() const;
+
     /// Ends a room at once, won ("win") or lost ("lose").
     void FinishRoom(int64_t battleId, bool won);
 

@@ -1,4 +1,5 @@
 #include "devserver/DevServer.h"
+#include "devserver/realtime/LoadTest.h"
 #include "engine/assets/Resources.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) try {
     std::vector<std::pair<std::string, std::string>> switches;
     std::vector<std::pair<std::string, std::string>> faults;
     bool isVerbose = false;
+    std::vector<double> load;
     CLI::App command("Tamsel's development server. It prints the address of its gate, and serves until it is stopped.");
     command.add_option("--data", options.data, "The folder that keeps its secrets, its players and deployment.json")
         ->required();
@@ -22,6 +24,11 @@ int main(int argc, char** argv) try {
     command.add_option("--switch", switches, "A switch and its value: maintenance on");
     command.add_option("--fault", faults, "A path and the fault that all its requests get: api/user/status 504");
     command.add_flag("--verbose", isVerbose, "Prints every request");
+    command
+        .add_option("--load", load,
+                    "Plays ROOMS rooms of CLIENTS scripted players for SECONDS on the realtime channel, prints "
+                    "the figures and ends; it fails when an attack was lost or counted twice")
+        ->expected(3);
     CLI11_PARSE(command, argc, argv);
     Engine::Log::SetPrintLevel(isVerbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
 
@@ -39,6 +46,13 @@ int main(int argc, char** argv) try {
     }
     for (const auto& [path, fault] : faults) {
         server.Arm(path, fault, DevServer::Always);
+    }
+    if (!load.empty()) {
+        const LoadReport report = RunLoad(
+            server,
+            {.rooms = static_cast<int>(load[0]), .clientsPerRoom = static_cast<int>(load[1]), .seconds = load[2]});
+        fmt::print("{}\n", report.Describe());
+        return report.IsSound() ? 0 : 1;
     }
     fmt::print("{}\n", server.GateUrl());
     std::fflush(stdout);

@@ -45,6 +45,8 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         return;
     }
     const std::scoped_lock guard(_lock);
+    const Room* before = RoomOf(peer);
+    const int64_t touched = before ? before->battleId : 0;
     _pendingFault = TakeFault(invocation->CommandId);
     try {
         Handle(peer, invocation->CommandId, invocation->Bytes);
@@ -60,12 +62,20 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         peer->Close();
     }
     _pendingFault = RealtimeFault::Kind::None;
-    Publish();
+    Publish(touched);
+    if (const Room* after = RoomOf(peer)) {
+        Publish(after->battleId);
+    }
 }
 
-void Rooms::Publish() {
-    std::vector<RoomView> views;
-    for (const auto& [id, room] : _rooms) {
+// Only the room that a message touched is shown anew, so that a message costs the same however many rooms there are.
+void Rooms::Publish(int64_t battleId) {
+    const auto found = _rooms.find(battleId);
+    if (found == _rooms.end()) {
+        return;
+    }
+    const auto& [id, room] = *found;
+    {
         RoomView view{.battleId = id,
                       .roomNo = room.roomNo,
                       .quest = room.quest,
@@ -83,10 +93,9 @@ void Rooms::Publish() {
         for (const Member* member : Ordered(room)) {
             view.ranking.push_back({member->player, member->entry, member->contribution, member->totalDamage});
         }
-        views.push_back(std::move(view));
+        const std::scoped_lock guard(_viewLock);
+        _views[id] = std::move(view);
     }
-    const std::scoped_lock guard(_viewLock);
-    _views = std::move(views);
 }
 
 void Rooms::Ended(const std::shared_ptr<Peer>& peer) {
@@ -526,7 +535,11 @@ Message::RankingResponse Rooms::RankingOf(const Room& room) const {
 
 std::vector<RoomView> Rooms::List() const {
     const std::scoped_lock guard(_viewLock);
-    return _views;
+    std::vector<RoomView> views;
+    for (const auto& [id, view] : _views) {
+        views.push_back(view);
+    }
+    return views;
 }
 
 std::optional<RoomView> Rooms::Find(int64_t battleId) const {
@@ -541,7 +554,7 @@ std::optional<RoomView> Rooms::Find(int64_t battleId) const {
 int64_t Rooms::Open(int player, const Entities::QuestInfo& quest) {
     const std::scoped_lock guard(_lock);
     const int64_t id = OpenRoom(player, nullptr, quest, 0);
-    Publish();
+    Publish(id);
     return id;
 }
 
@@ -556,7 +569,7 @@ void Rooms::Finish(int64_t battleId, MultiResultType result) {
         }
         Settle(room);
     }
-    Publish();
+    Publish(battleId);
 }
 
 int64_t Rooms::CountedAttacks() const {

@@ -156,7 +156,7 @@ private:
     Message::RankingResponse RankingOf(const Room& room) const;
     RealtimeFault::Kind TakeFault(NetWorkCommandId command);
     int64_t OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo);
-    void Publish();
+    void Publish(int64_t battleId);
 
     RoomRules& _rules;
     mutable std::mutex _lock;
@@ -166,7 +166,7 @@ private:
     int64_t _nextBattleId = 1;
     int64_t _countedAttacks = 0;
     mutable std::mutex _viewLock;
-    std::vector<RoomView> _views;
+    std::map<int64_t, RoomView> _views;
     RealtimeFault::Kind _pendingFault = RealtimeFault::Kind::None;
 };
 

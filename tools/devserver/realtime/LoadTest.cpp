@@ -1,0 +1,333 @@
+#include "devserver/realtime/LoadTest.h"
+
+#include "Prelude.h"
+#include "api/realtime/BattleParams.h"
+#include "api/realtime/MessageInvocation.h"
+#include "api/realtime/Requests.h"
+#include "devserver/DevServer.h"
+#include "devserver/core/Backend.h"
+#include "framework/http/RequestHeaderBuilder.h"
+#include "framework/settings/Deployment.h"
+#include "multiplayer/realtime/Identification.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/WebSocket.h"
+#include "util/serialization/MsgPackSerializer.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <latch>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace Tamsel::Server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const MsgPackSerializer Wire;
+
+/// The device header of a scripted client: every member that the server asks for.
+class LoadHeader final : public KestroFW::IHeader {
+public:
+    std::string Serialize() const override {
+        return Encode(
+            {{"apv", "1.0.0"}, {"rsv", "0"}, {"dvv", "load"}, {"dca", "desktop"}, {"sca", "none"}, {"iss", Issuer}});
+    }
+};
+
+std::string Guid(std::mt19937_64& random) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string guid(32, '0');
+    for (char& digit : guid) {
+        digit = Digits[random() % 16];
+    }
+    return guid;
+}
+
+template <class T> std::string Frame(NetWorkCommandId command, const T& body) {
+    return RequestMessageInvocation(command, Wire.Serialize(body)).Message;
+}
+
+/// One scripted player on the channel.
+class LoadClient {
+public:
+    LoadClient(const DevServer::Credential& credential, const std::string& queueHost, int64_t contextId,
+               const std::vector<std::string>& pins, uint64_t seed)
+        : _player(credential.player), _random(seed) {
+        const std::string url = fmt::format("wss://{}/tamsel", queueHost);
+        static const LoadHeader header;
+        const std::string authorization =
+            KestroFW::RequestHeaderBuilder()
+                .SetHeader(header)
+                .SetAccessToken(credential.token)
+                .SetSignatureForAuthenticatedHTTP(credential.secret, KestroFW::UriExtensions::ToSignature(url))
+                .Build()
+                .at("Authorization");
+        Platform::WebSocketOptions options{
+            .url = url,
+            .headers = {{Multi::SessionHeader, Guid(_random)},
+                        {Multi::ContextIdHeader, fmt::format("{:019}", contextId)},
+                        {Multi::HostNameHeader, queueHost},
+                        {Multi::QueueNameHeader, "tamsel-battle"},
+                        {Multi::AuthorizationHeader, authorization},
+                        {Multi::ConnectTypeHeader, "1"}},
+            .certificateCheck =
+                [pins](std::string_view certificate) {
+                    const std::optional<std::string> thumbprint = Platform::Crypto::CertificateThumbprint(certificate);
+                    return thumbprint && std::ranges::count(pins, *thumbprint) > 0;
+                },
+        };
+        Platform::WebSocketEvents events{
+            .messages = [this](std::vector<std::string> frames) { Received(std::move(frames)); },
+            .closed = [this](const std::string&) { Ended(); },
+            .failed =
+                [this](const std::string& error) {
+                    Log::Warning("A scripted client failed: {}", error);
+                    Ended();
+                },
+        };
+        _socket = std::make_unique<Platform::WebSocketClient>(std::move(options), std::move(events));
+    }
+
+    ~LoadClient() { _socket.reset(); }
+
+    /// Waits for the server's greeting, or for the end.
+    bool AwaitConnect(std::chrono::seconds limit) {
+        std::unique_lock guard(_lock);
+        return _changed.wait_for(guard, limit, [this] { return _connected || _ended; }) && _connected;
+    }
+
+    /// Sends a request and waits for the frame of `answer` that it brings.
+    template <class T, class Answer>
+    std::optional<Answer> Ask(NetWorkCommandId command, T request, NetWorkCommandId answer) {
+        {
+            const std::scoped_lock guard(_lock);
+            _awaited = answer;
+            _answer.reset();
+        }
+        _socket->Send(Frame(command, request));
+        std::unique_lock guard(_lock);
+        if (!_changed.wait_for(guard, std::chrono::seconds(10), [this] { return _answer.has_value() || _ended; }) ||
+            !_answer) {
+            return std::nullopt;
+        }
+        return Wire.Deserialize<Answer>(*_answer);
+    }
+
+    void Attack(int damage) {
+        Message::AttackRequest attack;
+        attack.RequestId = fmt::format("{}_{}", _player, Guid(_random));
+        attack.Damage = damage;
+        {
+            const std::scoped_lock guard(_lock);
+            _pending[*attack.RequestId] = Clock::now();
+            ++sent;
+        }
+        _socket->Send(Frame(NetWorkCommandId::Attack, attack));
+    }
+
+    void Ping() { _socket->Send(Frame(NetWorkCommandId::Ping, Message::PingRequest{})); }
+
+    bool HasResult() const { return _won || _lost; }
+    bool Won() const { return _won; }
+    bool IsIdle() {
+        const std::scoped_lock guard(_lock);
+        return static_cast<int64_t>(_pending.size()) <= refused || _ended;
+    }
+
+    std::atomic<int64_t> sent = 0;
+    std::atomic<int64_t> acknowledged = 0;
+    std::atomic<int64_t> stray = 0;
+
+    /// Attacks that came after the battle's end, which the server refuses.
+    std::atomic<int64_t> refused = 0;
+    std::vector<double> roundTrips;
+
+private:
+    void Received(std::vector<std::string> frames) {
+        const std::scoped_lock guard(_lock);
+        for (std::string& bytes : frames) {
+            const ServerMessageInvocation frame(std::move(bytes));
+            if (frame.CommandId == NetWorkCommandId::Connect) {
+                _connected = true;
+            } else if (frame.CommandId == NetWorkCommandId::Attack) {
+                const auto attack = Wire.Deserialize<Message::AttackResponse>(frame.Bytes);
+                if (attack.OwnerId == _player) {
+                    const auto found = _pending.find(attack.RequestId.value_or(""));
+                    if (found == _pending.end()) {
+                        ++stray;
+                    } else {
+                        roundTrips.push_back(
+                            std::chrono::duration<double, std::milli>(Clock::now() - found->second).count());
+                        _pending.erase(found);
+                        ++acknowledged;
+                    }
+                }
+            } else if (frame.CommandId == NetWorkCommandId::Error) {
+                ++refused;
+            } else if (frame.CommandId == NetWorkCommandId::Result) {
+                (Wire.Deserialize<Message::ResultResponse>(frame.Bytes).Result == MultiResultType::Win ? _won : _lost) =
+                    true;
+            }
+            if (_awaited && frame.CommandId == *_awaited) {
+                _answer = frame.Bytes;
+                _awaited.reset();
+            }
+        }
+        _changed.notify_all();
+    }
+
+    void Ended() {
+        const std::scoped_lock guard(_lock);
+        _ended = true;
+        _changed.notify_all();
+    }
+
+    const int _player;
+    std::mt19937_64 _random;
+    std::mutex _lock;
+    std::condition_variable _changed;
+    bool _connected = false;
+    bool _ended = false;
+    std::atomic<bool> _won = false;
+    std::atomic<bool> _lost = false;
+    std::optional<NetWorkCommandId> _awaited;
+    std::optional<std::string> _answer;
+    std::map<std::string, Clock::time_point> _pending;
+    std::unique_ptr<Platform::WebSocketClient> _socket;
+};
+
+/// One room: its host opens it, the others join, and all attack at the pace set until the boss falls.
+void FightRoom(DevServer& server, const LoadOptions& options, int index, const std::vector<std::string>& pins,
+               std::vector<std::unique_ptr<LoadClient>>& clients, std::atomic<int>& opened, std::atomic<int>& won,
+               std::latch& ready) {
+    // Every room is open and full before any fights, so that the figures are those of the battles.
+    struct Arrival {
+        std::latch& latch;
+        ~Arrival() { latch.arrive_and_wait(); }
+    };
+    std::optional<Arrival> arrival(std::in_place, ready);
+    const std::string host = server.QueueHost();
+    const auto credential = [&](int member) { return server.LogOnNewPlayer(fmt::format("load-{}-{}", index, member)); };
+    clients.push_back(std::make_unique<LoadClient>(credential(0), host, 0, pins, index * 16));
+    if (!clients[0]->AwaitConnect(std::chrono::seconds(10))) {
+        return;
+    }
+    Message::CreateRequest create;
+    create.RequestId = fmt::format("create-{}", index);
+    create.GroupId = 105;
+    create.StageId = 10501;
+    create.QuestId = 100;
+    const auto created = clients[0]->Ask<Message::CreateRequest, Battle::MultiBattleCreateParam>(
+        NetWorkCommandId::Create, create, NetWorkCommandId::Create);
+    if (!created || created->BattleId == 0) {
+        return;
+    }
+    ++opened;
+    const auto sync = clients[0]->Ask<Message::SyncRequest, Message::SyncResponse>(
+        NetWorkCommandId::Sync, Message::SyncRequest{}, NetWorkCommandId::Sync);
+    for (int member = 1; member < options.clientsPerRoom; ++member) {
+        clients.push_back(
+            std::make_unique<LoadClient>(credential(member), host, created->BattleId, pins, index * 16 + member));
+        if (clients.back()->AwaitConnect(std::chrono::seconds(10))) {
+            Message::JoinRequest join;
+            join.RequestId = fmt::format("join-{}-{}", index, member);
+            clients.back()->Ask<Message::JoinRequest, Battle::MultiBattleStartParam>(NetWorkCommandId::Join, join,
+                                                                                     NetWorkCommandId::Start);
+        }
+    }
+    arrival.reset();
+    // Damage that fells the boss a little before the time is up.
+    const int64_t hp = sync ? sync->Hp : 0;
+    const auto rounds = static_cast<int64_t>(options.seconds / options.attackInterval);
+    const auto damage = static_cast<int>(hp / std::max<int64_t>(rounds * std::ssize(clients), 1) + 1);
+    const auto end = Clock::now() + std::chrono::duration<double>(options.seconds + 30);
+    // The rooms and their players take turns within each interval, as players who do not act in step would.
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(options.attackInterval / static_cast<double>(clients.size())));
+    auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                   options.attackInterval * index / std::max(options.rooms, 1)));
+    while (!clients[0]->HasResult() && Clock::now() < end) {
+        for (const auto& client : clients) {
+            std::this_thread::sleep_until(next);
+            client->Attack(damage);
+            next += step;
+        }
+    }
+    // Every attack that was sent is acknowledged before the room counts as done.
+    const auto settled = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < settled && !std::ranges::all_of(clients, [](const auto& each) { return each->IsIdle(); })) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (clients[0]->Won()) {
+        ++won;
+    }
+}
+
+} // namespace
+
+double LoadReport::Percentile(double share) const {
+    if (roundTrips.empty()) {
+        return 0;
+    }
+    const auto index = static_cast<size_t>(share * static_cast<double>(roundTrips.size() - 1));
+    return roundTrips[index];
+}
+
+bool LoadReport::IsSound() const {
+    return roomsOpened == roomsWon && attacksSent == attacksAcknowledged + attacksRefused &&
+           strayAcknowledgements == 0 && attacksCounted == attacksAcknowledged;
+}
+
+std::string LoadReport::Describe() const {
+    return fmt::format("{} clients, {} of {} rooms won in {:.0f} s; attacks: {} sent, {} acknowledged, {} counted, {} "
+                       "refused after the end, {} stray; round trip {:.2f} ms at the median, {:.2f} ms at the 99th "
+                       "percentile",
+                       clients, roomsWon, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksCounted,
+                       attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99));
+}
+
+LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
+    const std::vector<std::string> pins = KestroFW::Deployment::Load(server.DeploymentFile()).trustedThumbprints;
+    const int64_t countedBefore = server.CountedAttacks();
+    std::vector<std::vector<std::unique_ptr<LoadClient>>> rooms(static_cast<size_t>(options.rooms));
+    std::vector<std::unique_ptr<LoadClient>> idle;
+    for (int index = 0; index < options.idleClients; ++index) {
+        idle.push_back(std::make_unique<LoadClient>(server.LogOnNewPlayer(fmt::format("idle-{}", index)),
+                                                    server.QueueHost(), 0, pins, 1'000'000 + index));
+    }
+    std::atomic<int> opened = 0;
+    std::atomic<int> won = 0;
+    std::latch ready(options.rooms);
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> fights;
+        for (int index = 0; index < options.rooms; ++index) {
+            fights.emplace_back([&, index] {
+                FightRoom(server, options, index, pins, rooms[static_cast<size_t>(index)], opened, won, ready);
+            });
+        }
+    }
+    LoadReport report;
+    report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    report.roomsOpened = opened;
+    report.roomsWon = won;
+    report.attacksCounted = server.CountedAttacks() - countedBefore;
+    report.clients = static_cast<int>(idle.size());
+    for (const auto& room : rooms) {
+        report.clients += static_cast<int>(room.size());
+        for (const auto& client : room) {
+            report.attacksSent += client->sent;
+            report.attacksAcknowledged += client->acknowledged;
+            report.strayAcknowledgements += client->stray;
+            report.attacksRefused += client->refused;
+            report.roundTrips.insert(report.roundTrips.end(), client->roundTrips.begin(), client->roundTrips.end());
+        }
+    }
+    std::ranges::sort(report.roundTrips);
+    return report;
+}
+
+} // namespace Tamsel::Server
