@@ -58,8 +58,9 @@ struct DevServer::State {
                     const std::scoped_lock guard(lock);
                     return backend.Now().ToUnixSeconds();
                 }),
-          rooms(rules), realtime(backend.credentials.certificate, backend.credentials.privateKey,
-                                 [this](const Incoming& request) { return AuthorizeChannel(request); }),
+          rooms(rules),
+          realtime(backend.credentials.certificate, backend.credentials.privateKey,
+                   [this](const Incoming& request, bool wellFormed) { return AuthorizeChannel(request, wellFormed); }),
           https(Platform::TlsContext::ForServer(backend.credentials.certificate, backend.credentials.privateKey),
                 options.port) {
         origin = fmt::format("https://127.0.0.1:{}/", https.Port());
@@ -78,9 +79,13 @@ struct DevServer::State {
         transaction.Commit();
     }
 
-    std::optional<int> AuthorizeChannel(const Incoming& request) {
+    std::optional<int> AuthorizeChannel(const Incoming& request, bool wellFormed) {
         const std::scoped_lock guard(lock);
-        if (backend.switches.failAuthentication) {
+        requests.push_back(request);
+        if (requests.size() > RememberedRequests) {
+            requests.pop_front();
+        }
+        if (!wellFormed || backend.switches.failAuthentication) {
             return std::nullopt;
         }
         const std::optional<Session> session = Authorize(backend, request, Proof::Session);

@@ -106,13 +106,13 @@ struct WsController::Link {
     WsStatus status;
 
     /// The receive lock: frames that have arrived and are not yet delivered, oldest first.
-    std::mutex messageLock;
-    std::deque<std::string> queued;
+    std::mutex _messageLockObj;
+    std::deque<std::string> _queuedMessages;
 
     /// Guards the sockets and which of them is which.
     std::mutex socketsLock;
-    std::unique_ptr<Platform::WebSocketClient> live;
-    std::unique_ptr<Platform::WebSocketClient> temporary;
+    std::unique_ptr<Platform::WebSocketClient> _webSocket;
+    std::unique_ptr<Platform::WebSocketClient> _socketTemporary;
     std::vector<std::unique_ptr<Platform::WebSocketClient>> retired;
     uint64_t liveId = 0;
     uint64_t temporaryId = 0;
@@ -126,9 +126,21 @@ struct WsController::Link {
     /// Posted to the main thread when a reconnection attempt fails; it does nothing once the controller is gone.
     Action<> attemptFailed;
 
+    /// Each frame of the batch, whole, behind those that came before; nothing else happens on the socket's thread.
+    void OnMessage(std::vector<std::string> batch) {
+        const std::scoped_lock guard(_messageLockObj);
+        for (std::string& frame : batch) {
+            _queuedMessages.push_back(std::move(frame));
+        }
+        // The server speaks first, so the opening is over with its greeting.
+        connecting = false;
+    }
+
+    static void OnPinged() { Log::Debug("pinged from server."); }
+
     void Append(std::string frame) {
-        const std::scoped_lock guard(messageLock);
-        queued.push_back(std::move(frame));
+        const std::scoped_lock guard(_messageLockObj);
+        _queuedMessages.push_back(std::move(frame));
     }
 
     void OnConnect(uint64_t id) {
@@ -145,10 +157,10 @@ struct WsController::Link {
             return;
         }
         Log::Info("OnReconnect");
-        if (live) {
-            retired.push_back(std::move(live));
+        if (_webSocket) {
+            retired.push_back(std::move(_webSocket));
         }
-        live = std::move(temporary);
+        _webSocket = std::move(_socketTemporary);
         liveId = id;
         temporaryId = 0;
         status.Update(WsState::Connected);
@@ -207,12 +219,12 @@ WsController::~WsController() {
     // Sockets end before anything their threads might still reach.
     Disconnect();
     ReleaseRetiredSockets();
-    std::unique_ptr<Platform::WebSocketClient> live;
-    std::unique_ptr<Platform::WebSocketClient> temporary;
+    std::unique_ptr<Platform::WebSocketClient> _webSocket;
+    std::unique_ptr<Platform::WebSocketClient> _socketTemporary;
     {
         const std::scoped_lock guard(_link->socketsLock);
-        live = std::move(_link->live);
-        temporary = std::move(_link->temporary);
+        _webSocket = std::move(_link->_webSocket);
+        _socketTemporary = std::move(_link->_socketTemporary);
     }
 }
 
@@ -261,13 +273,13 @@ void WsController::Connect(Identification identification, ConnectType type) {
     {
         const std::scoped_lock guard(_link->socketsLock);
         const uint64_t id = _link->nextId++;
-        if (_link->live) {
-            _link->retired.push_back(std::move(_link->live));
+        if (_link->_webSocket) {
+            _link->retired.push_back(std::move(_link->_webSocket));
         }
         _link->liveId = id;
         _link->connecting = true;
         _link->closedUnasked = false;
-        _link->live = OpenSocket(type, false, id);
+        _link->_webSocket = OpenSocket(type, false, id);
     }
     _reconnecter = std::make_unique<WsReconnecter>(Bind(this, [this] { Reconnect(ConnectType::Reconnect); }),
                                                    [link = _link] { link->status.Update(WsState::ReconnectTimeout); });
@@ -276,6 +288,19 @@ void WsController::Connect(Identification identification, ConnectType type) {
     _socketPingSpan = 0;
     _pingSpan = _pinSendSpanSec;
     KeepWorkHeld();
+}
+
+void WsController::SetReconnectHandler(std::function<void()> reconnect) {
+    _reconnecter = std::make_unique<WsReconnecter>(std::move(reconnect),
+                                                   [link = _link] { link->status.Update(WsState::ReconnectTimeout); });
+    _reconnecter->Delay = [this](float seconds, std::function<void()> then) { _delay(seconds, std::move(then)); };
+}
+
+// The socket-level ping: at once, and then every few seconds for as long as the controller lives; each frame's step
+// sends it while the connection is open.
+void WsController::RunBackgroundWorker() {
+    _isPinging = true;
+    _socketPingSpan = 0;
 }
 
 std::unique_ptr<Platform::WebSocketClient> WsController::OpenSocket(ConnectType type, bool isAttempt, uint64_t id) {
@@ -296,15 +321,10 @@ std::unique_ptr<Platform::WebSocketClient> WsController::OpenSocket(ConnectType 
         .messages =
             [weak](std::vector<std::string> batch) {
                 if (const auto link = weak.lock()) {
-                    const std::scoped_lock guard(link->messageLock);
-                    for (std::string& frame : batch) {
-                        link->queued.push_back(std::move(frame));
-                    }
-                    // The server speaks first, so the opening is over with its greeting.
-                    link->connecting = false;
+                    link->OnMessage(std::move(batch));
                 }
             },
-        .pinged = [] { Log::Debug("pinged from server."); },
+        .pinged = [] { Link::OnPinged(); },
         .closed =
             [weak, id](const std::string& reason) {
                 if (const auto link = weak.lock()) {
@@ -327,18 +347,18 @@ void WsController::Reconnect(ConnectType type) {
     }
     const std::scoped_lock guard(_link->socketsLock);
     const uint64_t id = _link->nextId++;
-    if (_link->temporary) {
-        _link->retired.push_back(std::move(_link->temporary));
+    if (_link->_socketTemporary) {
+        _link->retired.push_back(std::move(_link->_socketTemporary));
     }
     _link->temporaryId = id;
     _link->connecting = true;
-    _link->temporary = OpenSocket(type, true, id);
+    _link->_socketTemporary = OpenSocket(type, true, id);
 }
 
 void WsController::Disconnect() {
     {
         const std::scoped_lock guard(_link->socketsLock);
-        for (const auto* socket : {&_link->live, &_link->temporary}) {
+        for (const auto* socket : {&_link->_webSocket, &_link->_socketTemporary}) {
             if (*socket) {
                 (*socket)->Close();
             }
@@ -396,7 +416,7 @@ bool WsController::Send(const std::string& bytes) {
         return false;
     }
     const std::scoped_lock guard(_link->socketsLock);
-    if (!_link->live || !_link->live->Send(bytes)) {
+    if (!_link->_webSocket || !_link->_webSocket->Send(bytes)) {
         Log::Warning("a realtime frame could not be sent");
         return false;
     }
@@ -454,10 +474,10 @@ void WsController::CheckRetryRequest() {
 
 bool WsController::DeliverQueued() {
     const Life life = GetLife();
-    const std::scoped_lock guard(_link->messageLock);
-    while (!_link->queued.empty() && life.Target()) {
-        std::string bytes = std::move(_link->queued.front());
-        _link->queued.pop_front();
+    const std::scoped_lock guard(_link->_messageLockObj);
+    while (!_link->_queuedMessages.empty() && life.Target()) {
+        std::string bytes = std::move(_link->_queuedMessages.front());
+        _link->_queuedMessages.pop_front();
         std::optional<ServerMessageInvocation> frame;
         try {
             frame.emplace(std::move(bytes));
@@ -489,8 +509,8 @@ void WsController::EachFrame() {
             _socketPingSpan = _pinSendSpanSec;
             if (state == WsState::Connected) {
                 const std::scoped_lock guard(_link->socketsLock);
-                if (_link->live) {
-                    _link->live->Ping();
+                if (_link->_webSocket) {
+                    _link->_webSocket->Ping();
                 }
             }
         }
@@ -501,8 +521,8 @@ void WsController::EachFrame() {
     case WsState::Runnnig: {
         {
             const std::scoped_lock guard(_link->socketsLock);
-            if (_link->live) {
-                _link->live->KeepAlive(std::chrono::milliseconds(static_cast<int>(LivenessSeconds * 1000)));
+            if (_link->_webSocket) {
+                _link->_webSocket->KeepAlive(std::chrono::milliseconds(static_cast<int>(LivenessSeconds * 1000)));
             }
         }
         if (DeliverQueued() && life.Target()) {

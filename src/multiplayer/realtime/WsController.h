@@ -54,17 +54,22 @@ private:
     std::atomic<uint64_t> _nextToken = 1;
 };
 
+/// Something that ends what it stands for when it is disposed.
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    virtual void Dispose() = 0;
+};
+
 /// Runs its action once, on the first Dispose, from whichever thread that comes.
-class DisposableAction {
+class DisposableAction : public IDisposable {
 public:
     DisposableAction() = default;
     explicit DisposableAction(std::function<void()> action);
     DisposableAction(std::function<void(std::shared_ptr<void>)> action, std::shared_ptr<void> state);
-    virtual ~DisposableAction() = default;
-
     static std::shared_ptr<DisposableAction> Empty();
 
-    void Dispose() { Dispose(true); }
+    void Dispose() override { Dispose(true); }
 
 protected:
     virtual void Dispose(bool disposing);
@@ -198,6 +203,8 @@ private:
     /// Delivers what has arrived; false when a frame was too short, which ends the delivery for this frame.
     bool DeliverQueued();
     void Reconnect(ConnectType type);
+    void SetReconnectHandler(std::function<void()> reconnect);
+    void RunBackgroundWorker();
     std::unique_ptr<Platform::WebSocketClient> OpenSocket(ConnectType type, bool isAttempt, uint64_t id);
     void ReleaseRetiredSockets();
     void KeepWorkHeld();

@@ -2,9 +2,12 @@
 #include "api/realtime/BattleParams.h"
 #include "api/records/MultiRecords.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Timers.h"
 #include "support/ServerTest.h"
 
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace Tamsel::Multi {
@@ -187,8 +190,14 @@ TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSessi
     EXPECT_EQ(_disconnections, 0);
 }
 
-TEST_F(WsControllerTest, FiveRefusedAttemptsEndInOneDisconnection) {
+TEST_F(WsControllerTest, FiveRefusedAttemptsOnTheScheduleEndInOneDisconnection) {
     _server.SetSwitch("fail-authentication", "on");
+    std::vector<double> attempts;
+    const Engine::Subscription watching = EveryFrames(1, [&] {
+        while (static_cast<size_t>(_server.RequestCount("realtime")) > attempts.size()) {
+            attempts.push_back(Time::UnscaledNow());
+        }
+    });
     _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
     StepUntil([this] { return _disconnections > 0; }, 60);
     StepSeconds(15);
@@ -197,6 +206,20 @@ TEST_F(WsControllerTest, FiveRefusedAttemptsEndInOneDisconnection) {
     ASSERT_FALSE(_errors.empty());
     EXPECT_EQ(_errors.front(), "通信が切断されました");
     EXPECT_EQ(_connectedAs, 0);
+
+    const std::vector<Server::Incoming> handshakes = _server.Requests("realtime");
+    ASSERT_EQ(handshakes.size(), 6u) << "the first connection and five attempts";
+    std::set<std::string> sessions;
+    for (size_t index = 0; index < handshakes.size(); ++index) {
+        EXPECT_EQ(handshakes[index].Header("KD-ConnectType"), index == 0 ? "1" : "2");
+        sessions.insert(handshakes[index].Header("KD-Session"));
+    }
+    EXPECT_EQ(sessions.size(), 6u) << "each attempt has a session of its own";
+    ASSERT_EQ(attempts.size(), 6u);
+    const std::vector<double> delays = {2, 2, 2, 2, 5};
+    for (size_t index = 0; index < delays.size(); ++index) {
+        EXPECT_NEAR(attempts[index + 1] - attempts[index], delays[index], 0.2) << "before attempt " << index + 1;
+    }
 }
 
 } // namespace

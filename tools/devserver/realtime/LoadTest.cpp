@@ -239,10 +239,11 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
         }
     }
     arrival.reset();
-    // Damage that fells the boss a little before the time is up.
+    // Damage that fells the boss when the time is up.
     const int64_t hp = sync ? sync->Hp : 0;
     const auto rounds = static_cast<int64_t>(options.seconds / options.attackInterval);
-    const auto damage = static_cast<int>(hp / std::max<int64_t>(rounds * std::ssize(clients), 1) + 1);
+    const int64_t blows = std::max<int64_t>(rounds * std::ssize(clients), 1);
+    const auto damage = static_cast<int>(std::max<int64_t>((hp + blows - 1) / blows, 1));
     const auto end = Clock::now() + std::chrono::duration<double>(options.seconds + 30);
     // The rooms and their players take turns within each interval, as players who do not act in step would.
     const auto step = std::chrono::duration_cast<Clock::duration>(

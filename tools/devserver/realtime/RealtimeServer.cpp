@@ -121,15 +121,18 @@ private:
 
     void Admit() {
         std::string refusal = websocket::is_upgrade(_request) ? CheckHeaders(_request) : "not a WebSocket handshake";
-        if (refusal.empty()) {
-            Incoming incoming{.method = "GET", .target = std::string(_request.target()), .path = "tamsel"};
-            incoming.headers = {{"Host", std::string(_request[http::field::host])},
-                                {"Authorization", std::string(_request[Multi::AuthorizationHeader])}};
-            if (const std::optional<int> player = _authorizer(incoming)) {
-                _player = *player;
-            } else {
-                refusal = "the signature does not prove a logged-on player";
-            }
+        // Every handshake is shown to the authorizer, which keeps it among the requests that arrived; the signature
+        // is checked as an API call's "Authorization" would be.
+        Incoming incoming{.method = "GET", .target = std::string(_request.target()), .path = "realtime/tamsel"};
+        for (const auto& field : _request) {
+            incoming.headers[std::string(field.name_string())] = std::string(field.value());
+        }
+        incoming.headers["Authorization"] = std::string(_request[Multi::AuthorizationHeader]);
+        const std::optional<int> player = _authorizer(incoming, refusal.empty());
+        if (refusal.empty() && player) {
+            _player = *player;
+        } else if (refusal.empty()) {
+            refusal = "the signature does not prove a logged-on player";
         }
         if (!refusal.empty()) {
             Log::Debug("Realtime: refused: {}", refusal);

@@ -54,8 +54,9 @@ public:
 /// player over the address. It serves on threads of its own from its start until it is destroyed.
 class RealtimeServer {
 public:
-    /// The player that a request's signed "Authorization" proves, or none.
-    using Authorizer = std::function<std::optional<int>(const Incoming&)>;
+    /// Hears of every handshake; when its headers are well formed, gives the player that its signed "Authorization"
+    /// proves, or none.
+    using Authorizer = std::function<std::optional<int>(const Incoming&, bool wellFormed)>;
 
     RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer);
     ~RealtimeServer();

@@ -47,25 +47,37 @@ private:
     Property<ResultAnimType> _resultAnimType{ResultAnimType::None};
 };
 
+class IMultiResultAnimator {
+public:
+    virtual ~IMultiResultAnimator() = default;
+    virtual void SetAnimation(const std::string& name) = 0;
+};
+
+class IMultiResultContents {
+public:
+    virtual ~IMultiResultContents() = default;
+    virtual void SetAnimation(const std::string& name) = 0;
+};
+
 /// Plays a named state and tells, when it ends, which of the result's animations that was.
-class MultiResultAnimator : public Component {
+class MultiResultAnimator : public Component, public IMultiResultAnimator {
     DESCRIBED(MultiResultAnimator, Component);
 
 public:
     Event<Battle::Presentation::ResultAnimType> OnFinished;
-    void SetAnimation(const std::string& name);
+    void SetAnimation(const std::string& name) override;
 
 private:
     Ref<AnimatorCtrl> _animatorCtrl;
 };
 
 /// Plays a named state of the contents and tells, when it ends, whether it was their entry or a character's.
-class MultiResultContents : public Component {
+class MultiResultContents : public Component, public IMultiResultContents {
     DESCRIBED(MultiResultContents, Component);
 
 public:
     Event<AnimType> OnFinished;
-    void SetAnimation(const std::string& name);
+    void SetAnimation(const std::string& name) override;
 
 private:
     Ref<AnimatorCtrl> _animatorCtrl;

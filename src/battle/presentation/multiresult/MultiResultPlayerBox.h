@@ -17,9 +17,29 @@ class UIItemIcon;
 
 namespace Tamsel::Multi::Result {
 
+/// What fills a player's box, step by step.
+class IMultiResultPlayerBox {
+public:
+    virtual ~IMultiResultPlayerBox() = default;
+    virtual void SetUserInfo(const std::string& name, int level, bool own) = 0;
+    virtual void SetCharacterIcon(const MultiCharacterDto* chara) = 0;
+    virtual void SetContribution(int rank, int points) = 0;
+    virtual void SetTotalDamage(int64_t damage) = 0;
+    virtual void SetPartyIcon(const std::vector<MultiCharacterDto>& party) = 0;
+    virtual void SetEmblem(int emblemId) = 0;
+};
+
+/// What fills the participants.
+class IMultiRusultRanking {
+public:
+    virtual ~IMultiRusultRanking() = default;
+    virtual void SetOwnBox(const MultiMemberDto* member) = 0;
+    virtual void SetOtherBoxes(const std::vector<MultiMemberDto>& members) = 0;
+};
+
 /// One player of a co-operative battle: name and level, character, contribution rank and points, total damage, party
 /// and emblem, with a button to the profile.
-class MultiResultPlayerBox : public Component {
+class MultiResultPlayerBox : public Component, public IMultiResultPlayerBox {
     DESCRIBED(MultiResultPlayerBox, Component);
 
 public:
@@ -27,12 +47,12 @@ public:
     Event<> OnFinished;
 
     void SetMultiResultPlayerBox(const MultiMemberDto& member);
-    void SetUserInfo(const std::string& name, int level, bool own);
-    void SetCharacterIcon(const MultiCharacterDto* chara);
-    void SetContribution(int rank, int points);
-    void SetTotalDamage(int64_t damage);
-    void SetPartyIcon(const std::vector<MultiCharacterDto>& party);
-    void SetEmblem(int emblemId);
+    void SetUserInfo(const std::string& name, int level, bool own) override;
+    void SetCharacterIcon(const MultiCharacterDto* chara) override;
+    void SetContribution(int rank, int points) override;
+    void SetTotalDamage(int64_t damage) override;
+    void SetPartyIcon(const std::vector<MultiCharacterDto>& party) override;
+    void SetEmblem(int emblemId) override;
 
     /// The player's own box leads to no profile.
     void HideProfileButton() { _profileButton.SetActive(false); }
@@ -53,7 +73,7 @@ private:
 };
 
 /// The participants: the player's own box on top, and one box per member below, each with its profile button.
-class MultiResultRanking : public Component {
+class MultiResultRanking : public Component, public IMultiRusultRanking {
     DESCRIBED(MultiResultRanking, Component);
 
 public:
@@ -62,8 +82,8 @@ public:
     Event<> OnFinished;
 
     void SetMultiResultRanking(const MultiMemberDto* own, const std::vector<MultiMemberDto>& members);
-    void SetOwnBox(const MultiMemberDto* member);
-    void SetOtherBoxes(const std::vector<MultiMemberDto>& members);
+    void SetOwnBox(const MultiMemberDto* member) override;
+    void SetOtherBoxes(const std::vector<MultiMemberDto>& members) override;
 
 protected:
     void WhenDisabled() override { OnFinished(); }
