@@ -1,6 +1,7 @@
 #include "api/records/EquipmentRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "devserver/core/Routes.h"
+#include "devserver/quests/MissionBoard.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
@@ -110,7 +111,7 @@ LoginInformationResponse LogIn(Call& call, const LoginRequest&) {
     answer.TotalDays = history.totalDays;
     answer.HasGift = !GiftBox::Of(call).waiting.empty();
     answer.SetEmblemId = Player(call).Profile().emblemId;
-    // TODO(outgame/events): HasMissionReward, once the server counts missions.
+    answer.HasMissionReward = MissionBoard(call).HasRegularReward();
     answer.Banner = OpenBanners(call);
     return answer;
 }

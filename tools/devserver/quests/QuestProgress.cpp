@@ -25,6 +25,19 @@ bool QuestProgress::IsCleared(const RefQuestMaster& quest) const {
     return result && result->cleared;
 }
 
+int QuestProgress::ClearedCount(int groupId) const {
+    return static_cast<int>(std::ranges::count_if(_history.results, [&](const QuestResult& result) {
+        const Row<RefQuestMaster> quest =
+            result.cleared ? FirstRow(_tables.Questes, &RefQuestMaster::QuestId, result.questId) : nullptr;
+        return quest && (groupId == 0 || quest->GroupId == groupId);
+    }));
+}
+
+bool QuestProgress::IsCleared(int questId) const {
+    const QuestResult* result = Find(questId);
+    return result && result->cleared;
+}
+
 bool QuestProgress::HasAppeared(AppearType type, int value) const {
     const auto allCleared = [&](int RefQuestMaster::* column) {
         const Rows<RefQuestMaster> quests = RowsWhere(_tables.Questes, column, value);

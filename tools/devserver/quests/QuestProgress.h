@@ -61,6 +61,10 @@ public:
 
     Rows<QuestMissionMaster> MissionsOf(const RefQuestMaster& quest) const;
 
+    /// How many quests have been cleared: of one map, or of all for group 0.
+    int ClearedCount(int groupId = 0) const;
+    bool IsCleared(int questId) const;
+
     /// Null for a quest without side goals. Those in `justReached` are marked as cleared for the first time.
     std::shared_ptr<QuestMissionDto> DescribeMissions(const RefQuestMaster& quest,
                                                       const std::vector<int>& justReached = {}) const;

@@ -1,0 +1,57 @@
+#include "outgame/events/missions/MissionScene.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "engine/reflect/Describe.h"
+#include "outgame/events/missions/MissionWindow.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "sound/voices/VoiceManager.h"
+
+namespace Tamsel::Missions {
+
+DESCRIBE(MissionScene) {
+    FIELDS(_missionUICanvas, _missionWindow);
+}
+
+Routine MissionScene::ReadyScene(ParamArgumentsPtr args) {
+    GameMainManager::Instance()->SetNowLoading(true);
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
+        voices->LoadCueSheet(VoiceCueSheetName);
+    }
+    if (args && args->IsExist(TamselDefine::Mission)) {
+        _missionWindow->SetTab(ParamArgumentsEx::Get<int>(args, TamselDefine::Mission));
+    }
+    _missionUICanvas->SetActive(true);
+    _missionWindow->Owner().SetActive(true);
+    co_await HomeSceneCommon::ReadyScene(args);
+    GameMainManager::Instance()->SetNowLoading(false);
+}
+
+void MissionScene::StartScene() {
+    HomeSceneCommon::StartScene();
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader("Mission");
+    }
+    _missionUICanvas->SetActive(true);
+}
+
+Routine MissionScene::Resume(ParamArgumentsPtr args) {
+    co_await HomeSceneCommon::Resume(args);
+    co_await ReadyScene(nullptr);
+    StartScene();
+}
+
+void MissionScene::Overwritten() {
+    HomeSceneCommon::Overwritten();
+    _missionUICanvas->SetActive(false);
+    _missionWindow->Owner().SetActive(false);
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
+        voices->UnloadCueSheet(VoiceCueSheetName);
+    }
+}
+
+void MissionScene::DisposeScene() {
+    Overwritten();
+}
+
+} // namespace Tamsel::Missions
