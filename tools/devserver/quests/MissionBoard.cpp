@@ -141,9 +141,8 @@ bool MissionBoard::IsReceived(const RegularMissionInfoMaster& step) const {
 }
 
 void MissionBoard::Pay(const RegularMissionInfoMaster& step, Player& player, MissionRewardResponse& answer) {
-    for (const auto& reward :
-         RowsWhere(_call.Rules().MissionMasterItems->RegularMissionReward, &RegularMissionRewardMaster::RewardId,
-                   step.RewardId)) {
+    for (const auto& reward : RowsWhere(_call.Rules().MissionMasterItems->RegularMissionReward,
+                                        &RegularMissionRewardMaster::RewardId, step.RewardId)) {
         const HttpItemID item(reward->ItemCategory, reward->ItemId);
         player.Grant(item, reward->ItemNum);
         answer.RewardItems.push_back({item, reward->ItemNum});
@@ -179,8 +178,8 @@ MissionRewardResponse MissionBoard::ReceiveAll(int missionId) {
         if (mission.MissionId != missionId || !IsCleared(mission) || mission.RewardGet) {
             continue;
         }
-        if (const auto step = _call.Rules().MissionMasterItems->GetStep(mission.MissionId, mission.MissionGroupId,
-                                                                       mission.OrderId)) {
+        if (const auto step =
+                _call.Rules().MissionMasterItems->GetStep(mission.MissionId, mission.MissionGroupId, mission.OrderId)) {
             Pay(*step, player, answer);
             ++paid;
         }
@@ -192,9 +191,8 @@ MissionRewardResponse MissionBoard::ReceiveAll(int missionId) {
 }
 
 bool MissionBoard::HasRegularReward() const {
-    return std::ranges::any_of(Regular(), [](const MissionUserResponse& mission) {
-        return IsCleared(mission) && !mission.RewardGet;
-    });
+    return std::ranges::any_of(
+        Regular(), [](const MissionUserResponse& mission) { return IsCleared(mission) && !mission.RewardGet; });
 }
 
 } // namespace Tamsel::Server

@@ -10,11 +10,13 @@ namespace Tamsel::Missions {
 MissionBoxData MissionBoxData::Make(const MissionUserResponse& mission) {
     MissionBoxData data;
     const MissionMasterItem& tables = *MasterManager::Current().MissionMasterItems;
-    const Row<RegularMissionInfoMaster> step = tables.GetStep(mission.MissionId, mission.MissionGroupId, mission.OrderId);
+    const Row<RegularMissionInfoMaster> step =
+        tables.GetStep(mission.MissionId, mission.MissionGroupId, mission.OrderId);
     if (!step) {
         return data;
     }
-    for (const auto& reward : RowsWhere(tables.RegularMissionReward, &RegularMissionRewardMaster::RewardId, step->RewardId)) {
+    for (const auto& reward :
+         RowsWhere(tables.RegularMissionReward, &RegularMissionRewardMaster::RewardId, step->RewardId)) {
         data._itemPack.push_back({ItemID(reward->ItemCategory, reward->ItemId), reward->ItemNum});
     }
     data._missionId = mission.MissionId;
@@ -24,8 +26,8 @@ MissionBoxData MissionBoxData::Make(const MissionUserResponse& mission) {
     const auto emblem = std::ranges::find(data._itemPack, ItemCategory::Emblem,
                                           [](const ItemPack& pack) { return pack.item.Category(); });
     // An extra mission that gives an emblem is told by the emblem's own caption.
-    data._bodyText = data._isExtraMission && emblem != data._itemPack.end() ? ItemIDEx::GetCaption(emblem->item)
-                                                                             : step->Body;
+    data._bodyText =
+        data._isExtraMission && emblem != data._itemPack.end() ? ItemIDEx::GetCaption(emblem->item) : step->Body;
     data._currentProgressNum = mission.CurrentNum;
     data._totalProgressNum = mission.TotalNum;
     data._limit = mission.Limit;

@@ -16,7 +16,8 @@ namespace Tamsel::Missions {
 DESCRIBE(MissionBoxUI) {
     FIELDS(_missionAnchor, _itemIconParent, _bodyText, _limitText, _progressText, _progressSlider, _challengeButton,
            _getButton, _gotButton);
-    OPTIONAL_FIELDS(_line, _maskLine, _maskImage, _extraImage, _extraItemIconParent, _extraHintText, _extraProgressText);
+    OPTIONAL_FIELDS(_line, _maskLine, _maskImage, _extraImage, _extraItemIconParent, _extraHintText,
+                    _extraProgressText);
     type.States({"In"});
 }
 

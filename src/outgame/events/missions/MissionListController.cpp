@@ -31,7 +31,8 @@ void MissionListController::UpdateMissionList(const std::vector<MissionUserRespo
             AddRow(std::move(data));
             continue;
         }
-        _timers.push_back(AfterFrames(static_cast<int>(i), Bind(this, [this, data] { AddRow(data); })).UntilDestroyed(*this));
+        _timers.push_back(
+            AfterFrames(static_cast<int>(i), Bind(this, [this, data] { AddRow(data); })).UntilDestroyed(*this));
     }
     ItemIconDistributor::Apply();
 }

@@ -74,8 +74,9 @@ void MissionWindow::SetTab(int missionListId) {
     if (!event) {
         _tabs.Set(missionListId - 1);
     }
-    _scrollRectTransform->SetOffsets(_scrollRectTransform->OffsetMin(),
-                                     {_scrollRectTransform->OffsetMax().x, event ? _eventScrollOffset : _regularScrollOffset});
+    _scrollRectTransform->SetOffsets(
+        _scrollRectTransform->OffsetMin(),
+        {_scrollRectTransform->OffsetMax().x, event ? _eventScrollOffset : _regularScrollOffset});
 }
 
 void MissionWindow::WhenEnabled() {
@@ -271,8 +272,8 @@ void MissionWindow::ChallengeMission(const MissionChallengeParam& challenge) {
 
 Routine MissionWindow::SetSpine(int missionListId) {
     const MasterGroup& masters = MasterManager::Current();
-    const Rows<MissionStaffMaster> rows = RowsWhere(masters.MissionMasterItems->MissionStaff, &MissionStaffMaster::MissionId,
-                                                    missionListId);
+    const Rows<MissionStaffMaster> rows =
+        RowsWhere(masters.MissionMasterItems->MissionStaff, &MissionStaffMaster::MissionId, missionListId);
     int total = 0;
     for (const auto& row : rows) {
         total += row->Ratio;

@@ -1,0 +1,119 @@
+#include "app/arguments/TamselDefine.h"
+#include "app/scene/GameSceneManager.h"
+#include "app/time/LoginTimeChecker.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/events/missions/MissionBoxData.h"
+#include "outgame/events/missions/MissionBoxUI.h"
+#include "outgame/events/missions/MissionListController.h"
+#include "outgame/events/missions/MissionScene.h"
+#include "outgame/events/missions/MissionWindow.h"
+#include "support/PlayerTest.h"
+
+namespace Tamsel::Missions {
+namespace {
+
+/// The missions screen on scripted answers: the sample's total list, with the first login's step done, and the Slime
+/// Tide's list.
+class MissionScreenTest : public Testing::PlayerTest {
+protected:
+    MissionScreenTest() {
+        network->answers["api/mission/regularlist"] = R"({"missionResponses":[
+            {"missionId":3,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":-1},
+            {"missionId":3,"missionGroupId":3,"orderId":1,"currentNum":0,"totalNum":3,"limit":-1},
+            {"missionId":2,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":600}]})";
+        network->answers["api/mission/eventmissionlist/501"] = R"({"missionResponses":[
+            {"missionId":501,"missionGroupId":1,"orderId":1,"currentNum":0,"totalNum":1,"limit":1440}]})";
+    }
+
+    void Enter(ParamArgumentsPtr args = nullptr) {
+        LoginTimeChecker::OnLogined();
+        GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission, std::move(args));
+        StepSeconds(4);
+    }
+
+    static MissionWindow& Window() { return *MissionScene::Instance()->Window(); }
+    static const std::vector<Ref<MissionBoxUI>>& Rows() { return Window().ListCtrl()->Panels(); }
+
+    int Sent(std::string_view request) const {
+        return static_cast<int>(
+            std::ranges::count_if(network->sent, [&](const std::string& sent) { return sent.starts_with(request); }));
+    }
+
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->PlainText() == words && text->Owner().ActiveInHierarchy();
+        });
+    }
+};
+
+TEST_F(MissionScreenTest, TimeLeftIsTheLargestWholeUnitOrNoLimit) {
+    const std::pair<int, std::string> cases[] = {
+        {-1, "No time limit"}, {59, "59 min left"}, {60, "1 h left"}, {1439, "23 h left"}, {1440, "1 d left"},
+    };
+    for (const auto& [minutes, text] : cases) {
+        EXPECT_EQ(MissionBoxUI::MakeLimitText(minutes), text) << minutes << " min";
+    }
+}
+
+TEST_F(MissionScreenTest, ListIdsAboveTheRegularOnesAreEvents) {
+    for (const int id : {0, -3, 5, 501}) {
+        EXPECT_TRUE(MissionWindow::IsEventId(id)) << id;
+    }
+    for (const int id : {1, 2, 3, 4}) {
+        EXPECT_FALSE(MissionWindow::IsEventId(id)) << id;
+    }
+    EXPECT_FALSE(MissionBoxUI::OffersChallenge(MissionJumpType::None));
+    EXPECT_TRUE(MissionBoxUI::OffersChallenge(MissionJumpType::Equip))
+        << "a jump that leads nowhere still offers itself";
+}
+
+TEST_F(MissionScreenTest, ARowJoinsTheServersProgressWithItsRowsAndAnUnknownOneStaysEmpty) {
+    const MissionBoxData extra = MissionBoxData::Make({{4, 1, 1}, 0, 1, false, -1});
+    EXPECT_TRUE(extra.IsExtraMission());
+    EXPECT_EQ(extra.BodyText(), "From the Slime Tide.") << "an extra mission is told by its emblem's caption";
+    ASSERT_EQ(extra.Items().size(), 2u);
+    EXPECT_EQ(extra.JumpType(), MissionJumpType::Event);
+
+    const MissionBoxData unknown = MissionBoxData::Make({{3, 99, 1}, 5, 5, false, 0});
+    EXPECT_TRUE(unknown.BodyText().empty());
+    EXPECT_EQ(unknown.ProgressStr(), "0/0");
+    EXPECT_FALSE(unknown.IsCleared());
+}
+
+TEST_F(MissionScreenTest, TheTotalListOpensFirstAndTheDailyTabIsMarked) {
+    Enter();
+    EXPECT_EQ(Window().Index(), 3);
+    ASSERT_EQ(Rows().size(), 2u) << "the total list's own rows";
+    EXPECT_TRUE(Shows("Receive all"));
+    EXPECT_TRUE(Shows("1/1"));
+    EXPECT_TRUE(Shows("0/3"));
+    EXPECT_EQ(Window().ListCtrl()->ClearedMissionAndNotReceiveNum(3), 1);
+    EXPECT_TRUE(Window().StaffId() == 10001 || Window().StaffId() == 10002) << "Rowan or Maren greets the total list";
+}
+
+TEST_F(MissionScreenTest, AnEventIdOpensItsOwnListWithoutTabs) {
+    Enter(ParamArguments::Of({{TamselDefine::Mission, 501}}));
+    EXPECT_EQ(Window().Index(), 501);
+    EXPECT_EQ(Sent("GET api/mission/eventmissionlist/501"), 1);
+    EXPECT_EQ(Sent("GET api/mission/regularlist"), 0);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_TRUE(Shows("Clear Slimes on the Sand"));
+    EXPECT_FALSE(Shows("Total")) << "the tabs are hidden";
+    EXPECT_TRUE(Shows("Nothing to receive"));
+}
+
+TEST_F(MissionScreenTest, ARewardIsAskedForOnceWhateverIsTappedMeanwhile) {
+    Enter();
+    network->sent.clear();
+    const MissionBoxData done = Rows().front()->BoxData();
+    Window().GetMissionReward(done);
+    Window().GetMissionReward(done);
+    Window().GetAllMissionReward();
+    Step(3);
+    EXPECT_EQ(Sent("POST api/mission/missionreward"), 1);
+    EXPECT_EQ(Sent("POST api/mission/bulkmissionreward"), 0);
+}
+
+} // namespace
+} // namespace Tamsel::Missions
