@@ -14,8 +14,10 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/home/MissionMasterItem.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/VoiceManager.h"
@@ -260,9 +262,13 @@ void MissionWindow::ChallengeMission(const MissionChallengeParam& challenge) {
         scenes->MoveNextScene(SceneID::Junction, ParamArguments::Of({{TamselDefine::HomeMenuOn, true}}));
         break;
     case MissionJumpType::Event:
-        // An event's mission leads to its map on the event map.
-        if (param) {
-            scenes->MoveOverlapScene(SceneID::EventMap, ParamArguments::Of({{TamselDefine::MapId, *param}}));
+        // An event's mission leads to the event: a tower's entrance, or the map's stages on the event map.
+        if (const Row<WorldMapMaster> map = param ? QuestMasterItemEx::Find(*param) : nullptr) {
+            if (map->MapType == MapType::TowerEvent) {
+                TermEventUtil::JumpEventEntrance(map->GroupId);
+            } else {
+                scenes->MoveOverlapScene(SceneID::EventMap, ParamArguments::Of({{TamselDefine::MapId, *param}}));
+            }
         }
         break;
     default:

@@ -89,6 +89,13 @@ void EventMapUIMgr::SetMode(EventMapMode mode) {
     }
 }
 
+void EventMapUIMgr::Reset() {
+    for (const UIMode& mode : Modes) {
+        mode.Dipose();
+    }
+    _modeIndex = -1;
+}
+
 void EventMapUIMgr::SetCanvasLayer(bool upper) {
     _UICanvas->SetSortingLayer(upper ? _UpperLayer : _NormalLayer);
 }

@@ -51,6 +51,9 @@ public:
     EventMapMode Mode() const { return ModeUI() ? ModeUI()->Mode : EventMapMode::Normal; }
     void SetMode(EventMapMode mode);
 
+    /// Hides every set and leaves none current.
+    void Reset();
+
     /// Lifts the lists over the common header and footer, or puts them back among them.
     void SetCanvasLayer(bool upper);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/map/event/EventImage.h"
 #include "outgame/map/event/EventMapUIMgr.h"
@@ -234,8 +235,7 @@ void EventMenuProcess::OnSelectedCallBack(Row<WorldMapMaster> map) {
         return;
     }
     if (map->MapType == MapType::TowerEvent) {
-        // TODO(outgame/events): open the event entrance of the map's GroupId, pushed with "MapId".
-        Main()->ShowErrorCBT();
+        TermEventUtil::JumpEventEntrance(map->GroupId);
         return;
     }
     const Ref<EventScene> scene = Scene();

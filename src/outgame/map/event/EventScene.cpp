@@ -59,6 +59,13 @@ Routine EventScene::ReadyScene(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await Until([] { return MasterManager::Instance() && MasterManager::Instance()->IsMasterLoaded(); });
 
+    // The screen may be entered again as the same object: what the last visit chose and showed goes.
+    Stage = nullptr;
+    JumpIn = false;
+    RaidMap = nullptr;
+    MultiMap = nullptr;
+    _uiMgr->Reset();
+
     Map = MapToOpen(args);
     co_await _procMgr.Next(ProcessID::EventMaps);
     if (Map && Map->MapType != MapType::Story && Map->MapType != MapType::Character && !_questCleared) {

@@ -1,0 +1,42 @@
+#include "outgame/events/entrance/TermEventUtil.h"
+
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+
+namespace Tamsel::TermEventUtil {
+
+void JumpEventEntrance(int mapId) {
+    if (QuestMasterItemEx::Find(mapId)) {
+        GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventEntrance,
+                                                           ParamArguments::Of({{TamselDefine::MapId, mapId}}), true);
+    }
+}
+
+void JumpEventQuests(const std::shared_ptr<MapDto>& dto, ParamArgumentsPtr args) {
+    if (!dto) {
+        return;
+    }
+    args = args ? args : ParamArguments::Of({});
+    args->Add(TamselDefine::MapDto, dto);
+    JumpEventQuests(QuestMasterItemEx::Find(dto->GroupId), std::move(args));
+}
+
+void JumpEventQuests(const Row<WorldMapMaster>& map, ParamArgumentsPtr args) {
+    if (!map) {
+        return;
+    }
+    args = args ? args : ParamArguments::Of({});
+    args->Add(TamselDefine::MapId, map->GroupId);
+    if (map->MapType == MapType::TowerEvent) {
+        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+        if (scenes->HasScreen(SceneID::EventTowerMap)) {
+            scenes->MoveNextOverlapScene(SceneID::EventTowerMap, std::move(args), true);
+        } else {
+            GameMainManager::Instance()->ShowErrorCBT();
+        }
+    }
+}
+
+} // namespace Tamsel::TermEventUtil
