@@ -172,6 +172,29 @@ TEST_F(GachaServerTest, TheRatesListEachLotteryOnceWithItsPrizesAndCaptions) {
     EXPECT_FALSE(Get("api/gacha/rate/77").succeeded);
 }
 
+TEST_F(GachaServerTest, ADrawSentAgainAfterItsAnswerWasLostIsMadeAndChargedOnce) {
+    KestroFW::HttpOptions options;
+    options.requestId = "ten-draw";
+    const std::string request = Json::Write(GachaRequest{1, 1, 2});
+    _server.Arm("api/gacha/execute", "drop");
+    EXPECT_FALSE(Post("api/gacha/execute", request, options).succeeded);
+    EXPECT_EQ(Count(FreeGems), StartingGems - 500) << "the server made the draw before the connection closed";
+
+    const HttpOutcome resent = Post("api/gacha/execute", request, options);
+    ASSERT_TRUE(resent.succeeded) << resent.text;
+    Restart();
+    LogOn();
+    const HttpOutcome afterRestart = Post("api/gacha/execute", request, options);
+    ASSERT_TRUE(afterRestart.succeeded) << afterRestart.text;
+    EXPECT_EQ(afterRestart.text, resent.text);
+    EXPECT_EQ(Count(FreeGems), StartingGems - 500);
+    EXPECT_EQ(Json::Read<GachaResponse>(resent.text).Adds.size(), 10U);
+
+    options.requestId = "next-draw";
+    ASSERT_TRUE(Post("api/gacha/execute", request, options).succeeded);
+    EXPECT_EQ(Count(FreeGems), StartingGems - 1000);
+}
+
 TEST_F(GachaServerTest, WhatIsDrawnIsKeptAcrossARestart) {
     const GachaResponse answer = Drawn(1, 1, 2);
     Restart();
