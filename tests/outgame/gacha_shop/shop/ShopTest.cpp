@@ -99,7 +99,10 @@ protected:
 
 TEST_F(ShopServerTest, ALimitedProductIsSoldWithinItsLimitAndChargedInTheTabsItem) {
     const auto shops = Json::Read<std::vector<ShopInfo>>(Get("api/shop/list").text);
-    ASSERT_EQ(shops.size(), 2U);
+    // The two exchange shops come first; an event's shop may stand after them.
+    ASSERT_GE(shops.size(), 2U);
+    EXPECT_EQ(shops[0].ShopId, 1);
+    EXPECT_EQ(shops[1].ShopId, 2);
     EXPECT_EQ(RemainOf(Products(2), 0, 2), 2);
 
     // What a new player is given.
