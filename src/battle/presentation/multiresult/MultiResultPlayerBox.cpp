@@ -47,8 +47,8 @@ void MultiResultPlayerBox::SetMultiResultPlayerBox(const MultiMemberDto& member)
     SetTotalDamage(member.TotalDamage);
     SetPartyIcon(member.Party);
     SetEmblem(member.EmblemId);
-    _profileButton.SetListener(Bind(this, [this] { OnProfileButton(); }));
-    OnFinished();
+    _profileButton.SetListener(Bind(this, [this] { _profileSubject(); }));
+    _subject();
 }
 
 void MultiResultPlayerBox::SetUserInfo(const std::string& name, int level, bool own) {
@@ -125,8 +125,8 @@ void MultiResultRanking::SetOtherBoxes(const std::vector<MultiMemberDto>& member
     for (const MultiMemberDto& member : members) {
         const Ref<MultiResultPlayerBox> box = Instantiate(_playerBoxPrefab, _otherBoxTransform);
         box->SetMultiResultPlayerBox(member);
-        box->UntilDisabled(box->OnProfileButton.Add(
-            Bind(this, [this, code = std::string(member.FriendCode)] { OnTapUserProfile(code); })));
+        box->UntilDisabled(box->OnProfileButton().Add(
+            Bind(this, [this, code = std::string(member.FriendCode)] { _profileSubject(code); })));
         _otherBoxes.push_back(box);
     }
 }

@@ -43,8 +43,11 @@ class MultiResultPlayerBox : public Component, public IMultiResultPlayerBox {
     DESCRIBED(MultiResultPlayerBox, Component);
 
 public:
-    Event<> OnProfileButton;
-    Event<> OnFinished;
+    /// Taps of the profile button.
+    Event<>& OnProfileButton() { return _profileSubject; }
+
+    /// The box has been filled.
+    Event<>& OnFinished() { return _subject; }
 
     void SetMultiResultPlayerBox(const MultiMemberDto& member);
     void SetUserInfo(const std::string& name, int level, bool own) override;
@@ -70,6 +73,8 @@ private:
     Ref<UIItemIcon> _emblemIcon;
     float _emblemIconScale = 0.7f;
     UIButtonCtrl _profileButton;
+    Event<> _profileSubject;
+    Event<> _subject;
 };
 
 /// The participants: the player's own box on top, and one box per member below, each with its profile button.
@@ -78,15 +83,17 @@ class MultiResultRanking : public Component, public IMultiRusultRanking {
 
 public:
     /// A member's friend code.
-    Event<std::string> OnTapUserProfile;
-    Event<> OnFinished;
+    Event<std::string>& OnTapUserProfile() { return _profileSubject; }
+
+    /// The list has been closed.
+    Event<>& OnFinished() { return _subject; }
 
     void SetMultiResultRanking(const MultiMemberDto* own, const std::vector<MultiMemberDto>& members);
     void SetOwnBox(const MultiMemberDto* member) override;
     void SetOtherBoxes(const std::vector<MultiMemberDto>& members) override;
 
 protected:
-    void WhenDisabled() override { OnFinished(); }
+    void WhenDisabled() override { _subject(); }
 
 private:
     Ref<MultiResultPlayerBox> _playerBoxPrefab;
@@ -94,6 +101,8 @@ private:
     Ref<Node> _otherBoxTransform;
     Ref<MultiResultPlayerBox> _ownBox;
     std::vector<Ref<MultiResultPlayerBox>> _otherBoxes;
+    Event<std::string> _profileSubject;
+    Event<> _subject;
 };
 
 /// A result page's part that shows the player's own box and plays an entry by the player's contribution rank.

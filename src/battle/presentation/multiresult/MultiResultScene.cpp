@@ -86,7 +86,7 @@ void MultiResultScene::OpenRankingWindow() {
         return;
     }
     list->SetMultiResultRanking(found == members.end() ? nullptr : &*found, members);
-    list->UntilDisabled(list->OnTapUserProfile.Add(Bind(this, &MultiResultScene::OpenUserProfileWindow)));
+    list->UntilDisabled(list->OnTapUserProfile().Add(Bind(this, &MultiResultScene::OpenUserProfileWindow)));
 }
 
 void MultiResultScene::OpenUserProfileWindow(std::string friendCode) {
