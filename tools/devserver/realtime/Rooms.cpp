@@ -54,6 +54,11 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         Log::Debug("Realtime: an unreadable {} from player {}: {}", EnumName(invocation->CommandId), peer->Player(),
                    error.what());
         Refuse(peer, "the message could not be read");
+    } catch (const std::exception& error) {
+        // A fault of the server's own ends this request alone, as a handler's does on the API.
+        Log::Error("Realtime: {} from player {} failed: {}", EnumName(invocation->CommandId), peer->Player(),
+                   error.what());
+        Refuse(peer, "the server could not handle the message");
     }
     // A fault armed for a request that has no answer strikes all the same.
     if (_pendingFault == RealtimeFault::Kind::Drop) {
