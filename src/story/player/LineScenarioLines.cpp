@@ -366,7 +366,7 @@ void LineScenarioManager::DynamicCutSceneStart() {
                      Log::Warning("Story {} row {}: the cut scene {} or its character {} cannot be had", _storyId,
                                   row.SequenceId, row.Value1, row.Value2);
                      DestroyWarrapper(made);
-                     NextCommand();
+                     GiveUpRow();
                      return;
                  }
                  cutScene->SetName(character->Name);
@@ -389,7 +389,7 @@ void LineScenarioManager::DynamicCutSceneStart() {
         Bind(this, [this, serial, row] {
             Log::Warning("Story {} row {}: the cut scene {} cannot be had", _storyId, row.SequenceId, row.Value1);
             if (serial == _rowSerial) {
-                NextCommand();
+                GiveUpRow();
             }
         }));
 }

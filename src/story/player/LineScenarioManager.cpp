@@ -209,6 +209,7 @@ void LineScenarioManager::ExecCommandStart() {
         return;
     }
     _startPending = false;
+    _rowGivenUp = false;
     ++_rowSerial;
     const ScenarioDto& row = Current();
     _autoTime = 0;
@@ -228,6 +229,11 @@ void LineScenarioManager::ExecCommandStart() {
 
 void LineScenarioManager::ExecCommandUpdate() {
     if (_isStop || _startPending) {
+        return;
+    }
+    if (_rowGivenUp) {
+        _rowGivenUp = false;
+        NextCommand();
         return;
     }
     if (const auto action = _updateExecCommands.find(Current().Command); action != _updateExecCommands.end()) {
@@ -266,6 +272,14 @@ void LineScenarioManager::NextCommand() {
         scenarioFSM->ChangeState(ScenarioState::ExecCommand);
     }
     ResetNextAnchor(_nextAnchorOff);
+}
+
+void LineScenarioManager::GiveUpRow() {
+    if (_isStop) {
+        _rowGivenUp = true;
+        return;
+    }
+    NextCommand();
 }
 
 void LineScenarioManager::SkipCommand(int count) {

@@ -93,6 +93,8 @@ private:
     void ExecCommandUpdate();
     void EndStep();
     void NextCommand();
+    /// Moves on from a row whose asset could not be had; while the player is halted, once the halt ends.
+    void GiveUpRow();
     void SkipCommand(int count);
     void RunGuarded(CommandAction action);
     void PlayVoice(const std::string& voice) const;
@@ -252,6 +254,8 @@ private:
     int _rowSerial = 0;
     /// A row whose start came while the player was halted; it starts once the halt ends.
     bool _startPending = false;
+    /// The current row gave up while the player was halted, and moves on as soon as it may.
+    bool _rowGivenUp = false;
     /// The item row's window has come, or has been given up.
     bool _itemReady = false;
 };

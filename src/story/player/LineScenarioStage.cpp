@@ -190,7 +190,7 @@ void LineScenarioManager::PlayEffectStart() {
         Bind(this, [this, serial, row] {
             Log::Warning("Story {} row {}: the effect {} cannot be had", _storyId, row.SequenceId, row.Value1);
             if (serial == _rowSerial) {
-                NextCommand();
+                GiveUpRow();
             }
         }));
 }

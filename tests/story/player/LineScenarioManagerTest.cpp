@@ -169,6 +169,25 @@ TEST_F(LineScenarioManagerTest, ARowThatArrivesWhileTheStoryIsHeldStartsOnceItGo
     StepUntil([] { return Player()->IsScenarioEnd(); }, 10);
 }
 
+TEST_F(LineScenarioManagerTest, ARowWhoseAssetFailsWhileTheStoryIsHeldMovesOnOnceItGoesOn) {
+    // Each asset's answer comes a frame after its row starts, by then behind the backlog.
+    const Row wait{.Command = "Wait", .Value1 = "1000", .Value2 = "no tap"};
+    Open({wait,
+          {.Command = "PlayEffect", .Value1 = "NoSuchEffect"},
+          wait,
+          {.Command = "DynamicCutScene", .Value1 = "99", .Value2 = "Chara1001_0"},
+          Line("After")});
+    for (const int row : {1, 3}) {
+        StepUntil([row] { return Index() == row; }, 5);
+        Player()->DispLog(true);
+        StepSeconds(1);
+        EXPECT_EQ(Index(), row);
+        Player()->DispLog(false);
+        StepSeconds(0.2f);
+        EXPECT_EQ(Index(), row + 1) << "the row gave up behind the backlog and waits for nothing once it closes";
+    }
+}
+
 TEST_F(LineScenarioManagerTest, WaitsEndByTimeOrByATapWhereTheRowAllowsIt) {
     Play({Line("Go"),
           {.Command = "Wait", .Value1 = "1500"},
