@@ -256,6 +256,22 @@ TEST_F(PackerTest, AMirrorsCopyNeverTakesThePathOfAnAssetThatIsMade) {
     EXPECT_THAT(Pack().refusals, testing::Contains(HasSubstr("would stand in for 'Intro/Map/Sign'")));
 }
 
+TEST_F(PackerTest, AGuidesTargetMustBeANodeOfSomeScreenOrTemplate) {
+    Write("scenes/Town/Street.yaml", "Gate: {children: {Mat: {}, Board: {}}}");
+    Write("templates/Ui/Post.yaml", "Post: {children: {Sign: {}}}");
+    const auto guide = [this](const std::string& path) {
+        Write("bundles/settings/Tutorial/Guide/TutorialGuide001.yaml",
+              "{type: TutorialGuideScript, Datas: [{Type: Tap, ButtonInfo: {Path: " + path + "}}]}");
+        return Pack().refusals;
+    };
+    for (const std::string path : {"Gate/Mat", "Mat", "Post(Clone)/Sign", "Gate/Board/Post(Clone)/Sign"}) {
+        EXPECT_THAT(guide(path), IsEmpty()) << path;
+    }
+    EXPECT_THAT(guide("Gate/Nowhere"), ElementsAre(HasSubstr("'Gate/Nowhere' leads to no node")));
+    EXPECT_THAT(guide("Nowhere/Post(Clone)/Sign"), ElementsAre(HasSubstr("leads to no node")));
+    EXPECT_THAT(guide("Gate/Mat/Post(Clone)/Nowhere"), ElementsAre(HasSubstr("leads to no node")));
+}
+
 TEST_F(PackerTest, DamagedBundlesAreNeverTrusted) {
     Write("bundles/templates/Sign.yaml", "Sign: {PackedSign: {Label: abc, Next: .}, children: {A: {}}}");
     PackAndMount();

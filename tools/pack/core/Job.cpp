@@ -182,6 +182,12 @@ void Job::RequireAsset(const Doc& path, const TypeInfo& type) {
                                      .place = path.Where().file ? path.Where().ToText() : Source().file});
 }
 
+void Job::RequireNodePath(const Doc& path) {
+    _outcome.requirements.push_back({.kind = Requirement::Kind::NodePath,
+                                     .name = path.Text(),
+                                     .place = path.Where().file ? path.Where().ToText() : Source().file});
+}
+
 void Job::DeclareRow(std::string_view table, std::string_view key) {
     _outcome.rows.push_back(fmt::format("{}/{}", table, key));
 }

@@ -90,6 +90,9 @@ public:
     /// Refuses the content unless some file makes an asset of that path and type.
     void RequireAsset(const Doc& path, const Engine::TypeInfo& type);
 
+    /// Refuses the content unless some template or scene has a node whose path ends so, "(Clone)" aside.
+    void RequireNodePath(const Doc& path);
+
     /// A row that columns marked with FieldInfo::namesRowOf may name.
     void DeclareRow(std::string_view table, std::string_view key);
     void RequireRow(std::string_view table, const Doc& key);

@@ -32,6 +32,9 @@ struct EmittedAsset {
     // Of a template's root, for checking the references that lead to it.
     std::vector<std::string> components;
     std::vector<std::string> states;
+
+    /// Of a template or scene, every node's path from its root ("Root/Child/Leaf"), for the paths that name nodes.
+    std::vector<std::string> nodePaths;
 };
 
 struct EmittedFile {
@@ -42,11 +45,11 @@ struct EmittedFile {
 
 /// Something that another job has to make.
 struct Requirement {
-    enum class Kind : uint8_t { Asset, TemplateRoot, Row };
+    enum class Kind : uint8_t { Asset, TemplateRoot, Row, NodePath };
 
     Kind kind = Kind::Asset;
 
-    /// The path, or the row's key.
+    /// The path, the row's key, or the tail of a node's path.
     std::string name;
 
     /// The asset's class, the root's component or the row's table.

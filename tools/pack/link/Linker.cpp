@@ -1,6 +1,7 @@
 #include "pack/link/Linker.h"
 
 #include "engine/assets/PackedFormat.h"
+#include "engine/format/Strings.h"
 #include "engine/scene/Template.h"
 
 namespace Pack {
@@ -83,6 +84,12 @@ void Linker::Check(const Outcome& outcome, const Requirement& requirement) {
         }
         return;
     }
+    if (kind == Requirement::Kind::NodePath) {
+        if (!HasNodeAt(name)) {
+            Refuse(place, fmt::format("the path '{}' leads to no node of any scene or template", name));
+        }
+        return;
+    }
     const Made* made = Find(outcome, requirement);
     if (!made) {
         return Refuse(place, kind == Requirement::Kind::Asset
@@ -99,6 +106,30 @@ void Linker::Check(const Outcome& outcome, const Requirement& requirement) {
     if (made->maker->delivery == Delivery::Bundle) {
         NoteNeed(outcome, requirement);
     }
+}
+
+bool Linker::HasNodeAt(std::string_view path) const {
+    // Code lays copies of templates into screens, so a path is checked piece by piece: the part above each copy, and
+    // each copy from its own root on.
+    std::vector<std::string> pieces(1);
+    for (const std::string& name : Engine::Strings::Split(path, "/")) {
+        if (name.ends_with("(Clone)")) {
+            pieces.emplace_back();
+        }
+        pieces.back() += "/" + Engine::Strings::Replace(name, "(Clone)", "");
+    }
+    const auto isFound = [&](const std::string& tail) {
+        for (const auto& [name, makers] : _assets) {
+            for (const Made& made : makers) {
+                if (std::ranges::any_of(made.asset->nodePaths,
+                                        [&](const std::string& node) { return ("/" + node).ends_with(tail); })) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    return std::ranges::all_of(pieces, [&](const std::string& tail) { return tail.empty() || isFound(tail); });
 }
 
 void Linker::CheckRoot(const EmittedAsset& target, const Requirement& requirement) {

@@ -38,6 +38,8 @@ private:
     void Add(const Outcome& outcome);
     void Check(const Outcome& outcome, const Requirement& requirement);
     void CheckRoot(const EmittedAsset& target, const Requirement& requirement);
+    /// Whether some template or scene has a node whose path ends with that one.
+    bool HasNodeAt(std::string_view path) const;
     void NoteNeed(const Outcome& outcome, const Requirement& requirement);
     const Made* Find(const Outcome& asker, const Requirement& requirement) const;
     void Refuse(std::string_view place, std::string_view reason);

@@ -37,7 +37,8 @@ private:
     void One(Requirement& need) { (*this)(need.kind, need.name, need.type, need.states, need.place, need.neededBy); }
 
     void One(EmittedAsset& asset) {
-        (*this)(asset.path, asset.type, asset.extension, asset.encoding, asset.blob, asset.components, asset.states);
+        (*this)(asset.path, asset.type, asset.extension, asset.encoding, asset.blob, asset.components, asset.states,
+                asset.nodePaths);
     }
 
     void One(Outcome& job) {

@@ -32,7 +32,18 @@ EmittedAsset TreeWriter::Write() {
     }
     _job.SetCurrentNode(&root);
     asset.states = StateLister::Of(root, _job).value_or(std::vector<std::string>());
+    for (const auto& child : _holder->Children()) {
+        CollectPaths(*child, {}, asset.nodePaths);
+    }
     return asset;
+}
+
+void TreeWriter::CollectPaths(const NodeDraft& node, const std::string& above, std::vector<std::string>& paths) {
+    const std::string path = above.empty() ? node.Name() : above + "/" + node.Name();
+    paths.push_back(path);
+    for (const auto& child : node.Children()) {
+        CollectPaths(*child, path, paths);
+    }
 }
 
 void TreeWriter::WriteChildren(const NodeDraft& parent) {

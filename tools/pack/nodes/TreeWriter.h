@@ -16,6 +16,7 @@ public:
 
 private:
     void WriteChildren(const NodeDraft& parent);
+    static void CollectPaths(const NodeDraft& node, const std::string& above, std::vector<std::string>& paths);
     void WriteNode(const NodeDraft& node);
     void WriteComponents(const NodeDraft& node);
     const Engine::TypeInfo& ComponentType(const Doc::Entry& component);

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "pack/core/Extensions.h"
 #include "pack/nodes/NodeScope.h"
+#include "story/tutorial/TapFrame.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,11 @@ namespace Pack {
 namespace {
 
 using namespace Engine;
+
+/// Fields whose text names a node by the tail of its path in some scene or template: the targets of guides.
+bool NamesNodePath(const TypeInfo& record, const FieldInfo& field) {
+    return &record == &TypeOf<Tamsel::GuideButtonInfo>() && field.name == "Path";
+}
 using PackedFormat::Target;
 
 constexpr int DeepestNesting = 100;
@@ -169,6 +175,9 @@ void ValueWriter::WriteScalar(const Doc& doc, const TypeInfo& type, const Contex
     if (!context.namesRowOf.empty() && doc && !doc.Text().empty() && doc.Text() != "0") {
         _job.RequireRow(context.namesRowOf, doc);
     }
+    if (context.namesNodePath && doc && !doc.Text().empty()) {
+        _job.RequireNodePath(doc);
+    }
     switch (type.kind) {
     case TypeKind::Bool:
         return _bytes.Number(doc.Bool());
@@ -241,7 +250,8 @@ void ValueWriter::WriteRecord(const Doc& doc, const TypeInfo& type, const Contex
         _bytes.Text(field->name);
         Write(value, field->type(),
               {field->name, context.isOptional || field->optional,
-               field->states.empty() ? context.states : &field->states, field->namesRowOf});
+               field->states.empty() ? context.states : &field->states, field->namesRowOf,
+               NamesNodePath(type, *field)});
     }
 }
 

@@ -23,6 +23,7 @@ private:
         bool isOptional = false;
         const std::vector<std::string>* states = nullptr;
         std::string_view namesRowOf;
+        bool namesNodePath = false;
     };
 
     using Assignments = std::vector<std::pair<const Engine::FieldInfo*, Doc>>;
