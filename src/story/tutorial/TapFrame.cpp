@@ -33,6 +33,9 @@ void TapFrame::Init() {
 void TapFrame::Hide() {
     _frame->SetActive(false);
     SetSquareMaskShader(0, 0, 0, 0);
+    // Without a frame the background neither darkens nor catches taps: a step whose screen lets taps through leaves
+    // the screen usable, its own windows included.
+    _backgroundImage->SetEnabled(false);
 }
 
 void TapFrame::SetSquareMaskShader(float posX, float posY, float sizeX, float sizeY) {
@@ -104,6 +107,7 @@ Routine TapFrame::Show(GuideButtonInfo info, bool isTap) {
         co_return;
     }
     isAnimation = true;
+    _backgroundImage->SetEnabled(true);
     for (const Ref<Node>& cursor : _cursors) {
         if (cursor) {
             cursor->SetActive(isTap);

@@ -24,6 +24,10 @@ struct Switches {
     /// New players start with the introduction's battle still ahead of them, whatever else is behind them.
     bool introductionBattle = false;
 
+    /// New players start with the guided steps still ahead of them, going home and setting out with a party of their
+    /// own, whatever else is behind them; their screens' guides then show.
+    bool guides = false;
+
     /// The day's first login pays the bonuses and passports, and so opens their windows.
     bool loginRewards = true;
 
@@ -37,7 +41,7 @@ struct Switches {
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           introduction, introductionBattle, loginRewards, giftBoxSent, openQuests, masterRevision);
+           introduction, introductionBattle, guides, loginRewards, giftBoxSent, openQuests, masterRevision);
 };
 
 } // namespace Tamsel::Server

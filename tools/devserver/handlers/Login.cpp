@@ -5,6 +5,7 @@
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
+#include "devserver/state/TutorialProgress.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
@@ -108,6 +109,8 @@ LoginInformationResponse LogIn(Call& call, const LoginRequest&) {
         }
     }
     history.last = call.Now();
+    // The day's login is home's first call: the prologue's way home has been taken.
+    call.Mine<TutorialProgress>().open.ShouldGoHome = false;
     answer.TotalDays = history.totalDays;
     answer.HasGift = !GiftBox::Of(call).waiting.empty();
     answer.SetEmblemId = Player(call).Profile().emblemId;

@@ -22,6 +22,10 @@ QuestStartResponse Start(Call& call, const QuestStartRequest& request) {
         }
     }
     progress.ResultOf(*quest);
+    if (quest->PartyId < 1) {
+        // A party of the player's own sets out: the party step of the tutorial is done.
+        call.Mine<TutorialProgress>().open.ShouldGoParty = false;
+    }
 
     QuestRun& run = call.Mine<QuestRun>();
     const int serial = run.serial + 1;

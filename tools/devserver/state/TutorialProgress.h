@@ -15,6 +15,8 @@ struct TutorialProgress {
             open.ShouldGoIntroBattle = open.ShouldDrawGacha = open.ShouldInputName = true;
         }
         open.ShouldGoIntroBattle = open.ShouldGoIntroBattle || call.GetSwitches().introductionBattle;
+        open.ShouldGoHome = open.ShouldGoHome || call.GetSwitches().guides;
+        open.ShouldGoParty = open.ShouldGoParty || call.GetSwitches().guides;
     }
 
     UserTutorialStatusDto open;

@@ -15,6 +15,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SupportPacks.h"
 #include "outgame/party/teambuild/TeamSelectProcess.h"
+#include "story/tutorial/TutorialManager.h"
 #include "ui/factories/IncreaseDispFactory.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
@@ -170,6 +171,8 @@ Routine TeamBuildScene::NextProcessReady(ProcessID id, Action<> completion) {
 
 void TeamBuildScene::JumpPuzzleScene(Action<bool> callback) {
     const Row<RefQuestMaster> row = QuestMasterItemEx::Find(_quest->GroupId, _quest->StageId, _quest->QuestId);
+    // A party of the player's own sets out: the party step of the tutorial is done, as the server counts it too.
+    TutorialManager::Instance()->Clear(TutorialId::Party);
     const Action<bool> result = callback ? callback : Action<bool>([](bool) {});
     if (!row || row->MultiBattleMode != MultiBattleMode::MultiOnly) {
         _jumper->Jump(row, _useSupporter, result);

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "outgame/characters/skilltree/SkillTreeUtil.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/pooling/PrefabPooler.h"
@@ -166,7 +167,10 @@ void SkillTreeNodesDisplayCtrl::Create(const SkillTreeMasterData& master, const 
             }
             plate->Joint(other->second->NodeId(), cell->NodeId(), MakeLineStatus(statuses, joint, id));
         }
-        // TODO(story): name the node's place with GetNodeName while a tutorial guide plays, for the guide to point at.
+        // A guide points at a node by the name of its place.
+        if (const Ref<Node> place = cell->Owner().Parent(); place && TutorialGuideManager::IsPlaying()) {
+            place->SetName(GetNodeName(*node));
+        }
     }
 }
 
