@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/equipment/EquipItemInfoList.h"
+#include "outgame/equipment/list/EquipItemList.h"
 #include "outgame/equipment/list/EquipPanels.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"
@@ -50,6 +51,11 @@ void EquipListGallery::WhenStarted() {
             _changing = StartRoutine(Change(uniqueId));
         }
     });
+    // The shared list binds its packs again place by place whenever a panel rebuilds it, so the pack that the slot
+    // holds may by then describe another piece: the slot takes the wearer's piece afresh with each page shown.
+    for (const Ref<EquipItemListCtrl>& list : {_listPanel->List(), _changePanel->List()}) {
+        list->List()->OnSetPageCallBack.Add(this, [this](int) { ShowWearer(); });
+    }
     ShowWearer();
     ShowList();
 }
