@@ -221,6 +221,34 @@ TEST_F(EquipListPanelsTest, ATapSelectsAHoldOpensTheDetailsAndADragTurnsThePage)
     EXPECT_TRUE(Marked(IconOf(list, first))) << "the tapped piece is marked again when its page comes back";
 }
 
+TEST_F(EquipListPanelsTest, TheChangePanelWeighsATappedPieceAgainstWhatIsWornNow) {
+    const auto panel = Show<EquipUI>("Change: {use: Equipment/ChangePanel}");
+    const auto powerShown = [&](std::string_view plate) {
+        std::vector<std::string> texts;
+        const Ref<Node> power = panel->Owner().Find(fmt::format("Plates/{}/Body/Power", plate));
+        for (const Ref<Text>& text : power->GetComponentsInChildren<Text>(Inactive::Include)) {
+            texts.push_back(text->PlainText());
+        }
+        return texts;
+    };
+    const auto holds = [](const std::vector<std::string>& texts, const std::string& wanted) {
+        return std::ranges::find(texts, wanted) != texts.end();
+    };
+    const auto worn = Home::HomeCommon::Instance()->EquipItemList().Find(WornSword);
+    panel->Init(worn);
+    const std::string wornPower = std::to_string(worn->Combat());
+    ASSERT_NE(wornPower, "0");
+    // Taken off since: the picked piece's numbers start from nothing, not from the sword.
+    panel->Init(nullptr);
+    panel->Open();
+    StepSeconds(1);
+    Tap(IconOf(panel->List(), Bow));
+    EXPECT_EQ(panel->SelectedEquipItemId, Bow);
+    EXPECT_TRUE(holds(powerShown("Picked"), "0"));
+    EXPECT_FALSE(holds(powerShown("Picked"), wornPower));
+    EXPECT_FALSE(holds(powerShown("Worn"), wornPower));
+}
+
 TEST_F(EquipListPanelsTest, SellModePicksUpToTenFreePiecesAndAsksBeforeSelling) {
     const Ref<EquipListUI> panel = OpenList();
     const Ref<EquipItemListCtrl> list = panel->List();

@@ -242,10 +242,11 @@ void EquipUI::Init(const Pack& worn) {
     EnableListener(false);
     _list->Init();
     _list->Owner().SetActive(true);
-    if (worn) {
-        _left->Apply(*worn);
-        _right->Apply(*worn);
-    }
+    // With nothing worn both plates start from an empty piece, so that a tapped piece is not weighed against one that
+    // was worn before.
+    const Pack shown = worn ? worn : StatusUIEquipParamPack::Create(nullptr);
+    _left->Apply(*shown);
+    _right->Apply(*shown);
     _left->SetValid(worn && worn->ID() > 0);
     _right->SetValid(false);
     SelectedEquipItemId = 0;
