@@ -7,7 +7,6 @@
 #include "app/settings/IApplicationSettingManager.h"
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
-#include "masterdata/enums/ResultCode.h"
 #include "ui/buttons/CommonButtonKind.h"
 #include "userdata/records/UserStampPackList.h"
 #include "util/text/UtilStringCtrl.h"
@@ -17,6 +16,9 @@ class ScreenFade;
 } // namespace Engine
 
 namespace Tamsel {
+
+// Named in a signature alone; masterdata/enums/ResultCode.h has its members.
+enum class ResultCode : int32_t;
 
 class AccountWindow;
 class CommonButtonFactory;

@@ -2,6 +2,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
 #include "app/tips/TutorialTipsWindow.h"
+#include "masterdata/enums/ResultCode.h"
 #include "ui/buttons/CommonButtonFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"

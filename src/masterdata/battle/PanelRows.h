@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/battle/BattleRows.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel {
 

@@ -1,4 +1,5 @@
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterGrowthEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel {
 

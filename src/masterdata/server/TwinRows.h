@@ -5,7 +5,7 @@
 #include "masterdata/battle/BattleRows.h"
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"

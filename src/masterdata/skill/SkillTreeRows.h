@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterGrowthEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 #include "util/extensions/EnumEx.h"
 
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/enums/SystemEnums.h"

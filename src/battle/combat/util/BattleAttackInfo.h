@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/AttackAddition.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>
 

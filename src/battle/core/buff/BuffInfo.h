@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "masterdata/battle/RefBuffMaster.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/table/Rows.h"
 
 #include <memory>

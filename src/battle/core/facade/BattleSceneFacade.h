@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>
 #include <optional>

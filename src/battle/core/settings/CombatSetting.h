@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/resources/BattleResources.h"
 #include "engine/assets/TextAsset.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <map>
 #include <memory>

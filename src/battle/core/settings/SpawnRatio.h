@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/settings/OtherSettings.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>
 

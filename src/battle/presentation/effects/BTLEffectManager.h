@@ -5,7 +5,7 @@
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/animation/Curve.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/playback/BishamonCtrl.h"
 #include "util/playback/PlayModule.h"
 

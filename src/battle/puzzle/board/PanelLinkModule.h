@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle::Puzzle {
 

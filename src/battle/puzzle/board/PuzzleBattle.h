@@ -4,7 +4,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "sound/SoundAssets.h"
 
 #include <optional>

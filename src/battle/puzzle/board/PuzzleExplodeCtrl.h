@@ -4,7 +4,7 @@
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/containers/ObjectPool.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel {
 class PrefabPooler;

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/puzzle/addition/IPanelAddition.h"
 #include "battle/puzzle/panel/PanelStatus.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <map>
 

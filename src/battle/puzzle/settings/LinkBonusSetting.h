@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/BattleEnums.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "sound/SoundAssets.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <cstdint>
 

@@ -2,7 +2,8 @@
 
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/CharacterEnums.h"
+#include "masterdata/enums/CharacterGrowthEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/SkillTreeRows.h"
 #include "ui/buttons/UIButtonCtrl.h"
 
