@@ -19,6 +19,8 @@ bool IsTrapezoid(WindowShape shape) {
 
 DESCRIBE(ScenarioObjectBase) {
     FIELDS(_leftOffset, _rightOffset);
+    // The story adds it to an effect whose template lacks it.
+    type.AddedByCode();
 }
 
 void ScenarioObjectBase::Play(ScenarioAnimationType type, Action<> next) {
