@@ -304,6 +304,23 @@ TEST_F(EquipListPanelsTest, SellModePicksUpToTenFreePiecesAndAsksBeforeSelling) 
     EXPECT_EQ(Player().HasEquips().Count(), 14);
     EXPECT_EQ(Shown(list).at(2), FirstBlade + 9) << "the list is drawn again without them";
     EXPECT_FALSE(panel->Lock());
+
+    // A sale that fails keeps the piece, and the list is drawn again from its first page, ready for the next.
+    list->SetListPage(1, false);
+    Click("Sell several");
+    Tap(IconOf(list, SpareSword));
+    network->answers["api/equipment/sell"] = "";
+    network->sent.clear();
+    Click("Sell");
+    StepSeconds(1);
+    Click("Yes");
+    StepSeconds(1);
+    EXPECT_EQ(network->sent.size(), 1u);
+    EXPECT_EQ(Player().HasEquips().Count(), 14);
+    EXPECT_EQ(list->Page, 0);
+    EXPECT_FALSE(panel->Lock());
+    EXPECT_EQ(panel->ListMode(), EquipListUI::Mode::List);
+    EXPECT_TRUE(panel->SelectedEquips().empty());
 }
 
 TEST_F(EquipListPanelsTest, TurningThePageOrLockingAPickDropsIt) {
