@@ -4,7 +4,9 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/characters/status/sort/SortUI.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/detail/BitEnumAttribute.h"
@@ -389,6 +391,34 @@ TEST_F(EquipListPanelsTest, AClosedSlotKeepsItsPieceAndPassesOnNoTouch) {
     Press(CenterOf(slot->Owner()));
     Release();
     EXPECT_EQ(touches, 4) << "a locked slot passes on nothing";
+}
+
+TEST_F(EquipListPanelsTest, ASlotShowsItsPieceAgainAfterTheSharedListWasRebuilt) {
+    const auto slots = Show<EquipSlotsCtrl>("Slots: {use: Equipment/Slots}");
+    EquipItemInfoList& shared = Home::HomeCommon::Instance()->EquipItemList();
+    slots->Init(&shared);
+    shared.Ready();
+    const Ref<EquipSlot> slot = slots->Slots()[0];
+    const Ref<Image> picture = slot->Owner().Find("Piece/Picture")->GetComponent<Image>();
+    slots->SetUp(*Player().HasCharacters()[Rowan]);
+    slots->SetEquip(0, shared.Find(Bow));
+    ItemIconDistributor::Apply();
+    StepSeconds(1);
+    ASSERT_TRUE(picture->GetSprite());
+
+    // A piece had first of all moves every later one down a place, so the pack that the slot holds is bound again to
+    // a blade; showing the bow again must still bring its picture.
+    std::string& owned = network->answers["api/user/charaandequip"];
+    const std::string equips = R"("equips": [)";
+    owned.insert(owned.find(equips) + equips.size(), R"({"uniqueID": 30, "equipID": 20001, "level": 1}, )");
+    LoadPlayer();
+    shared.Ready();
+    ASSERT_NE(slot->Info->HaveID(), Bow);
+    slots->SetEquip(0, shared.Find(Bow));
+    ItemIconDistributor::Apply();
+    StepSeconds(1);
+    EXPECT_EQ(slot->Info->HaveID(), Bow);
+    EXPECT_TRUE(picture->GetSprite());
 }
 
 TEST(EquipDetailFunctionsTest, ContentNamesTheFlagsOrGivesANumber) {

@@ -341,10 +341,6 @@ void EquipSlot::SetIcon(std::shared_ptr<const Sprite> sprite) {
     }
 }
 
-std::optional<ItemID> EquipSlot::ItemID() const {
-    return Info ? std::optional(Tamsel::ItemID::Equipment(Info->ID())) : std::nullopt;
-}
-
 void EquipSlot::SetUp(bool opened) {
     Locked = !opened;
     for (const Ref<Node>& shown : _lockSqitch.Loked) {
@@ -364,6 +360,7 @@ void EquipSlot::Reset(Pack pack) {
         return;
     }
     Info = std::move(pack);
+    _item = Info ? std::optional(Tamsel::ItemID::Equipment(Info->ID())) : std::nullopt;
     ReUpdate();
     if (Info) {
         ItemIconDistributor::Use(*this);

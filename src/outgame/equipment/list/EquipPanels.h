@@ -136,7 +136,9 @@ public:
     };
 
     void SetIcon(std::shared_ptr<const Sprite> sprite) override;
-    std::optional<Tamsel::ItemID> ItemID() const override;
+    /// The piece's item as it was when the slot took it: the shared list may bind the pack to another piece later,
+    /// and the picture is handed back under the item it was asked for.
+    std::optional<Tamsel::ItemID> ItemID() const override { return _item; }
     bool ValidIcon() const { return Info != nullptr; }
 
     void SetUp(bool opened);
@@ -163,6 +165,7 @@ private:
     ActiveSwitch _lockSqitch;
     Ref<Node> _disp;
     EventTriggerCtrl TrCtrl;
+    std::optional<Tamsel::ItemID> _item;
 };
 
 /// The slot row of a character. Characters have one slot.
