@@ -194,6 +194,11 @@ void DynamicSceneCtrl::StartStep() {
 }
 
 void DynamicSceneCtrl::UpdateStep() {
+    // Behind the backlog or a skip question the scene holds still, as the story's own rows do: no tap or timer
+    // reaches the row.
+    if (Story()._isStop) {
+        return;
+    }
     if (const auto action = _updateCommands.find(Current().Command); action != _updateCommands.end()) {
         RunGuarded(action->second);
     } else {

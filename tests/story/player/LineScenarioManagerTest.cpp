@@ -235,9 +235,11 @@ TEST_F(LineScenarioManagerTest, MissingPiecesNeverStopAStoryFromReachingItsEnd) 
 }
 
 TEST_F(LineScenarioManagerTest, ADynamicSceneHandsItsRowsBackOnceItEnds) {
+    Testing::ExpectLoggedError("BGM is no story sound");
     Play({Line("Go"),
           {.Command = "StartDynamicScene"},
           {.Command = "DynamicCharacterOn", .Value1 = "Chara9999_0", .Value2 = "Idle"},
+          {.Command = "DynamicPlaySound", .Value1 = "BGM", .Value2 = "BGM_story_calm"},
           {.Command = "DynamicWait", .Value1 = "1500"},
           {.Command = "DynamicWait", .Value1 = "1500", .Value2 = "x"},
           {.Command = "StopDynamicScene"},
@@ -247,13 +249,26 @@ TEST_F(LineScenarioManagerTest, ADynamicSceneHandsItsRowsBackOnceItEnds) {
     ReadLine();
     StepSeconds(0.3f);
     EXPECT_EQ(Index(), 1) << "the story waits while the scene plays";
+
+    // Behind the backlog the scene's wait neither runs its time nor takes a tap.
+    Player()->DispLog(true);
+    StepSeconds(2);
+    Tap();
+    Player()->DispLog(false);
+    Step(2);
+    Player()->SkipConfirmation();
+    StepSeconds(0.5f);
+    Player()->OnSkip(false);
+    Step(2);
+    EXPECT_FALSE(Player()->IsStop());
     Tap();
     StepSeconds(0.2f);
     Tap();
     StepSeconds(1);
-    EXPECT_EQ(Index(), 1) << "a wait with a second value takes no tap";
+    EXPECT_EQ(Index(), 1)
+        << "the first wait held still behind the backlog, and a wait with a second value takes no tap";
     StepSeconds(0.6f);
-    EXPECT_EQ(Index(), 8) << "a scene of a start and a stop alone ends at once";
+    EXPECT_EQ(Index(), 9) << "a scene of a start and a stop alone ends at once";
 }
 
 } // namespace
