@@ -360,6 +360,14 @@ TEST_F(EquipListPanelsTest, TheSortSettingIsSavedOnlyWhenItChanges) {
 
     list->ReloadList(before.SortOrder, LiftOrder::Ascending, static_cast<int>(PickUpOrder::SSR));
     EXPECT_EQ(Shown(list), std::vector<int64_t>{Bow});
+
+    // No piece of the chosen rarity: no page at all, every place inactive, and turning goes nowhere.
+    list->ReloadList(before.SortOrder, LiftOrder::Ascending, static_cast<int>(PickUpOrder::UR));
+    EXPECT_TRUE(Shown(list).empty());
+    EXPECT_EQ(list->Page, 0);
+    Drag(list, -100);
+    EXPECT_EQ(list->Page, 0);
+    EXPECT_TRUE(Shown(list).empty());
 }
 
 TEST_F(EquipListPanelsTest, AClosedSlotKeepsItsPieceAndPassesOnNoTouch) {
