@@ -164,11 +164,6 @@ shot map.png
 back
 wait scene Home
 wait 1
-tap Footer/Bar/Multi
-wait "Not available yet."
-wait 0.5
-shot not-available.png
-wait gone "Not available yet."
 tap Right/Notices
 wait "This page is on the web."
 wait 1
@@ -196,76 +191,33 @@ window_step() {
     return 1
 }
 
-# window_glimpse NAME TOP BOTTOM ACTION...: as window_step, for what shows only briefly, such as a system message:
-# the window is looked at as often as it can be, for three seconds at most after the action.
-window_glimpse() {
-    local name=$1 band total shot end
-    band=$(canvas_band "$window" "$2" "$3")
-    total=$(band_pixels "$band")
-    shift 3
-    "$@"
-    shot=$folder/$name.png
-    end=$((SECONDS + 3))
-    while ((SECONDS <= end)); do
-        window_shot "$window" "$shot" || continue
-        (($(pixels_apart "$folder/pilot/$name.png" "$shot" "$band") * 100 < total)) && return 0
-    done
-    echo "The window did not show the $name as the pilot did; see $folder." >&2
-    return 1
-}
-
-# message_gone FILE: whether the band where a system message shows, in a picture of the window, is clearly unlike the
-# pilot's picture of "Not available yet." there: unlike in a third of its pixels. What lies behind it moves, so it is
-# not compared with the pilot's home.
-message_gone() {
-    local band
-    band=$(canvas_band "$window" 880 948)
-    (($(pixels_apart "$folder/pilot/not-available.png" "$1" "$band") * 3 > $(band_pixels "$band")))
-}
-
-# wait_message_gone: until the window shows no system message, for ten seconds at most.
-wait_message_gone() {
-    local tries
-    for ((tries = 0; tries < 20; tries++)); do
-        sleep 0.5
-        window_shot "$window" "$folder/quiet.png" && message_gone "$folder/quiet.png" && return 0
-    done
-    echo "A system message did not go away; see $folder/quiet.png." >&2
-    return 1
-}
-
 # try_first_taps: a finger does not glide to a button; the pointer jumps there and clicks at once. Three times over,
-# the story map is opened and left, by Escape or by its back arrow, and the first click on home, on "Co-op", the
-# instant home's footer shows, must bring up "Not available yet.". Then the notices' window is opened and closed, and
-# the first click the instant it has gone must do the same.
+# the story map is opened and left, by Escape or by its back arrow, and the first click on home, on the notices'
+# button, the instant home's footer shows, must open the notices' window; it is closed, and the first click the
+# instant it has gone must open it again.
 try_first_taps() {
-    local round
+    local round shot
     for ((round = 1; round <= 3; round++)); do
         cp "$folder/pilot/map.png" "$folder/pilot/map-$round.png"
-        cp "$folder/pilot/home.png" "$folder/pilot/home-$round.png"
-        cp "$folder/pilot/home.png" "$folder/pilot/home-closed-$round.png"
-        cp "$folder/pilot/not-available.png" "$folder/pilot/not-available-$round.png"
-        cp "$folder/pilot/not-available.png" "$folder/pilot/not-available-after-$round.png"
-        cp "$folder/pilot/notices.png" "$folder/pilot/notices-$round.png"
+        for shot in home closed again; do
+            cp "$folder/pilot/home.png" "$folder/pilot/home-$shot-$round.png"
+        done
+        for shot in first after; do
+            cp "$folder/pilot/notices.png" "$folder/pilot/notices-$shot-$round.png"
+        done
         window_step "map-$round" 1230 1334 click "$window" 234 1267 || return 1
         # The back key and the back arrow are refused while the map still comes in.
         sleep 1
         if ((round % 2)); then
-            window_step "home-$round" 1230 1334 xdotool key --window "$window" Escape || return 1
+            window_step "home-home-$round" 1230 1334 xdotool key --window "$window" Escape || return 1
         else
-            window_step "home-$round" 1230 1334 click "$window" 52 153 || return 1
+            window_step "home-home-$round" 1230 1334 click "$window" 52 153 || return 1
         fi
-        message_gone "$folder/home-$round.png" || {
-            echo "A message was up on home-$round before the click; see $folder." >&2
-            return 1
-        }
-        window_glimpse "not-available-$round" 880 948 click "$window" 422 1264 || return 1
-        wait_message_gone || return 1
-        window_step "notices-$round" 420 840 click "$window" 686 426 || return 1
+        window_step "notices-first-$round" 420 840 click "$window" 686 426 || return 1
         # The window's dimmer lies over the header until the window has gone.
         window_step "home-closed-$round" 0 110 click "$window" 375 797 || return 1
-        window_glimpse "not-available-after-$round" 880 948 click "$window" 422 1264 || return 1
-        wait_message_gone || return 1
+        window_step "notices-after-$round" 420 840 click "$window" 686 426 || return 1
+        window_step "home-again-$round" 0 110 click "$window" 375 797 || return 1
     done
 }
 
