@@ -68,6 +68,9 @@ void TermEventEntranceScene::Fail() {
 
 void TermEventEntranceScene::StartScene() {
     HomeSceneCommon::StartScene();
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader("World");
+    }
     if (_manager) {
         _manager->PlayIn();
     }
@@ -81,6 +84,10 @@ void TermEventEntranceScene::Overwritten() {
 Routine TermEventEntranceScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay above took the header.
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader("World");
+    }
     // A purchase in the event's shop changes the count on its button.
     if (_manager) {
         _manager->Refresh();

@@ -1,0 +1,130 @@
+#include "engine/ui/controls/ScrollView.h"
+#include "outgame/events/tower/TowerMapManager.h"
+#include "support/Masters.h"
+#include "support/UiTest.h"
+
+namespace Tamsel::Events {
+namespace {
+
+/// A tower whose floors of each kind are 200, 300, 400 and 500 high, in a view 600 high, over the Bell Tower's quests.
+class TowerFloorsTest : public Testing::UiTest {
+protected:
+    TowerFloorsTest() {
+        Testing::UsePackedMasters();
+        tower = Show<TowerMapManager>(R"(
+Tower:
+  size: [700, 600]
+  TowerMapManager:
+    enviromentPrefab: Parts/Sky
+    sdCharaPrefab: Parts/Guide
+    roof: View/Content/Top/Roof
+    scroll: View
+    buttom: View/Content/Bottom
+    top: View/Content/Top
+    base: View/Content/Base
+    pooler: Pool
+    floorSetting:
+      - {type: Entrance, disp: Parts/Entrance}
+      - {type: Quest, disp: Parts/Quest}
+      - {type: Story, disp: Parts/Story}
+      - {type: Boss, disp: Parts/Boss}
+    floorDecorateKeys: [A]
+    btnShop: {itemIcon: Parts/Icon, itemHave: Parts/Have, btnShop: Parts/Shop}
+    btnOrder: Parts/Missions
+  children:
+    Pool: {active: false, PrefabPooler: {objectFolder: .}}
+    View:
+      anchor: fill
+      ScrollView: {content: Content, vertical: true, horizontal: false}
+      children:
+        Content:
+          anchor: bottom-stretch
+          pivot: bottom
+          height: 0
+          children:
+            Bottom: {anchor: bottom-stretch, pivot: bottom, height: 0}
+            Base: {anchor: bottom, pivot: bottom, size: [600, 0]}
+            Top: {anchor: bottom-stretch, pivot: bottom, height: 0, children: {Roof: {size: 10, AnimatorCtrl: {defAnimeName: Open}, Animator: {Open: wait 0.1}}}}
+    Parts:
+      active: false
+      children:
+        Sky: {Animator: {Enviroment: wait 1}}
+        Guide: {ToworMapSD: {floorMotion: [Wait], mositonsPacks: []}}
+        $id:
+          repeat: [{id: Entrance, h: 200}, {id: Quest, h: 300}, {id: Story, h: 400}, {id: Boss, h: 500}]
+          anchor: bottom
+          size: [600, $h]
+          tap: true
+          TowerMapFloor: {anchorSDCharacter: SD}
+          AnimatorCtrl: {defAnimeName: Open}
+          Animator: {Open: wait 0.1, Clear: wait 0.1}
+          children: {SD: {size: 10}}
+        Icon: {size: 10, image: ~}
+        Have: {UITextCtrlObj: {textCtrl: Text, anchor: .}, children: {Text: {text: ""}}}
+        Shop: {size: 10, button: true}
+        Missions: {size: 10, button: true}
+)");
+    }
+
+    /// The Bell Tower's first quests, in a mixed order, with the foot cleared.
+    std::vector<std::shared_ptr<Map::QuestData>> Quests(std::initializer_list<int> ids) const {
+        std::vector<std::shared_ptr<Map::QuestData>> quests;
+        for (const int id : ids) {
+            quests.push_back(std::make_shared<Map::QuestData>(
+                QuestDto{.GroupId = 502,
+                         .StageId = 50201,
+                         .QuestId = id,
+                         .QuestType = id == 5020101 || id == 5020103 ? QuestType::Story : QuestType::Quest,
+                         .Status = id == 5020101 ? ProgressStatus::Cleared : ProgressStatus::New}));
+        }
+        return quests;
+    }
+
+    Ref<TowerMapManager> tower;
+};
+
+TEST_F(TowerFloorsTest, FloorsStandOnThoseBelowInStageAndQuestOrder) {
+    auto quests = Quests({5020103, 5020101, 5020102});
+    tower->Init(quests);
+    const auto& floors = tower->Floors();
+    ASSERT_EQ(floors.size(), 3u);
+    EXPECT_EQ(quests.front()->QuestId(), 5020101) << "the caller's list is sorted too";
+    const std::tuple<FloorType, float, float> expected[] = {
+        {FloorType::Entrance, 0, 200}, {FloorType::Quest, 200, 300}, {FloorType::Story, 500, 400}};
+    for (size_t i = 0; i < floors.size(); ++i) {
+        EXPECT_EQ(floors[i].type, std::get<0>(expected[i])) << i;
+        EXPECT_FLOAT_EQ(floors[i].altitude, std::get<1>(expected[i])) << i;
+        EXPECT_FLOAT_EQ(floors[i].height, std::get<2>(expected[i])) << i;
+        EXPECT_FALSE(floors[i].final) << "the tables hold six floors";
+    }
+    // Foot, battle, rest, borrowed party and landing of 300 each but the rest; the great bell is the boss.
+    EXPECT_FLOAT_EQ(tower->TowerHeight(), 200 + 300 + 400 + 300 + 300 + 500);
+    EXPECT_FALSE(tower->Enable()) << "taps wait for the screen's start";
+
+    tower->Init(quests);
+    EXPECT_FLOAT_EQ(tower->TowerHeight(), 2000) << "a second build measures the same tower";
+}
+
+TEST_F(TowerFloorsTest, OnlyTheFloorsInViewAreAliveAndAClearOpensTheNext) {
+    auto quests = Quests({5020101, 5020102, 5020103});
+    tower->Init(quests);
+    tower->Ready(quests.front()->Master());
+    Step();
+    EXPECT_TRUE(tower->ExistOpenDirect());
+    ASSERT_FALSE(tower->DispedFloors().empty());
+    EXPECT_EQ(tower->DispedFloors().back()->Id, 2) << "the top floor is in view";
+
+    tower->FocusFloor(-1);
+    Step();
+    ASSERT_FALSE(tower->DispedFloors().empty());
+    EXPECT_EQ(tower->DispedFloors().front()->Id, 0) << "below the first floor is the first floor";
+    EXPECT_LE(tower->DispedFloors().size(), 3u);
+
+    tower->PlayOpen();
+    StepSeconds(1);
+    EXPECT_FALSE(tower->IsPlaying());
+    EXPECT_FALSE(tower->ExistOpenDirect());
+}
+
+} // namespace
+} // namespace Tamsel::Events
