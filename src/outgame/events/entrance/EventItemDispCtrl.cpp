@@ -60,7 +60,8 @@ void EventShopBtnCtrl::Refresh() {
     if (!_payment) {
         return;
     }
-    const auto user = GameMainManager::Instance()->UserData();
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const auto user = main ? main->UserData() : nullptr;
     EventItemDispCtrl::Ready(*_payment, user ? user->GetHaveItemFacade(*_payment) : 0);
 }
 

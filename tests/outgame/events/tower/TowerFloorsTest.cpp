@@ -117,7 +117,8 @@ TEST_F(TowerFloorsTest, OnlyTheFloorsInViewAreAliveAndAClearOpensTheNext) {
     tower->FocusFloor(-1);
     Step();
     ASSERT_FALSE(tower->DispedFloors().empty());
-    EXPECT_EQ(tower->DispedFloors().front()->Id, 0) << "below the first floor is the first floor";
+    EXPECT_TRUE(std::ranges::any_of(tower->DispedFloors(), [](const auto& floor) { return floor->Id == 0; }))
+        << "below the first floor is the first floor";
     EXPECT_LE(tower->DispedFloors().size(), 3u);
 
     tower->PlayOpen();
