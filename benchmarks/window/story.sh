@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Plays the wind's return, the story with every kind of row and a movie, in a real window on a virtual display with
+# Mesa's software renderer, and tells the window's frames a second while the story plays and while its movie plays.
+# The player opens Windmill Isle from the islands and the story from its list; fast auto plays the story without a tap.
+# The movie's seconds are those whose screenshot lacks the backlog button, which the movie's row hides. Everything goes
+# to build/window-story (or $1): steps.txt, log.txt, the screenshots and summary.txt.
+#   benchmarks/window/story.sh [FOLDER]     with SIZE=540x960 by default
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$root/build/window-story}
+size=${SIZE:-540x960}
+source "$root/scripts/common.sh"
+source "$root/scripts/window.sh"
+rm -rf "$out"
+mkdir -p "$out"
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$display_file" >"$out/xvfb.txt" 2>&1 &
+xvfb=$!
+for ((i = 0; i < 50; i++)); do
+    [[ -s $display_file ]] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$display_file")
+export LIBGL_ALWAYS_SOFTWARE=1
+rm -f "$display_file"
+
+start=$(date +%s.%N)
+since() { echo "$(date +%s.%N) - $1" | bc; }
+stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
+
+# A server whose new player has the introduction behind them, no login gifts to close and every quest open.
+mkdir -p "$out/data"
+exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
+    --switch introduction off --switch login-rewards off --switch open-quests on 2>"$out/server.txt")
+server_pid=$!
+read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
+
+"$root/play" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 </dev/null >"$out/log.txt" 2>&1 &
+play=$!
+window=''
+for ((i = 0; i < 600; i++)); do
+    window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+client=$(xdotool getwindowpid "$window")
+stamp "window"
+
+until_log() {
+    for ((i = 0; i < $2 * 4; i++)); do
+        grep -q "$1" "$out/log.txt" && return 0
+        sleep 0.25
+    done
+    stamp "no \"$1\" in the log"
+}
+
+n=0
+# click X Y SECONDS NAME: a press of a tenth of a second at a point of the canvas, then a screenshot after SECONDS.
+click() {
+    local x y
+    read -r x y < <(canvas_point "$window" "$1" "$2")
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
+    stamp "click $4"
+    sleep "$3"
+    import -window "$window" "$out/$(printf %02d "$n")-$4.png" 2>/dev/null
+    n=$((n + 1))
+}
+
+say "Playing the wind's return in a $size window"
+until_log "gate server success" 60
+sleep 3
+click 375 764 1 guest
+until_log "need download" 60
+sleep 2
+click 375 662 1 voices
+click 375 921 1 ok
+until_log "download finish" 120
+sleep 6
+click 375 667 8 title
+click 236 1264 4 map
+click 62 558 3 islands
+read -r x0 y0 < <(canvas_point "$window" 150 742)
+read -r x1 y1 < <(canvas_point "$window" 650 742)
+xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1 mousemove --window "$window" "$x1" "$y1" sleep 0.2 \
+    mouseup 1
+sleep 2
+click 243 1032 3 windmill-isle
+click 375 813 4 story
+click 582 60 0.3 auto
+click 582 60 0.5 fast-auto
+stamp "story begins"
+
+# A point of the backlog button's dark disc, beside its icon: the movie shows there instead while it plays.
+read -r ax ay < <(canvas_point "$window" 505 85)
+for ((i = 0; i < 80; i++)); do
+    import -window "$window" "$out/now.png" 2>/dev/null || break
+    light=$(convert "$out/now.png" -format "%[fx:int(255*p{$ax,$ay}.intensity)]" info: 2>/dev/null)
+    echo "$(since "$start") ${light:-0}" >>"$out/button.txt"
+    if ((i % 4 == 0)); then
+        cp "$out/now.png" "$out/story-$(printf %03d "$i").png"
+    fi
+    sleep 0.5
+done
+stamp "story ends"
+kill "$client" 2>/dev/null
+wait "$play"
+kill "$xvfb" "$server_pid" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+
+python3 - "$out" >"$out/summary.txt" <<'PYTHON'
+import re, sys
+out = sys.argv[1]
+steps = {}
+for line in open(f"{out}/steps.txt"):
+    at, what = line.strip().split(" ", 1)
+    steps.setdefault(what, float(at))
+opened = steps["window"]
+rows = []
+for line in open(f"{out}/log.txt"):
+    m = re.match(r"frames at (\d+) s: (\d+) in ([\d.]+) s, ([\d.]+) a second; ([\d.]+) ms apart at most; "
+                 r"work ([\d.]+) ms a frame, ([\d.]+) ms at most", line)
+    if m:
+        rows.append([float(x) for x in m.groups()])
+samples = [[float(x) for x in line.split()] for line in open(f"{out}/button.txt")]
+dark = [at for at, light in samples if light > 90]
+def phase(name, begin, end):
+    chosen = [r for r in rows if begin <= r[0] + opened - 1 and r[0] + opened <= end]
+    if not chosen:
+        return print(f"{name}: no report")
+    frames, seconds = sum(r[1] for r in chosen), sum(r[2] for r in chosen)
+    print(f"{name}: {frames:.0f} frames in {seconds:.1f} s, {frames / seconds:.1f} a second, the slowest second "
+          f"{min(r[3] for r in chosen):.1f}; frames {max(r[4] for r in chosen):.0f} ms apart at most; the game's "
+          f"work {sum(r[5] * r[1] for r in chosen) / frames:.1f} ms a frame, {max(r[6] for r in chosen):.0f} ms at most")
+phase("story", steps["story begins"], steps["story ends"])
+if dark:
+    phase(f"movie ({min(dark):.1f} to {max(dark):.1f} s)", min(dark), max(dark))
+else:
+    print("movie: not seen")
+PYTHON
+cat "$out/summary.txt"
