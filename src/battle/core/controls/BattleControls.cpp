@@ -1,6 +1,7 @@
 // The player's controls of the battle screen: the HUD buttons, the members' skill buttons, taps on enemies, the board's
 // focus forecast and auto play. Each either asks the flow for an input event or acts on the HUD at once.
 
+#include "api/realtime/Entities.h"
 #include "app/main/GameMainManager.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/controls/MapperEx.h"
@@ -14,6 +15,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/labels/AbilityLabelList.h"
+#include "battle/presentation/stamp/StampUI.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
@@ -59,9 +61,16 @@ void BattleSceneFlow::InitButtons() {
 
     if (_stampButton.Transform()) {
         _stampButton.SetActive(manager->IsMultiBattle && !intro);
-        _stampButton.SetListener([] {
-            // TODO(multiplayer): open the stamp window and send its choice with MultiEventManager.SendStamp.
-        });
+        _stampButton.SetListener(Bind(this, [this] {
+            const Ref<UI::Stamp::StampUI> picker = _battleUI ? _battleUI->StampUI() : nullptr;
+            if (!picker) {
+                return;
+            }
+            picker->OnStampSelectCallBack = [](const Entities::Stamp&) {
+                // TODO(multiplayer): MultiEventManager.SendStamp with the chosen stamp, when there is an event manager.
+            };
+            picker->Open();
+        }));
     }
     const Ref<BattleSetting> setting = BattleSetting::Instance();
     const float accelSpeed = setting ? setting->AccelBattleSpeed() : 2;

@@ -12,6 +12,7 @@
 #include "battle/presentation/hud/BattleUITurnNum.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/labels/AbilityLabelList.h"
+#include "battle/presentation/stamp/StampUI.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
@@ -26,7 +27,7 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(BattleUI) {
     FIELDS(_ferverButton, _turnNum, _party, _enemyUI, _memberDetails, _monsterDetails, _popAnchor, _wave);
-    OPTIONAL_FIELDS(_wndConfirm, _menu, _sysWnd, _panelLongTapWnd);
+    OPTIONAL_FIELDS(_wndConfirm, _menu, _sysWnd, _panelLongTapWnd, _stampUI);
     METHODS(OnMenuButton);
 }
 
@@ -64,6 +65,13 @@ Ref<BattleUIPopSysWnd> BattleUI::UseSystemMsg() {
         _systemMsgEntity = Instantiate(_sysWnd, _popAnchor);
     }
     return _systemMsgEntity;
+}
+
+Ref<UI::Stamp::StampUI> BattleUI::StampUI() {
+    if (!_stampUIEntity && _stampUI) {
+        _stampUIEntity = Instantiate(_stampUI, _popAnchor);
+    }
+    return _stampUIEntity;
 }
 
 void BattleUI::UnuseSystemMsg() {

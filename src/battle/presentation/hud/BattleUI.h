@@ -17,6 +17,10 @@ namespace Tamsel::Battle::Combat {
 class PCMainSkillData;
 } // namespace Tamsel::Battle::Combat
 
+namespace Tamsel::Battle::UI::Stamp {
+class StampUI;
+}
+
 namespace Tamsel::Battle::Presentation {
 
 class BattleMenuWindow;
@@ -65,6 +69,9 @@ public:
 
     /// The system message pop, made under the pop anchor on first use.
     Ref<BattleUIPopSysWnd> UseSystemMsg();
+
+    /// The stamp picker, made under the windows' anchor at the first use; null without its template.
+    Ref<UI::Stamp::StampUI> StampUI();
     void UnuseSystemMsg();
     /// The score's wave, counted from 0.
     static int CurrentWave();
@@ -95,7 +102,8 @@ private:
     Ref<BattleUIEnemyDetail> _monsterDetailEntity;
     Ref<BattleUIPopSysWnd> _systemMsgEntity;
     Ref<BattleUITapForecast> _panelLongTapWnd;
-    // TODO(multiplayer): the stamp picker, made from its template on first use.
+    Ref<UI::Stamp::StampUI> _stampUI;
+    Ref<UI::Stamp::StampUI> _stampUIEntity;
     Ref<BattleUIPopConfirmWnd> _wndConfirm;
     Ref<Node> _popAnchor;
     Ref<UITextCtrlObj> _wave;
