@@ -4,10 +4,13 @@
 #include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "outgame/map/event/EventQuestUI.h"
 
 namespace Tamsel {
 
-DESCRIBE(QuestListContent) {}
+DESCRIBE(QuestListContent) {
+    FIELDS(_iconList);
+}
 
 Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::shared_ptr<QuestDto>> result) {
     Dispose();
@@ -18,14 +21,27 @@ Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::share
     if (!**answer) {
         co_return;
     }
-    // TODO(outgame/map): list the quests in `_iconList`, an EventQuestUI whose first selection sets _selected.
+    const auto& quests = (**answer)->Quests;
+    for (const QuestDto& quest : quests) {
+        _iconList->Add(quest);
+    }
+    _iconList->SetExistQuest(!quests.empty());
+    // The first pick counts; the list takes no more once it has one.
+    _iconList->OnSelected = Bind(this, [this](QuestDto quest) {
+        if (!_selected) {
+            _selected = std::make_shared<QuestDto>(std::move(quest));
+        }
+    });
     co_await Until([this] { return _selected != nullptr; });
     result(_selected);
 }
 
 void QuestListContent::Dispose() {
     _selected = nullptr;
-    // TODO(outgame/map): dispose `_iconList`; give the information window a template of this list.
+    if (_iconList) {
+        _iconList->Dispose();
+    }
+    // TODO(outgame/characters): give the information window a template of this list, once characters have story quests.
 }
 
 } // namespace Tamsel

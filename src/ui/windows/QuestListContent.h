@@ -6,6 +6,10 @@ namespace Tamsel {
 
 struct QuestDto;
 
+namespace Map::Event {
+class EventQuestUI;
+} // namespace Map::Event
+
 /// The list of a stage's quests inside the information window.
 class QuestListContent : public Component {
     DESCRIBED(QuestListContent, Component);
@@ -19,6 +23,7 @@ public:
 private:
     void WhenDestroyed() override { Dispose(); }
 
+    Ref<Map::Event::EventQuestUI> _iconList;
     std::shared_ptr<QuestDto> _selected;
 };
 

@@ -7,7 +7,7 @@
 
 namespace Tamsel::Missions {
 
-MissionBoxData MissionBoxData::Make(const MissionUserResponse& mission) {
+MissionBoxData MissionBoxData::SetMissionBoxData(const MissionUserResponse& mission) {
     MissionBoxData data;
     const MissionMasterItem& tables = *MasterManager::Current().MissionMasterItems;
     const Row<RegularMissionInfoMaster> step =

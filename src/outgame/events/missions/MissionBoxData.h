@@ -24,7 +24,7 @@ struct MissionChallengeParam {
 class MissionBoxData {
 public:
     /// Empty where the mission has no master row.
-    static MissionBoxData Make(const MissionUserResponse& mission);
+    static MissionBoxData SetMissionBoxData(const MissionUserResponse& mission);
 
     int MissionId() const { return _missionId; }
     int MissionGroupId() const { return _missionGroupId; }

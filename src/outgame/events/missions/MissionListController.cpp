@@ -26,7 +26,7 @@ void MissionListController::UpdateMissionList(const std::vector<MissionUserRespo
     _scrollRect->SetNormalizedPosition(Vec2(0, 1));
     ClearPanels();
     for (size_t i = 0; i < missions.size(); ++i) {
-        MissionBoxData data = MissionBoxData::Make(missions[i]);
+        MissionBoxData data = MissionBoxData::SetMissionBoxData(missions[i]);
         if (i == 0) {
             AddRow(std::move(data));
             continue;

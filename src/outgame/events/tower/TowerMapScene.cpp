@@ -32,6 +32,13 @@ Ref<GameMainManager> Main() {
 
 DESCRIBE(TowerMapScene) {}
 
+void ProcCtrl::Play() {
+    thread.Stop();
+    if (Owner && Proc) {
+        thread = Owner->StartRoutine(Proc());
+    }
+}
+
 Routine TowerMapScene::ReadyScene(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::ReadyScene(args);
     Owner().SetActive(true);
@@ -57,8 +64,10 @@ Routine TowerMapScene::ReadyScene(ParamArgumentsPtr args) {
                MasterManager::Current().PCItem;
     });
 
-    _rewards.reset();
-    _rewardStarted = false;
+    if (procReword) {
+        procReword->Dispose();
+    }
+    procReword.reset();
     co_await MakeQuestDatas(mapId, dto);
     if (_quests.empty()) {
         Fail();
@@ -118,7 +127,8 @@ Routine TowerMapScene::ReadyScene(ParamArgumentsPtr args) {
             return reward.QuestRewardType != QuestRewardType::FirstClear;
         });
         if (!rewards.empty()) {
-            _rewards = rewards;
+            procReword.emplace(Ref<Component>(this),
+                               [scene = Ref<TowerMapScene>(this), rewards] { return scene->DispFirstReword(rewards); });
         }
     }
     MakeProcs();
@@ -146,13 +156,12 @@ void TowerMapScene::MakeProcs() {
         },
         [this] { return !_Map->IsPlaying(); },
         [this] {
-            if (_rewards) {
-                _rewardStarted = true;
-                _rewardThread = StartRoutine(DispFirstReword(*_rewards));
+            if (procReword) {
+                procReword->Play();
             }
             return true;
         },
-        [this] { return !_rewards || !_rewardThread.IsRunning(); },
+        [this] { return !procReword || !procReword->IsPlaying(); },
         [this] {
             _Map->SetEnable(true);
             _Map->OnSelected = Bind(this, [this](std::shared_ptr<Map::QuestData> quest) {

@@ -9,6 +9,22 @@ namespace Tamsel::Events {
 
 class TowerMapManager;
 
+/// A routine that its owner runs on demand, and can tell whether it still runs.
+class ProcCtrl {
+public:
+    ProcCtrl(Ref<Component> owner, Function<Routine()> proc) : Owner(std::move(owner)), Proc(std::move(proc)) {}
+
+    /// Stops a run that is still going, and starts another.
+    void Play();
+    bool IsPlaying() const { return static_cast<bool>(thread) && thread.IsRunning(); }
+    void Dispose() { thread.Stop(); }
+
+private:
+    Ref<Component> Owner;
+    Function<Routine()> Proc;
+    RoutineHandle thread;
+};
+
 /// The quests of a tower event as the floors of its tower, in the look that the event brings along. A floor newly
 /// reached opens, and a first clear shows its rewards, before the tower takes taps.
 class TowerMapScene final : public Home::HomeSceneBase<TowerMapScene> {
@@ -44,9 +60,7 @@ private:
 
     std::vector<Function<bool()>> _procs;
     int _procId = -1;
-    std::optional<std::vector<QuestRewardDto>> _rewards;
-    RoutineHandle _rewardThread;
-    bool _rewardStarted = false;
+    std::optional<ProcCtrl> procReword;
     Ref<TowerMapManager> _Map;
     AssetBundleResourceCtrl<Node> _abMap;
     int _memEventId = 0;

@@ -69,13 +69,13 @@ TEST_F(MissionScreenTest, ListIdsAboveTheRegularOnesAreEvents) {
 }
 
 TEST_F(MissionScreenTest, ARowJoinsTheServersProgressWithItsRowsAndAnUnknownOneStaysEmpty) {
-    const MissionBoxData extra = MissionBoxData::Make({{4, 1, 1}, 0, 1, false, -1});
+    const MissionBoxData extra = MissionBoxData::SetMissionBoxData({{4, 1, 1}, 0, 1, false, -1});
     EXPECT_TRUE(extra.IsExtraMission());
     EXPECT_EQ(extra.BodyText(), "From the Slime Tide.") << "an extra mission is told by its emblem's caption";
     ASSERT_EQ(extra.Items().size(), 2u);
     EXPECT_EQ(extra.JumpType(), MissionJumpType::Event);
 
-    const MissionBoxData unknown = MissionBoxData::Make({{3, 99, 1}, 5, 5, false, 0});
+    const MissionBoxData unknown = MissionBoxData::SetMissionBoxData({{3, 99, 1}, 5, 5, false, 0});
     EXPECT_TRUE(unknown.BodyText().empty());
     EXPECT_EQ(unknown.ProgressStr(), "0/0");
     EXPECT_FALSE(unknown.IsCleared());
