@@ -129,7 +129,10 @@ Quests:
   use: Windows/Info
   CommonInfoWindow: {questsContent: List}
   children:
-    List: {active: false, QuestListContent: }
+    List:
+      active: false
+      QuestListContent: {iconList: Quests}
+      children: {Quests: {EventQuestUI: {iconList: {prefab: Map/Event/QuestRow, folder: .}}}}
 )");
     // Closed while the request runs, and then while the player chooses.
     for (const bool answered : {false, true}) {
