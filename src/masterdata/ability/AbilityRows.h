@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AbilityEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 

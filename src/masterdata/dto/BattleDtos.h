@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <vector>
 

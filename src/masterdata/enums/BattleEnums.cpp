@@ -1,4 +1,4 @@
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
 
 namespace Tamsel {
 

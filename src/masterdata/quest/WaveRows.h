@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AbilityEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,11 @@
 #include "util/extensions/EnumEx.h"
 
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AbilityEnums.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/enums/SystemEnums.h"
 

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/combat/board/PanelPickUp.h"
 #include "battle/combat/skill/SkillAction.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "masterdata/skill/IPanelChangeMasterItems.h"
 
 #include <memory>

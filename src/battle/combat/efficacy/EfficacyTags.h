@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/util/UnitParams.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <memory>
 

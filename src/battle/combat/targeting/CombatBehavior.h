@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/targeting/CombatTargetModule.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/units/BattleUnit.h"
 #include "masterdata/battle/BattleRows.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/table/Rows.h"
 
 #include <optional>

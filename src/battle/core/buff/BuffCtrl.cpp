@@ -2,6 +2,7 @@
 
 #include "app/instances/StaticClassInScene.h"
 #include "battle/core/buff/BuffSetting.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "api/realtime/Entities.h"
 #include "battle/core/events/Bus.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AttackEnums.h"
 
 namespace Tamsel::Battle::Events {
 

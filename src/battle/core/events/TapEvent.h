@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/core/events/Bus.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AttackEnums.h"
 
 namespace Tamsel::Events {
 

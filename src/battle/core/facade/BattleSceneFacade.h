@@ -2,8 +2,9 @@
 
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include <memory>
 
 namespace Tamsel::Battle::Party {

@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 #include "battle/core/settings/OtherSettings.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/score/ScoreValues.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/Rows.h"
 

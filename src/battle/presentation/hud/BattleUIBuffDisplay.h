@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/table/Rows.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Engine {

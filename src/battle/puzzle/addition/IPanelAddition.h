@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -4,6 +4,7 @@
 #include "battle/puzzle/attachment/AttEfficacyCalclator.h"
 #include "battle/puzzle/attachment/BuffAttachmentBehavior.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
+#include "masterdata/enums/AbilityEnums.h"
 #include "util/extensions/EnumFlags.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -3,8 +3,10 @@
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
-#include "masterdata/enums/BattleEnums.h"
+#include "masterdata/enums/AttackEnums.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "sound/SoundAssets.h"
 
 #include <optional>

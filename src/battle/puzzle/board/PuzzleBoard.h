@@ -5,8 +5,8 @@
 #include "battle/core/events/TapEvent.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "util/flow/AccelValueCtrl.h"
 
 #include <deque>

@@ -3,8 +3,8 @@
 #include "Prelude.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/panel/PanelStatus.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "util/containers/ObjectPool.h"
 
 #include <array>

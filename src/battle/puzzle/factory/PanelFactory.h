@@ -4,8 +4,8 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel {
 class PrefabPooler;

@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 #include "app/settings/SpriteSettings.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "sound/SoundAssets.h"
 
 namespace Tamsel {

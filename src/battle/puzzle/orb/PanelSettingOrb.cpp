@@ -2,6 +2,7 @@
 
 #include "battle/puzzle/orb/PanelOrb.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/AbilityEnums.h"
 #include "util/pooling/IObjectGenerator.h"
 
 namespace Tamsel::Battle::Puzzle {

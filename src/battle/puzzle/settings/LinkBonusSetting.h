@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "sound/SoundAssets.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/BattleEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 // The weights of new panels and the formulas of points. Designers fill them; the defaults are fallbacks.
 
