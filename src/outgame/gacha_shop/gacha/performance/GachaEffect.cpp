@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
@@ -129,6 +130,7 @@ void GachaEffect::WhenCreated() {
 }
 
 void GachaEffect::WhenDestroyed() {
+    ReleasePrizePictures();
     ReleaseEquipment();
     if (const auto voices = CharacterVoiceController::Instance()) {
         for (const int characterId : _loadedVoices) {
@@ -188,6 +190,8 @@ void GachaEffect::LotteryEffectPrevLever(int gachaId, Tamsel::Rarity rarity, boo
 
 void GachaEffect::LotteryEffectFollowLever(int gachaId, std::vector<ItemID> items) {
     _items = std::move(items);
+    _prizePicturesThread.Stop();
+    _prizePicturesThread = StartRoutine(ReadyPrizePictures());
     const int count = static_cast<int>(_items.size());
     _loopCount = count;
     _gachaParams.assign(_items.size(), GachaParam{});
@@ -441,6 +445,61 @@ void GachaEffect::UpdateSwipeAnimation() {
 }
 
 // The reveals
+
+Routine GachaEffect::ReadyPrizePictures() {
+    ReleasePrizePictures();
+    // The loads answer in later frames, maybe after this performance has gone, so what they find is shared.
+    const auto pictures = std::make_shared<std::vector<std::shared_ptr<const Texture>>>();
+    const auto figuresWaited = std::make_shared<int>(0);
+    const auto add = [pictures](const Object& loaded) {
+        for (std::shared_ptr<const Texture>& picture : PackedPicturesOf(loaded)) {
+            pictures->push_back(std::move(picture));
+        }
+    };
+    for (const ItemID& item : _items) {
+        if (item.Category() == ItemCategory::Character &&
+            std::ranges::find(_heldFigures, item.ID()) == _heldFigures.end()) {
+            _heldFigures.push_back(item.ID());
+            ++*figuresWaited;
+            MasterDataManager::Instance().PCMaster().LoadSpine(item.ID(), 0,
+                                                               [add, figuresWaited](Ref<Skeleton> prefab) {
+                                                                   if (prefab) {
+                                                                       add(prefab->Owner());
+                                                                   }
+                                                                   --*figuresWaited;
+                                                               });
+        }
+    }
+    std::vector<std::string> loadedPaths;
+    for (const ItemID& item : _items) {
+        if (item.Category() != ItemCategory::Equipment) {
+            continue;
+        }
+        std::string path = Format(EquipmentPictureFormat, item.ID());
+        if (std::ranges::find(loadedPaths, path) != loadedPaths.end()) {
+            continue;
+        }
+        loadedPaths.push_back(path);
+        AssetBundleResourceCtrl<Sprite>& holder =
+            *_heldPictures.emplace_back(std::make_unique<AssetBundleResourceCtrl<Sprite>>());
+        co_await holder.LoadCoroutine(std::move(path));
+        if (const auto sprite = holder.Resource()) {
+            add(*sprite);
+        }
+    }
+    co_await Until([figuresWaited] { return *figuresWaited <= 0; });
+    // A half share of what a loading screen decodes, since the lever is stroked meanwhile.
+    co_await DecodePictures(std::move(*pictures), int64_t{1} << 19);
+}
+
+void GachaEffect::ReleasePrizePictures() {
+    for (const int characterId : std::exchange(_heldFigures, {})) {
+        MasterDataManager::Instance().PCMaster().UnloadSpine(characterId, 0);
+    }
+    for (const auto& holder : std::exchange(_heldPictures, {})) {
+        holder->Dispose();
+    }
+}
 
 Routine GachaEffect::GachaFirst() {
     _gachaParam._freeze = _saveFreeze;

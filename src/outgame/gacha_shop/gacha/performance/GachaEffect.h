@@ -134,6 +134,10 @@ private:
     void ReplaceDisplay(Routine routine);
     void ReleaseCharacter();
     void ReleaseEquipment();
+    // The prizes' figures and pictures are loaded while the lever waits and their pictures decoded a share a frame,
+    // so that no reveal decodes them in the frame that first shows them.
+    Routine ReadyPrizePictures();
+    void ReleasePrizePictures();
     void ShowDuplicate(int index);
 
     SwipeState _swipeState = SwipeState::None;
@@ -188,6 +192,9 @@ private:
     GachaParam _forceGachaParam;
     Ref<Camera> _gachaCamera;
     AssetBundleResourceCtrl<Sprite> _equipPicture;
+    std::vector<int> _heldFigures;
+    std::vector<std::unique_ptr<AssetBundleResourceCtrl<Sprite>>> _heldPictures;
+    RoutineHandle _prizePicturesThread;
     bool _finished = false;
 };
 
