@@ -170,6 +170,11 @@ void LineScenarioManager::ScenarioUpdate() {
     if (_dynamicSceneCtrl) {
         _dynamicSceneCtrl->ScenarioUpdate(Time::Delta());
     }
+    // The release that belongs to an upper control's tap has come and gone, even when the row in play takes no taps:
+    // kept any longer, the mark would swallow the next tap meant for the story.
+    if (_isUpperUITap && _touchController && _touchController->IsReleaseMoment()) {
+        _isUpperUITap = false;
+    }
 }
 
 void LineScenarioManager::LoadStep() {

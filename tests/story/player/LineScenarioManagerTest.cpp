@@ -108,6 +108,20 @@ TEST_F(LineScenarioManagerTest, TheFirstTapShowsTheWholeLineAndTheSecondMovesOn)
     EXPECT_EQ(Index(), 2);
 }
 
+TEST_F(LineScenarioManagerTest, AnUpperControlsTapDuringARowThatTakesNoTapsLeavesTheNextLinesTapAlone) {
+    Play({Line("Go"), {.Command = "FadeIn"}, Line("Two"), Line("Three")});
+    ReadLine();
+    ASSERT_EQ(Index(), 1);
+    for (int press = 0; press < 3; ++press) {
+        TapUpper("Auto");
+    }
+    ASSERT_EQ(Player()->AutoState(), AutoState::None) << "round to where it began";
+    StepUntil([] { return Index() == 2; }, 5);
+    StepSeconds(1.5f);
+    Tap();
+    EXPECT_EQ(Index(), 3) << "the first tap on the line is the story's";
+}
+
 TEST_F(LineScenarioManagerTest, AutoWaitsItsTimeAfterEachLineIsWhole) {
     Play({Line("Go"), Line(LongLine), Line(LongLine), Line(LongLine)});
     ReadLine();
