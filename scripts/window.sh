@@ -221,6 +221,224 @@ try_first_taps() {
     done
 }
 
+# The opening battle as a new player fights it, for both the pilot's and the window's player of try_introduction.
+introduction_battle_journey() {
+    cat <<'END'
+switch login-rewards off
+wait "Start as a guest"
+tap "Start as a guest"
+wait scene Title
+wait "TAP TO START"
+wait 1
+tap over "TAP TO START"
+wait scene Puzzle
+wait "Slimes, spilling"
+wait 1.5
+tap "Slimes, spilling"
+wait "Tap the red panel I frame"
+wait 1
+wait gone "Tap the red panel I frame"
+wait Focus/Hole
+wait 0.5
+tap Focus/Hole
+wait gone Focus/Hole
+wait "That filled the fever gauge"
+wait 1
+wait gone "That filled the fever gauge"
+wait Focus/Hole
+wait 0.5
+tap Focus/Hole
+wait gone Focus/Hole
+wait "Well struck!"
+wait gone "Well struck!"
+timeout 120
+play battle 60
+wait scene Introduction
+END
+}
+
+# The pilot's way through the laboratory on the next start, whose screenshots show what each step of the window must
+# show: a tap on the stage for each line, the download without voices, the skip, one draw kept, a name and the
+# prologue.
+introduction_journey() {
+    cat <<'END'
+timeout 60
+wait "TAP TO START"
+wait 1
+shot lab-title.png
+tap over "TAP TO START"
+wait "That was a splendid first battle."
+wait 2
+shot welcome.png
+tap 375,1000
+wait "The professor's helper."
+wait 2
+shot bolt.png
+tap 375,1000
+wait "a little more data"
+wait 2
+shot data.png
+tap 375,1000
+wait "Without voices"
+wait 1
+shot download.png
+tap "Without voices"
+tap "OK"
+wait "Meanwhile have a look around!"
+wait 2
+shot look.png
+tap 375,1000
+wait "to hear what it stands for."
+wait 2
+shot signs.png
+tap 375,1000
+wait "Tap SKIP once the data has arrived."
+wait 2
+shot narration.png
+tap 375,1000
+wait "Data ready!"
+wait "Skip"
+wait 1
+shot walk.png
+tap "Skip"
+wait "Now for your first companion."
+wait 2
+shot companion.png
+tap 375,1000
+wait "who fights beside you."
+wait 2
+shot machine.png
+tap 375,1000
+wait "Draw"
+wait 1
+shot draw.png
+tap "Draw"
+wait Lever/Stone1
+wait 1.5
+shot lever.png
+press Lever/Stone1
+move Lever/Stone2
+move Lever/Stone3
+move Lever/Stone4
+move Lever/Stone5
+release
+wait Reveal/Plate/Name
+wait 2.5
+shot reveal.png
+tap 375,1000
+wait "Keep it"
+wait 1.5
+shot result.png
+tap "Keep it"
+wait "ナマエをテルミープリーズデース！！"
+wait 2
+shot ask-name.png
+tap 375,1000
+wait "Your name"
+wait 1
+shot name.png
+tap Field
+type Ada
+tap "OK"
+wait "オールクリア"
+wait 2
+shot ready.png
+tap 375,1000
+wait "The prologue"
+wait 1
+shot prologue.png
+tap "Yes"
+wait "ダイボウケンのハジマリデース！"
+wait 2
+shot departure.png
+tap 375,1000
+wait "ｉｔデース"
+wait 2
+shot last-line.png
+tap 375,1000
+wait scene Home
+END
+}
+
+# lab_click WINDOW X Y: the pointer goes there first and the click follows a moment later, as a finger would come
+# down there; a press that came with the jump would drag the finger across the stage, which walks.
+lab_click() {
+    local x y
+    read -r x y < <(canvas_point "$1" "$2" "$3")
+    xdotool mousemove --window "$1" "$x" "$y"
+    sleep 0.2
+    xdotool click 1
+}
+
+# lab_tap WINDOW: a tap on the laboratory's stage, a second after the line before it has come to look whole.
+lab_tap() {
+    sleep 1
+    lab_click "$1" 375 1000
+}
+
+# try_introduction: a new player's laboratory in a window of 540 x 960, by the mouse and the keyboard, step by step as
+# the pilot goes. The pilot fights the opening battle on two data folders alike, the window's and its own; the window
+# then starts on its folder, as a player does after the battle, and goes through the laboratory's lines, the download,
+# the skip, the draw's lever and reveal, the name, typed, and the prologue to the last line. The draw's prize is the
+# server's roll, so the steps of the draw look at its controls alone.
+try_introduction() {
+    local folder=$root/build/window/introduction data status=0
+    mkdir -p "$folder"
+    say "Playing the introduction in the pilot and then in a window"
+    for data in "$folder/data" "$folder/pilot-data"; do
+        introduction_battle_journey | "$root/play" --pilot - --seed 1 --data "$data" --shots "$folder/battle" \
+            >"$folder/battle.txt" 2>&1 || {
+            echo "The pilot did not fight the opening battle; see $folder/battle.txt." >&2
+            return 1
+        }
+    done
+    introduction_journey | "$root/play" --pilot - --seed 1 --data "$folder/pilot-data" --window 540x960 \
+        --shots "$folder/pilot" >"$folder/pilot.txt" 2>&1 || {
+        echo "The pilot did not go through the laboratory; see $folder/pilot.txt." >&2
+        return 1
+    }
+    open_game "$folder/log.txt" --data "$folder/data" --window 540x960
+    if [[ -z $window ]]; then
+        echo "No window opened; see $folder/log.txt." >&2
+        return 1
+    fi
+    # A line may look whole a few letters early: the tap that ends it waits a moment.
+    local stage=(lab_tap "$window")
+    window_step lab-title 1120 1220 true &&
+        window_step welcome 160 370 lab_click "$window" 375 918 &&
+        window_step bolt 160 370 "${stage[@]}" &&
+        window_step data 160 370 "${stage[@]}" &&
+        window_step download 250 1050 "${stage[@]}" || status=1
+    if ((status == 0)); then
+        # Without the voices, and OK.
+        lab_click "$window" 375 766
+        sleep 0.5
+        window_step look 160 370 lab_click "$window" 375 918 &&
+            window_step signs 160 370 "${stage[@]}" &&
+            window_step narration 160 370 "${stage[@]}" &&
+            window_step walk 0 110 "${stage[@]}" &&
+            window_step companion 160 370 lab_click "$window" 626 66 &&
+            window_step machine 160 370 "${stage[@]}" &&
+            window_step draw 1130 1260 "${stage[@]}" &&
+            window_step lever 540 1270 lab_click "$window" 375 1194 &&
+            window_step reveal 1160 1220 drag "$window" 375 628 375 1188 &&
+            window_step result 1100 1240 "${stage[@]}" &&
+            window_step ask-name 160 370 lab_click "$window" 545 1170 &&
+            window_step name 440 820 "${stage[@]}" || status=1
+    fi
+    if ((status == 0)); then
+        lab_click "$window" 375 660
+        sleep 0.5
+        xdotool type --window "$window" --delay 100 Ada
+        window_step ready 160 370 lab_click "$window" 375 774 &&
+            window_step prologue 480 820 "${stage[@]}" &&
+            window_step departure 160 370 lab_click "$window" 517 734 &&
+            window_step last-line 160 370 "${stage[@]}" || status=1
+    fi
+    close_game || status=1
+    return "$status"
+}
+
 # try_first_start: a new player in a window of 540 x 960 with the mouse alone, against a development server without
 # the day's login windows, step by step as the pilot goes: the welcome, "Start as a guest", the download, the title,
 # home, a drag across the banners, the footer's "Quests" to the story map, Escape back home and the first clicks after
@@ -349,8 +567,10 @@ try_window() {
     echo "The gallery answered the mouse; its pictures are in $folder."
 
     try_first_start || status=1
+    try_introduction || status=1
     kill "$display_pid" 2>/dev/null || true
     wait "$display_pid" || true
-    ((status == 0)) || fail "A first start did not go through in a window."
+    ((status == 0)) || fail "A first start or the introduction did not go through in a window."
     echo "A new player went from the welcome to the map and back in a window, and was the same player after a restart."
+    echo "A new player went through the introduction's laboratory in a window, from its title to home."
 }

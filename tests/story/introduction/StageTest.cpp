@@ -346,6 +346,15 @@ TEST_F(IntroductionStage, AFlickStartsTheWalkWhichTurnsAtItsStartAndStopsWithThe
 
     walk->Dispose();
     EXPECT_TRUE(walk->IsEnd());
+
+    // A finger still down from the tap that ended the line before rests where it is when the walk begins.
+    touch.Step(true, {400, 100, 0}, false);
+    auto again = std::make_shared<FreeMoveCommand>();
+    again->Run();
+    touch.Step(true, {400, 100, 0}, false);
+    again->Update();
+    EXPECT_EQ(again->Velocity(), 0);
+    again->Dispose();
     EXPECT_FALSE(velisse->IsAdjustingPosition()) << "free to leave the walking area again";
 }
 

@@ -129,6 +129,7 @@ void FreeMoveCommand::EnterMove() {
     _tap = TapEvent::Instance()->OnTap.Add(
         Bind(this, [this](Ref<TouchableObject> tapped, Vec3 point) { OnTap(tapped, point); }));
     _beginPosition = _currentPosition = _previousPosition = Vec2(0);
+    _hasPrevious = false;
     _velocity = 0;
 }
 
@@ -176,6 +177,9 @@ void FreeMoveCommand::MoveRule() {
         _velocity = 0;
     } else if (!touch->IsTouch(true)) {
         _velocity = 0;
+    } else if (!_hasPrevious) {
+        // A finger still down from the tap before the walk began has nothing to have moved from yet: it rests.
+        _beginPosition = _currentPosition = position;
     } else {
         _currentPosition = position;
         if (std::abs(_velocity) <= std::numeric_limits<float>::epsilon()) {
@@ -200,6 +204,7 @@ void FreeMoveCommand::MoveRule() {
         velisse->Velocity = {_velocity, 0};
     }
     _previousPosition = _currentPosition;
+    _hasPrevious = touch->IsTouch(true);
 }
 
 void FreeMoveCommand::OnTap(const Ref<TouchableObject>& tapped, Vec3) {

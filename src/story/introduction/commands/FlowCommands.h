@@ -80,6 +80,8 @@ private:
     Vec2 _beginPosition{0};
     Vec2 _currentPosition{0};
     Vec2 _previousPosition{0};
+    /// The finger was read on the stage in the frame before.
+    bool _hasPrevious = false;
     float _velocity = 0;
     Direction _prevDirection = Direction::Left;
     Subscription _tap;

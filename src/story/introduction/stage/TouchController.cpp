@@ -13,7 +13,8 @@ void TouchController::EachFrame() {
     Vec3 position{0};
     if (Input::TouchCount() > 0) {
         const Touch& touch = Input::Touches().front();
-        down = !touch.IsOver();
+        // A click that goes down and up within one frame is down for that frame, so that it is a tap all the same.
+        down = !touch.IsOver() || Input::PointerWentDown();
         position = Vec3(touch.position, 0);
     } else if (Input::PointerWentDown() || Input::PointerIsDown()) {
         down = true;
