@@ -56,6 +56,8 @@ Routine TermEventEntransManager::Ready(int mapId, std::shared_ptr<MapDto> dto) {
         const Ref<UICharaIcon> icon = Instantiate(_specials._prefab, _specials._folder);
         icon->Owner().SetActive(true);
         icon->SetCharacter(row->CharacterId, 0);
+        // The icon names who rings more, not how strong the player's own is.
+        icon->SetLevel(std::nullopt);
         _icons.push_back(icon);
     }
 }
