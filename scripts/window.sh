@@ -572,5 +572,5 @@ try_window() {
     wait "$display_pid" || true
     ((status == 0)) || fail "A first start or the introduction did not go through in a window."
     echo "A new player went from the welcome to the map and back in a window, and was the same player after a restart."
-    echo "A new player went through the introduction's laboratory in a window, from its title to home."
+    echo "A new player went through the introduction's laboratory in a window, from its title to its last line."
 }
