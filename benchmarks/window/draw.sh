@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ten draw in a real window on a virtual display with Mesa's software renderer: a player made by the pilot (past
-# the introduction, at home) opens the draws, draws ten, strokes the lever and taps through
-# the reveals to the prize window. The window says every second how many frames it showed and the longest gap between
+# the introduction, at home) opens the draws, draws ten, strokes the lever, taps through the reveals and skips to
+# the prize window. The window says every second how many frames it showed and the longest gap between
 # two. Everything goes to build/window-draw (or $1): steps.txt, log.txt, a screenshot after each step, summary.txt.
 #   benchmarks/window/draw.sh [FOLDER]     with SIZE=540x960 by default
 set -uo pipefail
@@ -129,11 +129,14 @@ stamp "release"
 xdotool mouseup 1
 sleep 1.5
 shot first-reveal
-for ((reveal = 1; reveal < 10; reveal++)); do
-    sleep 1.5
+# A reveal takes a tap once it has stood for a second and a half.
+for ((reveal = 1; reveal <= 10; reveal++)); do
+    sleep 2.5
     click 375 1000 0 "reveal-$reveal"
 done
-sleep 4
+# Skip goes on to the next prize of the highest rarity or, after the last, to the prize window.
+click 632 79 3 skip
+click 632 79 6 skip
 shot prizes
 stamp "draw ends"
 [[ -n ${profiler:-} ]] && kill -INT "$profiler" && wait "$profiler"
