@@ -1,14 +1,16 @@
+#include "app/main/GameMainManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "story/talk/TalkUI.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
-#include "support/MainSceneTest.h"
+#include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 namespace {
 
-class TutorialGuideTest : public Testing::MainSceneTest {
+class TutorialGuideTest : public Testing::PlayerTest {
 protected:
     static Ref<TutorialGuideUI> Ui() {
         for (const Ref<Node>& root : Scenes::RootsOf(TutorialGuideManager::SceneName)) {
@@ -46,15 +48,30 @@ TEST_F(TutorialGuideTest, AMessageTakesTwoTapsAndAWaitEndsWhenItsTagIsReleased) 
     Step(3);
     EXPECT_FALSE(TutorialGuideManager::IsPlaying());
     EXPECT_FALSE(Scenes::IsValid(TutorialGuideManager::SceneName));
+    EXPECT_TRUE(Player().DispTutorialYet("Home")) << "a first-visit guide is shown once";
 }
 
 TEST_F(TutorialGuideTest, AGuideWithoutAScriptEndsAndLetsTheNextOneStart) {
     RunToEnd(TutorialGuideManager::Start(Guide(99)));
     Step(4);
     EXPECT_FALSE(TutorialGuideManager::IsPlaying());
+    EXPECT_FALSE(Player().DispTutorialYet("Home")) << "a guide that could not play may come again";
     RunToEnd(TutorialGuideManager::Start(Guide(1)));
     Step(3);
     EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+}
+
+TEST_F(TutorialGuideTest, AGuideStartedAsTheLastOneEndsPlaysInASceneOfItsOwn) {
+    RunToEnd(TutorialGuideManager::Start(Guide(1)));
+    Step(3);
+    // The first guide's scene goes at the end of the frame; the next guide must not be played in it.
+    TutorialGuideManager::Exit();
+    RunToEnd(TutorialGuideManager::Start(Guide(1)));
+    Step(3);
+    EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+    const Ref<TutorialGuideUI> ui = Ui();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->Talk->Owner().ActiveInHierarchy());
 }
 
 } // namespace

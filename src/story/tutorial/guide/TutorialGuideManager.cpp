@@ -14,6 +14,8 @@ struct Running {
     std::optional<TutorialMaster> master;
     /// Tells one guide's end from that of a guide before it.
     int serial = 0;
+    /// A root of the guide scene that an ended guide has let go, until the scene is gone at the end of the frame.
+    Ref<Node> leaving;
 };
 
 PerRun<Running> running;
@@ -30,6 +32,8 @@ Routine TutorialGuideManager::Start(TutorialMaster master) {
 
 Routine TutorialGuideManager::StartGuide(int guideId, int serial) {
     _isPlaying = true;
+    // A guide that starts as the last one ends waits for its scene to go and plays in a new one.
+    co_await While([] { return static_cast<bool>(running->leaving); });
     if (!Scenes::IsValid(SceneName)) {
         Scenes::Load(SceneName, Scenes::LoadMode::Additive);
     }
@@ -94,6 +98,9 @@ void TutorialGuideManager::Exit() {
         }
     }
     if (Scenes::IsValid(SceneName)) {
+        if (const auto roots = Scenes::RootsOf(SceneName); !roots.empty()) {
+            running->leaving = roots.front();
+        }
         Scenes::Unload(SceneName);
     }
     running->instance.reset();
