@@ -44,7 +44,11 @@ constexpr char FourAnswer[] = R"({"QuestStartId": "run-9", "Party": [
 
 class BattleSceneTest : public Testing::PlayerTest {
 protected:
-    BattleSceneTest() { quest = QuestMasterItemEx::Find(10, 1001, 100101); }
+    BattleSceneTest() {
+        quest = QuestMasterItemEx::Find(10, 1001, 100101);
+        // The guide that a new player meets in this quest's battle has been shown: these tests are about the battle.
+        GameMainManager::Instance()->UserData()->AddDispTutorial("firstcleartutrial" + std::to_string(quest->QuestId));
+    }
 
     /// Starts the quest from a node of its own, as a screen would.
     Ref<BattleJumper> Start(Cell<std::vector<bool>> results) {
