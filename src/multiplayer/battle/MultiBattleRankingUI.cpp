@@ -176,8 +176,7 @@ void MultiBattleRankingUI::Open() {
 }
 
 void MultiBattleRankingUI::Load() {
-    // TODO(multiplayer): with an event manager, put OnRankingLoaded once on its OnRankingUpdated and
-    // SendRankingRequest.
+    // TODO(multiplayer): put OnRankingLoaded once on the event manager's OnRankingUpdated; SendRankingRequest.
 }
 
 void MultiBattleRankingUI::OnRankingLoaded(const Message::RankingResponse& ranking) {
@@ -199,8 +198,7 @@ DESCRIBE(MultiBattleRankingContents) {
 }
 
 void MultiBattleRankingContents::WhenEnabled() {
-    // TODO(multiplayer): with an event manager, make the list from _ui under this node once and Open it with the
-    // manager.
+    // TODO(multiplayer): with an event manager, make the list from _ui here once and Open it with the manager.
 }
 
 void MultiBattleRankingContents::WhenDisabled() {

@@ -90,8 +90,7 @@ void MultiContinueContents::WhenCreated() {
 void MultiContinueContents::Ready(float freeContinue, Row<RefQuestMaster> quest) {
     _deside = Result::None;
     ApplyMyRank(nullptr, 0);
-    // TODO(multiplayer): with an event manager, put OnRankingUpdate once on its OnRankingUpdated and
-    // SendRankingRequest.
+    // TODO(multiplayer): put OnRankingUpdate once on the event manager's OnRankingUpdated; SendRankingRequest.
 
     if (const Ref<Battle::BattleManager> battle = Battle::BattleManager::Instance(); !quest && battle) {
         quest = battle->Quest;
