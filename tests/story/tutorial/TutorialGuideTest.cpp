@@ -61,6 +61,25 @@ TEST_F(TutorialGuideTest, AGuideWithoutAScriptEndsAndLetsTheNextOneStart) {
     EXPECT_TRUE(TutorialGuideManager::IsPlaying());
 }
 
+TEST_F(TutorialGuideTest, AGuideStopsAtAControlThatIsNotThereAndLeavesTheScreenUsable) {
+    // Were the wait after the tap played, its catcher would hold the screen until a screen that never opens.
+    auto script = std::make_shared<TutorialGuideScript>();
+    script->Datas = {
+        {.Type = GuideType::Tap,
+         .Message = "Tap the gate.",
+         .ButtonInfo = {.Path = "Nowhere/Gate"},
+         .ScreenInfo = {.IsInterruptTap = false}},
+        {.Type = GuideType::Wait, .WaitInfo = {.Tag = WaitTag::ステージ演出}},
+    };
+    bundles->Provide(TutorialGuideScene::ScriptPath(50), script);
+    RunToEnd(TutorialGuideManager::Start(Guide(50)));
+    StepUntil([] { return !TutorialGuideManager::IsPlaying(); }, 10);
+    EXPECT_FALSE(TutorialGuideManager::IsWait(WaitTag::ステージ演出));
+    Step(2);
+    EXPECT_FALSE(Scenes::IsValid(TutorialGuideManager::SceneName));
+    EXPECT_FALSE(Player().DispTutorialYet("Home")) << "the guide may play again once its control is there";
+}
+
 TEST_F(TutorialGuideTest, AGuideStartedAsTheLastOneEndsPlaysInASceneOfItsOwn) {
     RunToEnd(TutorialGuideManager::Start(Guide(1)));
     Step(3);

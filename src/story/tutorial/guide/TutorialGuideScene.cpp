@@ -108,6 +108,7 @@ public:
         if (!UI->Frame->TargetObject()) {
             // The frame has logged why; with nothing to tap the step would never end.
             finished = true;
+            astray = true;
         }
         co_await Until([this] { return finished; });
         UI->Frame->Hide();
@@ -209,6 +210,12 @@ Routine TutorialGuideScene::RunScript(std::shared_ptr<const TutorialGuideScript>
     }
     for (const auto& command : commands) {
         co_await command->Run();
+        if (command->astray) {
+            // What follows the tap, such as a wait for the screen that it opens, would hold the screen for ever.
+            Log::Warning("{} stops at a control that is not there; it may play again", scriptPath);
+            End(false);
+            co_return;
+        }
     }
     End(true);
 }

@@ -44,6 +44,8 @@ public:
 
     GuideData Data;
     Ref<TutorialGuideUI> UI;
+    /// Set by a step that could not play as written; the steps after it count on it, so the guide stops there.
+    bool astray = false;
 
 protected:
     Routine Talk();
