@@ -49,6 +49,8 @@ public:
 
     bool IsAnimation() const { return isAnimation; }
     const Ref<Node>& TargetObject() const { return targetObject; }
+    /// Whether a tap on the target will be told: an event trigger without a pointer-up entry gives nothing to hook.
+    bool IsHooked() const { return targetObject && _hook.IsActive(); }
 
 private:
     /// The hole is exactly the frame; the frame stands this far outside the control.

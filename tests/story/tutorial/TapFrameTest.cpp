@@ -21,6 +21,7 @@ Screen:
   children:
     Target: {use: Common/Button, label: Go, pos: [0, -300]}
     Plain: {size: 100, pos: [0, 300], image: Common/Card}
+    Pressed: {size: 100, pos: [200, 300], image: Common/Card, EventTrigger: {}}
 )");
         target = screen->Find("Target");
         target->GetComponentInChildren<Button>()->OnClick.Add([this] { ++clicks; });
@@ -87,6 +88,12 @@ TEST_F(TapFrameTest, ATargetThatCannotBeUsedEndsTheShowAtOnce) {
     EXPECT_FALSE(frame->IsAnimation());
     EXPECT_FALSE(frame->TargetObject());
     EXPECT_FALSE(frame->Owner().Parent()->Find("Frame")->ActiveSelf()) << "no frame is shown";
+
+    RunToEnd(frame->Show(At(screen->Find("Pressed")->Path()), true));
+    EXPECT_TRUE(frame->TargetObject()) << "an event trigger is a target";
+    EXPECT_FALSE(frame->IsHooked()) << "but without a pointer-up entry no tap on it is heard";
+    RunToEnd(frame->Show(At(target->Path()), true));
+    EXPECT_TRUE(frame->IsHooked());
 }
 
 } // namespace

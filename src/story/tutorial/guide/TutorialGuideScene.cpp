@@ -105,8 +105,9 @@ public:
         co_await Talk();
         co_await Seconds(0.5f);
         co_await UI->Frame->Show(Data.ButtonInfo, true);
-        if (!UI->Frame->TargetObject()) {
-            // The frame has logged why; with nothing to tap the step would never end.
+        if (!UI->Frame->IsHooked()) {
+            // With nothing to tap the step would never end; the frame has logged why, unless the control found
+            // takes no tap that it could hear.
             finished = true;
             astray = true;
         }
