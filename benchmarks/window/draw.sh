@@ -94,14 +94,16 @@ click() {
     shot "$4"
 }
 
-# The window's clock is a day past the pilot's: a first start takes the day's login gifts and passport gift, so that
-# the second comes straight to home.
+# The window's clock is a day past the pilot's: a first start shows the day's login bonus, the welcome gift, the
+# passport gift and then the notices, each closed in turn, so that the second comes straight to home.
 say "The day's gifts in a $size window"
 open_window "$out/day-log.txt"
 sleep 8
 click 375 667 8 title
-click 375 1191 3 welcome-bonus
-click 375 739 5 passport
+click 375 1191 3 daily-bonus
+click 375 739 5 welcome-bonus
+click 375 739 4 passport
+click 375 797 4 notices
 close_window
 
 say "Drawing ten in a $size window"
