@@ -63,11 +63,12 @@ band_pixels() {
     echo $((${size%x*} * ${size#*x}))
 }
 
-# start_display FOLDER: a virtual display of its own, as DISPLAY; its process is display_pid.
+# start_display FOLDER [SCREEN]: a virtual display of its own (1280x1024 unless SCREEN says), as DISPLAY; its process
+# is display_pid.
 start_display() {
     local display_file tries
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >"$1/xvfb.txt" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$display_file" >"$1/xvfb.txt" 2>&1 &
     display_pid=$!
     for ((tries = 0; tries < 50; tries++)); do
         [[ ! -s $display_file ]] || break

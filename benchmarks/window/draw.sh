@@ -37,16 +37,9 @@ wait 2
 tree
 PILOT
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$display_file" >"$out/xvfb.txt" 2>&1 &
-xvfb=$!
-for ((i = 0; i < 50; i++)); do
-    [[ -s $display_file ]] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$display_file")
+start_display "$out" 1280x1280
+xvfb=$display_pid
 export LIBGL_ALWAYS_SOFTWARE=1
-rm -f "$display_file"
 
 start=$(date +%s.%N)
 since() { echo "$(date +%s.%N) - $1" | bc; }
@@ -146,29 +139,16 @@ close_window
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 
-python3 - "$out" >"$out/summary.txt" <<'PYTHON'
-import re, sys
+python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
+import sys
 out = sys.argv[1]
-steps = {}
-for line in open(f"{out}/steps.txt"):
-    at, what = line.strip().split(" ", 1)
-    steps.setdefault(what, float(at))
-opened = steps["window"]
-rows = []
-for line in open(f"{out}/log.txt"):
-    m = re.match(r"frames at (\d+) s: (\d+) in ([\d.]+) s, ([\d.]+) a second; ([\d.]+) ms apart at most; "
-                 r"work ([\d.]+) ms a frame, ([\d.]+) ms at most", line)
-    if m:
-        rows.append([float(x) for x in m.groups()])
-def phase(name, begin, end):
-    chosen = [r for r in rows if begin <= r[0] + opened <= end]
-    if not chosen:
-        return print(f"{name}: no report")
-    frames, seconds = sum(r[1] for r in chosen), sum(r[2] for r in chosen)
-    print(f"{name}: {frames:.0f} frames in {seconds:.1f} s, {frames / seconds:.1f} a second, the slowest second "
-          f"{min(r[3] for r in chosen):.1f}; frames {max(r[4] for r in chosen):.0f} ms apart at most, "
-          f"{sum(r[4] > 50 for r in chosen)} of {len(chosen)} seconds with a gap over 50 ms; the game's work "
-          f"{sum(r[5] * r[1] for r in chosen) / frames:.1f} ms a frame, {max(r[6] for r in chosen):.0f} ms at most")
+sys.dont_write_bytecode = True
+sys.path.insert(0, sys.argv[2])
+import report
+
+run = report.Run(out)
+steps, opened = run.steps, run.opened
+phase = run.phase
 phase("the lever to the prize window", steps["lever begins"], steps["draw ends"])
 phase("the lever's release and first reveal", steps["release"] - 1, steps["release"] + 3)
 PYTHON
