@@ -421,7 +421,7 @@ try_introduction() {
             window_step companion 160 370 lab_click "$window" 626 66 &&
             window_step machine 160 370 "${stage[@]}" &&
             window_step draw 1130 1260 "${stage[@]}" &&
-            window_step lever 540 1270 lab_click "$window" 375 1194 &&
+            window_step lever 900 1300 lab_click "$window" 375 1194 &&
             window_step reveal 1160 1220 drag "$window" 375 628 375 1188 &&
             window_step result 1100 1240 "${stage[@]}" &&
             window_step ask-name 160 370 lab_click "$window" 545 1170 &&
