@@ -258,6 +258,18 @@ TEST_F(IntroductionProcess, ASkipWithoutABarrierEndsTheScriptAfterTheCurrentBatc
     EXPECT_FALSE(routine.IsRunning());
 }
 
+TEST_F(IntroductionProcess, ASkipWhoseBarrierHasAlreadyPlayedStopsThereAndPlayGoesOn) {
+    commands.push_back(CommandFactory::Create("SkipAllow", {"false"}));
+    Add("A", true, false);
+    Add("B", false, false);
+    const auto process = Start();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"run A"}));
+    EXPECT_TRUE(process->Skip());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dispose A"}));
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dispose A", "run B", "dispose B"})) << "what follows was not marked";
+}
+
 TEST_F(IntroductionProcess, ATimerCountsDownOnTheProcessUpdate) {
     commands.push_back(CommandFactory::Create("Timer", {"0.5"}));
     Add("After", false, false);

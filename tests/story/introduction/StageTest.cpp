@@ -1,6 +1,9 @@
+#include "engine/animation/Animator.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "story/introduction/characters/CharacterModel.h"
 #include "story/introduction/commands/CameraCommands.h"
@@ -315,6 +318,47 @@ TEST_F(IntroductionStage, ATapGoesToTheNearestObjectUnderIt) {
         << "the sign over the background, and the background alone elsewhere";
 }
 
+TEST_F(IntroductionStage, ATappedSignExplainsItselfWhileTheWalkWaitsWithTheSkipOutOfReach) {
+    const auto velisse = LoadVelisse();
+    velisse->Show();
+    velisse->SetDirection(Direction::Left);
+    // The sign's own script turns her round and takes half a second.
+    const auto about = std::make_shared<TextAsset>("Command\nCharacterDirection,Velisse,Right\nTimer,0.5\n");
+    settings.PanelAllSetting.IconPrefabs = {
+        Resources::Load<Node>("Introduction/Panels/ScenarioIcon")->GetComponent<ScenarioPanelIcon>()};
+    settings.PanelAllSetting.IconSettings = {{.Position = {2, 1}, .CsvAsset = {.CsvFile = about}}};
+    const Ref<PanelStorage> panels = stage->Find("Panels")->GetComponent<PanelStorage>();
+    panels->Init(settings.PanelAllSetting);
+    panels->ShowAll();
+    StepSeconds(0.2f);
+    const Ref<FrontUI> front = UIController::Instance()->Front;
+    front->ShowSkipButton();
+    const Ref<Node> swipe = stage->Find("Interface/Swipe");
+
+    auto walk = std::make_shared<FreeMoveCommand>();
+    walk->Run();
+    EXPECT_TRUE(swipe->ActiveSelf());
+    TapEvent::Instance()->TapAt({2, 1, 0});
+    EXPECT_EQ(walk->CurrentState(), FreeMoveCommand::State::Explain);
+    EXPECT_FALSE(swipe->ActiveSelf());
+    EXPECT_FALSE(front->SkipButton().Enable()) << "the skip waits for the explanation";
+    StepSeconds(0.3f);
+    EXPECT_EQ(velisse->GetDirection(), Direction::Right) << "the sign's script plays";
+    EXPECT_EQ(walk->CurrentState(), FreeMoveCommand::State::Explain);
+
+    StepSeconds(0.5f);
+    EXPECT_EQ(walk->CurrentState(), FreeMoveCommand::State::Move);
+    EXPECT_TRUE(swipe->ActiveSelf());
+    EXPECT_TRUE(front->SkipButton().Enable());
+    EXPECT_EQ(velisse->GetDirection(), Direction::Left) << "she faces as she did before the sign";
+
+    TapEvent::Instance()->TapAt({0, 5, 0});
+    EXPECT_EQ(walk->CurrentState(), FreeMoveCommand::State::Move) << "the background explains nothing";
+    walk->Dispose();
+    EXPECT_FALSE(front->IsSkipButtonShown());
+    EXPECT_FALSE(swipe->ActiveSelf());
+}
+
 TEST_F(IntroductionStage, AFlickStartsTheWalkWhichTurnsAtItsStartAndStopsWithTheFinger) {
     const auto velisse = LoadVelisse();
     velisse->Show();
@@ -382,6 +426,47 @@ TEST_F(IntroductionStage, ALineWaitsForItsTextThenForATapAndLeavesTheCharacterAt
     EXPECT_FALSE(running.IsRunning()) << "a line that nobody waits for";
     StepSeconds(2);
     EXPECT_EQ(talk->Scenario, "Still here.") << "stays in the balloon when it is not to be cleared";
+}
+
+TEST_F(IntroductionStage, AWaitingMotionEndsWhenItHasPlayedOrAtOnceWhenItNeverWould) {
+    const auto velisse = LoadVelisse();
+    velisse->Show();
+    // The motion that plays already, and a clip that the body lacks, would never report an end.
+    for (const std::string motion : {"Idle", "Nowhere"}) {
+        velisse->SetMotion("Idle", nullptr);
+        Play({{"CharacterMotion", "Velisse", motion, "Jump", "True"}}, 0.1f);
+        EXPECT_FALSE(running.IsRunning()) << motion;
+        EXPECT_EQ(velisse->Player()->CurrentMotion(), "Jump") << "the next motion follows, as at an end";
+    }
+    velisse->SetMotion("Idle", nullptr);
+    Play({{"CharacterMotion", "Velisse", "Jump", "Idle", "True"}}, 0.3f);
+    EXPECT_TRUE(running.IsRunning()) << "a jump takes its time";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_EQ(velisse->Player()->CurrentMotion(), "Idle");
+
+    // A line that waits for its motion but plays none ends with its text and its tap.
+    const auto line = Play({{"CharacterTalkFaceMotion", "Velisse", "Hm.", "", "", "null", "", "", "True"}}, 1);
+    EXPECT_TRUE(running.IsRunning());
+    Frame(line, true);
+    Frame(line);
+    EXPECT_FALSE(running.IsRunning());
+}
+
+TEST_F(IntroductionStage, TheBalloonIsPutAwayAndBroughtBackAndWindowsOpenAndClose) {
+    const Ref<Animator> balloon = UIController::Instance()->Talk->GetComponent<Animator>();
+    Play({{"TalkHide"}});
+    EXPECT_TRUE(balloon->CurrentState().IsName("Hide"));
+    Play({{"TalkShow"}});
+    EXPECT_TRUE(balloon->CurrentState().IsName("Show"));
+
+    const Ref<Node> window = stage->Find("Interface/Windows/Monitor");
+    Play({{"WindowOpen", "Monitor", "Isles"}});
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_TRUE(window->GetComponent<Image>()->GetSprite()) << "the isles' picture";
+    Play({{"WindowClose"}});
+    Step(2);
+    EXPECT_FALSE(window->ActiveSelf()) << "hidden once it has closed";
 }
 
 TEST_F(IntroductionStage, ATimerThatAllowsItIsCutShortByATap) {

@@ -175,6 +175,8 @@ public:
     void AddPosition(float dx, float dy);
     void SetMotion(const std::string& name, Action<> callback) override;
     void SetFace(const std::string& name) override;
+    /// Whether a motion of this name, set now, would report its end; never for a character without a body.
+    bool WillReportMotionEnd(const std::string& name) const { return _player && _player->WillReportEnd(name); }
     void ShowBalloon(std::shared_ptr<const Sprite> sprite);
     void HideBalloon();
     void SetSortingOrder(int order);

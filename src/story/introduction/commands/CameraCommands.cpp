@@ -11,30 +11,31 @@ Ref<CameraController> Camera() {
 
 } // namespace
 
-void CameraMoveCommand::BindArgs(ArgBinder& args) {
+void CameraMoveCommandBase::BindArgs(ArgBinder& args) {
     args.Arg(0, X, "X座標");
     args.Arg(1, Y, "Y座標");
-    args.Arg(2, Time, "時間");
     args.Arg(3, Wait, "待つかどうか");
     args.Arg(4, Group, "グループ");
+}
+
+void CameraMoveCommand::BindArgs(ArgBinder& args) {
+    CameraMoveCommandBase::BindArgs(args);
+    args.Arg(2, Time, "時間");
 }
 
 void CameraMoveCommand::Run() {
     Camera()->LookAt(nullptr, Vec3(0));
-    Camera()->MoveTo({X, Y, 0}, Time, Bind(this, [this] { _finished = true; }));
+    Camera()->MoveTo({X, Y, 0}, Time, Finisher());
 }
 
 void CameraMoveSpeedCommand::BindArgs(ArgBinder& args) {
-    args.Arg(0, X, "X座標");
-    args.Arg(1, Y, "Y座標");
+    CameraMoveCommandBase::BindArgs(args);
     args.Arg(2, Speed, "速度");
-    args.Arg(3, Wait, "待つかどうか");
-    args.Arg(4, Group, "グループ");
 }
 
 void CameraMoveSpeedCommand::Run() {
     Camera()->LookAt(nullptr, Vec3(0));
-    Camera()->MoveAtSpeed({X, Y, 0}, Speed, Bind(this, [this] { _finished = true; }));
+    Camera()->MoveAtSpeed({X, Y, 0}, Speed, Finisher());
 }
 
 void CameraLookAtCommand::BindArgs(ArgBinder& args) {
@@ -56,31 +57,29 @@ void CameraAnimationCommand::Run() {
     Camera()->PlayAnimation(Animation);
 }
 
-void CameraZoomCommand::BindArgs(ArgBinder& args) {
+void CameraZoomCommandBase::BindArgs(ArgBinder& args) {
     args.Arg(0, Zoom, "倍率");
-    args.Arg(1, Time, "時間");
     args.Arg(2, Wait);
     args.Arg(3, Group);
 }
 
-void CameraZoomCommand::Run() {
-    ZoomOver(Time);
+void CameraZoomCommandBase::ZoomOver(float seconds) {
+    Camera()->ZoomTween(Zoom, seconds, Finisher());
 }
 
-void CameraZoomCommand::ZoomOver(float seconds) {
-    Camera()->ZoomTween(Zoom, seconds, Bind(this, [this] { _finished = true; }));
-}
-
-void CameraZoomCommand::Dispose() {
+void CameraZoomCommandBase::Dispose() {
     Command::Dispose();
     Camera()->SetZoom(Zoom);
 }
 
+void CameraZoomCommand::BindArgs(ArgBinder& args) {
+    CameraZoomCommandBase::BindArgs(args);
+    args.Arg(1, Time, "時間");
+}
+
 void CameraZoomSpeedCommand::BindArgs(ArgBinder& args) {
-    args.Arg(0, Zoom, "倍率");
+    CameraZoomCommandBase::BindArgs(args);
     args.Arg(1, Speed, "速度");
-    args.Arg(2, Wait);
-    args.Arg(3, Group);
 }
 
 } // namespace Tamsel::Introduct

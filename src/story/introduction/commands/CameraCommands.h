@@ -6,44 +6,34 @@
 
 namespace Tamsel::Introduct {
 
-class CameraMoveCommand final : public Command {
+/// A move of the camera to a point, which ends when the camera arrives; a skip lets it run on to its target. The
+/// third argument says how long the move takes.
+class CameraMoveCommandBase : public WaitingCommand<Command> {
 public:
     float X = 0;
     float Y = 0;
-    float Time = 0;
-    bool Wait = false;
-    bool Group = false;
-
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
-    void Run() override;
-    bool IsEnd() const override { return _finished; }
 
 protected:
+    /// The point, the wait and the group; the third argument is the subclass's.
     void BindArgs(ArgBinder& args) override;
-
-private:
-    bool _finished = false;
 };
 
-class CameraMoveSpeedCommand final : public Command {
+class CameraMoveCommand final : public CameraMoveCommandBase {
 public:
-    float X = 0;
-    float Y = 0;
-    float Speed = 0;
-    bool Wait = false;
-    bool Group = false;
-
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
+    float Time = 0;
     void Run() override;
-    bool IsEnd() const override { return _finished; }
 
 protected:
     void BindArgs(ArgBinder& args) override;
+};
 
-private:
-    bool _finished = false;
+class CameraMoveSpeedCommand final : public CameraMoveCommandBase {
+public:
+    float Speed = 0;
+    void Run() override;
+
+protected:
+    void BindArgs(ArgBinder& args) override;
 };
 
 class CameraLookAtCommand final : public Command {
@@ -75,30 +65,30 @@ protected:
     void BindArgs(ArgBinder& args) override { args.Arg(0, Animation, "アニメーション"); }
 };
 
-/// A zoom over a time. A skip sets the factor at once; a tween under way writes on until it ends.
-class CameraZoomCommand : public Command {
+/// A zoom to a factor, which ends with its tween. A skip sets the factor at once; a tween under way writes on until it
+/// ends.
+class CameraZoomCommandBase : public WaitingCommand<Command> {
 public:
     float Zoom = 0;
-    float Time = 0;
-    bool Wait = false;
-    bool Group = false;
-
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
-    void Run() override;
-    bool IsEnd() const override { return _finished; }
     void Dispose() override;
 
 protected:
+    /// The factor, the wait and the group; the second argument is the subclass's.
     void BindArgs(ArgBinder& args) override;
     void ZoomOver(float seconds);
+};
 
-private:
-    bool _finished = false;
+class CameraZoomCommand final : public CameraZoomCommandBase {
+public:
+    float Time = 0;
+    void Run() override { ZoomOver(Time); }
+
+protected:
+    void BindArgs(ArgBinder& args) override;
 };
 
 /// Hands its speed on as the zoom's time, as the scripts that use it expect.
-class CameraZoomSpeedCommand final : public CameraZoomCommand {
+class CameraZoomSpeedCommand final : public CameraZoomCommandBase {
 public:
     float Speed = 0;
     void Run() override { ZoomOver(Speed); }

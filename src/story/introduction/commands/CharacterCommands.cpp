@@ -78,15 +78,23 @@ void CharacterMotionCommand::Run() {
         _finished = true;
         return;
     }
-    model->SetMotion(Motion, Bind(this, [this] {
-                         if (const auto character = Model(false); character && !NextMotion.empty()) {
-                             character->SetMotion(NextMotion, nullptr);
-                         }
-                         _finished = true;
-                     }));
+    if (model->WillReportMotionEnd(Motion)) {
+        model->SetMotion(Motion, Bind(this, &CharacterMotionCommand::OnMotionEnded));
+    } else {
+        // The body would never say that this motion has ended: it ends now, as it would at its end.
+        model->SetMotion(Motion, nullptr);
+        OnMotionEnded();
+    }
     if (!SoundCueName.empty()) {
         SeManager::Instance()->PlayIntroduction(SoundCueName);
     }
+}
+
+void CharacterMotionCommand::OnMotionEnded() {
+    if (const auto character = Model(false); character && !NextMotion.empty()) {
+        character->SetMotion(NextMotion, nullptr);
+    }
+    _finished = true;
 }
 
 void CharacterMotionCommand::Dispose() {
@@ -106,8 +114,12 @@ void CharacterSetPositionCommand::Run() {
     }
 }
 
-Action<> CharacterMoveCommand::Finisher() {
-    return Bind(this, [this] { _finished = true; });
+void CharacterMoveCommand::BindArgs(ArgBinder& args) {
+    args.Arg(0, Character, "キャラクターID");
+    args.Arg(1, X, "X座標");
+    args.Arg(2, Y, "Y座標");
+    args.Arg(4, Wait, "移動の終了を待つかどうか");
+    args.Arg(5, Group, "グループ");
 }
 
 void CharacterMoveCommand::Dispose() {
@@ -120,12 +132,8 @@ void CharacterMoveCommand::Dispose() {
 }
 
 void CharacterMoveSpeedCommand::BindArgs(ArgBinder& args) {
-    args.Arg(0, Character, "キャラクターID");
-    args.Arg(1, X, "X座標");
-    args.Arg(2, Y, "Y座標");
+    CharacterMoveCommand::BindArgs(args);
     args.Arg(3, Speed, "速度");
-    args.Arg(4, Wait, "移動の終了を待つかどうか");
-    args.Arg(5, Group, "グループ");
 }
 
 void CharacterMoveSpeedCommand::Run() {
@@ -138,12 +146,8 @@ void CharacterMoveSpeedCommand::Run() {
 }
 
 void CharacterMoveTimeCommand::BindArgs(ArgBinder& args) {
-    args.Arg(0, Character, "キャラクターID");
-    args.Arg(1, X, "X座標");
-    args.Arg(2, Y, "Y座標");
+    CharacterMoveCommand::BindArgs(args);
     args.Arg(3, Time, "時間");
-    args.Arg(4, Wait, "移動の終了を待つかどうか");
-    args.Arg(5, Group, "グループ");
 }
 
 void CharacterMoveTimeCommand::Run() {

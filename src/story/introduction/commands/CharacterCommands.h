@@ -53,26 +53,22 @@ protected:
     void BindArgs(ArgBinder& args) override;
 };
 
-/// Plays a motion, and ends when it has played through; one whose character is missing ends at once.
-class CharacterMotionCommand final : public CharacterCommand {
+/// Plays a motion, and ends when it has played through. One whose character is missing, or whose motion will never
+/// report an end (a clip the body lacks, or the one it plays already), ends at once.
+class CharacterMotionCommand final : public WaitingCommand<CharacterCommand> {
 public:
     std::string Motion;
     std::string NextMotion;
-    bool Wait = false;
-    bool Group = false;
     std::string SoundCueName;
 
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
     void Run() override;
-    bool IsEnd() const override { return _finished; }
     void Dispose() override;
 
 protected:
     void BindArgs(ArgBinder& args) override;
 
 private:
-    bool _finished = false;
+    void OnMotionEnded();
 };
 
 class CharacterSetPositionCommand final : public CharacterCommand {
@@ -85,22 +81,18 @@ protected:
     void BindArgs(ArgBinder& args) override;
 };
 
-/// Walks the character to a point; a skip, or no wait, puts it there at once.
-class CharacterMoveCommand : public CharacterCommand {
+/// Walks the character to a point; a skip, or no wait, puts it there at once. The fourth argument says how long the
+/// walk takes.
+class CharacterMoveCommand : public WaitingCommand<CharacterCommand> {
 public:
     float X = 0;
     float Y = 0;
-    bool Wait = false;
-    bool Group = false;
 
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
-    bool IsEnd() const override { return _finished; }
     void Dispose() override;
 
 protected:
-    Action<> Finisher();
-    bool _finished = false;
+    /// The character, the point, the wait and the group.
+    void BindArgs(ArgBinder& args) override;
 };
 
 class CharacterMoveSpeedCommand final : public CharacterMoveCommand {

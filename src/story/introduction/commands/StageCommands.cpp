@@ -51,8 +51,7 @@ void ScreenFadeCommand::Run() {
         _finished = true;
         return;
     }
-    screens->StartFade(
-        {.Type = ScreenType, .Mode = _mode, .Time = Time, .OnEnd = Bind(this, [this] { _finished = true; })});
+    screens->StartFade({.Type = ScreenType, .Mode = _mode, .Time = Time, .OnEnd = Finisher()});
 }
 
 void ItemShowCommand::BindArgs(ArgBinder& args) {

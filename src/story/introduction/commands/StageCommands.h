@@ -40,17 +40,12 @@ protected:
 };
 
 /// A fade of one screen layer. A layer that the stage lacks ends the command with nothing faded.
-class ScreenFadeCommand : public Command {
+class ScreenFadeCommand : public WaitingCommand<Command> {
 public:
     Introduct::ScreenType ScreenType = ScreenType::Back;
     float Time = 0;
-    bool Wait = false;
-    bool Group = false;
 
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
     void Run() override;
-    bool IsEnd() const override { return _finished; }
 
 protected:
     explicit ScreenFadeCommand(FadeMode mode) : _mode(mode) {}
@@ -58,7 +53,6 @@ protected:
 
 private:
     FadeMode _mode;
-    bool _finished = false;
 };
 
 class ScreenFadeOutCommand final : public ScreenFadeCommand {

@@ -67,8 +67,13 @@ void CharacterTalkFaceMotionCommand::Run() {
         return;
     }
     StartCoroutine(model->TalkAndWait(Text, Bind(this, &CharacterTalkFaceMotionCommand::OnTalked)));
+    const bool reportsEnd = Shows(Motion) && model->WillReportMotionEnd(Motion);
     if (Shows(Motion)) {
-        model->SetMotion(Motion, Bind(this, &CharacterTalkFaceMotionCommand::OnMotionEnded));
+        Action<> onEnd;
+        if (reportsEnd) {
+            onEnd = Bind(this, &CharacterTalkFaceMotionCommand::OnMotionEnded);
+        }
+        model->SetMotion(Motion, std::move(onEnd));
     }
     if (Shows(Face)) {
         model->SetFace(Face);
@@ -78,6 +83,10 @@ void CharacterTalkFaceMotionCommand::Run() {
     }
     if (!SoundCueName.empty()) {
         SeManager::Instance()->PlayIntroduction(SoundCueName);
+    }
+    if (WaitMotion && !reportsEnd) {
+        // No motion, or one whose end the body will never report: waiting for it would hold the line until a skip.
+        OnMotionEnded();
     }
 }
 
@@ -274,7 +283,9 @@ void NarrationCommand::Dispose() {
     _finishedText = true;
 }
 
-void TalkShowCommand::Run() {}
+void TalkShowCommand::Run() {
+    Talk()->Show();
+}
 
 void TalkHideCommand::Run() {
     Talk()->Hide();

@@ -47,20 +47,15 @@ private:
 };
 
 /// A character's bare line.
-class CharacterTalkOnlyCommand final : public CharacterCommand {
+class CharacterTalkOnlyCommand final : public WaitingCommand<CharacterCommand> {
 public:
     std::string Text;
-    bool Wait = false;
     /// Read by nothing: the line ends once its text shows whole.
     bool WaitTap = false;
-    bool Group = false;
     bool NotClear = false;
 
     void SetDefaultArgs(std::vector<std::string>& args) override;
-    bool NeedsWait() const override { return Wait; }
-    bool IsGroup() const override { return Group; }
     void Run() override;
-    bool IsEnd() const override { return _finished; }
     void OnTap() override;
     void Dispose() override;
 
@@ -69,8 +64,6 @@ protected:
 
 private:
     Routine Speak();
-
-    bool _finished = false;
 };
 
 /// A line without a speaker.

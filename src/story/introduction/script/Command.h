@@ -125,6 +125,26 @@ private:
     bool _isSkipped = false;
 };
 
+/// The shape of a command that takes time: its Wait and Group arguments answer NeedsWait and IsGroup, and it has
+/// ended once its end callback has come (or its Dispose has put the stage in its end state).
+template <class Base> class WaitingCommand : public Base {
+public:
+    bool Wait = false;
+    bool Group = false;
+
+    bool NeedsWait() const override { return Wait; }
+    bool IsGroup() const override { return Group; }
+    bool IsEnd() const override { return _finished; }
+
+protected:
+    /// An end callback that ends the command, as long as the command lives.
+    Action<> Finisher() {
+        return Bind(this, [this] { _finished = true; });
+    }
+
+    bool _finished = false;
+};
+
 /// A note for the script's readers; the loader never keeps one.
 class TODOCommand final : public Command {
 public:

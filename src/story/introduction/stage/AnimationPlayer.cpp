@@ -40,6 +40,11 @@ void AnimationPlayer::SetMotion(const std::string& motionName, Action<> onComple
     _watch = StartRoutine(AwaitMotionEnd(motionName));
 }
 
+bool AnimationPlayer::WillReportEnd(const std::string& motionName) const {
+    return !motionName.empty() && motionName != _currentMotion && _animator &&
+           _animator->HasState(motionName, static_cast<int>(Layer::Motion));
+}
+
 Routine AnimationPlayer::AwaitMotionEnd(std::string motionName) {
     constexpr int layer = static_cast<int>(Layer::Motion);
     co_await NextFrame();

@@ -32,6 +32,9 @@ public:
     /// Nothing for an empty name or the motion that plays already.
     void SetMotion(const std::string& motionName, Action<> onComplete);
     void SetFace(const std::string& faceName);
+    /// Whether SetMotion with this name would report an end: not for an empty name, the motion that plays already, or
+    /// a clip that the body lacks.
+    bool WillReportEnd(const std::string& motionName) const;
     void SetDirection(Direction direction);
     void SetSortingOrder(int order);
 

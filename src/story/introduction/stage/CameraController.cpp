@@ -265,8 +265,15 @@ void CameraController::PlayAnimation(CameraAnimation animation) {
 }
 
 void CameraController::MoveTo(Vec3 target, float duration, Action<> onComplete) {
+    StartMove(std::make_shared<TweenMoveModel>(_mainCamera, duration, _position, target), std::move(onComplete));
+}
+
+void CameraController::MoveAtSpeed(Vec3 target, float speed, Action<> onComplete) {
+    StartMove(std::make_shared<TweenSpeedMoveModel>(_mainCamera, speed, _position, target), std::move(onComplete));
+}
+
+void CameraController::StartMove(std::shared_ptr<TweenMoveModel> model, Action<> onComplete) {
     CancelMove();
-    auto model = std::make_shared<TweenMoveModel>(_mainCamera, duration, _position, target);
     model->SetMoveArea(_currentMoveArea);
     std::weak_ptr<ICameraMoveModel> weak = model;
     model->SetOnUpdate(Bind(this, [this](Vec3 position) { SetPosition(position); }))
@@ -280,11 +287,6 @@ void CameraController::MoveTo(Vec3 target, float duration, Action<> onComplete) 
         }));
     _moveModel = model;
     model->Start();
-}
-
-void CameraController::MoveAtSpeed(Vec3 target, float speed, Action<> onComplete) {
-    const float distance = glm::distance(_position, target);
-    MoveTo(target, speed > 0 ? distance / speed : 0, std::move(onComplete));
 }
 
 void CameraController::LookAt(const Ref<Node>& target, Vec3 offset) {

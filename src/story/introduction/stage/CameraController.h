@@ -203,6 +203,8 @@ public:
 private:
     void EachLateFrame() override;
     Rect AreaOf(CameraArea area) const;
+    /// Cancels the running move and starts this one inside the current area.
+    void StartMove(std::shared_ptr<TweenMoveModel> model, Action<> onComplete);
 
     Ref<Camera> _mainCamera;
     float _slideRatio = 0;
