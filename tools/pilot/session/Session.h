@@ -86,6 +86,9 @@ public:
     void SayAll(std::string_view heading, const std::vector<std::string>& lines);
 
     uint64_t Seed() const { return _options.seed; }
+
+    /// As the session was set up; its `launch.data` is the folder in use.
+    const SessionOptions& Options() const { return _options; }
     const FrameTimes& Frames() const { return _frames; }
 
     /// The frames since the last lap was taken, or since the session began; the next lap starts now.

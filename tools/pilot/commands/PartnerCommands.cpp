@@ -1,0 +1,357 @@
+// A second player for the co-operative battles: another pilot, in a process of its own with an account and a data
+// folder of its own, plays its own script against this session's server, so that every message between the two
+// players crosses the wire. The two scripts meet at named points: one side says `signal NAME` and the other waits for
+// it with `await NAME`. While a side waits for the other, its game runs on at the pace of the clock on the wall, so
+// that neither outruns the other's requests.
+
+#include "pilot/script/Command.h"
+#include "pilot/session/Session.h"
+#include "platform/files/TemporaryFolder.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace Tamsel::Pilot {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float DefaultPatience = 120;
+constexpr const char* SignalWord = "signal ";
+
+/// Runs one frame and the standing rules, then sleeps out the rest of the frame's time on the wall.
+void StepAtRealPace(Session& session) {
+    const auto start = Clock::now();
+    if (session.HasStarted()) {
+        session.StepSeconds(Session::FrameSeconds());
+    }
+    const auto frame = std::chrono::duration<float>(Session::FrameSeconds());
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame));
+}
+
+/// Splits what a pipe delivers into lines.
+class LineReader {
+public:
+    /// The lines that have come whole.
+    std::vector<std::string> Feed(std::string_view bytes) {
+        _pending.append(bytes);
+        std::vector<std::string> lines;
+        for (size_t end = _pending.find('\n'); end != std::string::npos; end = _pending.find('\n')) {
+            lines.push_back(_pending.substr(0, end));
+            _pending.erase(0, end + 1);
+        }
+        return lines;
+    }
+
+private:
+    std::string _pending;
+};
+
+/// The other player's pilot.
+class Partner {
+public:
+    Partner(const Session& session, const std::filesystem::path& script) {
+        const SessionOptions& options = session.Options();
+        const std::filesystem::path shots =
+            (options.shots.empty() ? std::filesystem::path("build/shots") : options.shots) / "partner";
+        std::filesystem::create_directories(shots);
+        _log.open(shots / "log.txt");
+
+        std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").string(),
+                                       script.string(),
+                                       "--deployment",
+                                       options.launch.deployment.string(),
+                                       "--data",
+                                       _folder.Path().string(),
+                                       "--seed",
+                                       std::to_string(session.Seed() + 1),
+                                       "--shots",
+                                       shots.string()};
+        if (!options.launch.content.empty()) {
+            words.insert(words.end(), {"--content", options.launch.content.string()});
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+
+        int input[2];
+        int output[2];
+        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
+            throw Failure("no pipe for the partner: {}", std::strerror(errno));
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+        const int spawned = posix_spawn(&_child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        _toPartner = input[1];
+        _fromPartner = output[0];
+        if (spawned != 0) {
+            ::close(_toPartner);
+            ::close(_fromPartner);
+            throw Failure("the partner could not start: {}", std::strerror(spawned));
+        }
+        _reader = std::thread([this] { Read(); });
+    }
+
+    ~Partner() {
+        if (_child > 0 && !_status) {
+            ::kill(_child, SIGTERM);
+            Reap(true);
+        }
+        if (_toPartner >= 0) {
+            ::close(_toPartner);
+        }
+        if (_reader.joinable()) {
+            _reader.join();
+        }
+        ::close(_fromPartner);
+    }
+
+    Partner(const Partner&) = delete;
+    Partner& operator=(const Partner&) = delete;
+
+    void Send(std::string_view name) {
+        const std::string line = std::string(name) + "\n";
+        if (::write(_toPartner, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            throw Failure("the partner is gone: {}", Tail());
+        }
+    }
+
+    /// Until the partner has said the signal; it fails when the partner ends first.
+    void Await(Session& session, const std::string& name, float seconds) {
+        const std::string what = fmt::format("signal {}", name);
+        if (!WaitFor(session, seconds, [&] { return TakeSignal(name); }, what)) {
+            throw Failure("the partner ended before its {}: {}", what, Tail());
+        }
+    }
+
+    /// Until the partner's script has ended; it must have passed.
+    void End(Session& session, float seconds) {
+        ::close(std::exchange(_toPartner, -1));
+        WaitFor(session, seconds, [] { return false; }, "its end");
+        if (!WIFEXITED(*_status) || WEXITSTATUS(*_status) != 0) {
+            throw Failure("the partner failed: {}", Tail());
+        }
+    }
+
+private:
+    /// True once `done` holds, false once the partner has ended without it.
+    bool WaitFor(Session& session, float seconds, const Function<bool()>& done, const std::string& what) {
+        const auto limit =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+        while (true) {
+            const bool ended = Reap(false);
+            Relay(session);
+            if (done()) {
+                return true;
+            }
+            if (ended) {
+                return false;
+            }
+            if (Clock::now() > limit) {
+                throw Failure("the partner did not come to {} within {} s: {}", what, seconds, Tail());
+            }
+            StepAtRealPace(session);
+        }
+    }
+
+    /// Passes on what the partner printed.
+    void Relay(Session& session) {
+        std::deque<std::string> lines;
+        {
+            const std::scoped_lock lock(_mutex);
+            lines.swap(_unread);
+        }
+        for (const std::string& line : lines) {
+            session.Say("partner: " + line);
+        }
+    }
+
+    bool TakeSignal(const std::string& name) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find(_signals, name);
+        if (found == _signals.end()) {
+            return false;
+        }
+        _signals.erase(found);
+        return true;
+    }
+
+    bool Reap(bool block) {
+        if (_status) {
+            return true;
+        }
+        int status = 0;
+        if (::waitpid(_child, &status, block ? 0 : WNOHANG) == _child) {
+            _status = status;
+            if (_reader.joinable()) {
+                _reader.join();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    void Read() {
+        LineReader reader;
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(_fromPartner, buffer, sizeof buffer)) != 0;) {
+            if (count < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                break;
+            }
+            for (std::string& line : reader.Feed(std::string_view(buffer, static_cast<size_t>(count)))) {
+                const std::scoped_lock lock(_mutex);
+                _log << line << '\n' << std::flush;
+                if (line.starts_with(SignalWord)) {
+                    _signals.push_back(line.substr(std::string_view(SignalWord).size()));
+                }
+                _tail.push_back(line);
+                if (_tail.size() > 12) {
+                    _tail.pop_front();
+                }
+                _unread.push_back(std::move(line));
+            }
+        }
+    }
+
+    std::string Tail() {
+        const std::scoped_lock lock(_mutex);
+        std::string text;
+        for (const std::string& line : _tail) {
+            text += "\n  partner: " + line;
+        }
+        return text.empty() ? "it said nothing" : text;
+    }
+
+    Platform::TemporaryFolder _folder;
+    std::ofstream _log;
+    pid_t _child = 0;
+    std::optional<int> _status;
+    int _toPartner = -1;
+    int _fromPartner = -1;
+    std::thread _reader;
+    std::mutex _mutex;
+    std::deque<std::string> _unread;
+    std::deque<std::string> _tail;
+    std::vector<std::string> _signals;
+};
+
+std::unique_ptr<Partner>& ThePartner() {
+    static std::unique_ptr<Partner> partner;
+    return partner;
+}
+
+Partner& Running() {
+    if (!ThePartner()) {
+        throw Failure("no partner has been started");
+    }
+    return *ThePartner();
+}
+
+float Patience(Arguments& arguments) {
+    return arguments.IsEmpty() ? DefaultPatience : arguments.TakeNumber("SECONDS");
+}
+
+// The side that starts the partner.
+
+const Command startPartner(
+    "partner", "SCRIPT",
+    [](Session& session, Arguments& arguments) {
+        const std::filesystem::path script = arguments.TakeText("SCRIPT");
+        if (!std::filesystem::is_regular_file(script)) {
+            throw Failure("no partner script {}", script.string());
+        }
+        if (ThePartner()) {
+            throw Failure("a partner is playing already");
+        }
+        session.GetServer();
+        ThePartner() = std::make_unique<Partner>(session, script);
+    },
+    Command::Needs::Nothing);
+
+const Command signalPartner(
+    "partner signal", "NAME", [](Session&, Arguments& arguments) { Running().Send(arguments.TakeText("NAME")); },
+    Command::Needs::Nothing);
+
+const Command awaitPartner(
+    "partner await", "NAME [SECONDS]",
+    [](Session& session, Arguments& arguments) {
+        const std::string name = arguments.TakeText("NAME");
+        Running().Await(session, name, Patience(arguments));
+    },
+    Command::Needs::Nothing);
+
+const Command endPartner(
+    "partner end", "[SECONDS]",
+    [](Session& session, Arguments& arguments) {
+        Running().End(session, Patience(arguments));
+        ThePartner().reset();
+    },
+    Command::Needs::Nothing);
+
+// The partner's side: it hears the other side on its standard input and speaks on its standard output.
+
+const Command sayPoint(
+    "signal", "NAME",
+    [](Session& session, Arguments& arguments) { session.Say(SignalWord + arguments.TakeText("NAME")); },
+    Command::Needs::Nothing);
+
+const Command awaitPoint(
+    "await", "NAME [SECONDS]",
+    [](Session& session, Arguments& arguments) {
+        static LineReader reader;
+        static std::deque<std::string> heard;
+        const std::string name = arguments.TakeText("NAME");
+        const float seconds = Patience(arguments);
+        const auto limit =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+        while (true) {
+            if (const auto found = std::ranges::find(heard, name); found != heard.end()) {
+                heard.erase(found);
+                return;
+            }
+            pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+            if (::poll(&input, 1, 0) > 0) {
+                char buffer[256];
+                const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                if (count <= 0) {
+                    throw Failure("the other side ended before it said {}", name);
+                }
+                for (std::string& line : reader.Feed(std::string_view(buffer, static_cast<size_t>(count)))) {
+                    heard.push_back(std::move(line));
+                }
+                continue;
+            }
+            if (Clock::now() > limit) {
+                throw Failure("the other side did not say {} within {} s", name, seconds);
+            }
+            StepAtRealPace(session);
+        }
+    },
+    Command::Needs::Nothing);
+
+} // namespace
+} // namespace Tamsel::Pilot
