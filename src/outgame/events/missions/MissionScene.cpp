@@ -14,12 +14,19 @@ DESCRIBE(MissionScene) {
 }
 
 Routine MissionScene::ReadyScene(ParamArgumentsPtr args) {
+    co_await Ready(std::move(args), true);
+}
+
+Routine MissionScene::Ready(ParamArgumentsPtr args, bool entering) {
     GameMainManager::Instance()->SetNowLoading(true);
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
         voices->LoadCueSheet(VoiceCueSheetName);
     }
     if (args && args->IsExist(TamselDefine::Mission)) {
         _missionWindow->SetTab(ParamArgumentsEx::Get<int>(args, TamselDefine::Mission));
+    } else if (entering) {
+        // The screen is kept between visits, but each visit begins where a new one would.
+        _missionWindow->SetTab(static_cast<int>(RegularMissionType::TotalMission));
     }
     _missionUICanvas->SetActive(true);
     _missionWindow->Owner().SetActive(true);
@@ -37,7 +44,7 @@ void MissionScene::StartScene() {
 
 Routine MissionScene::Resume(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::Resume(args);
-    co_await ReadyScene(nullptr);
+    co_await Ready(nullptr, false);
     StartScene();
 }
 

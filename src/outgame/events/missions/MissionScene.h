@@ -23,6 +23,8 @@ public:
 
 private:
     void AwakeScene() override {}
+    /// An entry opens the list that the arguments name, or the total list; a return keeps the list that was shown.
+    Routine Ready(ParamArgumentsPtr args, bool entering);
 
     Ref<Node> _missionUICanvas;
     Ref<MissionWindow> _missionWindow;

@@ -103,6 +103,16 @@ TEST_F(MissionScreenTest, AnEventIdOpensItsOwnListWithoutTabs) {
     EXPECT_TRUE(Shows("Nothing to receive"));
 }
 
+TEST_F(MissionScreenTest, EachVisitWithoutAListOpensTheTotalListWhateverTheLastOneShowed) {
+    Enter(ParamArguments::Of({{TamselDefine::Mission, 1}}));
+    ASSERT_EQ(Window().Index(), 1);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+    StepSeconds(3);
+    Enter();
+    EXPECT_EQ(Window().Index(), 3);
+    EXPECT_TRUE(Shows("0/3")) << "the total list's own rows";
+}
+
 TEST_F(MissionScreenTest, ARewardIsAskedForOnceWhateverIsTappedMeanwhile) {
     Enter();
     network->sent.clear();
