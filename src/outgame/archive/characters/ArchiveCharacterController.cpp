@@ -27,9 +27,7 @@ void ArchiveCharacterController::Init() {
 }
 
 void ArchiveCharacterController::WhenDisabled() {
-    for (const auto& [cell, tap] : std::exchange(_cellTaps, {})) {
-        tap.Dispose();
-    }
+    _cellTaps.Dispose();
     _showing.Stop();
     _specialIllustTapArea->OnClick.Clear();
 }
@@ -40,24 +38,18 @@ void ArchiveCharacterController::HideSpecialIllust() {
     _specialIllustTapArea->Owner().SetActive(false);
 }
 
-void ArchiveCharacterController::Forward(const Ref<Node>& cell, Subscription tap) {
-    if (const auto old = _cellTaps.find(cell); old != _cellTaps.end()) {
-        old->second.Dispose();
-    }
-    _cellTaps[cell] = std::move(tap);
-}
-
 void ArchiveCharacterController::OnCharacterSet(int, const Ref<Node>& cell) {
     if (const Ref<ArchiveCharacterIconUI> icon = cell ? cell->GetComponent<ArchiveCharacterIconUI>() : nullptr) {
-        Forward(cell, icon->OnTapArea().Add(
-                          this, [this](const ArchiveCharacterData& data) { _iconTapSubject(data._charaId); }));
+        _cellTaps.Forward(cell, icon->OnTapArea().Add(this, [this](const ArchiveCharacterData& data) {
+            _iconTapSubject(data._charaId);
+        }));
     }
 }
 
 void ArchiveCharacterController::OnSpecialIllustSet(int, const Ref<Node>& cell) {
     if (const Ref<ArchiveSpecialIllustIconUI> icon =
             cell ? cell->GetComponent<ArchiveSpecialIllustIconUI>() : nullptr) {
-        Forward(cell, icon->OnTapArea().Add(this, [this](const ArchiveSpecialIllustDataPtr& data) {
+        _cellTaps.Forward(cell, icon->OnTapArea().Add(this, [this](const ArchiveSpecialIllustDataPtr& data) {
             _showing.Stop();
             _showing = StartRoutine(LoadSpecialIllust(data));
         }));

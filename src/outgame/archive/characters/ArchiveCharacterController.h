@@ -1,9 +1,8 @@
 #pragma once
 
+#include "outgame/archive/ArchiveEntries.h"
 #include "outgame/archive/ArchiveState.h"
 #include "outgame/archive/characters/ArchiveCharacterData.h"
-
-#include <unordered_map>
 
 namespace Engine {
 class Button;
@@ -37,7 +36,6 @@ private:
     void WhenCreated() override;
     void WhenDisabled() override;
     void HideSpecialIllust();
-    void Forward(const Ref<Node>& cell, Subscription tap);
 
     Ref<ArchiveCharacterUI> _archiveCharacterUI;
     Ref<Button> _specialIllustTapArea;
@@ -45,7 +43,7 @@ private:
     std::shared_ptr<ArchiveCharacterList> _archiveCharacterList;
     std::shared_ptr<ArchiveSpecialIllustList> _archiveSpecialIllustList;
     /// One forwarding for each cell, however often a list is filled.
-    std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+    CellTaps _cellTaps;
     RoutineHandle _showing;
 
     Event<int> _iconTapSubject;

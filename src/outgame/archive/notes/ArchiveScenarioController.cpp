@@ -76,22 +76,15 @@ void ArchiveScenarioController::EachFrame() {
 }
 
 void ArchiveScenarioController::OnSet(int, const Ref<Node>& cell) {
-    const Ref<ArchiveScenarioBoxUI> box = cell ? cell->GetComponent<ArchiveScenarioBoxUI>() : nullptr;
-    if (!box) {
-        return;
+    if (const Ref<ArchiveScenarioBoxUI> box = cell ? cell->GetComponent<ArchiveScenarioBoxUI>() : nullptr) {
+        _cellTaps.Forward(
+            cell, box->OnTapSubject().Add(this, [this](const ArchiveScenarioBoxDataPtr& note) { _tapSubject(note); }));
     }
-    if (const auto old = _cellTaps.find(cell); old != _cellTaps.end()) {
-        old->second.Dispose();
-    }
-    _cellTaps[cell] =
-        box->OnTapSubject().Add(this, [this](const ArchiveScenarioBoxDataPtr& note) { _tapSubject(note); });
 }
 
 void ArchiveScenarioController::WhenDisabled() {
     _changing.Stop();
-    for (const auto& [cell, tap] : std::exchange(_cellTaps, {})) {
-        tap.Dispose();
-    }
+    _cellTaps.Dispose();
     if (Action<> close = std::exchange(OnClose, nullptr)) {
         close();
     }

@@ -4,8 +4,6 @@
 #include "outgame/archive/ArchiveState.h"
 #include "outgame/archive/notes/ArchiveScenarioData.h"
 
-#include <unordered_map>
-
 namespace Engine {
 class Button;
 } // namespace Engine
@@ -58,7 +56,7 @@ private:
     std::string _transitionScenarioVoiceName = "V451";
     std::string _leaveScenarioVoiceName = "V452";
     std::string _tapScenarioCharacterVoiceName = "V452_tap";
-    std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+    CellTaps _cellTaps;
     RoutineHandle _changing;
 
     Event<ArchiveScenarioBoxDataPtr> _tapSubject;

@@ -1,8 +1,5 @@
 #include "outgame/archive/notes/ArchiveScenarioData.h"
 
-#include "api/client/INetworkManager.h"
-#include "api/records/UserRecords.h"
-#include "app/main/GameMainManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/core/Random.h"
 #include "engine/format/Format.h"
@@ -11,7 +8,6 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/text/ArchiveMasterItem.h"
 #include "outgame/archive/ArchiveLists.h"
-#include "outgame/archive/ArchivePicture.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Archive {
@@ -19,10 +15,6 @@ namespace Tamsel::Archive {
 namespace {
 
 constexpr char StaffBone[] = "Pos1";
-
-std::shared_ptr<const ArchiveMasterItem> ArchiveTables() {
-    return MasterManager::Instance() ? MasterManager::Instance()->ArchiveMasterItems() : nullptr;
-}
 
 } // namespace
 
@@ -50,7 +42,7 @@ ArchiveScenarioBoxData::ArchiveScenarioBoxData(uint8_t tab, int noteId, int flag
 std::shared_ptr<ArchiveScenarioBoxData> ArchiveScenarioBoxData::Make(uint8_t tab, int noteId, int flag) {
     auto data = std::make_shared<ArchiveScenarioBoxData>(tab, noteId, flag);
     if (!data->IsEmpty()) {
-        data->LoadPicture();
+        LoadEntryPicture(data, Format("{0}{1}.png", FolderOf(data->_tabId), data->_iconName));
     }
     return data;
 }
@@ -68,54 +60,20 @@ std::string ArchiveScenarioBoxData::FolderOf(uint8_t tab) {
     }
 }
 
-void ArchiveScenarioBoxData::LoadPicture() {
-    const std::weak_ptr<ArchiveScenarioBoxData> self = weak_from_this();
-    LoadArchivePicture(Format("{0}{1}.png", FolderOf(_tabId), _iconName), [self](std::shared_ptr<Sprite> sprite) {
-        if (const auto data = self.lock()) {
-            data->_iconSprite = std::move(sprite);
-            data->OnIconArrived();
-        }
-    });
-}
-
 std::shared_ptr<ArchiveScenarioAdapter> ArchiveScenarioAdapter::Make(uint8_t tab) {
     std::shared_ptr<ArchiveScenarioAdapter> adapter(new ArchiveScenarioAdapter(tab));
     adapter->Fetch();
     return adapter;
 }
 
-void ArchiveScenarioAdapter::Fetch() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    main->SetNowLoading(true);
-    _isFinished = false;
-    const std::weak_ptr<ArchiveScenarioAdapter> self = weak_from_this();
-    main->NetworkManager()->GetArchiveProgress([self](const std::shared_ptr<ArchiveProgressResponse>& response) {
-        if (const auto adapter = self.lock()) {
-            adapter->OnProgress(response ? std::vector<int>(response->BindArchiveFlags) : std::vector<int>{});
-        } else if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
-            main->SetNowLoading(false);
-        }
-    });
-}
-
-void ArchiveScenarioAdapter::OnProgress(const std::vector<int>& flags) {
+std::vector<ArchiveScenarioBoxDataPtr> ArchiveScenarioAdapter::Unlocked(const std::vector<int>& flags) const {
+    std::vector<ArchiveScenarioBoxDataPtr> notes;
     if (const auto tables = ArchiveTables()) {
-        const auto notes = UnlockedNotes(tables->ArchiveNoteMaster, flags, _tab);
-        if (!notes.empty()) {
-            Clear();
-            for (const Row<ArchiveNoteMaster>& note : notes) {
-                Add(ArchiveScenarioBoxData::Make(_tab, note->NoteArchiveId, note->BindArchiveFlag));
-            }
+        for (const Row<ArchiveNoteMaster>& note : UnlockedNotes(tables->ArchiveNoteMaster, flags, _tab)) {
+            notes.push_back(ArchiveScenarioBoxData::Make(_tab, note->NoteArchiveId, note->BindArchiveFlag));
         }
     }
-    _isFinished = true;
-    GameMainManager::Instance()->SetNowLoading(false);
-}
-
-void ArchiveScenarioAdapter::OnFailed() {
-    Clear();
-    _isFinished = true;
-    GameMainManager::Instance()->SetNowLoading(false);
+    return notes;
 }
 
 std::shared_ptr<ArchiveScenarioStaffData> ArchiveScenarioStaffData::Make(uint8_t tab) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/enums/StoryEnums.h"
-#include "ui/lists/ReusableListAdapter.h"
+#include "outgame/archive/ArchiveEntries.h"
 
 namespace Engine {
 class Bone;
@@ -40,31 +40,20 @@ public:
     static constexpr const char* _belongingsIconPath = "Assets/AssetBundles/Archive/Note/Belongings/";
     static constexpr const char* _enemyIconPath = "Assets/AssetBundles/Archive/Note/Enemy/";
     static constexpr const char* _placeIconPath = "Assets/AssetBundles/Archive/Note/Place/";
-
-private:
-    void LoadPicture();
 };
 
 using ArchiveScenarioBoxDataPtr = std::shared_ptr<ArchiveScenarioBoxData>;
 
 /// The unlocked notes of one tab, asked of the server when it is made.
-class ArchiveScenarioAdapter : public ReusableListAdapter<ArchiveScenarioBoxDataPtr>,
-                               public std::enable_shared_from_this<ArchiveScenarioAdapter> {
+class ArchiveScenarioAdapter final : public ArchiveProgressAdapter<ArchiveScenarioBoxDataPtr> {
 public:
     static std::shared_ptr<ArchiveScenarioAdapter> Make(uint8_t tab);
 
-    bool IsFinished() const { return _isFinished; }
-    /// Fills the list from the unlock flags of the answer.
-    void OnProgress(const std::vector<int>& flags);
-    /// Leaves the list empty, so that the section goes on.
-    void OnFailed();
-
 private:
     explicit ArchiveScenarioAdapter(uint8_t tab) : _tab(tab) {}
-    void Fetch();
+    std::vector<ArchiveScenarioBoxDataPtr> Unlocked(const std::vector<int>& flags) const override;
 
     uint8_t _tab = 0;
-    bool _isFinished = false;
 };
 
 /// The list of one tab's notes.

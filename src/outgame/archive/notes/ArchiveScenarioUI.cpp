@@ -15,8 +15,7 @@ DESCRIBE(ArchiveScenarioBoxUI) {
 }
 
 DESCRIBE(ArchiveScenarioUI) {
-    FIELDS(_tabCtrl, _sortingLayer, _sortingOrder, _characterAnchor, _characterNameText, _characteMessageText,
-           _reusableListView, _backButton);
+    FIELDS(_tabCtrl, _sortingLayer, _sortingOrder, _characterAnchor, _characterNameText, _characteMessageText);
 }
 
 DESCRIBE(ArchiveNoteUI) {
@@ -24,22 +23,10 @@ DESCRIBE(ArchiveNoteUI) {
 }
 
 void ArchiveScenarioBoxUI::OnUpdate(const ArchiveScenarioBoxDataPtr& note) {
-    ShowIcon(*note);
-    _iconArrival.Dispose();
-    // The note holds the listener, so the listener must not hold the note.
-    _iconArrival = note->OnIconArrived.Add(this, [this, weak = std::weak_ptr(note)] {
-        if (const ArchiveScenarioBoxDataPtr shown = weak.lock()) {
-            ShowIcon(*shown);
-        }
-    });
+    ShowEntryPicture(*this, _icon, note, _iconArrival);
     _title->SetText(note->_title);
     _tap.Dispose();
     _tap = _tapArea->OnClick.Add(this, [this, note] { _tapSubject(note); });
-}
-
-void ArchiveScenarioBoxUI::ShowIcon(const ArchiveScenarioBoxData& note) {
-    _icon->SetSprite(note._iconSprite);
-    _icon->Owner().SetActive(note._iconSprite != nullptr);
 }
 
 void ArchiveScenarioBoxUI::WhenDisabled() {
@@ -53,15 +40,13 @@ void ArchiveScenarioUI::WhenEnabled() {
 
 void ArchiveScenarioUI::WhenDisabled() {
     _tabCtrl.OnChangeTab = nullptr;
-    _back.Dispose();
+    ArchiveListUI::WhenDisabled();
 }
 
 void ArchiveScenarioUI::Init() {
     _tabCtrl.Set(0);
-    _reusableListView->Clear();
+    InitList();
     _tabCtrl.OnChangeTab = Bind(this, [this](int tab) { _tabSubject(tab); });
-    _back.Dispose();
-    _back = _backButton->OnClick.Add(this, [this] { _backSubject(); });
 }
 
 void ArchiveScenarioUI::SetCharacter(const ArchiveScenarioStaffData& staff) {
@@ -80,7 +65,7 @@ void ArchiveScenarioUI::SetCharacter(const ArchiveScenarioStaffData& staff) {
 }
 
 Routine ArchiveScenarioUI::Set(std::shared_ptr<ArchiveScenarioBoxList> list) {
-    co_await _reusableListView->Set(list->Adapter(), true);
+    co_await Fill(list->Adapter());
 }
 
 void ArchiveNoteUI::SetArchiveNote(const ArchiveScenarioBoxData& note) {

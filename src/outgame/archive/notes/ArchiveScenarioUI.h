@@ -10,10 +10,6 @@ class Image;
 class Text;
 } // namespace Engine
 
-namespace Tamsel {
-class ReusableListView;
-} // namespace Tamsel
-
 namespace Tamsel::Archive {
 
 /// A note of the list: its picture and title; a tap opens it.
@@ -27,7 +23,6 @@ public:
 
 private:
     void WhenDisabled() override;
-    void ShowIcon(const ArchiveScenarioBoxData& note);
 
     Ref<Image> _icon;
     Ref<Text> _title;
@@ -39,18 +34,16 @@ private:
 };
 
 /// The look of the story notes: four tabs, the list, and the staff character beside it with a line of hers.
-class ArchiveScenarioUI final : public Component {
-    DESCRIBED(ArchiveScenarioUI, Component);
+class ArchiveScenarioUI final : public ArchiveListUI {
+    DESCRIBED(ArchiveScenarioUI, ArchiveListUI);
 
 public:
     Event<int>& OnTabChange() { return _tabSubject; }
-    Event<>& OnBackButton() { return _backSubject; }
 
     /// On the first tab with an empty list.
     void Init();
     void SetCharacter(const ArchiveScenarioStaffData& staff);
     Routine Set(std::shared_ptr<ArchiveScenarioBoxList> list);
-    const Ref<ReusableListView>& ListView() const { return _reusableListView; }
 
 private:
     void WhenEnabled() override;
@@ -62,12 +55,8 @@ private:
     Ref<Node> _characterAnchor;
     Ref<Text> _characterNameText;
     Ref<Text> _characteMessageText;
-    Ref<ReusableListView> _reusableListView;
-    Ref<Button> _backButton;
-    Subscription _back;
 
     Event<int> _tabSubject;
-    Event<> _backSubject;
 };
 
 /// One story note opened: its picture, title and text.

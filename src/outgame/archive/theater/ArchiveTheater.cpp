@@ -19,9 +19,7 @@ DESCRIBE(ArchiveTheaterBoxUI) {
     FIELDS(_movieIcon, _movieTitleText, _movieCaptionText, _moviePlayButton);
 }
 
-DESCRIBE(ArchiveTheaterUI) {
-    FIELDS(_reusableListView, _backButton);
-}
+DESCRIBE(ArchiveTheaterUI) {}
 
 DESCRIBE(ArchiveTheaterController) {
     FIELDS(_archiveTheaterUI);
@@ -36,23 +34,11 @@ DESCRIBE(ArchiveMovieController) {
 }
 
 void ArchiveTheaterBoxUI::OnUpdate(const ArchiveTheaterBoxDataPtr& movie) {
-    ShowIcon(*movie);
-    _iconArrival.Dispose();
-    // The movie holds the listener, so the listener must not hold the movie.
-    _iconArrival = movie->OnIconArrived.Add(this, [this, weak = std::weak_ptr(movie)] {
-        if (const ArchiveTheaterBoxDataPtr shown = weak.lock()) {
-            ShowIcon(*shown);
-        }
-    });
+    ShowEntryPicture(*this, _movieIcon, movie, _iconArrival);
     _movieTitleText->SetText(movie->_title);
     _movieCaptionText->SetText(movie->_caption);
     _play.Dispose();
     _play = _moviePlayButton->OnClick.Add(this, [this, movie] { _playSubject(movie); });
-}
-
-void ArchiveTheaterBoxUI::ShowIcon(const ArchiveTheaterBoxData& movie) {
-    _movieIcon->SetSprite(movie._iconSprite);
-    _movieIcon->Owner().SetActive(movie._iconSprite != nullptr);
 }
 
 void ArchiveTheaterBoxUI::WhenDisabled() {
@@ -60,14 +46,8 @@ void ArchiveTheaterBoxUI::WhenDisabled() {
     _iconArrival.Dispose();
 }
 
-void ArchiveTheaterUI::Init() {
-    _reusableListView->Clear();
-    _back.Dispose();
-    _back = _backButton->OnClick.Add(this, [this] { _backSubject(); });
-}
-
 Routine ArchiveTheaterUI::Set(std::shared_ptr<ArchiveTheaterBoxList> list) {
-    co_await _reusableListView->Set(list->Adapter(), true);
+    co_await Fill(list->Adapter());
 }
 
 void ArchiveTheaterController::WhenCreated() {
@@ -89,20 +69,14 @@ Routine ArchiveTheaterController::CreateTheaterBoxList() {
 }
 
 void ArchiveTheaterController::OnSet(int, const Ref<Node>& cell) {
-    const Ref<ArchiveTheaterBoxUI> box = cell ? cell->GetComponent<ArchiveTheaterBoxUI>() : nullptr;
-    if (!box) {
-        return;
+    if (const Ref<ArchiveTheaterBoxUI> box = cell ? cell->GetComponent<ArchiveTheaterBoxUI>() : nullptr) {
+        _cellTaps.Forward(
+            cell, box->OnPlay().Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) { _tapSubject(movie); }));
     }
-    if (const auto old = _cellTaps.find(cell); old != _cellTaps.end()) {
-        old->second.Dispose();
-    }
-    _cellTaps[cell] = box->OnPlay().Add(this, [this](const ArchiveTheaterBoxDataPtr& movie) { _tapSubject(movie); });
 }
 
 void ArchiveTheaterController::WhenDisabled() {
-    for (const auto& [cell, tap] : std::exchange(_cellTaps, {})) {
-        tap.Dispose();
-    }
+    _cellTaps.Dispose();
     if (Action<> close = std::exchange(OnClose, nullptr)) {
         close();
     }

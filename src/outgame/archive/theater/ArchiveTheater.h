@@ -5,17 +5,11 @@
 #include "outgame/archive/theater/ArchiveTheaterData.h"
 #include "ui/lists/ReusableListCell.h"
 
-#include <unordered_map>
-
 namespace Engine {
 class Button;
 class Image;
 class Text;
 } // namespace Engine
-
-namespace Tamsel {
-class ReusableListView;
-} // namespace Tamsel
 
 namespace Tamsel::Archive {
 
@@ -30,7 +24,6 @@ public:
 
 private:
     void WhenDisabled() override;
-    void ShowIcon(const ArchiveTheaterBoxData& movie);
 
     Subscription _iconArrival;
     Ref<Image> _movieIcon;
@@ -43,24 +36,12 @@ private:
 };
 
 /// The look of the theater: the list of movies and a back button.
-class ArchiveTheaterUI final : public Component {
-    DESCRIBED(ArchiveTheaterUI, Component);
+class ArchiveTheaterUI final : public ArchiveListUI {
+    DESCRIBED(ArchiveTheaterUI, ArchiveListUI);
 
 public:
-    Event<>& OnBackButton() { return _backSubject; }
-
-    void Init();
+    void Init() { InitList(); }
     Routine Set(std::shared_ptr<ArchiveTheaterBoxList> list);
-    const Ref<ReusableListView>& ListView() const { return _reusableListView; }
-
-private:
-    void WhenDisabled() override { _back.Dispose(); }
-
-    Ref<ReusableListView> _reusableListView;
-    Ref<Button> _backButton;
-    Subscription _back;
-
-    Event<> _backSubject;
 };
 
 /// The theater: the movies that the story has unlocked, fetched anew each time it opens.
@@ -85,7 +66,7 @@ private:
 
     Ref<ArchiveTheaterUI> _archiveTheaterUI;
     std::shared_ptr<ArchiveTheaterBoxList> _boxListData;
-    std::unordered_map<Ref<Node>, Subscription> _cellTaps;
+    CellTaps _cellTaps;
 
     Event<ArchiveTheaterBoxDataPtr> _tapSubject;
     Event<ArchiveState> _stateSubject;

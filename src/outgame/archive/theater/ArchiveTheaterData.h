@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/ReusableListAdapter.h"
+#include "outgame/archive/ArchiveEntries.h"
 
 namespace Engine {
 class Sprite;
@@ -36,22 +36,13 @@ public:
 using ArchiveTheaterBoxDataPtr = std::shared_ptr<ArchiveTheaterBoxData>;
 
 /// The unlocked movies, asked of the server when it is made.
-class ArchiveTheaterAdapter : public ReusableListAdapter<ArchiveTheaterBoxDataPtr>,
-                              public std::enable_shared_from_this<ArchiveTheaterAdapter> {
+class ArchiveTheaterAdapter final : public ArchiveProgressAdapter<ArchiveTheaterBoxDataPtr> {
 public:
     static std::shared_ptr<ArchiveTheaterAdapter> Make();
 
-    bool IsFinished() const { return _isFinished; }
-    /// Fills the list from the unlock flags of the answer.
-    void OnProgress(const std::vector<int>& flags);
-    /// Leaves the list empty, so that the section goes on.
-    void OnFailed();
-
 private:
     ArchiveTheaterAdapter() = default;
-    void Fetch();
-
-    bool _isFinished = false;
+    std::vector<ArchiveTheaterBoxDataPtr> Unlocked(const std::vector<int>& flags) const override;
 };
 
 /// The list of the theater's movies.
