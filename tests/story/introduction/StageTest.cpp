@@ -444,6 +444,10 @@ TEST_F(IntroductionStage, AWaitingMotionEndsWhenItHasPlayedOrAtOnceWhenItNeverWo
     StepSeconds(0.6f);
     EXPECT_FALSE(running.IsRunning());
     EXPECT_EQ(velisse->Player()->CurrentMotion(), "Idle");
+    const auto skipped = CommandFactory::Create("CharacterMotion", {"Velisse", "Jump", "", "True"});
+    skipped->Run();
+    skipped->Dispose();
+    EXPECT_TRUE(skipped->IsEnd()) << "a skip ends it";
 
     // A line that waits for its motion but plays none ends with its text and its tap.
     const auto line = Play({{"CharacterTalkFaceMotion", "Velisse", "Hm.", "", "", "null", "", "", "True"}}, 1);
