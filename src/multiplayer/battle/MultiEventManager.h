@@ -182,9 +182,10 @@ public:
     /// The own user id, "_" and 32 hexadecimal digits.
     std::string MakeRequestId();
 
-    Action<const Message::RankingResponse&> OnRankingUpdated;
+    /// The ranking window and the continue window each listen while they are open.
+    Event<const Message::RankingResponse&> OnRankingUpdated;
     Action<> OnResultFix;
-    Action<int, std::shared_ptr<const Sprite>> OnLoadUserCharaIcon;
+    Event<int, std::shared_ptr<const Sprite>> OnLoadUserCharaIcon;
 
     /// Shows the notice of that player in the log that takes its kind. The loggers are IMultiLogger, whose
     /// ShowLog takes the notice and the known player of its user id, or null.
