@@ -192,17 +192,15 @@ TEST_F(PackerTest, BundlesUseEachOtherAndShippedAssets) {
 
     AssetBundle far = Bundle("Far"), sign = Bundle("Sign"), info = Bundle("Info");
     auto request = info.LoadAssetAsync("Assets/AssetBundles/Map/Info.asset", PackedSettings::StaticType());
-    EXPECT_FALSE(request->isDone);
-    Step();
+    ASSERT_TRUE(request->isDone);
     const Ref<PackedSign> loaded = AssetAs<PackedSettings>(request->asset)->Sign;
     EXPECT_EQ(loaded->Text->Text(), "far");
     EXPECT_EQ(loaded->Owner().GetComponents<PackedSign>().at(1)->Text, Resources::Load<TextAsset>("Near"));
 
     sign.Unload();
     EXPECT_TRUE(loaded) << "the settings still refer to it";
-    request = info.LoadAssetAsync("Assets/AssetBundles/Map/Info.asset", PackedSettings::StaticType());
     info.Unload();
-    Step();
+    request = info.LoadAssetAsync("Assets/AssetBundles/Map/Info.asset", PackedSettings::StaticType());
     EXPECT_TRUE(request->isDone && !request->asset);
     EXPECT_FALSE(loaded);
 

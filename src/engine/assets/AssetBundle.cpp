@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 
 namespace Engine {
@@ -44,11 +43,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, const TypeI
 }
 
 std::shared_ptr<const AssetRequest> AssetBundle::LoadAssetAsync(std::string_view name, const TypeInfo& type) const {
-    const auto request = std::make_shared<AssetRequest>();
-    MainThread::Post([request, store = std::weak_ptr(_store), name = std::string(name), &type] {
-        *request = {true, LoadByName(store.lock().get(), name, type)};
-    });
-    return request;
+    return std::make_shared<const AssetRequest>(AssetRequest{true, LoadByName(_store.get(), name, type)});
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@ class AssetStore;
 struct AssetRequest {
     bool isDone = false;
 
-    /// Null when the bundle has no such asset, or was unloaded meanwhile.
+    /// Null when the bundle has no such asset, or is unloaded.
     std::shared_ptr<Asset> asset;
 };
 
@@ -37,7 +37,7 @@ public:
         return AssetAs<T>(LoadAsset(name, AssetTypeFor<T>()));
     }
 
-    /// Done at the start of the next frame.
+    /// Done when it returns: the bundle's bytes are in memory already, so nothing is gained by waiting for a frame.
     std::shared_ptr<const AssetRequest> LoadAssetAsync(std::string_view name, const TypeInfo& type) const;
 
     /// Lets go of every asset. One that is still shared, or of which a copy is in a scene, lives on until it is not.

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -11,6 +13,9 @@ struct Started {
     Routine routine;
     int startFrame;
 };
+
+/// The start frame of a routine that has not had its first step: no frame has that number.
+constexpr int NotStepped = std::numeric_limits<int>::min();
 
 // Walked by index: routines start others while they run.
 PerRun<std::vector<Started>> started;
@@ -21,6 +26,12 @@ RoutineHandle StartDetached(Routine routine) {
     // Listed before its first step, so that it stays ahead of the routines which that step starts.
     started->push_back({routine, Time::FrameCount()});
     return routine.Step() ? RoutineHandle(std::move(routine)) : RoutineHandle();
+}
+
+RoutineHandle Scheduler::StartInPass(Routine routine) {
+    // Listed at the end, so that a pass under way reaches it.
+    started->push_back({routine, NotStepped});
+    return RoutineHandle(std::move(routine));
 }
 
 void Scheduler::StepAll() {

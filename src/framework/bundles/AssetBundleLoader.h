@@ -94,6 +94,10 @@ public:
         return _onMemoryCache.contains(bundleName);
     }
     bool IsAssetBundleCachedOnStorage_v2(const std::string& bundleName) const;
+
+    /// The asset's bundle is loaded, in its listed version, with every bundle that it depends on, and nothing is
+    /// downloading it: LoadAsset_v2 would hand the asset over in its first step.
+    bool IsAssetOnMemory_v2(const std::string& assetName) const;
     void UnloadOnMemoryAssetBundle_v2(const std::string& bundleName);
     void UnloadOnMemoryAsset_v2(const std::string& assetName);
     void UnloadOnMemoryAssetBundles_v2();

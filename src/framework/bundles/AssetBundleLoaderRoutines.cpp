@@ -121,6 +121,18 @@ Routine AssetBundleLoader::LoadBundleFrom(Lists lists, std::string bundleName, A
     co_await LoadOnMemoryAssetAsync(bundleName, load);
 }
 
+bool AssetBundleLoader::IsAssetOnMemory_v2(const std::string& assetName) const {
+    const std::string bundleName = GetContainedAssetBundleName(assetName);
+    const std::optional<AssetBundleInfo> info = bundleName.empty() ? std::nullopt : EntryOf(Lists::All, bundleName);
+    if (!info || !BundleCache::IsReady() || !IsAssetBundleCachedOnMemory_v2(bundleName) ||
+        _loadingAssetBundleNames->contains(bundleName) || !SourceOf(Lists::All, *info).IsCached()) {
+        return false;
+    }
+    return std::ranges::all_of(info->dependsBundleNames, [&](const std::string& name) {
+        return IsAssetBundleCachedOnMemory_v2(name) || !CanBeDependency(Lists::All, name);
+    });
+}
+
 Routine AssetBundleLoader::LoadDependencies(Lists lists, Names names, LoadContext context, DependencyErrors errors,
                                             DependencyStep step) {
     context.isDependency = true;

@@ -1,6 +1,7 @@
 // The facade's operations on bundles and their assets.
 
 #include "framework/bundles/OrvaneContent.h"
+#include "framework/dispatch/ICoroutineUpdater.h"
 #include "framework/settings/AssetBundlesSettings.h"
 #include "platform/bundles/BundleCache.h"
 
@@ -48,7 +49,15 @@ void Orvane::AssetBundle_LoadAsset_v2(AssetLoad load) {
     };
     if (CheckAssetBundlesFeatureCondition(notReady)) {
         const auto loader = Content::Current().Loader();
-        Mainthread_Commit(Holding(loader, loader->LoadAsset_v2(std::move(load))));
+        // An asset that is in memory already comes in this frame, though never inside this call, so that a story's
+        // line or a window shows in the frame that asks for it rather than frames later.
+        const bool isOnMemory = loader->IsAssetOnMemory_v2(load.assetName);
+        Routine loading = Holding(loader, loader->LoadAsset_v2(std::move(load)));
+        if (isOnMemory && Instance()._mainthreadDispatcher) {
+            Instance()._mainthreadDispatcher->CommitForThisFrame(std::move(loading));
+        } else {
+            Mainthread_Commit(std::move(loading));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/dispatch/OrvaneMainThreadDispatcher.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/scene/Scenes.h"
 
 namespace KestroFW {
@@ -23,6 +24,29 @@ Ref<OrvaneMainThreadDispatcher> OrvaneMainThreadDispatcher::FindOrCreate() {
 void OrvaneMainThreadDispatcher::Commit(Routine routine) {
     const std::scoped_lock guard(_lockObj);
     _coroutines.push_back(std::move(routine));
+}
+
+void OrvaneMainThreadDispatcher::CommitForThisFrame(Routine routine) {
+    if (!IsActiveAndEnabled()) {
+        // Nothing starts once the dispatcher is going.
+        return Commit(std::move(routine));
+    }
+    std::erase_if(_startedForThisFrame, std::mem_fn(&Routine::IsDone));
+    _startedForThisFrame.push_back(routine);
+    Scheduler::StartInPass(std::move(routine));
+}
+
+void OrvaneMainThreadDispatcher::WhenDisabled() {
+    // As with the routines that it starts as its own: they stop with the node, not with the component.
+    if (!Owner().ActiveInHierarchy()) {
+        StopStartedForThisFrame();
+    }
+}
+
+void OrvaneMainThreadDispatcher::StopStartedForThisFrame() {
+    for (const Routine& routine : std::exchange(_startedForThisFrame, {})) {
+        routine.Stop();
+    }
 }
 
 void OrvaneMainThreadDispatcher::Destroy() {

@@ -15,14 +15,24 @@ public:
     static Ref<OrvaneMainThreadDispatcher> FindOrCreate();
 
     void Commit(Routine routine) override;
+
+    /// Starts it in this frame's pass over the routines, after the components' frames, or in the next frame's when
+    /// that pass is over.
+    void CommitForThisFrame(Routine routine) override;
     void Destroy() override;
 
 private:
     void EachFrame() override;
     void WhenQuitting() override { Destroy(); }
+    void WhenDisabled() override;
+    void WhenDestroyed() override { StopStartedForThisFrame(); }
+    void StopStartedForThisFrame();
 
     std::mutex _lockObj;
     std::vector<Routine> _coroutines;
+
+    /// Started by CommitForThisFrame, which the engine does not stop with this component as it does the others.
+    std::vector<Routine> _startedForThisFrame;
 };
 
 } // namespace KestroFW

@@ -43,6 +43,24 @@ protected:
         return run;
     }
 
+    /// Asks for `first` in the middle of the next frame and, once that has come, for `second`.
+    static Routine AskMidFrame(std::string first, std::string second, Outcome outcome, Outcome then,
+                               Cell<int> answeredInCalls) {
+        co_await NextFrame();
+        const auto ask = [=](const std::string& name, const Outcome& into, Action<> after) {
+            AssetLoad load = LoadOf(name, into);
+            load.succeeded = [=, succeeded = load.succeeded](const std::string& asset, std::shared_ptr<Asset> value) {
+                succeeded(asset, std::move(value));
+                if (after) {
+                    after();
+                }
+            };
+            Orvane::AssetBundle_LoadAsset_v2(std::move(load));
+            *answeredInCalls += into->empty() ? 0 : 1;
+        };
+        ask(first, outcome, [=] { ask(second, then, {}); });
+    }
+
     static std::filesystem::path Cache() { return Platform::Directories::Data() / "BundleCache"; }
 };
 
@@ -54,6 +72,24 @@ TEST_F(BundleLoaderTest, FetchesEachBundleOnceWhoeverNeedsIt) {
     EXPECT_THAT(Fetched(), UnorderedElementsAre("Book", "One", "Ping", "Pong"));
     EXPECT_EQ(_server.Requests("One").at(0).Header("Authorization"), "");
     EXPECT_THAT(Load("Story/Four.bytes"), StartsWith("NotContained"));
+}
+
+TEST_F(BundleLoaderTest, AnAssetOfABundleInMemoryComesInTheFrameThatAsksForIt) {
+    EXPECT_EQ(Load("Map/Book.prefab"), "Book");
+    const Outcome book, one;
+    const Cell<int> answeredInCalls(0);
+    const RoutineHandle asking =
+        StartDetached(AskMidFrame("Map/Book.prefab", "Story/One.bytes", book, one, answeredInCalls));
+    Step();
+    EXPECT_EQ(*book, "Book");
+    EXPECT_EQ(*one, "one") << "asked for from the answer before, in the same frame";
+    EXPECT_EQ(*answeredInCalls, 0) << "never inside the call that asks";
+
+    // A bundle that is not in memory takes its frames as before.
+    const Outcome two = BeginLoad("Story/Two.bytes");
+    Step();
+    EXPECT_EQ(*two, "");
+    EXPECT_EQ(Await(two), "two");
 }
 
 TEST_F(BundleLoaderTest, UnloadingTurnsHandlesNullAndAWrongTypeFails) {
