@@ -220,15 +220,12 @@ void CharacterModel::Update() {
 }
 
 void CharacterModel::OnVelocityChanged() {
-    if (!_player) {
-        return;
-    }
     if (Velocity.x == 0 && Velocity.y == 0) {
-        _player->SetMotion(AnimationPlayer::MotionName_Idle, nullptr);
+        SetMotion(AnimationPlayer::MotionName_Idle, nullptr);
         return;
     }
     SetDirection(Velocity.x >= 0 ? Direction::Right : Direction::Left);
-    _player->SetMotion(AnimationPlayer::MotionName_Run, nullptr);
+    SetMotion(AnimationPlayer::MotionName_Run, nullptr);
 }
 
 void CharacterModel::Destroy() {
