@@ -457,6 +457,22 @@ TEST_F(IntroductionStage, AWaitingMotionEndsWhenItHasPlayedOrAtOnceWhenItNeverWo
     EXPECT_FALSE(running.IsRunning());
 }
 
+TEST_F(IntroductionStage, AShortMotionUnderALongLineTalksOnUntilTheTextIsWholeThenTakesTheNextMotion) {
+    const auto velisse = LoadVelisse();
+    velisse->Show();
+    const auto line = Play({{"CharacterTalkFaceMotion", "Velisse",
+                             "A long line, long enough to be still coming when a jump has landed twice over.", "", "",
+                             "Jump", "Pause1", "MotionEndWithTalk"}},
+                           0.2f);
+    EXPECT_EQ(velisse->Player()->CurrentMotion(), "Jump");
+    StepSeconds(0.6f);
+    ASSERT_TRUE(UIController::Instance()->Talk->IsTalking());
+    EXPECT_EQ(velisse->Player()->CurrentMotion(), "Talk") << "the jump has landed; she talks on";
+    Frame(line, true);
+    Frame(line);
+    EXPECT_EQ(velisse->Player()->CurrentMotion(), "Pause1") << "the text is whole";
+}
+
 TEST_F(IntroductionStage, TheBalloonIsPutAwayAndBroughtBackAndWindowsOpenAndClose) {
     const Ref<Animator> balloon = UIController::Instance()->Talk->GetComponent<Animator>();
     Play({{"TalkHide"}});
@@ -519,6 +535,13 @@ EquipItemMaster: [{EquipItemId: 3, Rar: UR}]
               std::pair(static_cast<int>(Rarity::SSR), 2));
     EXPECT_EQ(GachaProcess::HighestRarity({{ItemID::Equipment(3), 1}}).first, 3) << "equipment of rarity 4 counts 3";
     EXPECT_EQ(GachaProcess::HighestRarity({}), std::pair(static_cast<int>(Rarity::N), 0));
+}
+
+TEST(IntroductionItemsTest, AnItemsCueSoundsFromTheSideOnWhichItStands) {
+    for (const auto& [x, pan] :
+         std::vector<std::pair<float, float>>{{0.3f, 35}, {0.25f, 0}, {0, 0}, {-0.25f, 0}, {-2, -35}}) {
+        EXPECT_EQ(ItemBehaviour::PanAt(x), pan) << x;
+    }
 }
 
 TEST(IntroductionResourcesTest, PicturesComeFromTheFolderOfTheirKind) {
