@@ -5,6 +5,7 @@
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/time/LoginTimeChecker.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
@@ -102,6 +103,9 @@ void JunctionScene::StartScene() {
     }
     if (Next == SceneID::Home) {
         if (const SceneSetting* asked = ScreenAskedFor()) {
+            // The asked-for screen stands where home would have been, so it takes the day's login as home does;
+            // the next day's boundary then sends the player to the title as usual.
+            LoginTimeChecker::OnLogined();
             GameSceneManager::Instance()->MoveNextScene(asked->Name(), Args);
             return;
         }

@@ -57,6 +57,16 @@ TEST_F(JunctionSceneTest, AScreenAskedForAtTheStartOpensOnceInPlaceOfTheHomeScre
     }
 }
 
+TEST_F(JunctionSceneTest, AScreenAskedForAtTheStartTakesTheDaysLoginAsHomeWould) {
+    // The shop is among the screens that a new day sends back to the title; without the login that home takes it
+    // would not open at all.
+    ReplaceScreen(SceneID::Shop, "Screen: {NotingTitle: }");
+    ASSERT_TRUE(GameSceneManager::NeedsReturnToTitle(SceneID::Shop, nullptr));
+    Launch::OpenAfterLogin("Shop");
+    EXPECT_EQ(Route({}), SceneID::Shop);
+    EXPECT_FALSE(GameSceneManager::NeedsReturnToTitle(SceneID::Shop, nullptr));
+}
+
 TEST_F(JunctionSceneTest, TheEarliestEnabledRowOfTheLowestPriorityWins) {
     EXPECT_EQ(Route({{1, 5, SceneID::Party, CurrentQuestId, CurrentQuest()},
                      {2, 0, SceneID::Party, MachinaNotSetAndCurrentQuestId, CurrentQuest()},
