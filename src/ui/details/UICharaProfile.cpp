@@ -40,6 +40,8 @@ void UICharaProfile::SetItemProfile(int itemId) {
     const ItemID item = ItemID::Equipment(itemId);
     SetCharacterName(ItemIDEx::GetName(item));
     SetCharacterNickname(NicknameOf(itemId));
+    // Equipment is made for a role as a character plays one, and the profile names it in the same place.
+    SetCharacterType(IconSettings().GetRoleText(ItemIDEx::GetRole(item)));
     SetCharacterVoice("");
     SetCharacterCaption(ItemIDEx::GetCaption(item));
 }

@@ -2,6 +2,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/dto/UserDtos.h"
 #include "outgame/gacha_shop/gacha/GachaScene.h"
@@ -231,6 +232,22 @@ TEST_F(GachaUITest, APageHasAButtonForEachListedPatternThatTheTablesKnow) {
     ui->SetGachaHeaderItem(1);
     EXPECT_EQ(ui->HasItem().ItemID(), ItemID::Coin(CoinCategory::Gold)) << "the page's own item alone";
     EXPECT_FALSE(ui->HasItem2().ItemID());
+}
+
+TEST_F(GachaUITest, TheOwnedCountsFollowWhatTheStoreGivesOverTheScreen) {
+    Finish(ui->Init({Pack(1)}, {{1, 1, 1, 1}}, 0));
+    const auto paid = [this] { return ui->Owner().Find("Paid/Count")->GetComponent<Engine::Text>()->GetText(); };
+    const auto own = [](int count) {
+        UserData::UserGachaResponse answer;
+        answer.Items = {{ItemID::Gem(GemCategory::Compensation), count}};
+        answer.Apply(Player());
+    };
+    own(0);
+    Step();
+    EXPECT_EQ(paid(), "x   0");
+    own(60);
+    Step();
+    EXPECT_EQ(paid(), "x  60");
 }
 
 TEST_F(GachaUITest, OnlyPagesNearThePositionShow) {

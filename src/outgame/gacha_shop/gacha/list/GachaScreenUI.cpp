@@ -229,7 +229,8 @@ void GachaScreenUI::SetGachaPositionVertical(float index, float /*width*/, float
 }
 
 void GachaScreenUI::SetGachaPosition(float index, float width, float height) {
-    const float offset = index - static_cast<float>(GachaIndex);
+    // How far this page stands from the carousel position: the fan spreads later pages to the right, turned that way.
+    const float offset = static_cast<float>(GachaIndex) - index;
     if (!ShowsAt(index)) {
         _screenParent->SetActive(false);
         Owner().SetAnchoredPosition({0, 0});

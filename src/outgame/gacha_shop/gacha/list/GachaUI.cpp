@@ -70,9 +70,27 @@ void GachaUI::HasItemsDisp::SetItemID(const std::optional<Tamsel::ItemID>& item)
             }
         });
     }
-    const auto& user = GameMainManager::Instance()->UserData();
-    _num->SetText(Format("x{0,4}", user ? user->HasItems()[*item] : 0));
+    _shownCount.reset();
+    RefreshCount();
     ItemIconDistributor::Use(_icon);
+}
+
+void GachaUI::HasItemsDisp::RefreshCount() {
+    const std::optional<Tamsel::ItemID> item = ItemID();
+    if (!item || !_num) {
+        return;
+    }
+    const auto& user = GameMainManager::Instance()->UserData();
+    const int count = user ? user->HasItems()[*item] : 0;
+    if (_shownCount != count) {
+        _shownCount = count;
+        _num->SetText(Format("x{0,4}", count));
+    }
+}
+
+void GachaUI::EachFrame() {
+    _hasItem.RefreshCount();
+    _hasItem2.RefreshCount();
 }
 
 void GachaUI::HasItemsDisp::Resize() {

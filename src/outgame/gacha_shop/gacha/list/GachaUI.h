@@ -25,6 +25,8 @@ public:
     public:
         std::optional<Tamsel::ItemID> ItemID() const { return _icon.ItemID(); }
         void SetItemID(const std::optional<Tamsel::ItemID>& item);
+        /// Shows the count again when it has changed, as a purchase over the screen changes it.
+        void RefreshCount();
         void Resize();
         void Dispose();
         const Ref<Text>& Num() const { return _num; }
@@ -40,6 +42,7 @@ public:
         Ref<Node> _gemText;
         Ref<Button> _gemShopButton;
         Subscription _gemShopClick;
+        std::optional<int> _shownCount;
     };
 
     Routine Init(std::vector<std::shared_ptr<const GachaMasterPack>> packs, std::vector<GachaSetResponse> response,
@@ -69,6 +72,7 @@ public:
     Action<int> OnTabChanged;
 
 private:
+    void EachFrame() override;
     Routine ResizeNextFrame();
 
     Ref<GachaScreenUI> _screenPrefab;
