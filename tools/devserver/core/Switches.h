@@ -28,6 +28,12 @@ struct Switches {
     /// own, whatever else is behind them; their screens' guides then show.
     bool guides = false;
 
+    /// New players start with the gacha screen's first-time draw ahead of them, whatever else is behind them.
+    bool firstDraw = false;
+
+    /// New players have no room for more equipment than they start with, so that what they gain goes to the gift box.
+    bool fullEquipment = false;
+
     /// The day's first login pays the bonuses and passports, and so opens their windows.
     bool loginRewards = true;
 
@@ -41,7 +47,8 @@ struct Switches {
     int masterRevision = 0;
 
     RECORD(Switches, maintenance, appUpdate, appUpdateAdvised, resourceUpdate, failAuthentication, finishedAccounts,
-           introduction, introductionBattle, guides, loginRewards, giftBoxSent, openQuests, masterRevision);
+           introduction, introductionBattle, guides, firstDraw, fullEquipment, loginRewards, giftBoxSent, openQuests,
+           masterRevision);
 };
 
 } // namespace Tamsel::Server

@@ -80,6 +80,9 @@ void Possessions::Begin(Call& call) {
         parties.push_back(party);
     }
     player.Profile().favoriteCharacterId = player.Profile().supportCharacterId = parties.front().Members.front();
+    if (call.GetSwitches().fullEquipment) {
+        player.Profile().equipItemLimit = static_cast<int16_t>(equipment.size());
+    }
 }
 
 Player::Player(Call& call) : _call(call), _profile(call.Mine<PlayerProfile>()), _owned(call.Mine<Possessions>()) {}

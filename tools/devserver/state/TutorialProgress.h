@@ -17,6 +17,7 @@ struct TutorialProgress {
         open.ShouldGoIntroBattle = open.ShouldGoIntroBattle || call.GetSwitches().introductionBattle;
         open.ShouldGoHome = open.ShouldGoHome || call.GetSwitches().guides;
         open.ShouldGoParty = open.ShouldGoParty || call.GetSwitches().guides;
+        open.ShouldGoGacha = open.ShouldGoGacha || call.GetSwitches().firstDraw;
     }
 
     UserTutorialStatusDto open;
