@@ -1,5 +1,8 @@
 #include "outgame/gacha_shop/shop/ShopUI.h"
 
+#include "app/arguments/TamselDefine.h"
+#include "app/scene/GameSceneManager.h"
+#include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
@@ -9,6 +12,9 @@
 
 namespace Tamsel::Shop {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ShopUITest : public Testing::PlayerTest {
 protected:
@@ -66,6 +72,41 @@ TEST_F(ShopUITest, WhatTheTablesLackIsLeftOutAndAShopWithoutProductsShowsNothing
     EXPECT_EQ(ShownTabs(), 0);
     EXPECT_TRUE(ui->ItemList()->Nodes().empty());
     EXPECT_FALSE(ui->Lock());
+}
+
+class ShopSceneTest : public Testing::PlayerTest {
+protected:
+    ShopSceneTest() {
+        LoadPlayer();
+        LoginTimeChecker::OnLogined();
+        ReplaceScreen(SceneID::Party, "Screen: {NotingTitle: }");
+        network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": []})";
+        network->answers["api/shop/product/2"] = R"({"shopId": 2, "prodacts": []})";
+    }
+
+    std::vector<std::string> ProductRequests() const {
+        std::vector<std::string> asked;
+        for (const std::string& line : network->sent) {
+            if (line.find("api/shop/product") != std::string::npos) {
+                asked.push_back(line);
+            }
+        }
+        return asked;
+    }
+};
+
+TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
+    const auto scenes = GameSceneManager::Instance();
+    scenes->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 2}}));
+    StepSeconds(3);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Shop);
+    scenes->MoveNextOverlapScene(SceneID::Party);
+    StepSeconds(3);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Party);
+    scenes->MovePreOverlapScene();
+    StepSeconds(3);
+    EXPECT_EQ(scenes->CurrentSceneID(), SceneID::Shop);
+    EXPECT_THAT(ProductRequests(), ElementsAre(HasSubstr("api/shop/product/2"), HasSubstr("api/shop/product/2")));
 }
 
 } // namespace
