@@ -166,7 +166,6 @@ void CharacterUI::SetEmotion(EmotionId id, bool rightSide) {
     if (!emotion->Spawn(_emotionAnchor)) {
         return;
     }
-    emotion->SetPosition(0, 0);
     _emotion = std::move(emotion);
 }
 
