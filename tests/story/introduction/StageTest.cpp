@@ -426,6 +426,16 @@ TEST_F(IntroductionStage, ALineWaitsForItsTextThenForATapAndLeavesTheCharacterAt
     EXPECT_FALSE(running.IsRunning()) << "a line that nobody waits for";
     StepSeconds(2);
     EXPECT_EQ(talk->Scenario, "Still here.") << "stays in the balloon when it is not to be cleared";
+
+    const auto bare = Play({{"CharacterTalkOnly", "Velisse", "Hi."}}, 1);
+    EXPECT_FALSE(talk->IsTalking());
+    EXPECT_TRUE(running.IsRunning()) << "a bare line, read whole, waits for its tap";
+    EXPECT_EQ(talk->Scenario, "Hi.");
+    Frame(bare, true);
+    Frame(bare);
+    EXPECT_FALSE(running.IsRunning());
+    Play({{"CharacterTalkOnly", "Velisse", "Bye.", "True", "False"}}, 1);
+    EXPECT_FALSE(running.IsRunning()) << "one that waits for no tap ends with its text";
 }
 
 TEST_F(IntroductionStage, AWaitingMotionEndsWhenItHasPlayedOrAtOnceWhenItNeverWould) {

@@ -205,7 +205,11 @@ Routine CharacterTalkOnlyCommand::Speak() {
     if (const auto model = Model(false)) {
         co_await model->TalkAndWait(Text, nullptr);
     }
-    _finished = true;
+    // A line that waits for a tap stays until the player has read it whole; ending as soon as its last letter is shown
+    // would clear it before anyone could.
+    if (!WaitTap) {
+        _finished = true;
+    }
 }
 
 void CharacterTalkOnlyCommand::Run() {

@@ -50,7 +50,7 @@ private:
 class CharacterTalkOnlyCommand final : public WaitingCommand<CharacterCommand> {
 public:
     std::string Text;
-    /// Read by nothing: the line ends once its text shows whole.
+    /// The line ends at a tap once its text shows whole; without it, as soon as the text shows whole.
     bool WaitTap = false;
     bool NotClear = false;
 
