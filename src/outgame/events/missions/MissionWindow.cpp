@@ -33,6 +33,9 @@ namespace {
 
 constexpr char VoiceCueSheetName[] = "VOICE_Mission";
 
+/// How long the list waits for the staff's figure before it loads without it.
+constexpr float StaffWaitSeconds = 3;
+
 Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
 }
@@ -309,8 +312,16 @@ Routine MissionWindow::SetSpine(int missionListId) {
         _spineObject->DressID = static_cast<uint8_t>(chosen->DressId);
         _spineObject->SetMotion(chosen->Animation);
         _spineObject->Load();
-        _prevSpineId = chosen->CharaId;
-        _prevDressId = chosen->DressId;
+        // The list waits for the figure, but not for one that never comes; a staff that is not there stays silent.
+        float waited = 0;
+        co_await Until([this, &waited] {
+            waited += Time::Delta();
+            return !_spineObject || _spineObject->Skeleton() || waited >= StaffWaitSeconds;
+        });
+        if (_spineObject && _spineObject->Skeleton()) {
+            _prevSpineId = chosen->CharaId;
+            _prevDressId = chosen->DressId;
+        }
     }
 }
 
