@@ -183,6 +183,18 @@ TEST_F(QuestsTest, AnItemLockedStageOpensOnceForItsKeysAndThenListsItsQuests) {
     EXPECT_FALSE(Post("api/quest/stageopen", Json::Write(OpenStageRequest{10, 1002})).succeeded);
 }
 
+TEST_F(QuestsTest, ACharactersStoriesListTheirOwnAndNoneForACharacterWithoutAStoryButAnUnknownStageIsRefused) {
+    const auto stories = [&](int character) {
+        return Json::Read<QuestResponse>(Get(fmt::format("api/quest/list/1/{}", character)).text).Quests;
+    };
+    const std::vector<QuestDto> rowan = stories(10001);
+    ASSERT_EQ(rowan.size(), 1u);
+    EXPECT_EQ(rowan[0].QuestId, 11000101);
+    EXPECT_EQ(rowan[0].QuestType, QuestType::Story);
+    EXPECT_TRUE(stories(10002).empty());
+    EXPECT_FALSE(Get("api/quest/list/10/1009").succeeded) << "a story map has no such stage";
+}
+
 TEST_F(QuestsTest, TheMapListHoldsTheRunningEventsAndAStageTellsItsTimeAndItsKey) {
     const auto maps = Json::Read<MapResponse>(Get("api/quest/map").text).Maps;
     const auto listed = [&](int group) { return std::ranges::count(maps, group, &MapDto::GroupId) == 1; };

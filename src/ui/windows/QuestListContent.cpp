@@ -33,15 +33,16 @@ Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::share
         }
     });
     co_await Until([this] { return _selected != nullptr; });
+    _iconList->OnSelected = nullptr;
     result(_selected);
 }
 
 void QuestListContent::Dispose() {
     _selected = nullptr;
     if (_iconList) {
+        _iconList->OnSelected = nullptr;
         _iconList->Dispose();
     }
-    // TODO(outgame/characters): give the information window a template of this list, once characters have story quests.
 }
 
 } // namespace Tamsel

@@ -150,8 +150,21 @@ Quests:
     EXPECT_THAT(network->sent, ElementsAre("GET api/quest/list/1/7", "GET api/quest/list/1/7"));
 }
 
-TEST_F(CommonWindows, AWindowWithoutAQuestListSaysSoAndAsksNothing) {
+TEST_F(CommonWindows, TheGamesWindowListsACharactersStoriesAndSaysWhenThereAreNone) {
     const auto window = Make<CommonInfoWindow>("Quests: {use: Windows/Info}");
+    network->answers["api/quest/list/1/7"] = R"({"Quests": []})";
+    const RoutineHandle quests = Main().StartRoutine(window->OpenCharaStorys("Stories", 7));
+    Settle();
+    EXPECT_TRUE(quests.IsRunning() && Shows("Stories"));
+    EXPECT_TRUE(Shows("There are no stories here yet."));
+    window->Close();
+    Settle();
+    EXPECT_FALSE(quests.IsRunning());
+    EXPECT_THAT(network->sent, ElementsAre("GET api/quest/list/1/7"));
+}
+
+TEST_F(CommonWindows, AWindowWithoutAQuestListSaysSoAndAsksNothing) {
+    const auto window = Make<CommonInfoWindow>("Quests: {use: Windows/Info, CommonInfoWindow: {questsContent: ~}}");
     const RoutineHandle quests = Main().StartRoutine(window->OpenCharaStorys("Stories", 7));
     Step(5);
     EXPECT_FALSE(quests.IsRunning());

@@ -70,11 +70,17 @@ StageResponse OpenStage(Call& call, const OpenStageRequest& request) {
     return {StagesOf(call, request.GroupId).Stages, counts};
 }
 
-/// Only those that can be played: the client does not look for locked ones.
+/// Only those that can be played: the client does not look for locked ones. Every character has a place among the
+/// characters' stories, which lists nothing while the character has no story.
 QuestResponse Quests(Call& call) {
     const QuestProgress progress(call);
-    const auto stage = Require(call.Rules().QuestMasterItems->GetStageData(call.Segment(0), call.Segment(1)),
-                               ResultCode::QuestNotFound);
+    const QuestMasterItem& tables = *call.Rules().QuestMasterItems;
+    const auto stage = tables.GetStageData(call.Segment(0), call.Segment(1));
+    if (const Row<WorldMapMaster> map = tables.Find(call.Segment(0));
+        !stage && map && map->MapType == MapType::Character) {
+        return {};
+    }
+    Require(stage, ResultCode::QuestNotFound);
     QuestResponse response;
     for (const auto& [questId, quest] : stage->Quests) {
         if (const ProgressStatus status = progress.StatusOf(*quest); status != ProgressStatus::Locked) {
