@@ -76,7 +76,7 @@ Stage:
         Front: {FrontUI: {skipButton: Skip}, children: {Skip: {use: Common/Button, label: Skip, anchor: top-right, active: false}}}
 )";
 
-const CharacterSetting Velisse{.Character = Character::Velisse, .DefaultDirection = Direction::Right};
+const CharacterSetting Velisse{.Character = Character::Velisse, .DefaultDirection = Direction::Left};
 
 class IntroductionStage : public Testing::UiTest {
 protected:
@@ -234,6 +234,21 @@ TEST_F(IntroductionStage, AnEmotionMarkIsReplacedClearedOrKept) {
     EXPECT_TRUE(ui->ShownEmotion());
     Play({{"CharacterEmotion", "Velisse", "Clear"}});
     EXPECT_FALSE(ui->ShownEmotion());
+}
+
+TEST_F(IntroductionStage, AnEmotionMarkStandsBehindTheHeadAndReadsTheRightWayWhereverItsCharacterLooks) {
+    const auto velisse = LoadVelisse();
+    velisse->Show();
+    for (const Direction direction : {Direction::Left, Direction::Right, Direction::Left}) {
+        velisse->SetDirection(direction);
+        Play({{"CharacterEmotion", "Velisse", "Question"}});
+        Step();
+        const Node& mark = velisse->UI()->ShownEmotion()->Behaviour->Owner();
+        const float behind = mark.Position().x - velisse->Transform()->Position().x;
+        EXPECT_GT(direction == Direction::Left ? behind : -behind, 0.5f) << EnumName(direction);
+        const Mat4& world = mark.WorldMatrix();
+        EXPECT_GT(world[0][0] * world[1][1] - world[1][0] * world[0][1], 0) << "not mirrored " << EnumName(direction);
+    }
 }
 
 TEST_F(IntroductionStage, EffectsOfOneIdGoFirstInFirstOut) {
