@@ -205,6 +205,10 @@ void GachaScene::Pause() {
 Routine GachaScene::Resume(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::Resume(args);
     co_await ReadyGacha(std::move(args));
+    // No start follows a return to the screen, so the return ends as the start would: with the list and the prize
+    // window free again, which the readying has locked.
+    _gachaUI->SetLock(false);
+    _prizeWnd->SetLock(false);
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->SetHomeHeader(HeaderKey);
     }

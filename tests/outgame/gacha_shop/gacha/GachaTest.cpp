@@ -331,6 +331,23 @@ TEST_F(GachaSceneTest, AGachaIdThatIsNotShownLeavesTheFirstPage) {
     EXPECT_EQ(scene->CarouselIndex(), 0);
 }
 
+TEST_F(GachaSceneTest, ComingBackFromAScreenPushedOverItLeavesTheListFreeToDraw) {
+    ReplaceScreen(SceneID::Party, "Screen: {NotingTitle: }");
+    Open(Listed({1, 2}));
+    const auto ui = Scenes::FindComponent<GachaUI>();
+    ASSERT_TRUE(ui);
+    EXPECT_FALSE(ui->Lock());
+    const auto scenes = GameSceneManager::Instance();
+    scenes->MoveNextOverlapScene(SceneID::Party);
+    StepSeconds(3);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Party);
+    scenes->MovePreOverlapScene();
+    StepSeconds(4);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Gacha);
+    EXPECT_EQ(scene->ShownPacks().size(), 2U) << "the list is asked for again and shown";
+    EXPECT_FALSE(ui->Lock()) << "the pages' draw buttons work";
+}
+
 TEST_F(GachaSceneTest, UntilTheFirstDrawOnlyTheFirstTimeGachaShows) {
     TutorialManager::Instance()->SetStatus(
         std::make_shared<UserTutorialStatusDto>(UserTutorialStatusDto{.ShouldGoGacha = true}));
