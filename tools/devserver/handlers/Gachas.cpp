@@ -191,6 +191,9 @@ GachaResponse Draw(Call& call, const GachaRequest& request) {
         return DrawToDecide(call, *pattern);
     }
     Require(IsDrawable(call, *pattern), ResultCode::BadRequest);
+    // A pattern whose lotteries give nothing is refused before it is paid for.
+    const std::vector<ItemDetail> prizes = DrawPrizes(call, *pattern);
+    Require(!prizes.empty(), ResultCode::GachaNotProducts);
 
     Player player(call);
     player.Charge({pattern->UseItemCategoryId, pattern->UseItemId}, pattern->Need);
@@ -205,7 +208,7 @@ GachaResponse Draw(Call& call, const GachaRequest& request) {
     int room = std::max(0, player.Profile().equipItemLimit - static_cast<int>(player.Owned().equipment.size()));
     int sent = 0;
     int given = 0;
-    for (const ItemDetail& prize : DrawPrizes(call, *pattern)) {
+    for (const ItemDetail& prize : prizes) {
         answer.Adds.push_back(Wire(prize));
         const ItemID& item = prize;
         if (item.Category() == ItemCategory::Character && player.Count(item) > 0) {

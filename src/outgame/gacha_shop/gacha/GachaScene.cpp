@@ -430,9 +430,11 @@ Routine GachaScene::RoundGacha(std::shared_ptr<const GachaPattern> gacha) {
                 gacha->GachaID(), gacha->SetID(), gacha->PatternID(),
                 [answer](std::shared_ptr<UserData::UserGachaResponse> drawn) { answer.Set(std::move(drawn)); });
             response = *answer;
-            if (!response) {
-                // An answer that could not be read changes nothing here.
+            if (!response || response->Adds.empty()) {
+                // An answer that could not be read, or that names no prize, goes no further than the message: there
+                // is nothing to reveal or to show in the prize window.
                 main->ShowInvalidDataError();
+                response = nullptr;
             }
         }
     } else if (gacha->ItemID.Category() == ItemCategory::Gem) {

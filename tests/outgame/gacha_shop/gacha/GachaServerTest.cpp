@@ -22,7 +22,11 @@ const ItemID Ticket(ItemCategory::ConsumptionItem, 5001);
 
 class GachaServerTest : public Testing::ServerTest {
 protected:
-    GachaServerTest() { LogOn(); }
+    explicit GachaServerTest(bool logOn = true) {
+        if (logOn) {
+            LogOn();
+        }
+    }
 
     std::vector<GachaSetResponse> Listed() {
         return Json::Read<GachaMasterResponse>(Get("api/gacha/data").text).GachaSets;
@@ -58,6 +62,22 @@ protected:
         });
     }
 };
+
+/// Tables in which no pattern has a lottery to draw from.
+class GachaWithoutPrizesTest : public GachaServerTest {
+protected:
+    GachaWithoutPrizesTest() : GachaServerTest(false) {
+        _server.OverrideTable("GachaContentMaster", "[]");
+        LogOn();
+    }
+};
+
+TEST_F(GachaWithoutPrizesTest, ADrawThatWouldGiveNothingIsRefusedAndNotPaidFor) {
+    Give(FreeGems, 100);
+    const int before = Count(FreeGems);
+    EXPECT_FALSE(Draw(1, 1, 1).succeeded);
+    EXPECT_EQ(Count(FreeGems), before);
+}
 
 TEST_F(GachaServerTest, TenDrawsChargeFreeGemsFirstAndConvertTheCrewMetAgain) {
     Give(PaidGems, 100);

@@ -291,6 +291,22 @@ protected:
         ASSERT_TRUE(scene);
     }
 
+    static bool Shows(std::string_view part) {
+        return std::ranges::any_of(Scenes::FindComponents<Engine::Text>(), [&](const Engine::Ref<Engine::Text>& text) {
+            return text->Owner().ActiveInHierarchy() && text->PlainText().find(part) != std::string::npos;
+        });
+    }
+
+    static void Click(std::string_view words) {
+        for (const Engine::Ref<Engine::Text>& text : Scenes::FindComponents<Engine::Text>()) {
+            if (text->Owner().ActiveInHierarchy() && text->PlainText() == words) {
+                text->Owner().GetComponentInParent<Engine::Button>()->Click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << words;
+    }
+
     Engine::Ref<GachaScene> scene;
 };
 
@@ -346,6 +362,21 @@ TEST_F(GachaSceneTest, ComingBackFromAScreenPushedOverItLeavesTheListFreeToDraw)
     ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Gacha);
     EXPECT_EQ(scene->ShownPacks().size(), 2U) << "the list is asked for again and shown";
     EXPECT_FALSE(ui->Lock()) << "the pages' draw buttons work";
+}
+
+TEST_F(GachaSceneTest, ADrawAnswerWithoutPrizesShowsTheMessageAndNothingElse) {
+    Open(Listed({1}));
+    network->answers["api/gacha/execute"] = R"({"adds": []})";
+    const auto& pack = *(*MasterManager::Current().GachaItem)[1];
+    scene->BegineRoundGacha(RowAt(RowAt(pack.Sets, 1)->Patterns, 1));
+    StepSeconds(1);
+    Click("Yes");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("The data could not be read."));
+    StepSeconds(4);
+    EXPECT_FALSE(scene->IsDrawing());
+    EXPECT_FALSE(Scenes::FindComponent<GachaEffect>()) << "no performance over nothing";
+    EXPECT_FALSE(Scenes::FindComponent<GachaPrizeWindow>()) << "nor the prize window";
 }
 
 TEST_F(GachaSceneTest, UntilTheFirstDrawOnlyTheFirstTimeGachaShows) {
