@@ -27,6 +27,7 @@ DESCRIBE(ArchiveTheaterController) {
 
 DESCRIBE(ArchiveMovieUI) {
     FIELDS(_moviePrefab);
+    OPTIONAL_FIELDS(_missingNotice);
 }
 
 DESCRIBE(ArchiveMovieController) {
@@ -86,7 +87,12 @@ void ArchiveMovieUI::PlayMovie(const ArchiveTheaterBoxDataPtr& movie) {
     _watching.Stop();
     // A name that leads out of the movie folder gives no path, and so counts as a missing file.
     const std::string path = movie ? MovieManager::Instance()->GetLocalFilePath(movie->_moviePath) : std::string();
-    if (std::error_code ignored; path.empty() || !std::filesystem::is_regular_file(path, ignored)) {
+    const bool missing = [&path] {
+        std::error_code ignored;
+        return path.empty() || !std::filesystem::is_regular_file(path, ignored);
+    }();
+    ComponentEx::SetActiveSafe(_missingNotice, missing);
+    if (missing) {
         Log::Warning("The movie {} is not there to be played.", movie ? movie->_moviePath : std::string());
         return;
     }
@@ -113,6 +119,7 @@ Routine ArchiveMovieUI::WatchToEnd(Ref<Node> movie) {
 
 void ArchiveMovieUI::StopMovie() {
     _watching.Stop();
+    ComponentEx::SetActiveSafe(_missingNotice, false);
     if (_moviePrefab.IsReady()) {
         if (const Ref<MovieView> view = _moviePrefab.GameObjectInstance()->GetComponent<MovieView>()) {
             view->Stop();

@@ -89,6 +89,8 @@ private:
     Routine WatchToEnd(Ref<Node> movie);
 
     PrefabController _moviePrefab;
+    /// Says that the movie is not there, in place of a blank screen.
+    Ref<Node> _missingNotice;
     RoutineHandle _watching;
 
     Event<> _playEndSubject;
