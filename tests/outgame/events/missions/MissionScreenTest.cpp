@@ -103,6 +103,25 @@ TEST_F(MissionScreenTest, AnEventIdOpensItsOwnListWithoutTabs) {
     EXPECT_TRUE(Shows("Nothing to receive"));
 }
 
+TEST_F(MissionScreenTest, AnEventsRewardIsAskedForByItsKeyAndItsAnswerRebuildsTheEventsListWithoutTabs) {
+    network->answers["api/mission/eventmissionlist/501"] = R"({"missionResponses":[
+        {"missionId":501,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":1440}]})";
+    network->answers["api/mission/missionreward"] = R"({"rewardItems":[], "missionList":{"missionResponses":[
+        {"missionId":501,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":1440,"rewardGet":true}]}})";
+    Enter(ParamArguments::Of({{TamselDefine::Mission, 501}}));
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Window().ListCtrl()->ClearedMissionAndNotReceiveNum(501), 1);
+    network->sent.clear();
+    Window().GetMissionReward(Rows().front()->BoxData());
+    StepSeconds(2);
+    EXPECT_EQ(Sent("POST api/mission/missionreward"), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_TRUE(Rows().front()->BoxData().IsGetReward());
+    EXPECT_EQ(Window().Index(), 501);
+    EXPECT_FALSE(Shows("Total")) << "the tabs stay hidden";
+    EXPECT_TRUE(Shows("Nothing to receive"));
+}
+
 TEST_F(MissionScreenTest, EachVisitWithoutAListOpensTheTotalListWhateverTheLastOneShowed) {
     Enter(ParamArguments::Of({{TamselDefine::Mission, 1}}));
     ASSERT_EQ(Window().Index(), 1);
