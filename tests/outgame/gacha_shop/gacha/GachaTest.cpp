@@ -250,6 +250,21 @@ TEST_F(GachaUITest, TheOwnedCountsFollowWhatTheStoreGivesOverTheScreen) {
     EXPECT_EQ(paid(), "x  60");
 }
 
+TEST_F(GachaUITest, AFeaturedCrewMemberWhoseFigureCannotBeLoadedIsLeftOut) {
+    Finish(ui->Init({Pack(1)}, {{1, 1, 1, 1}}, 0));
+    StepSeconds(1);
+    const Engine::Ref<GachaScreenUI> page = ui->Pages().at(0);
+    ASSERT_TRUE(page->Initialized());
+    const size_t featured = page->PickUps().size();
+    EXPECT_EQ(featured, 2U) << "the harbour crew's two";
+    const RoutineHandle adding = page->StartRoutine(page->AddPickUp(ItemID::Character(99999)));
+    StepSeconds(1);
+    EXPECT_FALSE(adding.IsRunning()) << "the page does not wait for the figure";
+    EXPECT_EQ(page->PickUps().size(), featured);
+    page->ChangePickUpItem();
+    EXPECT_EQ(page->ShownPickUp(), 1) << "the others still take turns";
+}
+
 TEST_F(GachaUITest, OnlyPagesNearThePositionShow) {
     Finish(ui->Init({Pack(1), Pack(2), Pack(3)}, {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}}, 0));
     const auto shown = [this](int page) { return ui->Pages()[page]->Owner().Find("Content")->ActiveSelf(); };
