@@ -267,7 +267,9 @@ TEST_F(IntroductionStage, MissingCharactersItemsAndLayersEndTheirCommandsWithAnE
     ExpectLoggedError("finds no loaded character Mechavelisse3");
     ExpectLoggedError("the introduction has no item template Introduction/Item/Object/Nowhere");
     ExpectLoggedError("asks for the screen layer Back, which the stage lacks");
-    Play({{"CharacterMoveSpeed", "Mechavelisse3", "1", "1", "1", "True"},
+    ExpectLoggedError("CharacterLoad finds no setting for the character Mechavelisse3");
+    Play({{"CharacterLoad", "Mechavelisse3"},
+          {"CharacterMoveSpeed", "Mechavelisse3", "1", "1", "1", "True"},
           {"CharacterTalkFaceMotion", "Mechavelisse3", "Beep"},
           {"ItemShow", "Nowhere"},
           {"ScreenFadeOut", "Back", "0.5", "True"},

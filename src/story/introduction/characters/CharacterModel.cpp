@@ -429,12 +429,14 @@ Routine CharacterStorage::Preload() {
     co_return;
 }
 
-void CharacterStorage::Load(Character character) {
+bool CharacterStorage::Load(Character character) {
     const auto found =
         std::ranges::find_if(_settings, [character](const auto& setting) { return setting.Character == character; });
-    if (found != _settings.end()) {
-        Load(*found);
+    if (found == _settings.end()) {
+        return false;
     }
+    Load(*found);
+    return true;
 }
 
 void CharacterStorage::Load(const CharacterSetting& setting) {

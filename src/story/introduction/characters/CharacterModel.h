@@ -236,7 +236,8 @@ public:
 
     /// Loads, in settings order, each character that is to be ready before the scripts play.
     Routine Preload();
-    void Load(Character character);
+    /// False, with nothing loaded, when no setting is for that character.
+    bool Load(Character character);
     void Load(const CharacterSetting& setting);
     void Unload(Character character);
 

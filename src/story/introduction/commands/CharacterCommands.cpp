@@ -22,7 +22,9 @@ std::shared_ptr<CharacterModel> CharacterCommand::Model(bool report) const {
 }
 
 void CharacterLoadCommand::Run() {
-    CharacterStorage::Instance()->Load(Character);
+    if (!CharacterStorage::Instance()->Load(Character)) {
+        Log::Error("{} finds no setting for the character {}", EnumToString(Id()), EnumToString(Character));
+    }
 }
 
 void CharacterUnloadCommand::Run() {
