@@ -82,10 +82,6 @@ bool GameSceneManager::IsCurrentSceneFadeEnable() const {
 }
 
 void GameSceneManager::PushScreen(SceneID sceneId, ParamArgumentsPtr args) {
-    if (!HasScreen(sceneId)) {
-        GameMainManager::Instance()->ShowErrorCBT();
-        return;
-    }
     MoveNextOverlapScene(sceneId, std::move(args), /*fade=*/true, /*reload=*/false);
 }
 

@@ -50,8 +50,7 @@ public:
 
     /// Pushes a screen over the current one. With `reload` the current screen itself may be readied again.
     void MoveNextOverlapScene(SceneID sceneId, ParamArgumentsPtr args = nullptr, bool fade = true, bool reload = false);
-    /// Pushes a screen over the current one with a fade; where this build has no such screen, says so instead, as a
-    /// feature that is not open yet does.
+    /// Pushes a screen over the current one with a fade, keeping the scenes below loaded.
     void PushScreen(SceneID sceneId, ParamArgumentsPtr args = nullptr);
 
     /// Replaces the stack, but leaves the other scenes loaded.

@@ -153,10 +153,9 @@ bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc,
     if (!reload && sceneId == CurrentSceneID()) {
         return false;
     }
-    // A screen that this build lacks is not moved to: the current one stays as it is, and says so.
+    // A screen without a setting, or whose scene the content lacks, is not moved to: the current one stays as it is.
     if (!setting || !Scenes::Exists(setting->Name())) {
         Log::Warning("there is no screen {} to move to", setting ? setting->Name() : std::string(EnumName(sceneId)));
-        Main()->ShowErrorCBT();
         return false;
     }
     _tipsCtrl.Dispose();

@@ -2,7 +2,6 @@
 
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -112,10 +111,9 @@ Routine CommonInfoWindow::RunStandalone(Ref<IStandaloneContents> contents) {
 }
 
 Routine CommonInfoWindow::OpenQuests(std::string title, int groupId, int stageId, UIParamArgument param) {
+    // A window without a list of quests ends at once.
     const Ref<QuestListContent> list = OpenCloneContents(title, _questsContent);
     if (!list) {
-        // This build's window has no list of quests to show, so it says so, as a feature that is not open yet does.
-        GameMainManager::Instance()->ShowErrorCBT();
         co_return;
     }
     const Cell<std::shared_ptr<QuestDto>> chosen;

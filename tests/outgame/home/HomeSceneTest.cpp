@@ -131,36 +131,36 @@ TEST_F(HomeSceneTest, AFooterScreenThatIsNotBuiltLeavesHomeAsItWas) {
     HideScreen(SceneID::EventMap);
     ASSERT_FALSE(GameSceneManager::Instance()->HasScreen(SceneID::EventMap));
     GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventMap);
+    Step();
+    EXPECT_FALSE(Shows(Main().GetCommonTxt("CbtError")));
     StepSeconds(2);
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
     EXPECT_FALSE(GameSceneManager::Instance()->Busy());
     EXPECT_FALSE(Main().Fading());
 }
 
-TEST_F(HomeSceneTest, AFooterTabWhoseScreenIsNotBuiltSaysSo) {
-    HideScreen(SceneID::EventMap);
-    HideScreen(SceneID::MultiList);
-    HomeCommon::Instance()->FooterMenu()->Enable();
-    StepSeconds(1);
-    for (const auto& [tab, id] :
-         {std::pair{"Bar/Events", SceneID::EventMap}, std::pair{"Bar/Multi", SceneID::MultiList}}) {
-        ASSERT_FALSE(GameSceneManager::Instance()->HasScreen(id)) << tab;
-        Scenes::Find(tab)->GetComponent<Button>()->Click();
-        Step();
-        EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
-        StepSeconds(2);
-        EXPECT_FALSE(Shows(Main().GetCommonTxt("CbtError"))) << tab;
+TEST_F(HomeSceneTest, TheFooterTabsAndTheMissionsButtonOpenTheirScreensOverHome) {
+    for (const SceneID id : {SceneID::EventMap, SceneID::MultiList, SceneID::Mission}) {
+        ReplaceScreen(id, "Screen: {NotingTitle: }");
     }
-    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+    for (const auto& [button, id] :
+         {std::pair{"Bar/Events", SceneID::EventMap}, std::pair{"Bar/Multi", SceneID::MultiList},
+          std::pair{"Missions", SceneID::Mission}}) {
+        HomeCommon::Instance()->FooterMenu()->Enable();
+        StepSeconds(1);
+        Scenes::Find(button)->GetComponent<Button>()->Click();
+        Step();
+        EXPECT_FALSE(Shows(Main().GetCommonTxt("CbtError"))) << button;
+        StepSeconds(2);
+        EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), id) << button;
+        EXPECT_FALSE(GameSceneManager::Instance()->CurrentOnly()) << button;
+        GameSceneManager::Instance()->MovePreOverlapScene();
+        StepSeconds(2);
+        ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home) << button;
+    }
 }
 
-TEST_F(HomeSceneTest, TheMissionsButtonSaysItsScreenIsNotBuiltAndTheGemCounterOpensTheStore) {
-    HideScreen(SceneID::Mission);
-    StepSeconds(1);
-    Scenes::Find("Missions")->GetComponent<Button>()->Click();
-    Step();
-    EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError")));
-    StepSeconds(2);
+TEST_F(HomeSceneTest, TheGemCounterOpensTheStore) {
     Scenes::Find("Header/Bar/Gems")->GetComponent<Button>()->Click();
     StepSeconds(1);
     EXPECT_TRUE(Shows("Gem Store"));

@@ -163,12 +163,12 @@ TEST_F(CommonWindows, TheGamesWindowListsACharactersStoriesAndSaysWhenThereAreNo
     EXPECT_THAT(network->sent, ElementsAre("GET api/quest/list/1/7"));
 }
 
-TEST_F(CommonWindows, AWindowWithoutAQuestListSaysSoAndAsksNothing) {
+TEST_F(CommonWindows, AWindowWithoutAQuestListEndsAtOnceAndAsksNothing) {
     const auto window = Make<CommonInfoWindow>("Quests: {use: Windows/Info, CommonInfoWindow: {questsContent: ~}}");
     const RoutineHandle quests = Main().StartRoutine(window->OpenCharaStorys("Stories", 7));
     Step(5);
     EXPECT_FALSE(quests.IsRunning());
-    EXPECT_TRUE(Shows(Main().GetCommonTxt("CbtError")));
+    EXPECT_FALSE(Shows("Stories"));
     EXPECT_TRUE(network->sent.empty());
 }
 

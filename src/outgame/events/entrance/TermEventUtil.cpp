@@ -1,7 +1,6 @@
 #include "outgame/events/entrance/TermEventUtil.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
@@ -30,12 +29,7 @@ void JumpEventQuests(const Row<WorldMapMaster>& map, ParamArgumentsPtr args) {
     args = args ? args : ParamArguments::Of({});
     args->Add(TamselDefine::MapId, map->GroupId);
     if (map->MapType == MapType::TowerEvent) {
-        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-        if (scenes->HasScreen(SceneID::EventTowerMap)) {
-            scenes->MoveNextOverlapScene(SceneID::EventTowerMap, std::move(args), true);
-        } else {
-            GameMainManager::Instance()->ShowErrorCBT();
-        }
+        GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventTowerMap, std::move(args), true);
     }
 }
 

@@ -73,11 +73,7 @@ void HomeButtomMenuUI::PlayFrame(const std::string& state) {
 }
 
 void HomeButtomMenuUI::OverlapScene(SceneID id) {
-    // A destination whose screen this build lacks says so, as the other features that are not open yet do. On a new
-    // day the move goes on all the same: it leads back to the title before it would reach the screen.
-    if (!GameSceneManager::Instance()->HasScreen(id) && !GameSceneManager::NeedsReturnToTitle(id, nullptr)) {
-        GameMainManager::Instance()->ShowErrorCBT();
-    } else if (HomeSceneCommon::IsAtHome()) {
+    if (HomeSceneCommon::IsAtHome()) {
         GameSceneManager::Instance()->MoveNextOverlapScene(id);
     } else {
         GameSceneManager::Instance()->MoveOverlapScene(id);

@@ -33,15 +33,7 @@ int ShownCardId() {
 } // namespace
 
 void HomeProcess::WhenCreated() {
-    _missionBtn.SetListener([] {
-        // A build without the missions screen says so, as the footer's tabs do, but for a new day's way to the title.
-        if (GameSceneManager::Instance()->HasScreen(SceneID::Mission) ||
-            GameSceneManager::NeedsReturnToTitle(SceneID::Mission, nullptr)) {
-            GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission);
-        } else {
-            GameMainManager::Instance()->ShowErrorCBT();
-        }
-    });
+    _missionBtn.SetListener([] { GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission); });
     _infoBtn.SetListener([] {
         QuillWebView::Show(NoticeTitle, GameMainManager::Instance()->ApplicationSettingManager()->GetNoticeTopURL());
     });

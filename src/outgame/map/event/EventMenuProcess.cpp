@@ -64,14 +64,7 @@ Routine EventMenuProcess::Ready(bool progress) {
         }
     }
     ui->SetMode(EventMapMode::Normal);
-    _archiveBtn->SetListener([] {
-        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-        if (scenes->HasScreen(SceneID::Archive)) {
-            scenes->MoveNextScene(SceneID::Archive, nullptr, true);
-        } else {
-            Main()->ShowErrorCBT();
-        }
-    });
+    _archiveBtn->SetListener([] { GameSceneManager::Instance()->MoveNextScene(SceneID::Archive, nullptr, true); });
     co_await LoadRoutine();
     scene->JumpIn = false;
 }
