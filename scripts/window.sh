@@ -357,7 +357,7 @@ wait "ｉｔデース"
 wait 2
 shot last-line.png
 tap 375,1000
-wait scene Home
+wait scene LineScenario
 END
 }
 

@@ -1,6 +1,7 @@
 #include "api/records/FollowRecords.h"
 #include "api/records/QuestRecords.h"
 #include "api/records/UserRecords.h"
+#include "devserver/quests/QuestProgress.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "engine/codec/Json.h"
@@ -240,6 +241,30 @@ TEST_F(QuestsTest, AFreshPlayerMeetsTheLessonFirst) {
     EXPECT_TRUE(TryStart(100102).succeeded);
     const QuestEndResponse lesson = Win(100102);
     EXPECT_EQ(lesson.CurrentQuest->QuestId, 100101);
+}
+
+TEST_F(QuestsTest, APlayerWhoseIntroductionIsAheadMeetsThePrologueFirstUntilItIsClearedOrSkipped) {
+    const auto current = [&] { return Json::Read<UserCurrentQuestDataResponse>(Get("api/quest/currentquest").text); };
+    EXPECT_EQ(current().QuestId, 100102) << "the introduction was behind this player from the start";
+    _server.SetSwitch("introduction", "on");
+    _server.AsPlayer([](Server::Call& call) {
+        Server::QuestHistory history;
+        history.Begin(call);
+        EXPECT_TRUE(history.tutorialAhead);
+        call.Mine<Server::QuestHistory>().tutorialAhead = true;
+    });
+    EXPECT_EQ(current().QuestId, 20101);
+
+    const Testing::HttpOutcome told =
+        Post("api/quest/end", Json::Write(QuestEndRequest{2, 201, 20101, false, ProgressStatus::Cleared}));
+    ASSERT_TRUE(told.succeeded) << told.text;
+    EXPECT_EQ(Json::Read<QuestEndResponse>(told.text).CurrentQuest->QuestId, 100102);
+
+    // Skipped instead, it leads to the islands as well.
+    _server.AsPlayer([](Server::Call& call) { call.Mine<Server::QuestHistory>().results.clear(); });
+    EXPECT_EQ(current().QuestId, 20101);
+    ASSERT_TRUE(Post("api/quest/tutorialskip", "\"\"").succeeded);
+    EXPECT_EQ(current().QuestId, 100102);
 }
 
 TEST_F(QuestsTest, SkippingTheTutorialClearsItsQuestsAndPaysOnce) {

@@ -8,6 +8,10 @@
 
 namespace Tamsel::Server {
 
+void QuestHistory::Begin(Call& call) {
+    tutorialAhead = call.GetSwitches().introduction || !call.GetSwitches().finishedAccounts;
+}
+
 QuestProgress::QuestProgress(Call& call)
     : _call(call), _tables(*call.Rules().QuestMasterItems), _history(call.Mine<QuestHistory>()), _now(call.Now()) {}
 
@@ -127,6 +131,15 @@ Row<RefQuestMaster> QuestProgress::RequirePlayable(int groupId, int stageId, int
 }
 
 Row<RefQuestMaster> QuestProgress::CurrentQuest() const {
+    // The tutorial's maps come first: a player who has one of their quests still to clear plays it before the islands.
+    const Row<RefQuestMaster> tutorial =
+        !_history.tutorialAhead ? nullptr : FirstRow(_tables.Questes, [&](const RefQuestMaster& quest) {
+            const Row<WorldMapMaster> map = _tables.Find(quest.GroupId);
+            return map && map->MapType == MapType::Tutorial && IsOpen(quest) && !IsCleared(quest);
+        });
+    if (tutorial) {
+        return tutorial;
+    }
     const Rows<RefQuestMaster> story = RowsWhere(_tables.Questes, [&](const RefQuestMaster& quest) {
         const Row<WorldMapMaster> map = _tables.Find(quest.GroupId);
         return map && map->MapType == MapType::Story && map->Difficulty == Difficulty::Normal && IsOpen(quest);

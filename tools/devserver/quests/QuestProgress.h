@@ -28,10 +28,16 @@ struct QuestResult {
 
 /// What is stored of a player's way through the maps.
 struct QuestHistory {
+    void Begin(Call& call);
+
     std::vector<QuestResult> results;
     std::vector<int> unlockedStages;
 
-    RECORD(QuestHistory, results, unlockedStages);
+    /// The player began with the introduction ahead, and so with the tutorial maps' quests, the prologue, before the
+    /// islands. A player whose introduction was behind them from the start has the prologue behind them too.
+    bool tutorialAhead = false;
+
+    RECORD(QuestHistory, results, unlockedStages, tutorialAhead);
 };
 
 /// Works out from the caller's history and the tables which maps, stages and quests are open, and how they stand.
