@@ -10,6 +10,7 @@
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
+#include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
@@ -346,6 +347,22 @@ TEST_F(GachaSceneTest, TheArgumentsChooseTheKindAndThePage) {
     EXPECT_EQ(scene->NowGachaType(), GachaDisplayType::Normal);
     ASSERT_EQ(scene->ShownPacks().size(), 1U);
     EXPECT_EQ(scene->ShownPacks()[0]->GachaID, 4);
+}
+
+TEST_F(GachaSceneTest, TheTicketKindOpensTheTicketPanelOverTheCrewPages) {
+    UserData::UserGachaResponse owned;
+    owned.Items = {{ItemID(ItemCategory::ConsumptionItem, 5001), 2}};
+    owned.Apply(Player());
+    ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::GachaType, GachaDisplayType::Ticket);
+    args->Add(TamselDefine::GachaId, 6);
+    Open(Listed({1, 6}), args);
+    EXPECT_EQ(scene->NowGachaType(), GachaDisplayType::Crew);
+    ASSERT_EQ(scene->ShownPacks().size(), 1U) << "the ticket gacha is no page";
+    const auto tickets = Scenes::FindComponent<GachaTicketListUI>();
+    ASSERT_TRUE(tickets) << "the panel is open";
+    EXPECT_EQ(tickets->Lines(), 1);
+    EXPECT_FALSE(tickets->ShowsEmptyNotice());
 }
 
 TEST_F(GachaSceneTest, AGachaIdBringsItsPageToTheCentre) {
