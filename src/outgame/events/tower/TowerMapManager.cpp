@@ -93,16 +93,14 @@ void TowerMapManager::Init(std::vector<std::shared_ptr<Map::QuestData>>& quests)
     SetEnable(false);
 }
 
-FloorType TowerMapManager::TypeOf(const RefQuestMaster& row, const RefQuestMaster& entrance) const {
-    if (row.StageId == entrance.StageId && row.QuestId == entrance.QuestId) {
+FloorType TowerMapManager::TypeOf(const Row<RefQuestMaster>& row, const RefQuestMaster& entrance) const {
+    if (row->StageId == entrance.StageId && row->QuestId == entrance.QuestId) {
         return FloorType::Entrance;
     }
-    if (row.Type != QuestType::Quest) {
+    if (row->Type != QuestType::Quest) {
         return FloorType::Story;
     }
-    const auto shared =
-        FirstRow(MasterManager::Current().QuestMasterItems->Questes, &RefQuestMaster::QuestId, row.QuestId);
-    return QuestMasterItemEx::IsBossQuest(shared) ? FloorType::Boss : FloorType::Quest;
+    return QuestMasterItemEx::IsBossQuest(row) ? FloorType::Boss : FloorType::Quest;
 }
 
 float TowerMapManager::HeightOf(FloorType type) const {
@@ -121,12 +119,12 @@ void TowerMapManager::MakeFloorInfos(std::vector<std::shared_ptr<Map::QuestData>
     }
     const RefQuestMaster& entrance = *quests.front()->Master();
     // The tower as the tables have it, which may hold floors that the player cannot reach yet.
-    std::map<int, float> heights;
+    std::map<std::pair<int, int>, float> heights;
     int rows = 0;
     for (const Row<RefQuestMaster>& row :
          RowsWhere(MasterManager::Current().QuestMasterItems->Questes, &RefQuestMaster::GroupId, entrance.GroupId)) {
-        const float height = HeightOf(TypeOf(*row, entrance));
-        heights[row->QuestId] = height;
+        const float height = HeightOf(TypeOf(row, entrance));
+        heights[{row->StageId, row->QuestId}] = height;
         _towerHeight += height;
         ++rows;
     }
@@ -134,8 +132,9 @@ void TowerMapManager::MakeFloorInfos(std::vector<std::shared_ptr<Map::QuestData>
     for (int i = 0; i < static_cast<int>(quests.size()); ++i) {
         const std::shared_ptr<Map::QuestData>& quest = quests[i];
         FloorInfo floor{.id = i, .quest = quest, .altitude = altitude};
-        floor.type = quest->Master() ? TypeOf(*quest->Master(), entrance) : FloorType::Quest;
-        floor.height = heights.contains(quest->QuestId()) ? heights[quest->QuestId()] : HeightOf(floor.type);
+        floor.type = quest->Master() ? TypeOf(quest->Master(), entrance) : FloorType::Quest;
+        const auto measured = heights.find({quest->StageId(), quest->QuestId()});
+        floor.height = measured != heights.end() ? measured->second : HeightOf(floor.type);
         floor.final = i + 1 == rows;
         altitude += floor.height;
         _floors.push_back(floor);
@@ -260,6 +259,18 @@ void TowerMapManager::KeepSD(const Ref<TowerMapFloor>& floor) const {
     }
 }
 
+void TowerMapManager::StandSD(const Ref<TowerMapFloor>& floor) {
+    // Back on the top floor when it comes into view again, where she stood before it left.
+    if (!_sdCharacter || _floors.empty() || floor->Id != _floors.back().id || _sdCharacter->Owner().Parent() != _top) {
+        return;
+    }
+    _sdCharacter->Owner().SetParent(floor->AnchorSDCharacter(), Keep::Local);
+    _sdCharacter->Owner().SetLocalPosition(Vec3(0));
+    if (!ExistOpenDirect()) {
+        ShowSD();
+    }
+}
+
 void TowerMapManager::ReleaseFloor(const Ref<TowerMapFloor>& floor) const {
     KeepSD(floor);
     floor->Dispose();
@@ -297,6 +308,7 @@ void TowerMapManager::AddFloorDisplay(const FloorInfo& floor) {
     made->SetSiblingIndex(static_cast<int>(_floors.size()) - floor.id);
     _dispedFloor.push_back(disp);
     made->SetActive(true);
+    StandSD(disp);
     ItemIconDistributor::Apply();
     Log::Warning("Make Floor [{}] height = {}", floor.id, floor.altitude);
 }

@@ -69,6 +69,7 @@ public:
     const std::vector<Ref<TowerMapFloor>>& DispedFloors() const { return _dispedFloor; }
     float TowerHeight() const { return _towerHeight; }
     const Ref<AnimatorCtrl>& Roof() const { return _roof; }
+    const Ref<ToworMapSD>& SDCharacter() const { return _sdCharacter; }
 
 private:
     void WhenCreated() override;
@@ -76,12 +77,13 @@ private:
     void WhenDisabled() override;
     void WhenDestroyed() override;
     void MakeFloorInfos(std::vector<std::shared_ptr<Map::QuestData>>& quests);
-    FloorType TypeOf(const RefQuestMaster& row, const RefQuestMaster& entrance) const;
+    FloorType TypeOf(const Row<RefQuestMaster>& row, const RefQuestMaster& entrance) const;
     float HeightOf(FloorType type) const;
     void OnUpdateScroll();
     void AddFloorDisplay(const FloorInfo& floor);
     void ReleaseFloor(const Ref<TowerMapFloor>& floor) const;
     void KeepSD(const Ref<TowerMapFloor>& floor) const;
+    void StandSD(const Ref<TowerMapFloor>& floor);
     void PlaceContent();
     void ShowSD();
     Routine OpenDirection();

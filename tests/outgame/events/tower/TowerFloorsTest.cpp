@@ -1,7 +1,9 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "outgame/events/tower/TowerMapManager.h"
+#include "outgame/events/tower/ToworMapSD.h"
 #include "support/Masters.h"
 #include "support/UiTest.h"
+#include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Events {
 namespace {
@@ -32,7 +34,7 @@ Tower:
     btnShop: {itemIcon: Parts/Icon, itemHave: Parts/Have, btnShop: Parts/Shop}
     btnOrder: Parts/Missions
   children:
-    Pool: {active: false, PrefabPooler: {objectFolder: .}}
+    Pool: {PrefabPooler: {objectFolder: Idle}, children: {Idle: {active: false}}}
     View:
       anchor: fill
       ScrollView: {content: Content, vertical: true, horizontal: false}
@@ -125,6 +127,51 @@ TEST_F(TowerFloorsTest, OnlyTheFloorsInViewAreAliveAndAClearOpensTheNext) {
     StepSeconds(1);
     EXPECT_FALSE(tower->IsPlaying());
     EXPECT_FALSE(tower->ExistOpenDirect());
+}
+
+TEST_F(TowerFloorsTest, FloorsThatLeaveTheViewGoBackToThePoolAndTheGuideReturnsWithTheTopFloor) {
+    auto quests = Quests({5020101, 5020102, 5020103, 5020104, 5020105});
+    tower->Init(quests);
+    tower->Ready(nullptr);
+    Step();
+    const Ref<Node> base = tower->Owner().Find("View/Content/Base");
+    const auto shownFloors = [&] {
+        std::vector<int> ids;
+        for (const Ref<Node>& child : base->Children()) {
+            if (const auto floor = child->GetComponent<TowerMapFloor>(); floor && child->ActiveSelf()) {
+                ids.push_back(floor->Id);
+            }
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const auto aliveFloors = [&] {
+        std::vector<int> ids;
+        for (const auto& floor : tower->DispedFloors()) {
+            ids.push_back(floor->Id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const auto guideOnTop = [&] {
+        const Ref<Node> guide = &tower->SDCharacter()->Owner();
+        return guide->ActiveSelf() && guide->Parent() == tower->DispedFloors().back()->AnchorSDCharacter();
+    };
+    ASSERT_EQ(aliveFloors().back(), 4);
+    EXPECT_TRUE(guideOnTop());
+
+    // Down to the foot and up again, twice: every floor on the tower is one that it counts as alive.
+    for (int pass = 0; pass < 2; ++pass) {
+        tower->FocusFloor(0);
+        Step();
+        EXPECT_EQ(shownFloors(), aliveFloors()) << pass;
+        EXPECT_EQ(std::ranges::count(aliveFloors(), 4), 0) << pass;
+        tower->FocusFloor(4);
+        Step();
+        EXPECT_EQ(shownFloors(), aliveFloors()) << pass;
+        EXPECT_TRUE(guideOnTop()) << "she stands on the top floor again, " << pass;
+    }
+    EXPECT_FALSE(tower->Roof()->Owner().ActiveSelf()) << "the top floor in view is not the last of the tables";
 }
 
 } // namespace
