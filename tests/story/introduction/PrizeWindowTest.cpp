@@ -52,5 +52,24 @@ TEST_F(PrizeWindow, EachPrizeTakesItsPlaceAndTheLastCharacterMetAgainShowsWhatIt
     EXPECT_EQ(window->UsedIcons().front()->Owner().Parent()->Name(), "Slot1");
 }
 
+TEST_F(PrizeWindow, ThePrizesOpenInTheOrderOfTheDraw) {
+    auto response = std::make_shared<UserData::UserGachaResponse>();
+    response->Adds = {Prize(ItemID::Character(Rowan)), Prize(ItemID::Equipment(20001)),
+                      Prize(ItemID::Character(10002))};
+    std::vector<std::string> opened;
+    const auto watch = [&] {
+        for (const Ref<GachaResultIcon>& icon : window->UsedIcons()) {
+            const std::string place = icon->Owner().Parent()->Name();
+            if (icon->Owner().Find("Icon")->ActiveSelf() && !std::ranges::count(opened, place)) {
+                opened.push_back(place);
+            }
+        }
+        return opened.size() == 3;
+    };
+    window->StartRoutine(window->ShowIcons(0, response));
+    StepUntil(watch, 5);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Slot1", "Slot2", "Slot3"}));
+}
+
 } // namespace
 } // namespace Tamsel::Introduct

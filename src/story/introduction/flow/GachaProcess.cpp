@@ -32,6 +32,8 @@
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
+#include <ranges>
+
 namespace Tamsel::Introduct {
 namespace {
 
@@ -239,8 +241,10 @@ void GachaPrizeWindow::InitIcons(const UserData::UserGachaResponse& response) {
 Routine GachaPrizeWindow::ShowIcons(int, std::shared_ptr<const UserData::UserGachaResponse> response) {
     InitIcons(*response);
     co_await _animator->PlayToEnd("In");
+    // The icons were taken from the last prize to the first, so the last one taken is the first prize's: they open
+    // in the order of the draw.
     const std::vector<Ref<GachaResultIcon>> icons = _used;
-    for (const Ref<GachaResultIcon>& icon : icons) {
+    for (const Ref<GachaResultIcon>& icon : std::views::reverse(icons)) {
         if (icon) {
             icon->Open();
             co_await Seconds(_openSpan);
