@@ -1,5 +1,7 @@
 #include "outgame/events/entrance/TermEventEntransManager.h"
 
+#include "outgame/events/entrance/TermEventUtil.h"
+
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
@@ -27,17 +29,7 @@ Routine TermEventEntransManager::Ready(int mapId, std::shared_ptr<MapDto> dto) {
     _dto = dto;
     if (!_dto) {
         const Cell<std::shared_ptr<MapDto>> found;
-        co_await GameMainManager::Instance()->SendRequest<MapResponse>(
-            [](INetworkManager& api, OnAnswer<MapResponse> answer) { api.GetMaps(answer); },
-            [found, mapId](Answer<MapResponse> answer) {
-                if (!answer) {
-                    return;
-                }
-                const auto map = std::ranges::find(answer->Maps, mapId, &MapDto::GroupId);
-                if (map != answer->Maps.end()) {
-                    found.Set(std::make_shared<MapDto>(*map));
-                }
-            });
+        co_await TermEventUtil::FindMapDto(mapId, found);
         _dto = *found;
         if (!_dto) {
             co_return;

@@ -1,6 +1,9 @@
 #include "outgame/events/entrance/TermEventUtil.h"
 
+#include "api/client/INetworkManager.h"
+#include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
@@ -31,6 +34,20 @@ void JumpEventQuests(const Row<WorldMapMaster>& map, ParamArgumentsPtr args) {
     if (map->MapType == MapType::TowerEvent) {
         GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::EventTowerMap, std::move(args), true);
     }
+}
+
+Routine FindMapDto(int mapId, Cell<std::shared_ptr<MapDto>> found) {
+    co_await GameMainManager::Instance()->SendRequest<MapResponse>(
+        [](INetworkManager& api, OnAnswer<MapResponse> answer) { api.GetMaps(answer); },
+        [found, mapId](Answer<MapResponse> answer) {
+            if (!answer) {
+                return;
+            }
+            const auto map = std::ranges::find(answer->Maps, mapId, &MapDto::GroupId);
+            if (map != answer->Maps.end()) {
+                found.Set(std::make_shared<MapDto>(*map));
+            }
+        });
 }
 
 } // namespace Tamsel::TermEventUtil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Prelude.h"
 #include "app/arguments/ParamArguments.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
@@ -14,5 +15,9 @@ void JumpEventEntrance(int mapId);
 /// Opens the quests of the event: the tower of a tower event; other kinds lead nowhere.
 void JumpEventQuests(const std::shared_ptr<MapDto>& dto, ParamArgumentsPtr args = nullptr);
 void JumpEventQuests(const Row<WorldMapMaster>& map, ParamArgumentsPtr args = nullptr);
+
+/// Asks the server for the running maps and keeps the one of this map id in found; it stays empty when the server does
+/// not list it.
+Routine FindMapDto(int mapId, Cell<std::shared_ptr<MapDto>> found);
 
 } // namespace Tamsel::TermEventUtil

@@ -195,17 +195,7 @@ Routine TowerMapScene::MakeQuestDatas(int mapId, std::shared_ptr<MapDto> dto) {
     _quests.clear();
     if (!dto) {
         const Cell<std::shared_ptr<MapDto>> found;
-        co_await Main()->SendRequest<MapResponse>(
-            [](INetworkManager& api, OnAnswer<MapResponse> answer) { api.GetMaps(answer); },
-            [found, mapId](Answer<MapResponse> answer) {
-                if (!answer) {
-                    return;
-                }
-                const auto map = std::ranges::find(answer->Maps, mapId, &MapDto::GroupId);
-                if (map != answer->Maps.end()) {
-                    found.Set(std::make_shared<MapDto>(*map));
-                }
-            });
+        co_await TermEventUtil::FindMapDto(mapId, found);
         dto = *found;
         if (!dto) {
             co_return;

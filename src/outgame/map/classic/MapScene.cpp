@@ -13,6 +13,7 @@
 #include "outgame/map/classic/WorldMapProcess.h"
 #include "outgame/map/model/MapDataManager.h"
 #include "outgame/map/model/MapDefine.h"
+#include "outgame/map/model/QuestHandOver.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -199,22 +200,7 @@ Routine MapScene::NextProcessReady(ProcessID id, Action<> loaded, ParamArguments
 }
 
 void MapScene::JumpQuest(std::shared_ptr<QuestDto> quest) {
-    if (const Ref<SeManager> sound = SeManager::Instance()) {
-        sound->PlayCommon("SE159");
-    }
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (quest->QuestType != QuestType::Story) {
-        scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}), true,
-                                     false);
-        return;
-    }
-    const Row<RefQuestMaster> row = QuestDtoEx::MakeQuest(*quest);
-    if (!row || row->Type != quest->QuestType) {
-        return;
-    }
-    scenes->MoveNextScene(
-        SceneID::LineScenario,
-        ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)}}), true);
+    HandOverQuest(quest, StoryCheck::SameType);
 }
 
 void MapScene::StartThread(Routine routine) {

@@ -11,6 +11,7 @@
 #include "outgame/map/event/EventImage.h"
 #include "outgame/map/event/EventMapUIMgr.h"
 #include "outgame/map/event/EventScene.h"
+#include "outgame/map/event/EventSideButtons.h"
 #include "outgame/map/event/EventStageUI.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "userdata/UserData.h"
@@ -19,16 +20,14 @@
 namespace Tamsel::Map {
 namespace {
 
+using Event::CurrentSet;
+
 Ref<EventScene> Scene() {
     return EventScene::Instance();
 }
 
 Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
-}
-
-const Event::EventMapUIMgr::UIMode* CurrentSet() {
-    return Scene()->UIMgr()->ModeUI();
 }
 
 } // namespace
@@ -56,7 +55,7 @@ Routine EventBunnerProcess::Ready(bool progress) {
     if (set->StageHeader) {
         set->StageHeader->SetMap(scene->Map);
     }
-    SetSideButtons();
+    Event::SetSideButtons(_raidBtn, _multiBtn, Bind(this, [this](Row<WorldMapMaster> map) { StageReload(map); }));
     if (const Ref<Event::EventStageUI> list = set->StageUI) {
         list->OnVisible = [list](bool visible) {
             if (!visible && list) {
@@ -68,40 +67,6 @@ Routine EventBunnerProcess::Ready(bool progress) {
         StartThread(LoadRoutine());
     } else {
         co_await LoadRoutine();
-    }
-}
-
-void EventBunnerProcess::SetSideButtons() {
-    const Ref<EventScene> scene = Scene();
-    if (scene->MapMode() == EventMapMode::Raid) {
-        if (_raidBtn) {
-            _raidBtn->SetListener(Bind(this, [this] {
-                _raidBtn->SetListener(nullptr);
-                Scene()->ProcessBack();
-            }));
-        }
-        if (_multiBtn) {
-            _multiBtn->SetListener(Bind(this, [this] { StageReload(Scene()->MultiMap); }));
-        }
-    } else if (scene->MapMode() == EventMapMode::Multi) {
-        if (_raidBtn) {
-            _raidBtn->SetListener(Bind(this, [this] { StageReload(Scene()->RaidMap); }));
-        }
-        if (_multiBtn) {
-            _multiBtn->SetListener(Bind(this, [this] {
-                _multiBtn->SetListener(nullptr);
-                Scene()->ProcessBack();
-            }));
-        }
-    }
-}
-
-void EventBunnerProcess::RemoveSideListeners() const {
-    if (_raidBtn) {
-        _raidBtn->SetListener(nullptr);
-    }
-    if (_multiBtn) {
-        _multiBtn->SetListener(nullptr);
     }
 }
 
@@ -243,7 +208,7 @@ void EventBunnerProcess::StageReload(Row<WorldMapMaster> map) {
     if (const auto* set = CurrentSet(); set && set->StageUI) {
         set->StageUI->Out();
     }
-    RemoveSideListeners();
+    Event::RemoveSideListeners(_raidBtn, _multiBtn);
     StartThread(Ready(true));
 }
 
@@ -260,7 +225,7 @@ void EventBunnerProcess::End() {
         set->StageUI->Dispose();
     }
     EndThread();
-    RemoveSideListeners();
+    Event::RemoveSideListeners(_raidBtn, _multiBtn);
 }
 
 Routine EventBunnerProcess::Resume(ParamArgumentsPtr) {

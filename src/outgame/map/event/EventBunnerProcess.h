@@ -38,8 +38,6 @@ private:
     Routine AddBunners(std::vector<StageDto> stages, int counter);
     Routine OpenItemLockedStage(StageDto stage);
     void Rebuild(std::shared_ptr<StageResponse> answer);
-    void SetSideButtons();
-    void RemoveSideListeners() const;
 
     Ref<UIButtonObj> _raidBtn;
     Ref<UIButtonObj> _multiBtn;

@@ -13,6 +13,7 @@
 #include "outgame/map/event/EventMapUIMgr.h"
 #include "outgame/map/event/EventQuestUI.h"
 #include "outgame/map/event/EventScene.h"
+#include "outgame/map/event/EventSideButtons.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "userdata/UserData.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -20,16 +21,14 @@
 namespace Tamsel::Map {
 namespace {
 
+using Event::CurrentSet;
+
 Ref<EventScene> Scene() {
     return EventScene::Instance();
 }
 
 Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
-}
-
-const Event::EventMapUIMgr::UIMode* CurrentSet() {
-    return Scene()->UIMgr()->ModeUI();
 }
 
 } // namespace
@@ -57,27 +56,7 @@ Routine EventChapterProcess::Ready() {
         set->QuestHeader->SetStage(QuestDtoEx::MakeStage(*scene->Stage));
         set->QuestHeader->SetRemainingTime(scene->Stage->RemainTime);
     }
-    if (scene->MapMode() == EventMapMode::Raid) {
-        if (_raidBtn) {
-            _raidBtn->SetListener(Bind(this, [this] {
-                _raidBtn->SetListener(nullptr);
-                Scene()->ProcessBack();
-            }));
-        }
-        if (_multiBtn) {
-            _multiBtn->SetListener(Bind(this, [this] { SwapRM(Scene()->MultiMap); }));
-        }
-    } else if (scene->MapMode() == EventMapMode::Multi) {
-        if (_raidBtn) {
-            _raidBtn->SetListener(Bind(this, [this] { SwapRM(Scene()->RaidMap); }));
-        }
-        if (_multiBtn) {
-            _multiBtn->SetListener(Bind(this, [this] {
-                _multiBtn->SetListener(nullptr);
-                Scene()->ProcessBack();
-            }));
-        }
-    }
+    Event::SetSideButtons(_raidBtn, _multiBtn, Bind(this, [this](Row<WorldMapMaster> map) { SwapRM(map); }));
     if (set->Animator) {
         set->Animator->Play("Quest");
     }
@@ -207,20 +186,11 @@ void EventChapterProcess::SwapRM(Row<WorldMapMaster> map) {
     scene->NextProcess(EventScene::ProcessID::EventStage);
 }
 
-void EventChapterProcess::RemoveSideListeners() const {
-    if (_raidBtn) {
-        _raidBtn->SetListener(nullptr);
-    }
-    if (_multiBtn) {
-        _multiBtn->SetListener(nullptr);
-    }
-}
-
 void EventChapterProcess::End() {
     if (const auto* set = CurrentSet(); set && set->QuestUI) {
         set->QuestUI->Out();
     }
-    RemoveSideListeners();
+    Event::RemoveSideListeners(_raidBtn, _multiBtn);
     _thread = nullptr;
 }
 

@@ -33,7 +33,6 @@ private:
     Routine LoadRoutine();
     Routine BuildList(std::shared_ptr<QuestResponse> answer);
     Routine StartItemLockedQuest(QuestDto quest);
-    void RemoveSideListeners() const;
 
     Ref<UIButtonObj> _raidBtn;
     Ref<UIButtonObj> _multiBtn;

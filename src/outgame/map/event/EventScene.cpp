@@ -12,6 +12,7 @@
 #include "outgame/map/event/EventChapterProcess.h"
 #include "outgame/map/event/EventMapUIMgr.h"
 #include "outgame/map/event/EventMenuProcess.h"
+#include "outgame/map/model/QuestHandOver.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
 #include "util/pooling/PrefabPooler.h"
@@ -161,22 +162,8 @@ Routine EventScene::BackRoutine() {
 }
 
 void EventScene::JumpQuest(std::shared_ptr<QuestDto> quest) {
-    if (const Ref<SeManager> sound = SeManager::Instance()) {
-        sound->PlayCommon("SE159");
-    }
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (quest->QuestType != QuestType::Story) {
-        scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}), true,
-                                     false);
-        return;
-    }
-    const Row<RefQuestMaster> row = QuestDtoEx::MakeQuest(*quest);
-    if (!row) {
-        return;
-    }
-    scenes->MoveNextScene(
-        SceneID::LineScenario,
-        ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)}}), true);
+    // Unlike the classic map, a story goes to the story whatever kind its row has.
+    HandOverQuest(quest, StoryCheck::RowFound);
 }
 
 void EventScene::StartThread(Routine routine) {
