@@ -206,7 +206,10 @@ public:
 
     template <class T> Routine QuestStart(QuestStartRequest request, OnResult<T> callback = {});
     template <class T> void ApplyUpdateResponse(const std::shared_ptr<T>& response);
-    // TODO(multiplayer): BindWSQuestStart<T>: on each such message, ApplyUpdateResponse and then call back with it.
+    /// Every answer of the command on the realtime channel is applied to the player's data, then handed on. Gives
+    /// the channel's subscription.
+    template <class T, class Channel, class Command>
+    auto BindWSQuestStart(Channel& channel, Command command, Action<std::shared_ptr<T>> callback);
 
     Routine QuestContinue(Action<bool> callback = {});
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/realtime/Responses.h"
+#include "api/records/SharedRecords.h"
 
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ struct MultiBattleCreateParam : MultiBattleStartParam {
 
     /// What opening the room took; the player now has Num of each.
     std::optional<std::vector<Entities::ItemInfo>> UsedItems;
+
+    /// The new counts of the items that opening the room took, as the player's item counts take them.
+    std::vector<UserItemDataResponse> Items() const;
 
     DERIVED_RECORD(MultiBattleCreateParam, MultiBattleStartParam, BattleId, UsedItems);
 };

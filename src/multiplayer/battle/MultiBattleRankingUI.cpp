@@ -1,4 +1,5 @@
 #include "multiplayer/battle/MultiBattleRankingUI.h"
+#include "multiplayer/battle/MultiEventManager.h"
 
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -60,12 +61,18 @@ void MultiRankingNode::Icon(std::shared_ptr<const Sprite> sprite) {
     }
 }
 
-void MultiBattleRankingUI::Factory::Init() {
-    // TODO(multiplayer): keep the event manager and put OnUserIconLoaded once on its OnLoadUserCharaIcon.
+void MultiBattleRankingUI::Factory::Init(const Ref<MultiEventManager>& manager) {
+    _manager = manager;
+    if (manager) {
+        manager->OnLoadUserCharaIcon.Remove(_iconLoaded);
+        _iconLoaded = manager->OnLoadUserCharaIcon.Add(Bind(this, &Factory::OnUserIconLoaded));
+    }
 }
 
 void MultiBattleRankingUI::Factory::Despose() {
-    // TODO(multiplayer): take OnUserIconLoaded off the event manager's OnLoadUserCharaIcon and forget the manager.
+    if (const Ref<MultiEventManager> manager = std::exchange(_manager, nullptr)) {
+        manager->OnLoadUserCharaIcon.Remove(_iconLoaded);
+    }
     _waitIconLoad.clear();
 }
 
@@ -125,7 +132,9 @@ void MultiBattleRankingUI::Factory::UpdateRanking(const Ref<MultiRankingNode>& r
     row->UpdateData(player);
     row->Icon(nullptr);
     _waitIconLoad.push_back(row);
-    // TODO(multiplayer): the event manager's RequestUserCharaIcon with the player's UserId.
+    if (_manager) {
+        _manager->RequestUserCharaIcon(player.UserId);
+    }
 }
 
 void MultiBattleRankingUI::Factory::OnUserIconLoaded(int userId, const std::shared_ptr<const Sprite>& sprite) {
@@ -168,26 +177,37 @@ void MultiBattleRankingUI::WhenCreated() {
     _btnUpdate.SetListener(Bind(this, &MultiBattleRankingUI::Load));
 }
 
-void MultiBattleRankingUI::Open() {
-    _factory.Init();
+void MultiBattleRankingUI::Open(const Ref<MultiEventManager>& manager) {
+    Manager = manager;
+    _factory.Init(manager);
     _scrollCtrl.Init(Ref<IUIScrollViewNodeFactory>(&_factory));
     _mydata.Init(&_factory);
     Load();
 }
 
 void MultiBattleRankingUI::Load() {
-    // TODO(multiplayer): put OnRankingLoaded once on the event manager's OnRankingUpdated; SendRankingRequest.
+    if (!Manager) {
+        return;
+    }
+    Manager->OnRankingUpdated.Remove(_rankingLoaded);
+    _rankingLoaded = Manager->OnRankingUpdated.Add(Bind(this, &MultiBattleRankingUI::OnRankingLoaded));
+    Manager->SendRankingRequest();
 }
 
 void MultiBattleRankingUI::OnRankingLoaded(const Message::RankingResponse& ranking) {
     _factory.LateRanking = ranking;
     _scrollCtrl.UpdateDisplay();
     _mydata.Update();
-    // TODO(multiplayer): take OnRankingLoaded off the event manager's OnRankingUpdated: each load hears one answer.
+    // Each load hears one answer.
+    if (Manager) {
+        Manager->OnRankingUpdated.Remove(_rankingLoaded);
+    }
 }
 
 void MultiBattleRankingUI::Dispose() {
-    // TODO(multiplayer): take OnRankingLoaded off the event manager's OnRankingUpdated.
+    if (Manager) {
+        Manager->OnRankingUpdated.Remove(_rankingLoaded);
+    }
     _factory.Despose();
     _scrollCtrl.Clear();
     _mydata.Dispose();
@@ -198,7 +218,13 @@ DESCRIBE(MultiBattleRankingContents) {
 }
 
 void MultiBattleRankingContents::WhenEnabled() {
-    // TODO(multiplayer): with an event manager, make the list from _ui here once and Open it with the manager.
+    const Ref<MultiEventManager> manager = MultiEventManager::Instance();
+    if (!manager || _entity || !_ui) {
+        return;
+    }
+    _entity = Instantiate(_ui, Ref<Node>(&Owner()));
+    _entity->Owner().SetActive(true);
+    _entity->Open(manager);
 }
 
 void MultiBattleRankingContents::WhenDisabled() {

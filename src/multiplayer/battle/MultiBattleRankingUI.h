@@ -17,6 +17,8 @@ class PrefabPooler;
 
 namespace Tamsel::Multi {
 
+class MultiEventManager;
+
 /// One player of the contribution ranking: rank as a picture for the first few and as a number beyond, name,
 /// contribution, total damage, user rank and the favourite character's icon.
 class MultiRankingNode : public Component {
@@ -50,7 +52,8 @@ public:
     /// Makes the rows of the scroll list from the last ranking, from a pool.
     class Factory : public Trackable, public IUIScrollViewNodeFactory {
     public:
-        void Init();
+        /// Icons come through the manager, when there is one.
+        void Init(const Ref<MultiEventManager>& manager);
         void Despose();
 
         Vec2 NodeSize() const override;
@@ -75,6 +78,8 @@ public:
         Ref<MultiRankingNode> _node;
         Ref<PrefabPooler> _pool;
         std::vector<Ref<MultiRankingNode>> _waitIconLoad;
+        Ref<MultiEventManager> _manager;
+        Subscription _iconLoaded;
     };
 
     /// The own row, apart from the list.
@@ -93,7 +98,8 @@ public:
         Factory* _factory = nullptr;
     };
 
-    void Open();
+    /// Without a manager the list shows what it is given and asks for nothing.
+    void Open(const Ref<MultiEventManager>& manager = nullptr);
     void Load();
     void Dispose();
 
@@ -115,6 +121,8 @@ private:
     Factory _factory;
     MyRanking _mydata;
     UIButtonCtrl _btnUpdate;
+    Ref<MultiEventManager> Manager;
+    Subscription _rankingLoaded;
 };
 
 /// Holds the ranking list: made when it becomes active, destroyed when it becomes inactive.

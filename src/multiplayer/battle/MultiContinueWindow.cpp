@@ -1,4 +1,5 @@
 #include "multiplayer/battle/MultiContinueWindow.h"
+#include "multiplayer/battle/MultiEventManager.h"
 
 #include "api/realtime/Responses.h"
 #include "app/main/GameMainManager.h"
@@ -90,7 +91,11 @@ void MultiContinueContents::WhenCreated() {
 void MultiContinueContents::Ready(float freeContinue, Row<RefQuestMaster> quest) {
     _deside = Result::None;
     ApplyMyRank(nullptr, 0);
-    // TODO(multiplayer): put OnRankingUpdate once on the event manager's OnRankingUpdated; SendRankingRequest.
+    if (const Ref<MultiEventManager> manager = MultiEventManager::Instance()) {
+        manager->OnRankingUpdated.Remove(_rankingUpdated);
+        _rankingUpdated = manager->OnRankingUpdated.Add(Bind(this, &MultiContinueContents::OnRankingUpdate));
+        manager->SendRankingRequest();
+    }
 
     if (const Ref<Battle::BattleManager> battle = Battle::BattleManager::Instance(); !quest && battle) {
         quest = battle->Quest;
@@ -220,7 +225,9 @@ void MultiContinueContents::WhenDestroyed() {
             }
         }
     }
-    // TODO(multiplayer): take OnRankingUpdate off the event manager's OnRankingUpdated, when there is one.
+    if (const Ref<MultiEventManager> manager = MultiEventManager::Instance()) {
+        manager->OnRankingUpdated.Remove(_rankingUpdated);
+    }
     OnTitleNameChange = {};
     Battle::Presentation::BattleAisacController::SetTensionUpForContinue();
 }

@@ -119,6 +119,7 @@ private:
     std::string _builder;
     Result _deside = Result::None;
     bool _invalidContinue = false;
+    Subscription _rankingUpdated;
 };
 
 /// Runs the continue window in the common information window and reports the one choice made there.

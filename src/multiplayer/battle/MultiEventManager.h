@@ -111,6 +111,7 @@ struct TimeCounter {
     void Redraw();
 
     RECORD(TimeCounter, Counter, Format);
+    static void Refine(Describer<TimeCounter>& type);
 };
 
 /// The contribution points gained since they were last shown, popped when the enemy's state is shown.
@@ -124,6 +125,7 @@ struct ContributionPop {
     void Pop();
 
     RECORD(ContributionPop, _anime, _contribution, _format);
+    static void Refine(Describer<ContributionPop>& type);
 };
 
 /// The shared battle's side of the room: it turns what the room relays into the battle's enemy state, partners'

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
@@ -70,6 +71,17 @@ void JoineUser::LoadIcon() {
 }
 
 // The remaining time and the contribution pop.
+
+void TimeCounter::Refine(Describer<TimeCounter>& type) {
+    type["Counter"].optional = true;
+    type["Format"].optional = true;
+}
+
+void ContributionPop::Refine(Describer<ContributionPop>& type) {
+    type["_anime"].optional = true;
+    type["_contribution"].optional = true;
+    type["_format"].optional = true;
+}
 
 void TimeCounter::SetLimit(float limit, float now) {
     UpdatedSec = -1;

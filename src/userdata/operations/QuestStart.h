@@ -39,4 +39,13 @@ template <class T> Routine UserData::QuestStart(QuestStartRequest request, OnRes
         });
 }
 
+template <class T, class Channel, class Command>
+auto UserData::BindWSQuestStart(Channel& channel, Command command, Action<std::shared_ptr<T>> callback) {
+    return channel.template AddEvent<T>(command, Bind(this, [this, callback](const T& message) {
+                                            const auto answer = std::make_shared<T>(message);
+                                            ApplyUpdateResponse(answer);
+                                            callback(answer);
+                                        }));
+}
+
 } // namespace Tamsel

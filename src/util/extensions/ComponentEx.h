@@ -83,5 +83,3 @@ template <class T> Ref<T> FindChildFromComponent(const Ref<Node>& node, std::str
 }
 
 } // namespace Tamsel::TransformEx
-
-// TODO(multiplayer): MapperEx, a battle score as the realtime BattleScoreBase.

@@ -104,6 +104,25 @@ int64_t GameRoomRules::BossHitPoints(const Entities::QuestInfo& quest) {
     return hitPoints;
 }
 
+int GameRoomRules::BossMode(const Entities::QuestInfo& quest) {
+    int mode = 0;
+    _asPlayer(0, [&](Call& call) {
+        const Row<RefQuestMaster> row = CooperativeQuest(call, quest);
+        if (!row) {
+            return;
+        }
+        for (const auto& wave : call.Rules().QuestMasterItems->Waves) {
+            if (wave->WaveId == row->WaveId) {
+                if (const Row<ExEnemyMaster> enemy = (*call.Rules().EnemyItem)[wave->EnemyId]) {
+                    mode = enemy->ModeId;
+                    return;
+                }
+            }
+        }
+    });
+    return mode;
+}
+
 std::optional<std::vector<Entities::ItemInfo>> GameRoomRules::ChargeContinue(int player,
                                                                              const Entities::QuestInfo& quest) {
     std::optional<std::vector<Entities::ItemInfo>> left;

@@ -19,6 +19,7 @@ public:
 
     std::optional<RoomEntry> Enter(int player, const Entities::QuestInfo& quest, int partyNo) override;
     int64_t BossHitPoints(const Entities::QuestInfo& quest) override;
+    int BossMode(const Entities::QuestInfo& quest) override;
     std::optional<std::vector<Entities::ItemInfo>> ChargeContinue(int player,
                                                                   const Entities::QuestInfo& quest) override;
     int64_t Now() override { return _clock(); }

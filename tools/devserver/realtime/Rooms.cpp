@@ -237,6 +237,7 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
         Message::SyncResponse sync;
         sync.SequenceId = room->sequence;
         sync.OwnerId = owner;
+        sync.Mode = room->mode;
         sync.Hp = room->hp;
         return Send(peer, NetWorkCommandId::Sync, Write(sync));
     }
@@ -377,6 +378,7 @@ int64_t Rooms::OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Ent
               .host = player,
               .hp = hitPoints,
               .maxHp = hitPoints,
+              .mode = _rules.BossMode(quest),
               .endsAt = _rules.Now() + BattleSeconds};
     room.members.push_back({.player = player, .peer = peer, .entry = std::move(*entry)});
     _rooms.emplace(id, std::move(room));
@@ -414,6 +416,7 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     Broadcast(room, NetWorkCommandId::Join, Write(joined));
     Message::SyncResponse sync;
     sync.SequenceId = room.sequence;
+    sync.Mode = room.mode;
     sync.Hp = room.hp;
     Send(peer, NetWorkCommandId::Sync, Write(sync));
 }
@@ -440,6 +443,7 @@ void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) 
     Send(peer, NetWorkCommandId::Interrupt, Write(back));
     Message::SyncResponse sync;
     sync.SequenceId = room.sequence;
+    sync.Mode = room.mode;
     sync.Hp = room.hp;
     Send(peer, NetWorkCommandId::Sync, Write(sync));
 }
@@ -455,7 +459,7 @@ void Rooms::Attack(Room& room, Member& member, std::string_view body) {
     attack.OwnerId = member.player;
     attack.Damage = request.Damage;
     attack.Addition = request.Addition;
-    attack.Mode = request.Mode;
+    attack.Mode = room.mode;
     // A request that is sent again counts once: its answer is given again and nothing changes.
     const std::string id = request.RequestId.value_or("");
     const bool isNew = id.empty() || std::ranges::find(room.countedRequests, id) == room.countedRequests.end();

@@ -33,6 +33,10 @@ public:
     /// The shared boss's hit points; 0 for a quest that is no co-operative battle.
     virtual int64_t BossHitPoints(const Entities::QuestInfo& quest) = 0;
 
+    /// The form in which the boss fights, as its enemy row names it; every state of the room carries it, since a
+    /// client takes a state only for the form that it shows.
+    virtual int BossMode(const Entities::QuestInfo&) { return 0; }
+
     /// Takes the paid continue's price; the items left, or none when the player has too few.
     virtual std::optional<std::vector<Entities::ItemInfo>> ChargeContinue(int player,
                                                                           const Entities::QuestInfo& quest) = 0;
@@ -132,6 +136,7 @@ private:
         int host = 0;
         int64_t hp = 0;
         int64_t maxHp = 0;
+        int mode = 0;
         int64_t sequence = 0;
         int64_t endsAt = 0;
         MultiResultType result = MultiResultType::None;

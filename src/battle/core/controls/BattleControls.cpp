@@ -10,6 +10,7 @@
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/BattleMessages.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
@@ -23,6 +24,7 @@
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
+#include "multiplayer/battle/MultiEventManager.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Battle {
@@ -66,9 +68,11 @@ void BattleSceneFlow::InitButtons() {
             if (!picker) {
                 return;
             }
-            picker->OnStampSelectCallBack = [](const Entities::Stamp&) {
-                // TODO(multiplayer): MultiEventManager.SendStamp with the chosen stamp, when there is an event manager.
-            };
+            picker->OnStampSelectCallBack = Bind(this, [this](const Entities::Stamp& stamp) {
+                if (_multiEventCtrl) {
+                    _multiEventCtrl->SendStamp(stamp);
+                }
+            });
             picker->Open();
         }));
     }
@@ -259,7 +263,9 @@ Routine BattleSceneFlow::ProcessWindowSkip() {
 
 void BattleSceneFlow::OnSkipEventReceiver(std::shared_ptr<Events::TurnSkipEvent> event) {
     SerialEvent(event, true);
-    // TODO(multiplayer): hand the skip to the message actor's turn-skip send.
+    if (BattleManager::Instance()->IsMultiBattle && _battleMessageActor && *_battleMessageActor) {
+        (*_battleMessageActor)->TurnSkipCommandSend(BattleManager::Instance()->MyUserID(), event, false);
+    }
     BattleManager::Instance()->Score()->TurnNum.set(0);
     NextMainFlow(FlowRotation());
 }
@@ -324,7 +330,9 @@ void BattleSceneFlow::OnTargetChangeEventReceiver(std::shared_ptr<Events::Change
         uniqueId != 0 && manager->Enemys() ? manager->Enemys()->FindFromUniqueID(uniqueId) : nullptr;
     if (manager->IsMultiBattle) {
         SerialEvent(event, true);
-        // TODO(multiplayer): hand the change of target to the message actor.
+        if (_battleMessageActor && *_battleMessageActor) {
+            (*_battleMessageActor)->ChangeTargetCommand(manager->MyUserID(), event, false);
+        }
     }
     manager->Score()->SwitchFocusEnemy(enemy);
     event->IsSerial = false;

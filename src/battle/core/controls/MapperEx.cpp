@@ -2,6 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Battle {
@@ -9,11 +10,17 @@ namespace Tamsel::Battle {
 std::shared_ptr<Entities::MemberBase> MapperEx::ToMemberBase(const Party::PartyMember& member) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     const int userId = main && main->UserData() ? main->UserData()->UserId : 0;
-    // TODO(multiplayer): the owner of a member lent by another player.
+    // Every member is the player's own: nobody lends a member in a battle, so no owner is named.
     return std::make_shared<Entities::MemberBase>(Entities::MemberBase{.UserId = userId,
-                                                                       .OwnerUserId = userId,
+                                                                       .OwnerUserId = 0,
                                                                        .CharacterId = member.CharacterId(),
                                                                        .InPartyIndex = member.InPartyIndex()});
+}
+
+std::shared_ptr<Entities::BattleScoreBase> MapperEx::ToBattleScoreBase(const BattleScore& score) {
+    auto record = std::make_shared<Entities::BattleScoreBase>();
+    record->Round = score.TotalRound.Value();
+    return record;
 }
 
 } // namespace Tamsel::Battle

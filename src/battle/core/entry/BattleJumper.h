@@ -9,8 +9,22 @@ namespace Tamsel {
 struct UseSupport;
 } // namespace Tamsel
 
+namespace Tamsel {
+class UserData;
+struct MultiQueueResponse;
+} // namespace Tamsel
+
+namespace Tamsel::Entities {
+struct CharaInfo;
+} // namespace Tamsel::Entities
+
+namespace Tamsel::Message {
+struct ErrorResponse;
+} // namespace Tamsel::Message
+
 namespace Tamsel::Multi {
 class WsController;
+class DisposableAction;
 } // namespace Tamsel::Multi
 
 namespace Tamsel::Battle {
@@ -59,11 +73,33 @@ private:
     Routine JumpNormal(Row<RefQuestMaster> quest, std::shared_ptr<UseSupport> support, Action<bool> result);
     Routine JumpMulti(Row<RefQuestMaster> quest, Action<bool> result);
     Routine JumpMulti(Row<RefQuestMaster> quest, MultiBattleOption option, Action<bool> result);
+    void Refuse(const Action<bool>& result);
+    void Finish(const Action<bool>& result);
+    void CreateMulti(Row<RefQuestMaster> quest, std::shared_ptr<MultiQueueResponse> queue);
+    Routine CreateRoom(Row<RefQuestMaster> quest, MultiBattleOption option);
+    Routine JoineMulti(MultiBattleOption option);
+    Routine InterruptMulti(MultiBattleOption option);
+
+    /// Opens the made controller's connection and waits for the room's greeting, or for the start's failure.
+    Routine ConnectWS(MultiBattleOption option);
+    bool Connected() const;
+    void MakeHandringWsController();
+    void OnErrorHandring(const Message::ErrorResponse& error);
+
+    /// Hands the made controller over to the battle.
+    void StandAloneWSController();
     void BackToIdle();
     void DestroyHandringWsController();
+    void ForgetAnswers();
+
+    /// The player's name and 32 hexadecimal digits.
+    static std::string MakeRequestId(const UserData& user);
+    static std::shared_ptr<Entities::CharaInfo> FavoriteChara(const UserData& user);
 
     Ref<Node> _wsController;
     Ref<Multi::WsController> _handringWsController;
+    Subscription _errorToken;
+    std::vector<std::shared_ptr<Multi::DisposableAction>> _answers;
 };
 
 } // namespace Tamsel::Battle

@@ -193,7 +193,12 @@ void BattleSceneFacade::ApplyDamagedSingleEnemy(const Attack& attack, const Enem
     if (!attack || !IsDisplayEnemy(target)) {
         return;
     }
-    // TODO(multiplayer): mark BrakeGain on an enemy whose rage status is Break.
+    if (const Ref<BattleManager> manager = BattleManager::Instance(); manager->IsMultiBattle) {
+        const std::shared_ptr<EnemyScore> score = manager->Score()->GetScore(target);
+        if (score && score->RageStatus == MultiBattleStatus::Break) {
+            attack->SetBlakeGain(true);
+        }
+    }
     // The enemy's HP falls only as its display shows the hit.
     if (_enemyDisp) {
         _enemyDisp->AddDamage(target, *attack);

@@ -1,6 +1,9 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 
+#include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
 #include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
@@ -32,6 +35,8 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/managers/EnemyMasterManager.h"
+#include "multiplayer/battle/MultiEventManager.h"
+#include "multiplayer/realtime/WsController.h"
 
 namespace Tamsel::Battle {
 
@@ -102,7 +107,9 @@ Routine BattleSceneFlow::PickSubFlow(SubFlow flow) {
     if (_puzzle && !_puzzle->FixedAll()) {
         return SubFlowUpdatePuzzle();
     }
-    // TODO(multiplayer): the MultiAffect sub flow while the event manager holds received affects.
+    if (_multiEventCtrl && _multiEventCtrl->ExistInterraptEvent()) {
+        return _multiEventCtrl->ApplyAffect();
+    }
     return {};
 }
 
@@ -119,8 +126,7 @@ Routine BattleSceneFlow::PopSubFlow(SubFlow flow) {
     case SubFlow::PartyHp:
         return SubFlowPCHPUpdate();
     case SubFlow::MultiAffect:
-        // TODO(multiplayer): MultiEventManager.ApplyAffect.
-        return {};
+        return _multiEventCtrl ? _multiEventCtrl->ApplyAffect() : Routine{};
     default:
         return {};
     }
@@ -155,6 +161,12 @@ Routine BattleSceneFlow::SubFlowUpdatePuzzle() {
 Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
     if (_battleUI) {
         _battleUI->EnemyUI()->SetHPLock(false);
+    }
+    // The room's state waits while the bars that show the last one play out.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncCtrl(false);
+    }
+    if (_battleUI) {
         co_await While([ui = _battleUI] { return ui && ui->EnemyUI()->Busy(); });
     }
     co_await CheckEnemyDeath();
@@ -166,7 +178,10 @@ Routine BattleSceneFlow::SubFlowEnemyHPUpdate() {
         co_await While([stage] { return stage && stage->IsPlaying(); });
     }
     const Ref<BattleManager> manager = BattleManager::Instance();
-    // TODO(multiplayer): SyncCtrl on; a multiplayer battle leaves only through its result checks.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncCtrl(true);
+    }
+    // A shared battle ends only through the room's result.
     if (!manager->IsMultiBattle && manager->Score()->AllEnemyDeath()) {
         if (manager->FinalWave()) {
             EndSubFlow();
@@ -232,6 +247,10 @@ void BattleSceneFlow::SetEnemyHPLock(bool lock) {
     if (_battleUI) {
         _battleUI->EnemyUI()->SetHPLock(lock);
     }
+    // The room's state for the enemy is shown only while its bars are free, between the party's actions.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncCtrl(!lock);
+    }
 }
 
 void BattleSceneFlow::SetEnemyHPDisp(bool show) {
@@ -250,7 +269,30 @@ void BattleSceneFlow::DestoryObject() {
 }
 
 void BattleSceneFlow::DisconnectMulti() {
-    // TODO(multiplayer): release the multiplayer event manager.
+    if (const Ref<Multi::MultiEventManager> multi = std::exchange(_multiEventCtrl, nullptr)) {
+        multi->Dispose();
+        Destroy(multi->Owner());
+    }
+}
+
+void BattleSceneFlow::OnNetWorkError() {
+    if (const Ref<Multi::WsController> channel = Multi::WsController::Instance()) {
+        channel->DestroyOwn();
+    }
+    NextMainFlow(nullptr);
+    EndSubFlow();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    const Row<RefQuestMaster> quest = manager ? manager->Quest : nullptr;
+    const int64_t battleId = manager ? manager->MultiBattleId : 0;
+    GameMainManager::Instance()->OpenDialogOK(
+        "", GameMainManager::GetCommonTxt(TamselDefine::NetWorkError), [quest, battleId](bool) {
+            const ParamArgumentsPtr args = ParamArguments::Of();
+            args->Add(TamselDefine::Quest, quest);
+            args->Add(TamselDefine::BattleId, battleId);
+            if (const Ref<GameSceneManager> scenes = GameSceneManager::Instance()) {
+                scenes->MoveNextScene(SceneID::MultiList, args, true);
+            }
+        });
 }
 
 // Count-downs and voices

@@ -14,6 +14,7 @@
 
 namespace Tamsel {
 class PlayModuleCtrlObjectBase;
+template <class T> class AssetBundleResourceCtrl;
 } // namespace Tamsel
 
 namespace Tamsel::Battle::Puzzle {
@@ -50,6 +51,7 @@ struct BattleResponseBase;
 
 namespace Tamsel::Multi {
 class MultiEventManager;
+class WsController;
 } // namespace Tamsel::Multi
 
 namespace Tamsel::Battle::ConditionalVictory {
@@ -66,6 +68,7 @@ using ConditionalVictory::ConditionalVictoryCtrl;
 using ManaBonus::ManaBonusManager;
 
 class BattleEventerCtrl;
+struct EnemySyncInfo;
 class BattleMessageObserver;
 class BattleMessageActor;
 
@@ -215,9 +218,18 @@ public:
     /// A script has finished the battle.
     void EventBattleEnd();
 
+    /// The realtime channel broke or the room reported an error: the battle stops, says so, and leads to the lobby
+    /// with the battle's id, so that the player may come back to it.
+    void OnNetWorkError();
+
+    /// The shared battle's event manager, while there is one.
+    const Ref<Multi::MultiEventManager>& MultiEvents() const { return _multiEventCtrl; }
+
     // Steps
 
     Routine FlowWaveStart(bool prog);
+    /// A shared battle begins here: the room's state of the enemy is waited for and the enemies are built from it.
+    Routine FlowMultiJoine();
     Routine FlowNextWave();
     Routine FlowTurnStart(bool swap, bool passive);
     Routine FlowInputRound();
@@ -279,7 +291,8 @@ public:
     /// A battle script asks for the fever.
     bool EventStartFever() { return TryStartFever(); }
     void TryFeverButtonEnable();
-    Routine ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync);
+    /// `sync` is the room's state of the enemy in a shared battle.
+    Routine ReadyEnemys(std::optional<EnemySyncInfo> sync);
     Routine ActFeverAttack(int total);
     Routine CheckEnemyDeath();
 
@@ -332,6 +345,14 @@ private:
     void CreateBgmCountDown();
     void ResetBgmCountDown();
     void DisconnectMulti();
+
+    /// Where the shared battle's event manager comes from.
+    static constexpr const char* MultiEventManagerPath = "Battle/MultiEventManager.prefab";
+
+    /// Loads the shared battle's event manager and readies it; a battle without its template goes on without one.
+    Routine LoadMultiEventManager();
+    void ReadyMultiChannel();
+    void EnqueueEvent(Tamsel::Events::DomainEventPtr event, std::shared_ptr<const Response::BattleResponseBase> sync);
     /// What each turn starts anew: the effects' temporary pool, the camera, the enemies' attacks and the party HUD's
     /// round flags.
     void ResetForTurn();
@@ -383,6 +404,7 @@ private:
     float _autoTapCounter = 0;
     SubThreads<BattleSceneThread> _threads;
     Ref<Multi::MultiEventManager> _multiEventCtrl;
+    std::shared_ptr<AssetBundleResourceCtrl<Node>> _multiBundleRes;
     OperationalCoroutine SubFlowCtrl;
     Tamsel::Events::DomainEventPtr requestEvent;
     OperationalCoroutine MainFlow;

@@ -1,5 +1,8 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 
+#include "app/arguments/ParamArguments.h"
+#include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/core/events/BattleEventer.h"
@@ -14,6 +17,7 @@
 #include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/voices/BattleVoice.h"
+#include "multiplayer/battle/MultiEventManager.h"
 #include "sound/BgmManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "util/playback/PlayModule.h"
@@ -23,7 +27,16 @@ namespace Tamsel::Battle {
 // The end
 
 Routine BattleSceneFlow::FlowWin() {
+    if (_multiEventCtrl) {
+        _multiEventCtrl->CloseContinue();
+    }
     UILock = EUILock::Hard;
+    if (BattleManager::Instance()->IsMultiBattle) {
+        // No message of the room is taken from now on; the falls that the room reported still play.
+        DisconnectMulti();
+        SetEnemyHPLock(false);
+        co_await BeginSubFlow(SubFlow::EnemyHp);
+    }
     SetPanelBlind(true);
     if (_battleUI) {
         _battleUI->CloseOverwrapWindow();
@@ -41,7 +54,7 @@ Routine BattleSceneFlow::FlowWin() {
     co_return;
 }
 
-Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
+Routine BattleSceneFlow::FlowLose(bool dispContinue) {
     UILock = EUILock::Hard;
     SetPanelBlind(true);
     const std::shared_ptr<BattleScore> score = BattleManager::Instance()->Score();
@@ -50,8 +63,27 @@ Routine BattleSceneFlow::FlowLose(bool /*dispContinue*/) {
     }
     score->Fever.set(0);
     score->TryResult(BattleResult::Continue);
-    // TODO(multiplayer): SendLoseRequest; after a defeat, the continue window on the Confirm thread.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SendLoseRequest();
+    }
     co_await PlayLoseEffect(true);
+    const bool undecided = score->Result() == BattleResult::None || score->Result() == BattleResult::Continue;
+    if (dispContinue && undecided && _multiEventCtrl) {
+        co_await Multi::MultiEventManager::WaitResponse();
+        if (_multiEventCtrl) {
+            _threads[BattleSceneThread::Confirm].StartProc(
+                _multiEventCtrl->ActContine(Bind(this, [this] { Continue(false); }), {}));
+        }
+        // The other players may win or run out of time while the window is open; that takes over.
+        co_await NextFrame();
+        while (_threads.IsActive(BattleSceneThread::Confirm)) {
+            co_await ApplyResult();
+            co_await NextFrame();
+        }
+        if (score->Result() != BattleResult::Continue) {
+            co_return;
+        }
+    }
     score->TryResult(BattleResult::Lose);
     NextMainFlow(FlowResult());
     co_return;
@@ -100,8 +132,23 @@ Routine BattleSceneFlow::FlowRetire() {
         co_return;
     }
     UILock = EUILock::Hard;
+    if (manager->IsMultiBattle && _multiEventCtrl) {
+        const Ref<GameMainManager> main = GameMainManager::Instance();
+        main->SetNowLoading(true);
+        _multiEventCtrl->SendRetire();
+        co_await Multi::MultiEventManager::WaitResponse();
+        // A win or time-out that overtakes the retire leaves the indicator down too.
+        main->SetNowLoading(false);
+        co_await ApplyResult();
+        if (CheckResult()) {
+            co_return;
+        }
+        DisconnectMulti();
+        GameSceneManager::Instance()->MoveNextScene(SceneID::MultiList,
+                                                    ParamArguments::Of({{TamselDefine::Quest, manager->Quest}}), true);
+        co_return;
+    }
     if (manager->IsMultiBattle) {
-        // TODO(multiplayer): the retire request; hide the loading indicator before ApplyResult can take over.
         co_return;
     }
     EndSubFlow();
@@ -109,6 +156,9 @@ Routine BattleSceneFlow::FlowRetire() {
 }
 
 Routine BattleSceneFlow::FlowResult() {
+    if (_multiEventCtrl) {
+        _multiEventCtrl->CloseContinue();
+    }
     UILock = EUILock::Hard;
     if (_eventCtrl) {
         co_await _eventCtrl->WaitSequenceLock();
@@ -123,7 +173,13 @@ Routine BattleSceneFlow::FlowResult() {
         }
         GameSceneManager::Instance()->MoveNextScene(SceneID::Introduction);
     } else if (manager->IsMultiBattle) {
-        // TODO(multiplayer): the multiplayer list with "Quest" and "BattleId".
+        // The lobby shows the result of the battle that it is given.
+        ParamArgumentsPtr args;
+        if (manager->Score()->Result() != BattleResult::None) {
+            args = ParamArguments::Of(
+                {{TamselDefine::Quest, manager->Quest}, {TamselDefine::BattleId, manager->MultiBattleId}});
+        }
+        GameSceneManager::Instance()->MoveNextScene(SceneID::MultiList, args, true);
     } else if (const Ref<BattleScene> scene = BattleScene::Instance()) {
         scene->NextProcess(BattleScene::ProcessID::Result);
     }

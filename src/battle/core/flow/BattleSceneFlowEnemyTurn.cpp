@@ -8,6 +8,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/TurnBuffs.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/resources/BattleMessages.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
@@ -19,6 +20,7 @@
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/managers/EnemyMasterManager.h"
+#include "multiplayer/battle/MultiEventManager.h"
 
 namespace Tamsel::Battle {
 
@@ -116,7 +118,9 @@ Routine BattleSceneFlow::CheckEnemyDeath() {
             }
         }
     }
-    // TODO(multiplayer): MultiEventManager.SyncLatest.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncLatest();
+    }
 }
 
 void BattleSceneFlow::EnemyLeaves(const std::shared_ptr<Combat::EnemyMonster>& enemy) {

@@ -10,6 +10,7 @@
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/BattleMessages.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
@@ -27,6 +28,7 @@
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "engine/core/Time.h"
+#include "multiplayer/battle/MultiEventManager.h"
 #include "sound/SeManager.h"
 
 namespace Tamsel::Battle {
@@ -62,7 +64,9 @@ void BattleSceneFlow::OnFeverEventReceiver(std::shared_ptr<Events::FerverEvent> 
         throw std::out_of_range(fmt::format("A fever event of type {}", EnumName(event->Type)));
     }
     SerialEvent(event, true);
-    // TODO(multiplayer): hand the fever to the message actor.
+    if (BattleManager::Instance()->IsMultiBattle && _battleMessageActor && *_battleMessageActor) {
+        (*_battleMessageActor)->FerverCommandSend(BattleManager::Instance()->MyUserID(), event, false);
+    }
 }
 
 void BattleSceneFlow::EnterFever() {
@@ -77,7 +81,9 @@ void BattleSceneFlow::EnterFever() {
         _feverCtrl->Ready();
     }
     manager->GameSpeed().TemporaryScale(1);
-    // TODO(multiplayer): SendNotice with InFever.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SendNotice(MultiBattleNoticeKind::InFever);
+    }
     if (const Ref<BattleSetting> setting = BattleSetting::Instance()) {
         setting->SetCombatRatio(true);
     }
@@ -207,7 +213,9 @@ void BattleSceneFlow::OnSkillEventReceiver(std::shared_ptr<Events::SkillEvent> e
         return;
     }
     SerialEvent(event, true);
-    // TODO(multiplayer): hand the skill to the message actor.
+    if (manager->IsMultiBattle && _battleMessageActor && *_battleMessageActor) {
+        (*_battleMessageActor)->SkillCommandSend(manager->MyUserID(), event, false);
+    }
     const bool ownSkill = member->Master && skill->SkillId() == member->Master->SkillId;
     Presentation::BattleVoice::Play(member->InPartyIndex(),
                                     ownSkill ? VoiceAssets::VOICE::V005 : VoiceAssets::VOICE::V078);
@@ -222,7 +230,6 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
         _enemyDisp->SetEnabled(false);
     }
     SetEnemyHPLock(true);
-    // TODO(multiplayer): SyncCtrl off.
     score->UpdateTimer();
     if (const std::shared_ptr<MemberScore> memberScore = score->GetScore(member)) {
         memberScore->UseSkill(skill->CoolDown());
@@ -233,17 +240,24 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
         _skillStudio->Ready(member);
     }
     const std::shared_ptr<Combat::PCMainSkillCtrl> ctrl = skill->MakeSkillCtrl(member);
-    // TODO(multiplayer): SendAffectRequest with the skill's id and the member's character id.
+    // The other players' boards feel the skill too; the member's character id stands for the action.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SendAffectRequest(skill->SkillId(), member->CharacterId());
+    }
     co_await Until([studio = _skillStudio] { return !studio || studio->GoNext; });
     co_await Until([ctrl] { return ctrl->Ready(); });
     co_await ctrl->Action();
-    // TODO(multiplayer): SendAttackRequest with the target enemy and a TotalDamage above 0.
+    if (_multiEventCtrl && ctrl->TotalDamage() > 0) {
+        _multiEventCtrl->SendAttackRequest(score->EnemysScore().TargetEnemy(), ctrl->TotalDamage(),
+                                           AttackAddition::None);
+    }
     ctrl->Release();
     co_await BeginSubFlow(SubFlow::None);
-    // TODO(multiplayer): wait for the realtime channel.
+    if (_multiEventCtrl) {
+        co_await Multi::MultiEventManager::WaitResponse();
+    }
     score->UpdateTimer();
     SetEnemyHPLock(false);
-    // TODO(multiplayer): SyncCtrl on.
     if (_enemyDisp) {
         _enemyDisp->SetEnabled(true);
         _enemyDisp->UpdateDisplay(true);

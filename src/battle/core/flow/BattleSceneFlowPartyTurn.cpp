@@ -9,6 +9,7 @@
 #include "battle/core/flow/TurnBuffs.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/BattleMessages.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
@@ -26,6 +27,7 @@
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
+#include "multiplayer/battle/MultiEventManager.h"
 
 namespace Tamsel::Battle {
 
@@ -160,7 +162,12 @@ Routine BattleSceneFlow::FlowInputRound() {
             BattleManager::Instance()->Score()->UpdateTimer();
             continue;
         }
-        // TODO(multiplayer): let received affects and enemy HP requests run their sub flows.
+        // Partners' affects and the room's enemy state wait for a board at rest.
+        if (_multiEventCtrl && (_multiEventCtrl->ExistInterraptEvent() || RequestEnemyHPUpdate)) {
+            UILock = EUILock::Soft;
+            co_await BeginSubFlow(SubFlow::None);
+            UILock = EUILock::None;
+        }
         if (!_threads.IsActive(BattleSceneThread::Confirm)) {
             _timerMaster.Elapsed(true, Time::Delta());
             UpdateAutoPlay(Time::Delta());
@@ -236,7 +243,10 @@ void BattleSceneFlow::OnTapEventReceiver(std::shared_ptr<TapEvent> tap) {
     SerialEvent(tap, true);
     _puzzle->ProcChain();
     NextMainFlow(FlowNextTap());
-    // TODO(multiplayer): hand the tap to the message actor outside fever.
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (manager->IsMultiBattle && !manager->Mode().IsFever() && _battleMessageActor && *_battleMessageActor) {
+        (*_battleMessageActor)->TapCommandSend(manager->MyUserID(), tap, false);
+    }
 }
 
 Routine BattleSceneFlow::FlowNextTap() {
@@ -366,7 +376,10 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     SetEnemyHPLock(true);
     if (_playerAtk && !_playerAtk->Empty()) {
         const int damage = _playerAtk->PreCalclateAttack(fever);
-        // TODO(multiplayer): SendAttackRequest with the target enemy, the damage and Fever as addition in fever.
+        if (_multiEventCtrl) {
+            _multiEventCtrl->SendAttackRequest(BattleManager::Instance()->Score()->EnemysScore().TargetEnemy(), damage,
+                                               fever ? AttackAddition::Fever : AttackAddition::None);
+        }
         if (fever) {
             const Ref<BattleSetting> setting = BattleSetting::Instance();
             if (setting) {
@@ -383,7 +396,9 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
             co_await _playerAtk->ApplyPartyAttack();
         }
     } else if (fever) {
-        // TODO(multiplayer): SendSyncRequest.
+        if (_multiEventCtrl) {
+            _multiEventCtrl->SendSyncRequest();
+        }
         if (HealFeverMember()) {
             co_await Seconds(0.2f);
         }
@@ -397,7 +412,12 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     if (_feverCtrl) {
         _feverCtrl->Dispose();
     }
-    co_await Seconds(0.2f);
+    // In a shared battle the room's acknowledgement of the attack takes the place of the pause.
+    if (_multiEventCtrl) {
+        co_await Multi::MultiEventManager::WaitResponse();
+    } else {
+        co_await Seconds(0.2f);
+    }
     co_await ApplyResult();
     co_await CheckConditionalVictory();
     BattleManager::Instance()->Score()->UpdateTimer();
@@ -406,6 +426,9 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     SetEnemyHPLock(false);
     if (RequestEnemyHPUpdate) {
         co_await BeginSubFlow(SubFlow::None);
+    }
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncCtrl(false);
     }
     NextMainFlow(FlowEnemyTurn());
 }

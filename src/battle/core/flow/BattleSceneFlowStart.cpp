@@ -10,6 +10,7 @@
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
+#include "battle/core/resources/BattleMessages.h"
 #include "battle/core/resources/MidBattlePictures.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
@@ -32,7 +33,10 @@
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/factory/PanelFactory.h"
 #include "battle/puzzle/factory/PanelFactorySetting.h"
+#include "framework/assets/AssetBundleResourceCtrl.h"
 #include "masterdata/managers/EnemyMasterManager.h"
+#include "multiplayer/battle/MultiEventManager.h"
+#include "multiplayer/realtime/WsController.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/introduction/IntroductionOverlapDirection.h"
@@ -159,7 +163,10 @@ void BattleSceneFlow::JointScoreCallBacks() {
     }));
     score->OnEnemyDeath.Add(Bind(this, [this] {
         RequestEnemyHPUpdate = true;
-        // TODO(multiplayer): with a Continue result, the enemy HP update on the Continue thread.
+        // Behind the continue window, the enemies that the other players fell are shown falling.
+        if (BattleManager::Instance()->Score()->Result() == BattleResult::Continue) {
+            _threads[BattleSceneThread::Continue].StartProc(SubFlowEnemyHPUpdate());
+        }
     }));
     score->MembersScore().OnHPUpdate.Add(Bind(this, [this] { RequestPartyHPUpdate = true; }));
 }
@@ -169,7 +176,10 @@ Routine BattleSceneFlow::Ready() {
     _isTapAreaOffBoard = false;
     const Ref<BattleManager> manager = BattleManager::Instance();
     manager->Ready();
-    // TODO(multiplayer): load "Battle/MultiEventManager.prefab" in a multiplayer battle.
+    RoutineHandle multiLoad;
+    if (manager->IsMultiBattle) {
+        multiLoad = StartRoutine(LoadMultiEventManager());
+    }
     Presentation::BattleVoice::Ready();
     RandomManager::Instance()->Init(manager->Seed);
 
@@ -182,7 +192,9 @@ Routine BattleSceneFlow::Ready() {
         std::make_shared<EventHndler<Events::TurnSkipEvent>>(Bind(this, &BattleSceneFlow::OnSkipEventReceiver)));
     bus.Register(
         std::make_shared<EventHndler<Events::FerverEvent>>(Bind(this, &BattleSceneFlow::OnFeverEventReceiver)));
-    // TODO(multiplayer): the message observer and actor, and the controller's reconnection hooks.
+    if (manager->IsMultiBattle) {
+        ReadyMultiChannel();
+    }
     if (_bgPlayer) {
         _bgPlayer->Init();
     }
@@ -195,6 +207,7 @@ Routine BattleSceneFlow::Ready() {
         _eventCtrl->LoadEvent(event->EventName);
         co_await Until([ctrl = _eventCtrl] { return ctrl->Loaded(); });
     }
+    co_await While([multiLoad] { return multiLoad && multiLoad.IsRunning(); });
     _victoryCondCtrl = std::make_shared<ConditionalVictoryCtrl>();
     if (const auto event = BattleEventerCtrl::FindEvent(*manager);
         event && event->VictoryId > 0 && !manager->IsMultiBattle) {
@@ -233,8 +246,7 @@ void BattleSceneFlow::Begin() {
     } else if (_puzzle) {
         _puzzle->Begin();
     }
-    // TODO(multiplayer): FlowMultiJoine in a multiplayer battle.
-    NextMainFlow(FlowWaveStart(false));
+    NextMainFlow(BattleManager::Instance()->IsMultiBattle ? FlowMultiJoine() : FlowWaveStart(false));
 }
 
 Routine BattleSceneFlow::FlowWaveStart(bool prog) {
@@ -249,8 +261,14 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
         opening->Play();
         co_await While([opening] { return opening && opening->IsPlaying(); });
     }
-    // TODO(multiplayer): wait for the realtime channel and pass the latest sync to ReadyEnemys.
-    co_await ReadyEnemys(nullptr);
+    std::optional<EnemySyncInfo> sync;
+    if (_multiEventCtrl) {
+        co_await Multi::MultiEventManager::WaitResponse();
+        if (_multiEventCtrl && _multiEventCtrl->LatestSync()) {
+            sync = EnemySyncInfo::From(*_multiEventCtrl->LatestSync());
+        }
+    }
+    co_await ReadyEnemys(sync);
     if (const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance()) {
         overlay->Out();
         co_await While([] { return static_cast<bool>(IntroductionOverlapDirection::Instance()); });
@@ -302,7 +320,7 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     NextMainFlow(FlowTurnStart(false, true));
 }
 
-Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleResponseBase> sync) {
+Routine BattleSceneFlow::ReadyEnemys(std::optional<EnemySyncInfo> sync) {
     if (_enemyDisp) {
         _enemyDisp->ClearEnemyDisp();
     }
@@ -310,7 +328,7 @@ Routine BattleSceneFlow::ReadyEnemys(std::shared_ptr<const Response::BattleRespo
         _battleUI->EnemyUI()->Clear();
     }
     const Ref<BattleManager> manager = BattleManager::Instance();
-    manager->ReadyEnemy(sync);
+    manager->ReadyEnemy(sync ? &*sync : nullptr);
     for (const std::shared_ptr<Combat::EnemyMonster>& enemy : manager->Enemys()->GetMonsters()) {
         enemy->Position = manager->Enemys()->IndexOf(enemy);
         co_await Until([enemy] { return enemy->Ready() || enemy->LoadFinished(); });
@@ -344,6 +362,135 @@ Routine BattleSceneFlow::FlowNextWave() {
     }
     NextMainFlow(FlowWaveStart(true));
     co_return;
+}
+
+// A shared battle's start
+
+Routine BattleSceneFlow::LoadMultiEventManager() {
+    if (!_multiBundleRes) {
+        _multiBundleRes = std::make_shared<AssetBundleResourceCtrl<Node>>();
+    }
+    co_await _multiBundleRes->LoadCoroutine(MultiEventManagerPath);
+    const Ref<Node> prefab = _multiBundleRes->Resource();
+    if (!prefab) {
+        Log::Warning("the shared battle goes on without its event manager: {} did not load", MultiEventManagerPath);
+        co_return;
+    }
+    // Its displays go over the HUD, below the HUD's own windows.
+    const Ref<Node> made = Instantiate(prefab, _battleUI ? Ref<Node>(&_battleUI->Owner()) : Ref<Node>(&Owner()));
+    if (_battleUI) {
+        if (const Ref<Node> windows = _battleUI->Owner().Find("Windows")) {
+            made->SetSiblingIndex(windows->SiblingIndex());
+        }
+    }
+    made->SetActive(true);
+    _multiEventCtrl = made->GetComponent<Multi::MultiEventManager>();
+    if (!_multiEventCtrl) {
+        Destroy(made);
+        co_return;
+    }
+    _multiEventCtrl->Ready();
+    _multiEventCtrl->SyncCtrl(false);
+    _multiEventCtrl->SendSyncRequest();
+    _multiEventCtrl->SendRankingRequest();
+    _multiEventCtrl->OnResultFix = Bind(this, &BattleSceneFlow::DisconnectMulti);
+}
+
+void BattleSceneFlow::ReadyMultiChannel() {
+    const Ref<Multi::WsController> channel = Multi::WsController::Instance();
+    _battleMessageObserver = std::make_shared<BattleMessageObserver>();
+    _battleMessageObserver->OnEnqueueEvent = Bind(this, &BattleSceneFlow::EnqueueEvent);
+    _battleMessageActor = std::make_shared<BattleMessageActor>(channel);
+    if (!channel) {
+        return;
+    }
+    channel->OnReconnection() = Bind(this, [this] {
+        if (_battleMessageActor && *_battleMessageActor) {
+            (*_battleMessageActor)
+                ->ResurrectionCommandSend(BattleManager::Instance()->MyUserID(),
+                                          BattleManager::Instance()->Score()->TotalRound.Value(),
+                                          _eventWorker.LastId());
+        }
+    });
+    channel->OnDisconnected() = Bind(this, &BattleSceneFlow::OnNetWorkError);
+}
+
+void BattleSceneFlow::EnqueueEvent(Tamsel::Events::DomainEventPtr,
+                                   std::shared_ptr<const Response::BattleResponseBase>) {
+    // The room sends no input events: every player drives his own board.
+}
+
+Routine BattleSceneFlow::FlowMultiJoine() {
+    UILock = EUILock::Hard;
+    SetEnemyHPDisp(false);
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    if (_multiEventCtrl) {
+        _multiEventCtrl->LimitTime(manager->MultiLimitTime);
+    }
+    if (const Ref<PlayModuleCtrlObjectBase> opening = _beginDirection) {
+        if (_battleUI) {
+            _battleUI->Party()->SetVisible(true);
+        }
+        opening->Play();
+        co_await While([opening] { return opening && opening->IsPlaying(); });
+    }
+    co_await Multi::MultiEventManager::WaitResponse();
+    // A player who joins waits for the room's state of the enemy, for as long as it takes.
+    co_await Until([this] { return !_multiEventCtrl || _multiEventCtrl->LatestSync(); });
+    std::optional<EnemySyncInfo> sync;
+    if (_multiEventCtrl) {
+        sync = EnemySyncInfo::From(*_multiEventCtrl->LatestSync());
+    }
+    co_await ReadyEnemys(sync);
+    manager->PlayBgmWave(manager->Quest ? manager->Quest->WaveId : 0, manager->Score()->Wave.Value() + 1);
+    if (const Ref<Presentation::EnemysDisplayCtrl> stage = _enemyDisp) {
+        stage->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+            if (display) {
+                display->PlayIn();
+            }
+        });
+        co_await Until([stage] { return !stage || !stage->IsPlaying(); });
+        if (stage) {
+            stage->DoEnemys([](const Ref<Presentation::EnemyDisplay>& display) {
+                if (display) {
+                    display->PlayIdle();
+                }
+            });
+        }
+    }
+    SetEnemyHPDisp(true);
+    if (_enemyDisp) {
+        _enemyDisp->UpdateDisplay(true);
+    }
+    if (manager->MultiContinueTime > 0 && _multiEventCtrl) {
+        co_await ApplyResult();
+        _multiEventCtrl->SyncCtrl(true);
+        _multiEventCtrl->ContinueTime = manager->MultiContinueTime;
+        manager->Score()->TryResult(BattleResult::Continue);
+        const auto continued = std::make_shared<bool>(false);
+        _threads[BattleSceneThread::Confirm].StartProc(
+            _multiEventCtrl->ActContine([continued] { *continued = true; }, {}));
+        while (_threads.IsActive(BattleSceneThread::Confirm)) {
+            co_await ApplyResult();
+            co_await NextFrame();
+        }
+        if (!*continued) {
+            NextMainFlow(FlowResult());
+            co_return;
+        }
+        if (manager->Score()->Result() == BattleResult::Continue) {
+            manager->Score()->SetResult(BattleResult::None);
+        }
+        if (_multiEventCtrl) {
+            _multiEventCtrl->SyncCtrl(false);
+        }
+    }
+    manager->Mode().Set(PuzzleMode::Begin);
+    co_await BeginSubFlow(SubFlow::Panel);
+    if (_multiEventCtrl) {
+        _multiEventCtrl->SyncCtrl(true);
+    }
+    NextMainFlow(FlowTurnStart(false, true));
 }
 
 } // namespace Tamsel::Battle

@@ -140,9 +140,7 @@ void BattleManager::ReleaceResource() {
     }
 }
 
-void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleResponseBase>& sync) {
-    // TODO(multiplayer): the server's enemy state from sync, for Create and the score table.
-    static_cast<void>(sync);
+void BattleManager::ReadyEnemy(const EnemySyncInfo* sync) {
     _enemys->Clear();
     EnemysScoreCtrl& scores = _score->EnemysScore();
     scores.Clear();
@@ -152,9 +150,9 @@ void BattleManager::ReadyEnemy(const std::shared_ptr<const Response::BattleRespo
         if (row->WaveCount != wave) {
             continue;
         }
-        const std::shared_ptr<Combat::EnemyMonster> enemy = Combat::EnemyMonster::Create(row->EnemyId);
+        const std::shared_ptr<Combat::EnemyMonster> enemy = Combat::EnemyMonster::Create(row->EnemyId, sync);
         _enemys->AddEnemy(enemy);
-        scores.AddEnemy(enemy);
+        scores.AddEnemy(enemy, sync);
         if (++made == 3) {
             break;
         }

@@ -28,6 +28,7 @@ struct BattleResponseBase;
 namespace Tamsel::Battle {
 
 class BattleScore;
+struct EnemySyncInfo;
 class IBtlABResMgr;
 class MidBattlePictures;
 
@@ -125,8 +126,8 @@ public:
     void Ready();
     void ReleaceResource();
 
-    /// Builds the enemies of the current wave; sync is the server's enemy state in a multiplayer battle.
-    void ReadyEnemy(const std::shared_ptr<const Response::BattleResponseBase>& sync = nullptr);
+    /// Builds the enemies of the current wave; sync is the room's state of the enemy in a shared battle.
+    void ReadyEnemy(const EnemySyncInfo* sync = nullptr);
     void ResetEnemysScore();
 
     /// The slot at that place counted from the rotation member.
