@@ -66,7 +66,26 @@ soak_monkey() {
     say "Monkey: $2 steps from home, seeds 1 to $1"
     export -f soak_run soak_login soak_monkey_one
     export root soak_preset soak_folder
-    seq 1 "$1" | xargs -n 1 -P "$jobs" bash -c 'soak_monkey_one "$1" '"$2" - || fail "A monkey run failed."
+    local status=0
+    seq 1 "$1" | xargs -n 1 -P "$jobs" bash -c 'soak_monkey_one "$1" '"$2" - || status=1
+    soak_monkey_tally "$1"
+    ((status == 0)) || fail "A monkey run failed."
+}
+
+# soak_monkey_tally SEEDS: how often the runs entered each screen, all seeds together, and the menu screens that none
+# of them entered.
+soak_monkey_tally() {
+    local seed logs=()
+    for seed in $(seq 1 "$1"); do
+        logs+=("$soak_folder/monkey-$seed/log.txt")
+    done
+    awk '/^Scenes entered:/ { on = 1; next }
+         on && /^  [A-Za-z]+ [0-9]+$/ { if (!($1 in count)) order[++n] = $1; count[$1] += $2; next }
+         { on = 0 }
+         END { for (i = 1; i <= n; ++i) { line = line sep order[i] " " count[order[i]]; sep = ", " }
+               for (i = 1; i <= n; ++i) if (count[order[i]] == 0) { never = never nsep order[i]; nsep = ", " }
+               print "Scenes entered: " line
+               if (never != "") print "Never entered: " never }' "${logs[@]}" 2>/dev/null
 }
 
 soak_battles() {

@@ -1,16 +1,44 @@
-// Random play, to shake out errors that no journey thought of.
+// Random play, to shake out errors that no journey thought of. At the end it says how often it entered each screen.
 
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"
+#include "masterdata/MasterManager.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
+#include "userdata/UserData.h"
 
+#include <map>
 #include <random>
 
 namespace Tamsel::Pilot {
 namespace {
+
+/// The screens that a player opens from the menus, without anything chosen first; the monkey moves to the one it has
+/// entered least now and then, so that a short run reaches them all, and plays on from there.
+constexpr SceneID MenuScreens[] = {
+    SceneID::Home,      SceneID::Map,       SceneID::EventMap,  SceneID::EventEntrance,   SceneID::EventTowerMap,
+    SceneID::Gacha,     SceneID::Shop,      SceneID::Mission,   SceneID::Archive,         SceneID::MultiList,
+    SceneID::TeamBuild, SceneID::Party,     SceneID::Formation, SceneID::CharacterDetail, SceneID::SkillTree,
+    SceneID::Equip,     SceneID::Inventory, SceneID::Help,
+};
+
+bool IsMenuScreen(SceneID scene) {
+    return std::ranges::find(MenuScreens, scene) != std::end(MenuScreens);
+}
+
+/// The player is logged in and stands on a menu screen that is not changing.
+bool CanMove() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    return main && main->UserData() && main->UserData()->Ready() && MasterManager::Instance() &&
+           MasterManager::Instance()->IsMasterLoaded() && scenes && scenes->CurrentScene() && !main->NowLoading() &&
+           !scenes->Busy() && IsMenuScreen(scenes->CurrentSceneID());
+}
 
 /// It draws from a source of its own, so the game's random choices do not depend on its own.
 class Monkey {
@@ -35,12 +63,41 @@ public:
             InputQueue::PressKey(Key::Back);
             _finger.Deliver();
             break;
+        case Move::Visit:
+            Visit();
+            break;
         }
-        _session.StepSeconds(Fraction() * Fraction() * LongestPause);
+        Pause(Fraction() * Fraction() * LongestPause);
+    }
+
+    /// A screen counts once it is current and its transition is over, and again whenever it comes back.
+    void Look() {
+        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+        const SceneID now = scenes && !scenes->Busy() ? scenes->CurrentSceneID() : SceneID::None;
+        if (now != SceneID::None && now != _current) {
+            ++_entered[now];
+        }
+        if (!scenes || !scenes->Busy()) {
+            _current = now;
+        }
+    }
+
+    /// Every menu screen, entered or not, then any other screen that was.
+    std::vector<std::string> Tally() const {
+        std::vector<std::string> lines;
+        for (const SceneID scene : MenuScreens) {
+            lines.push_back(Line(scene));
+        }
+        for (const auto& [scene, count] : _entered) {
+            if (!IsMenuScreen(scene)) {
+                lines.push_back(Line(scene));
+            }
+        }
+        return lines;
     }
 
 private:
-    enum class Move { TapControl, TapAnywhere, Swipe, Back };
+    enum class Move { TapControl, TapAnywhere, Swipe, Back, Visit };
     static constexpr float LongestPause = 1.5f;
 
     float Fraction() { return std::uniform_real_distribution<float>()(_random); }
@@ -56,12 +113,44 @@ private:
         return points.empty() ? AnyPoint() : points[_random() % points.size()];
     }
 
+    /// Moves as the game's menus do to the menu screen entered least, the first of them on a tie; only from another
+    /// menu screen, so that no battle or story is left halfway.
+    void Visit() {
+        if (!CanMove()) {
+            return;
+        }
+        const auto count = [&](SceneID scene) {
+            const auto found = _entered.find(scene);
+            return found == _entered.end() ? 0 : found->second;
+        };
+        const SceneID scene = *std::ranges::min_element(MenuScreens, {}, count);
+        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+        if (scene != scenes->CurrentSceneID() && scenes->HasScreen(scene)) {
+            scenes->MoveNextScene(scene);
+        }
+    }
+
+    void Pause(float seconds) {
+        const double end = Time::UnscaledNow() + seconds;
+        _session.StepUntil([&] {
+            Look();
+            return Time::UnscaledNow() + Session::FrameSeconds() / 2 >= end;
+        });
+    }
+
+    std::string Line(SceneID scene) const {
+        const auto found = _entered.find(scene);
+        return fmt::format("{} {}", EnumName(scene), found == _entered.end() ? 0 : found->second);
+    }
+
     Session& _session;
     Finger _finger;
     std::mt19937_64 _random;
+    SceneID _current = SceneID::None;
+    std::map<SceneID, int> _entered;
 
     // In the order of Move.
-    std::discrete_distribution<> _moves{65, 12, 15, 8};
+    std::discrete_distribution<> _moves{65, 12, 15, 8, 2};
 };
 
 const Command monkey("monkey", "STEPS", [](Session& session, Arguments& arguments) {
@@ -73,6 +162,7 @@ const Command monkey("monkey", "STEPS", [](Session& session, Arguments& argument
             session.EnsureStarted();
         }
     }
+    session.SayAll("Scenes entered:", player.Tally());
 });
 
 } // namespace
