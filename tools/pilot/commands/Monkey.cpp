@@ -14,18 +14,35 @@
 
 #include <map>
 #include <random>
+#include <span>
 
 namespace Tamsel::Pilot {
 namespace {
 
-/// The screens that a player opens from the menus, without anything chosen first; the monkey moves to the one it has
-/// entered least now and then, so that a short run reaches them all, and plays on from there.
+/// The screens that a player opens from the menus; the monkey moves now and then to the one it has entered least of
+/// those that open without a choice made first, so that a run reaches them all and plays on from there, and reaches
+/// the others by taps, as a player does.
 constexpr SceneID MenuScreens[] = {
-    SceneID::Home,      SceneID::Map,       SceneID::EventMap,  SceneID::EventEntrance,   SceneID::EventTowerMap,
-    SceneID::Gacha,     SceneID::Shop,      SceneID::Mission,   SceneID::Archive,         SceneID::MultiList,
-    SceneID::TeamBuild, SceneID::Party,     SceneID::Formation, SceneID::CharacterDetail, SceneID::SkillTree,
-    SceneID::Equip,     SceneID::Inventory, SceneID::Help,
+    SceneID::Home,
+    SceneID::Map,
+    SceneID::EventMap,
+    SceneID::Gacha,
+    SceneID::Shop,
+    SceneID::Mission,
+    SceneID::Archive,
+    SceneID::MultiList,
+    SceneID::TeamBuild,
+    SceneID::Party,
+    SceneID::Formation,
+    SceneID::Equip,
+    SceneID::Inventory,
+    SceneID::Help,
+    SceneID::EventEntrance,
+    SceneID::EventTowerMap,
+    SceneID::CharacterDetail,
+    SceneID::SkillTree,
 };
+constexpr size_t ScreensWithoutChoice = 14;
 
 bool IsMenuScreen(SceneID scene) {
     return std::ranges::find(MenuScreens, scene) != std::end(MenuScreens);
@@ -113,8 +130,8 @@ private:
         return points.empty() ? AnyPoint() : points[_random() % points.size()];
     }
 
-    /// Moves as the game's menus do to the menu screen entered least, the first of them on a tie; only from another
-    /// menu screen, so that no battle or story is left halfway.
+    /// Moves as the game's menus do to the screen without a choice that it entered least, the first of them on a
+    /// tie; only from a menu screen, so that no battle or story is left halfway.
     void Visit() {
         if (!CanMove()) {
             return;
@@ -123,7 +140,7 @@ private:
             const auto found = _entered.find(scene);
             return found == _entered.end() ? 0 : found->second;
         };
-        const SceneID scene = *std::ranges::min_element(MenuScreens, {}, count);
+        const SceneID scene = *std::ranges::min_element(std::span(MenuScreens).first(ScreensWithoutChoice), {}, count);
         const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
         if (scene != scenes->CurrentSceneID() && scenes->HasScreen(scene)) {
             scenes->MoveNextScene(scene);

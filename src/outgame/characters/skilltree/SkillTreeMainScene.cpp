@@ -21,6 +21,7 @@
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/window/StatusWindowParts.h"
+#include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/StatusWindowIconCtrl.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/icons/characters/UICharaIconBase.h"
@@ -39,8 +40,8 @@ DESCRIBE(SkillTreeMain) {
 
 namespace {
 
-/// What the inventory opens on: the items that characters grow with.
-constexpr int EnhancementItemCategory = 2;
+/// What the inventory opens on: the items that characters grow with. The inventory reads it as its own category.
+constexpr Inventory::InventoryCategory EnhancementItemCategory = Inventory::InventoryCategory::EnhancementItem;
 
 constexpr char TreeUnread[] = "SkillTreeUnread";
 

@@ -1,6 +1,7 @@
 #include "outgame/home/gift/GiftPanelCtrl.h"
 
 #include "app/arguments/ParamArguments.h"
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Format.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
@@ -172,9 +174,10 @@ void GiftPanelCtrl::JumpFormation() {
 }
 
 void GiftPanelCtrl::JumpEquip() {
-    constexpr int AllCategories = 0;
+    // The inventory reads its argument as a category of its own, and opens on the first of them.
     GameSceneManager::Instance()->MoveNextOverlapScene(
-        SceneID::Inventory, ParamArguments::Of({{"InventorySceneArgInventoryCategory", AllCategories}}));
+        SceneID::Inventory, ParamArguments::Of({{TamselDefine::InventorySceneArgInventoryCategory,
+                                                 Inventory::InventoryCategory::EquipmentItem}}));
 }
 
 /// Leads to the event map, as the rows have always done.
