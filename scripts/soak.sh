@@ -127,14 +127,17 @@ soak_battles() {
 # player's records on the server at home must be those of a run without the fault (its baseline), or those from
 # before the request: nothing paid, charged or given twice, and nothing lost that the server had carried out.
 #   soak_faults [PATH...]   every path of the playthrough with the four kinds, or only those named; with
-#                           soak_fault_lines set, only the requests of that many first lines of the playthrough, and
-#                           with soak_fault_kinds, those faults
+#                           soak_fault_lines set, only the requests of that many first lines of the playthrough, with
+#                           soak_fault_kinds, those faults, and with soak_fault_journey, another journey that begins
+#                           from a new player, whose runs' names then begin with its own
 soak_fault_kinds=${soak_fault_kinds:-cut 500 empty bad-signature}
-soak_fault_journey=$root/tests/journeys/playthrough.journey
+soak_fault_journey=${soak_fault_journey:-$root/tests/journeys/playthrough.journey}
 soak_fault_lines=${soak_fault_lines:-}
 
-# What a player owns and has done; the login history and the like carry times, which differ from run to run.
-soak_fault_records="GiftBox Inventory PlayerProfile Possessions QuestHistory TutorialProgress"
+# What a player owns, has paid for and has done; the login history and the like carry times, which differ from run to
+# run. The times of sales and purchases are left out when records are compared, since a retry comes later.
+soak_fault_records="CreditedTransactions GachaHistory GiftBox Inventory MissionHistory PendingDraw PlayerProfile"
+soak_fault_records+=" Possessions QuestHistory ShopHistory StoreAccount TutorialProgress"
 
 # What a player does with a message that may come up at any moment.
 soak_fault_rules() {
@@ -180,25 +183,31 @@ soak_fault_recorded_lines() {
     fi
 }
 
-# Plays the playthrough with the requests listed after each command. Prints "LINE KEY PATH" for the first request
-# of each key: LINE is the journey's line during which it arrived.
+# Plays the playthrough with the requests that the server has had listed after each command; those that are new
+# since the last list came during that command. The journey's own lists of requests are left out, and so is its
+# "forget requests", so that every list holds all before it. Prints "LINE KEY PATH" for the first request of each
+# key: LINE is the journey's line during which it arrived.
 soak_fault_record() {
-    local folder=$soak_folder/faults-record line number=0
+    local folder=$soak_folder/${soak_fault_prefix}faults-record line
+    soak_fault_listed() { [[ ! $1 =~ ^[[:space:]]*(#|$|requests( |$)|forget\ requests) ]]; }
     {
         while IFS= read -r line; do
-            echo "$line"
-            [[ $line =~ ^[[:space:]]*(#|$) ]] || printf 'requests\nforget requests\n'
+            if soak_fault_listed "$line"; then
+                printf '%s\nrequests\n' "$line"
+            else
+                echo "# $line"
+            fi
         done < <(soak_fault_recorded_lines)
-    } | soak_run faults-record 1 >&2 || return 1
+    } | soak_run "${soak_fault_prefix}faults-record" 1 >&2 || return 1
     mapfile -t lines < <(soak_fault_recorded_lines)
     local index=0 command_lines=()
     for index in "${!lines[@]}"; do
-        [[ ${lines[index]} =~ ^[[:space:]]*(#|$) ]] || command_lines+=($((index + 1)))
+        ! soak_fault_listed "${lines[index]}" || command_lines+=($((index + 1)))
     done
     awk -v lines="${command_lines[*]}" '
         BEGIN { split(lines, line, " ") }
-        /^Requests:/ { ++command; next }
-        /^  (GET|POST|PUT|DELETE) / { print line[command], $2 }' "$folder/log.txt" |
+        /^Requests:/ { ++command; seen = 0; next }
+        /^  (GET|POST|PUT|DELETE) / && ++seen > listed { print line[command], $2; listed = seen }' "$folder/log.txt" |
         while read -r number path; do
             path=${path#/}
             echo "$number $(soak_fault_key "$path") ${path%%\?*}"
@@ -244,7 +253,7 @@ END
 
 # soak_fault_one LINE KEY PATH KIND
 soak_fault_one() {
-    local name=fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$2")-$4
+    local name=${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$2")-$4
     soak_fault_script "$1" "$3" "$4" | soak_run "$name" 1
 }
 
@@ -254,7 +263,10 @@ soak_fault_outcome() {
     local folder=$soak_folder/$1 baseline=$soak_folder/$2 message
     # What came up before the game was closed; the way back in has rules of its own.
     message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
-    soak_fault_snapshot() { awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt"; }
+    soak_fault_snapshot() {
+        awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt" |
+            sed -E 's/"time":"[^"]*"/"time":_/g'
+    }
     soak_fault_settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
     if [[ -z $message && $(soak_fault_settled "$folder") != "$(soak_fault_settled "$baseline")" ]]; then
         echo "$1: no message, and the player was left on $(soak_fault_settled "$folder") where the game goes to $(soak_fault_settled "$baseline")"
@@ -272,9 +284,11 @@ soak_fault_outcome() {
 }
 
 soak_faults() {
-    say "Faults: each request of the playthrough failing in turn"
+    say "Faults: each request of $(basename "$soak_fault_journey") failing in turn"
     export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one
-    export root soak_preset soak_folder soak_fault_journey soak_fault_records
+    soak_fault_prefix=$(basename "$soak_fault_journey" .journey)-
+    [[ $soak_fault_prefix != playthrough- ]] || soak_fault_prefix=
+    export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix
     local recorded key path arrival kind status=0 wanted=" $* "
     recorded=$(soak_fault_record) || fail "The recording of the playthrough failed."
     recorded=$(while read -r arrival key path; do
@@ -298,9 +312,9 @@ soak_faults() {
     while read -r arrival key path; do
         base=$(awk -v a="$arrival" '$1 == a { print $2; exit }' <<<"$recorded")
         for kind in $soak_fault_kinds; do
-            local run=fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$key")-$kind
+            local run=${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$key")-$kind
             [[ -f $soak_folder/$run/log.txt ]] || continue
-            soak_fault_outcome "$run" "fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$base")-none" || status=1
+            soak_fault_outcome "$run" "${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$base")-none" || status=1
         done
     done <<<"$recorded"
     ((status == 0)) || fail "A fault run failed."
