@@ -5,6 +5,7 @@
 #include "outgame/equipment/inventory/InventoryScene.h"
 #include "outgame/equipment/inventory/InventoryUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/gift/GiftPanelCtrl.h"
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
@@ -91,6 +92,20 @@ TEST_F(InventoryTest, EveryTabListsItsOwnItems) {
     controller->ChangeCategory(InventoryCategory::SpecialCard);
     EXPECT_EQ(controller->Model()->CurrentAdapter().Base().DisplayItemCount(), 0);
     EXPECT_EQ(controller->InventoryMode, InventoryUIController::Mode::List);
+}
+
+// The gift box and the skill tree name the tab to open on; a number in its place stopped the screen with an error.
+TEST_F(InventoryTest, OpensOnTheTabThatTheGiftBoxAsksFor) {
+    controller->ChangeCategory(InventoryCategory::SpecialCard);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+    StepSeconds(3);
+    ASSERT_NE(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Inventory);
+    Home::Gift::GiftPanelCtrl::JumpEquip();
+    StepSeconds(2);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Inventory);
+    const auto opened = Scenes::FindComponents<InventoryScene>().at(0)->Controller();
+    ASSERT_TRUE(opened) << "the screen stopped before its list was made";
+    EXPECT_EQ(opened->Model()->CurrentCategory, InventoryCategory::EquipmentItem);
 }
 
 } // namespace
