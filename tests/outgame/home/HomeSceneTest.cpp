@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -166,6 +167,21 @@ TEST_F(HomeSceneTest, TheGemCounterOpensTheStore) {
     EXPECT_TRUE(Shows("Gem Store"));
     EXPECT_TRUE(HomeCommon::Instance()->IsPurchaseUIOpen());
     EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+}
+
+TEST_F(HomeSceneTest, TheHeadersEmblemComesBackAfterItsPictureWasLetGo) {
+    const auto picture = [] { return Scenes::Find("Header/Bar/Player/Emblem/Icon/Shown/Picture"); };
+    HomeCommon::Instance()->SetEmblem({ItemCategory::Emblem, 13003});
+    StepSeconds(1);
+    ASSERT_TRUE(picture() && picture()->ActiveInHierarchy());
+    // No emblem for a while, so that nothing holds the picture; then the same emblem again.
+    HomeCommon::Instance()->SetEmblem({ItemCategory::Emblem, 0});
+    StepSeconds(1);
+    HomeCommon::Instance()->SetEmblem({ItemCategory::Emblem, 13003});
+    StepSeconds(1);
+    ASSERT_TRUE(picture());
+    EXPECT_TRUE(picture()->ActiveInHierarchy());
+    EXPECT_TRUE(picture()->GetComponent<Image>()->GetSprite());
 }
 
 TEST_F(HomeSceneTest, AFrameAnimationOverAFooterSlideLeavesTheFooterWorking) {

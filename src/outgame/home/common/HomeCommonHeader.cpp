@@ -7,6 +7,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/profile/UserProfileWindow.h"
@@ -58,6 +59,8 @@ void HomeCommonHeader::SetGoldNum(int count) {
 void HomeCommonHeader::SetEmblemIcon(const ItemID& emblem) {
     if (_emblemIcon) {
         _emblemIcon->SetItemID(emblem);
+        // The picture may have been let go while no screen showed the header: it loads again only when asked.
+        ItemIconDistributor::Apply();
     }
 }
 
