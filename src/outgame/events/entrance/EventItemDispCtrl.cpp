@@ -39,6 +39,12 @@ void EventItemDispCtrl::Dispose() {
     ItemIconDistributor::Unuse(_itemIcon);
 }
 
+void EventItemDispCtrl::ClearIcon() {
+    ItemIconDistributor::Unuse(_itemIcon);
+    _itemIcon.SetItemID(std::nullopt);
+    _itemIcon.SetIcon(nullptr);
+}
+
 void EventShopBtnCtrl::Ready(int eventId, Function<bool()> enableJump) {
     const auto shop = FirstRow(MasterManager::Current().ShopItems->Shop, &ShopMaster::ShopId, eventId);
     _btnShop.SetActive(shop != nullptr);

@@ -16,6 +16,8 @@ public:
     /// Shows or hides the count.
     void SetActive(bool on) const;
     void Dispose();
+    /// Shows no item: a part that is used again must not keep the picture of the one it showed before.
+    void ClearIcon();
 
     RECORD(EventItemDispCtrl, _itemIcon, _itemHave, _itemName);
     static void Refine(Describer<EventItemDispCtrl>& type);

@@ -65,11 +65,13 @@ void TermEventQuestDisp::SetData(std::shared_ptr<Map::QuestData> quest) {
     if (_useItem) {
         const bool locked = row && row->IsOpenItem;
         _useItem->SetActive(locked);
-        if (locked) {
-            if (const auto open = FirstRow(MasterManager::Current().QuestMasterItems->OpenItems,
-                                           &OpenItemMaster::OpenItemId, row->OpenItemId)) {
-                _useItem->Ready(ItemID(open->ItemCategoryId, open->ItemId), open->ItemNum);
-            }
+        const Row<OpenItemMaster> open = locked ? FirstRow(MasterManager::Current().QuestMasterItems->OpenItems,
+                                                           &OpenItemMaster::OpenItemId, row->OpenItemId)
+                                                : nullptr;
+        if (open) {
+            _useItem->Ready(ItemID(open->ItemCategoryId, open->ItemId), open->ItemNum);
+        } else {
+            _useItem->ClearIcon();
         }
     }
 }

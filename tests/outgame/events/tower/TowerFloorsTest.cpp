@@ -1,4 +1,6 @@
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "outgame/events/tower/TowerMapManager.h"
 #include "outgame/events/tower/ToworMapSD.h"
 #include "support/Masters.h"
@@ -57,10 +59,15 @@ Tower:
           anchor: bottom
           size: [600, $h]
           tap: true
-          TowerMapFloor: {anchorSDCharacter: SD}
+          TowerMapFloor: {anchorSDCharacter: SD, useItem: {itemIcon: Key/Icon, itemHave: Key/Need}}
           AnimatorCtrl: {defAnimeName: Open}
           Animator: {Open: wait 0.1, Clear: wait 0.1}
-          children: {SD: {size: 10}}
+          children:
+            SD: {size: 10}
+            Key:
+              children:
+                Icon: {size: 10, image: ~}
+                Need: {UITextCtrlObj: {textCtrl: Text, anchor: .}, children: {Text: {text: ""}}}
         Icon: {size: 10, image: ~}
         Have: {UITextCtrlObj: {textCtrl: Text, anchor: .}, children: {Text: {text: ""}}}
         Shop: {size: 10, button: true}
@@ -172,6 +179,25 @@ TEST_F(TowerFloorsTest, FloorsThatLeaveTheViewGoBackToThePoolAndTheGuideReturnsW
         EXPECT_TRUE(guideOnTop()) << "she stands on the top floor again, " << pass;
     }
     EXPECT_FALSE(tower->Roof()->Owner().ActiveSelf()) << "the top floor in view is not the last of the tables";
+}
+
+TEST_F(TowerFloorsTest, AFloorUsedAgainForAnOpenQuestShowsNoKey) {
+    auto quests = Quests({5020101, 5020102, 5020103, 5020104, 5020105});
+    tower->Init(quests);
+    tower->Ready(nullptr);
+    Step();
+    const auto sealed = std::ranges::find(tower->DispedFloors(), 4, [](const auto& floor) { return floor->Id; });
+    ASSERT_NE(sealed, tower->DispedFloors().end());
+    const Ref<Image> key = (*sealed)->Owner().Find("Key/Icon")->GetComponent<Image>();
+    const Ref<Node> need = (*sealed)->Owner().Find("Key/Need");
+    EXPECT_TRUE(need->ActiveSelf()) << "the sealed landing wants its tokens";
+    key->SetSprite(std::make_shared<Sprite>()); // as the token's picture arrives
+
+    (*sealed)->Dispose();
+    (*sealed)->SetData(quests[1]);
+    Step();
+    EXPECT_FALSE(need->ActiveSelf());
+    EXPECT_FALSE(key->IsEnabled() && key->GetSprite()) << "no token is pictured on a floor that wants none";
 }
 
 } // namespace
