@@ -352,8 +352,21 @@ void MultiListController::SelectBattleId(int64_t battleId) {
         const auto found = std::ranges::find(list->Battles, battleId, &MultiBattleDto::BattleId);
         listed = found == list->Battles.end() ? nullptr : &*found;
     }
-    if (!listed || listed->Result != MultiResultType::None) {
+    if (listed && listed->Result != MultiResultType::None) {
         StartRoutine(ShowResult(request));
+        return;
+    }
+    if (!listed) {
+        // A battle that the list does not show, such as the one that the player has just left, is asked for first:
+        // only a finished one has a result to show, and a running one stays to be chosen from the list.
+        Main().NetworkManager()->GetMultiBattleInfo(
+            battleId, Bind(this, [this, request](std::shared_ptr<MultiBattleResponse> answer) {
+                if (answer && answer->Battle && answer->Battle->Result != MultiResultType::None) {
+                    StartRoutine(ShowResult(request));
+                } else {
+                    SetBusy(false);
+                }
+            }));
         return;
     }
     Main().NetworkManager()->GetMultiBattleInfo(

@@ -16,9 +16,15 @@ Ref<UIButtonObj> CommonButtonFactory::GenerateButton(CommonButtonKind kind, cons
                                                      const Ref<Node>& parent, std::optional<Vec2> size) {
     const Ref<UIButtonObj> button = _pooler->Spawn(_template, parent);
 
-    // The last borrower may have named it.
-    button->Owner().SetName(_template->Owner().Name());
-    button->Owner().SetSizeDelta(size.value_or(_template->Owner().SizeDelta()));
+    // The last borrower may have named it, or anchored, placed and scaled it for a place of its own.
+    Node& made = button->Owner();
+    const Node& original = _template->Owner();
+    made.SetName(original.Name());
+    made.SetAnchors(original.AnchorMin(), original.AnchorMax());
+    made.SetPivot(original.Pivot());
+    made.SetAnchoredPosition(original.AnchoredPosition());
+    made.SetLocalScale(original.LocalScale());
+    made.SetSizeDelta(size.value_or(original.SizeDelta()));
     button->SetText(text);
     if (const BtnSetting* setting = Get(kind)) {
         button->SetNormalSprite(setting->Normal);
