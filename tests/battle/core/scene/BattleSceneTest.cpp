@@ -8,6 +8,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/param/MultiBattleParam.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
@@ -426,6 +427,50 @@ TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest
     fellWave();
     StepUntil([this] { return Sent("api/quest/end") == 1; });
     EXPECT_NE(network->sent.back().find(R"("status":"Cleared")"), std::string::npos) << network->sent.back();
+}
+
+TEST_F(BattleSceneTest, TheRoomsAnswersGiveASharedBattleItsIdAndDeadlines) {
+    const Row<RefQuestMaster> quarry = QuestMasterItemEx::Find(105, 10501, 100);
+    MPMemberInfo member;
+    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
+    member.MHp = 900;
+    member.TapCount = 3;
+    MultiBattleCreateParam created;
+    created.Party = std::vector{member};
+    created.BattleSeconds = 1800;
+    created.BattleId = 77;
+    MultiBattleInterraptParam back;
+    static_cast<MultiBattleStartParam&>(back) = created;
+    back.RestOfMinute = 3;
+    struct Road {
+        BattleParamPtr param;
+        int64_t battleId;
+        float continueIn;
+    };
+    for (const Road& road : {Road{std::make_shared<MultiBattleParam>(created), 77, 0},
+                             Road{std::make_shared<MultiBattleParam>(back), 5, 180}}) {
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Quest = quarry;
+        jumper->BattleId = 5;
+        jumper->Kind = road.continueIn > 0 ? BattleAwakeKind::MultiContinue : BattleAwakeKind::MultiHost;
+        const float now = static_cast<float>(Time::UnscaledNow());
+        jumper->JumpQuestBattle(road.param);
+        EXPECT_EQ(jumper->Finaly, BattleJumper::Result::Success);
+        StepUntil([] { return BattleManager::Instance() && BattleManager::Instance()->Param; });
+        const Ref<BattleManager> manager = BattleManager::Instance();
+        EXPECT_TRUE(manager->IsMultiBattle);
+        EXPECT_EQ(manager->Quest, quarry);
+        EXPECT_EQ(manager->MultiBattleId, road.battleId) << "a created room's id, else the one the jumper held";
+        EXPECT_NEAR(manager->MultiLimitTime, now + 1800, 1);
+        if (road.continueIn > 0) {
+            EXPECT_NEAR(manager->MultiContinueTime, now + road.continueIn, 0.5);
+        } else {
+            EXPECT_EQ(manager->MultiContinueTime, 0);
+        }
+        EXPECT_EQ(manager->Party()->Count(), 1);
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+        StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home; });
+    }
 }
 
 } // namespace
