@@ -42,6 +42,10 @@ Routine TermEventEntransManager::Ready(int mapId, std::shared_ptr<MapDto> dto) {
     _staff._staff->Owner().SetActive(true);
     _staff._anime->SetFirstFrame("In");
 
+    MakeSpecials(mapId);
+}
+
+void TermEventEntransManager::MakeSpecials(int mapId) {
     ClearSpecials();
     for (const auto& row : RowsWhere(MasterManager::Current().QuestMasterItems->EventIncreaseMaster,
                                      &WorldItemIncreaseRateMaster::GroupId, mapId)) {
@@ -62,6 +66,10 @@ void TermEventEntransManager::PlayIn() {
 
 void TermEventEntransManager::Refresh() {
     _ui->RefreshShop();
+    // The characters went when the screen above switched the entrance off.
+    if (_dto && _icons.empty()) {
+        MakeSpecials(_dto->GroupId);
+    }
 }
 
 void TermEventEntransManager::ClearSpecials() {

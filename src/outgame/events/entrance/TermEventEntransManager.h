@@ -60,6 +60,7 @@ private:
     void WhenCreated() override;
     void WhenDisabled() override { ClearSpecials(); }
     void ClearSpecials();
+    void MakeSpecials(int mapId);
 
     Ref<TermEventEntranceUI> _ui;
     StaffCtrl _staff;

@@ -15,6 +15,7 @@
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/events/tower/TowerMapManager.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/map/classic/MapScene.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
 #include "util/extensions/StringEx.h"
@@ -73,13 +74,24 @@ Routine TowerMapScene::ReadyScene(ParamArgumentsPtr args) {
         Fail();
         co_return;
     }
-    // Whoever has not played the tower's lowest floor goes into it at once; the tower is built beneath all the same,
-    // for when the player comes back without having left it.
+    _args = args;
+    _mapId = mapId;
+    _played = played;
+    _built = false;
+    // Whoever has not played the tower's lowest floor goes into it at once. Where the screen stays, the tower is built
+    // beneath all the same; a screen laid over it at once stops this readying, and the tower is built on the way back.
     if (_quests.front()->IsNew() && JumpQuest(std::make_shared<QuestDto>(_quests.front()->Dto()))) {
         Main()->SetNowLoading(false);
         co_return;
     }
+    co_await BuildTower();
+}
 
+Routine TowerMapScene::BuildTower() {
+    const int mapId = _mapId;
+    const Row<RefQuestMaster> played = _played;
+    const ParamArgumentsPtr args = _args;
+    Main()->SetNowLoading(true);
     if (_memEventId != mapId || !_Map) {
         Release();
         const Cell<bool> loaded(false);
@@ -132,6 +144,7 @@ Routine TowerMapScene::ReadyScene(ParamArgumentsPtr args) {
         }
     }
     MakeProcs();
+    _built = true;
 }
 
 std::shared_ptr<Map::QuestData> TowerMapScene::LastCleared() const {
@@ -257,11 +270,21 @@ bool TowerMapScene::JumpQuest(std::shared_ptr<QuestDto> quest) {
 }
 
 Routine TowerMapScene::DispFirstReword(std::vector<QuestRewardDto> rewards) {
+    if (rewards.empty()) {
+        co_return;
+    }
+    const Ref<RewardWindow> window = Main()->GorgeousRewardWnd();
+    // Closing it takes the map a step back, as after any first clear, where a map lies under the tower.
+    window->OnClose = [] {
+        if (const Ref<Map::MapScene> map = Map::MapScene::Instance()) {
+            map->ProcessBack();
+        }
+    };
     std::vector<RewardWindow::RewardItemSet> items;
     for (const QuestRewardDto& reward : rewards) {
         items.push_back({ItemID(reward.ItemCategory, reward.ItemId), reward.Count});
     }
-    co_await Main()->GorgeousRewardWnd()->RewardQuest("初回クリア報酬", items);
+    co_await window->RewardQuest("初回クリア報酬", items);
 }
 
 void TowerMapScene::Fail() {
@@ -281,6 +304,12 @@ Routine TowerMapScene::Resume(ParamArgumentsPtr args) {
     // The screen that lay above took the header.
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->SetHomeHeader("World");
+    }
+    if (!_built && !_quests.empty()) {
+        co_await BuildTower();
+        if (_built && !_procs.empty()) {
+            _procId = 0;
+        }
     }
 }
 

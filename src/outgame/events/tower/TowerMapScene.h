@@ -56,6 +56,7 @@ private:
     void Release();
     void Fail();
     void MakeProcs();
+    Routine BuildTower();
     std::shared_ptr<Map::QuestData> LastCleared() const;
 
     std::vector<Function<bool()>> _procs;
@@ -66,6 +67,11 @@ private:
     int _memEventId = 0;
     std::vector<std::shared_ptr<Map::QuestData>> _quests;
     RoutineHandle _thread;
+    // What the readying was asked for, kept for a tower that is built only on the way back to the screen.
+    ParamArgumentsPtr _args;
+    int _mapId = 0;
+    Row<RefQuestMaster> _played;
+    bool _built = false;
 };
 
 } // namespace Tamsel::Events
