@@ -30,14 +30,8 @@ exec {server}< <(FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-01-05 12
 server_pid=$!
 read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
 
-"$root/play" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 --scene EventTowerMap </dev/null \
-    >"$out/log.txt" 2>&1 &
-play=$!
-window=''
-for ((i = 0; i < 600; i++)); do
-    window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-    sleep 0.1
-done
+open_game "$out/log.txt" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 --scene EventTowerMap
+[[ -n $window ]] || fail "No window came up; see $out/log.txt."
 client=$(xdotool getwindowpid "$window")
 stamp "window"
 
@@ -51,60 +45,46 @@ until_log() {
 
 n=0
 shot() {
-    import -window "$window" "$out/$(printf %02d "$n")-$1.png" 2>/dev/null
+    window_shot "$window" "$out/$(printf %02d "$n")-$1.png"
     n=$((n + 1))
 }
-# click X Y SECONDS NAME: a press of a tenth of a second at a point of the canvas, then a screenshot after SECONDS.
-click() {
-    local x y
-    read -r x y < <(canvas_point "$window" "$1" "$2")
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
+# step X Y SECONDS NAME: a click at a point of the canvas, then a screenshot after SECONDS.
+step() {
+    click "$window" "$1" "$2"
     stamp "click $4"
     sleep "$3"
     shot "$4"
-}
-# drag FROM_Y TO_Y: a finger down the middle of the tower, moved in twenty steps over a second, and lifted.
-drag() {
-    local x y0 y1 y step
-    read -r x y0 < <(canvas_point "$window" 375 "$1")
-    read -r _ y1 < <(canvas_point "$window" 375 "$2")
-    xdotool mousemove --window "$window" "$x" "$y0" mousedown 1
-    for ((step = 1; step <= 20; step++)); do
-        y=$((y0 + (y1 - y0) * step / 20))
-        xdotool mousemove --window "$window" "$x" "$y" sleep 0.05
-    done
-    xdotool mouseup 1
 }
 
 say "Scrolling the Bell Tower in a $size window"
 until_log "gate server success" 60
 sleep 3
-click 375 764 1 guest
+step 375 764 1 guest
 until_log "need download" 60
 sleep 2
-click 375 662 1 voices
-click 375 921 1 ok
+step 375 662 1 voices
+step 375 921 1 ok
 until_log "download finish" 120
 sleep 6
-click 375 667 6 title
-click 684 60 1.5 skip
-click 513 766 4 yes
-click 375 774 2 reward
+step 375 667 6 title
+step 684 60 1.5 skip
+step 513 766 4 yes
+step 375 774 2 reward
 stamp "scroll begins"
 # Up the screen scrolls down the tower, to its foot; down the screen back to its roof.
 for ((round = 0; round < 3; round++)); do
-    drag 1000 350
-    drag 1000 350
+    drag "$window" 375 1000 375 350
+    drag "$window" 375 1000 375 350
     sleep 1
     shot "foot-$round"
-    drag 350 1000
-    drag 350 1000
+    drag "$window" 375 350 375 1000
+    drag "$window" 375 350 375 1000
     sleep 1
     shot "roof-$round"
 done
 stamp "scroll ends"
 kill "$client" 2>/dev/null
-wait "$play"
+wait "$play_pid"
 kill "$xvfb" "$server_pid" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 
