@@ -230,7 +230,8 @@ public:
     static bool AssetBundle_IsAssetExist(const std::string& assetName);
     static bool AssetBundle_IsAssetBundleExist(const std::string& bundleName);
 
-    /// Without a name, every bundle.
+    /// Without a name, every bundle. A named bundle that another in memory depends on stays, as its assets are read
+    /// with that one's.
     static bool AssetBundle_UnloadOnMemoryAssetBundle_v2(const std::string& bundleName = {});
     static void AssetBundle_UnloadOnMemoryAsset_v2(const std::string& assetName);
     static bool AssetBundle_DeleteAllStorageCache();

@@ -107,6 +107,20 @@ void AssetBundleLoader::UnloadOnMemoryAssetBundle_v2(const std::string& bundleNa
     }
 }
 
+void AssetBundleLoader::ReleaseOnMemoryAssetBundle(const std::string& bundleName) {
+    const std::optional<AssetBundleInfo> released = EntryOf(Lists::All, bundleName);
+    const auto dependsOn = [](const std::optional<AssetBundleInfo>& info, const std::string& other) {
+        return info && std::ranges::find(info->dependsBundleNames, other) != info->dependsBundleNames.end();
+    };
+    // Two bundles that depend on each other hold nothing: each goes when its holder lets go.
+    for (const auto& [name, bundle] : _onMemoryCache) {
+        if (name != bundleName && !dependsOn(released, name) && dependsOn(EntryOf(Lists::All, name), bundleName)) {
+            return;
+        }
+    }
+    UnloadOnMemoryAssetBundle_v2(bundleName);
+}
+
 void AssetBundleLoader::UnloadOnMemoryAsset_v2(const std::string& assetName) {
     UnloadOnMemoryAssetBundle_v2(GetContainedAssetBundleName(assetName));
 }

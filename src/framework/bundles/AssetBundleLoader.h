@@ -99,6 +99,10 @@ public:
     /// downloading it: LoadAsset_v2 would hand the asset over in its first step.
     bool IsAssetOnMemory_v2(const std::string& assetName) const;
     void UnloadOnMemoryAssetBundle_v2(const std::string& bundleName);
+
+    /// As a holder lets go of a bundle: it is unloaded unless another bundle in memory depends on it, since that one
+    /// reads its assets from it whenever its own are read. It goes with the next release once nothing depends on it.
+    void ReleaseOnMemoryAssetBundle(const std::string& bundleName);
     void UnloadOnMemoryAsset_v2(const std::string& assetName);
     void UnloadOnMemoryAssetBundles_v2();
 

@@ -124,7 +124,7 @@ bool Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2(const std::string& bundleN
     if (bundleName.empty()) {
         Content::Current().Loader()->UnloadOnMemoryAssetBundles_v2();
     } else {
-        Content::Current().Loader()->UnloadOnMemoryAssetBundle_v2(bundleName);
+        Content::Current().Loader()->ReleaseOnMemoryAssetBundle(bundleName);
     }
     return true;
 }

@@ -105,6 +105,28 @@ TEST_F(BundleLoaderTest, UnloadingTurnsHandlesNullAndAWrongTypeFails) {
     EXPECT_FALSE(*root);
 }
 
+// A bundle that another in memory depends on stays while that one does: the dependent's assets are read from it
+// whenever they are loaded, and a holder of the dependency alone may let go of it in between.
+TEST_F(BundleLoaderTest, ABundleStaysWhileAnotherInMemoryDependsOnIt) {
+    // An asset comes in the frame that asks for it only while its bundle is in memory.
+    const auto inMemory = [&](const char* name) {
+        const Outcome outcome = BeginLoad(name);
+        Step();
+        const bool atOnce = !outcome->empty();
+        Await(outcome);
+        return atOnce;
+    };
+    EXPECT_EQ(Load("Story/One.bytes"), "one");
+    EXPECT_EQ(Load("Map/Book.prefab"), "Book");
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    EXPECT_TRUE(inMemory("Story/One.bytes")) << "Book reads its text from it";
+
+    // Once the dependent has gone, the dependency goes with its own release.
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("Book");
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    EXPECT_FALSE(inMemory("Story/One.bytes"));
+}
+
 TEST_F(BundleLoaderTest, ReportsBadDownloadsAndKeepsNoneOfThem) {
     const std::pair<const char*, const char*> cases[] = {
         {"damaged", "CrcMismatched: failed to load assetBundle. downloaded bundle:One, requested crc was not matched."},
