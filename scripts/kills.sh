@@ -1,21 +1,55 @@
 # Runs that kill the client during its first start and play, and start it again on the same data folder: the next
 # start must reach home as the same player, with all that the server had kept of the player. Sourced by ./check after
 # soak.sh, whose soak_login, settings and folder they share.
-#   soak_kills MOMENTS   the play once whole, to time it, then killed at MOMENTS random moments of that time
+#   soak_kills MOMENTS [PLAY]   the play once whole, to time it, then killed at MOMENTS random moments of that time;
+#                               PLAY is one of kill_plays, a quest when none is named
 
-# The first start and some play, as a new player goes them: a guest, the title, home and a quest.
+# What a new player may be doing when the game is killed; each is played from the first start.
+kill_plays="quest introduction draw purchase skill-tree"
+kill_kind=${kill_kind:-quest}
+
+# The first start and some play, as a new player goes them: a guest, the title and home, then a quest; or the
+# introduction from its battle to the name; or a single draw through the lever to its prize; or the first purchase in
+# the gem store; or the first step of a skill tree opened from the party.
 kill_play() {
-    echo 'switch login-rewards off'
-    soak_login
-    printf 'quest 10 1001 100101\nwait scene Puzzle\nplay battle 2000\nleave result\n'
+    local journeys=$root/tests/journeys
+    case $kill_kind in
+    quest)
+        echo 'switch login-rewards off'
+        soak_login
+        printf 'quest 10 1001 100101\nwait scene Puzzle\nplay battle 2000\nleave result\n'
+        ;;
+    introduction) cat "$journeys/introduction.journey" ;;
+    draw) head -n "$(grep -n -m 1 '^tap "Close"' "$journeys/gacha.journey" | cut -d : -f 1)" "$journeys/gacha.journey" ;;
+    purchase) awk '{ print } /購入完了/ { bought = 1 } bought && /^tap "OK"/ { exit }' "$journeys/shop.journey" ;;
+    skill-tree)
+        head -n "$(grep -n -m 1 '^tap "Open"' "$journeys/skill-tree.journey" | cut -d : -f 1)" "$journeys/skill-tree.journey"
+        echo 'wait 3'
+        ;;
+    esac
+}
+
+# kill_done DATA PLAYER: whether the whole play did what it plays, by the server's records.
+kill_done() {
+    local records
+    records=$(kill_records "$@")
+    case $kill_kind in
+    quest) grep -q '"cleared":true' <<<"$records" ;;
+    introduction) grep -q '^PlayerProfile|{"name":"Ada"' <<<"$records" ;;
+    draw) grep -q '^GachaHistory|.*"gachaCount":[1-9]' <<<"$records" ;;
+    purchase) grep -q '^StoreAccount|.*"sales":\[{' <<<"$records" ;;
+    skill-tree) grep -q '^Possessions|.*"skillTrees":\[{' <<<"$records" ;;
+    esac
 }
 
 # The next start, from whatever the killed one left: it answers what a first start asks, should it ask again, and
-# ends at home. Game time goes on an hour after the last that the pilot kept.
+# ends at home. Game time goes on an hour after the last that the pilot kept. An introduction killed halfway takes
+# the player back into it, to its battle or the laboratory, or home once it is over; the start must have come to one
+# of those ten seconds after the title.
 kill_restart() {
+    echo 'clock +3600'
+    [[ $kill_kind == introduction ]] || echo 'switch introduction off'
     cat <<'END'
-clock +3600
-switch introduction off
 switch open-quests on
 switch login-rewards off
 timeout 120
@@ -23,8 +57,18 @@ on "Start as a guest" tap "Start as a guest"
 on "With voices" tap "With voices"
 on "OK" tap "OK"
 on "TAP TO START" tap over "TAP TO START"
-wait scene Home
 END
+    if [[ $kill_kind == introduction ]]; then
+        printf 'wait "TAP TO START"\nwait gone "TAP TO START"\nwait 10\nscene\n'
+    else
+        echo 'wait scene Home'
+    fi
+}
+
+# kill_came_back FOLDER: the next start of an introduction came to a screen that goes on with it, or home.
+kill_came_back() {
+    [[ $kill_kind != introduction ]] ||
+        grep -qE '^Scene: (Puzzle|IntroductionBattle|Introduction|Home)( |$)' "$1/restart.txt"
 }
 
 # kill_player DATA: the device's player, the publisher's serial number, and the server's player of that serial; nothing
@@ -41,7 +85,8 @@ kill_player() {
 kill_records() {
     [[ -n $2 ]] || return 0
     sqlite3 "$1/server/players.sqlite" "SELECT name, json FROM documents WHERE player = $2 AND name IN
-        ('PlayerProfile', 'Possessions', 'Inventory', 'QuestHistory', 'TutorialProgress') ORDER BY name"
+        ('PlayerProfile', 'Possessions', 'Inventory', 'QuestHistory', 'TutorialProgress', 'GachaHistory', 'PendingDraw',
+         'ShopHistory', 'StoreAccount', 'CreditedTransactions', 'MissionHistory') ORDER BY name"
 }
 
 # kill_pilot FOLDER SCRIPT SEED: plays the script on the folder's data, as the process itself, so that it can be
@@ -54,7 +99,9 @@ kill_pilot() {
 # kill_one MOMENT NUMBER: the play killed after MOMENT seconds, or played to its end with "whole", then the next start.
 # Prints one line, and fails when the next start does not come back as the same player.
 kill_one() {
-    local name=kill-$2 folder=$soak_folder/kill-$2 start=$EPOCHREALTIME when="killed at $1 s" pid before after lost
+    local name=kill-$2 start=$EPOCHREALTIME when="killed at $1 s" pid before after lost
+    [[ $kill_kind == quest ]] || name=kill-$kill_kind-$2
+    local folder=$soak_folder/$name
     [[ $1 != whole ]] || when="played whole"
     rm -rf "$folder"
     mkdir -p "$folder"
@@ -69,8 +116,8 @@ kill_one() {
         fi
         awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", end - start }' >"$folder/seconds"
         before=$(kill_player "$folder/data")
-        if ! kill_records "$folder/data" "${before#* }" | grep -q '"cleared":true'; then
-            echo "$name: the play FAILED: it did not clear its quest; see $folder"
+        if ! kill_done "$folder/data" "${before#* }"; then
+            echo "$name: the play FAILED: the server has no record of its $kill_kind; see $folder"
             return 1
         fi
     else
@@ -85,6 +132,10 @@ kill_one() {
         --data "$folder/data" --shots "$folder" >"$folder/restart.txt" 2>&1); then
         printf '%s\n%s\n' "$(grep -vE '^(    #|$|Indirect leak)' "$folder/restart.txt" | tail -n 30)" \
             "$name: $when, the next start FAILED; see $folder"
+        return 1
+    fi
+    if ! kill_came_back "$folder"; then
+        echo "$name: $when, the next start came to $(sed -n 's/^Scene: //p' "$folder/restart.txt"); see $folder"
         return 1
     fi
     after=$(kill_player "$folder/data")
@@ -105,12 +156,16 @@ kill_one() {
 }
 
 soak_kills() {
-    say "Kills: the first start and play killed at $1 random moments, and started again"
-    export -f soak_login kill_play kill_restart kill_player kill_records kill_pilot kill_one
-    export root soak_preset soak_folder
+    kill_kind=${2:-quest}
+    [[ " $kill_plays " == *" $kill_kind "* ]] || fail "There is no play $kill_kind to kill; there are: $kill_plays"
+    say "Kills: the first start and $kill_kind killed at $1 random moments, and started again"
+    export -f soak_login kill_play kill_done kill_restart kill_came_back kill_player kill_records kill_pilot kill_one
+    export root soak_preset soak_folder kill_kind
+    local whole=kill-0
+    [[ $kill_kind == quest ]] || whole=kill-$kill_kind-0
     kill_one whole 0 || fail "The play does not pass whole."
     # The moments are spread over the time that the whole play took: the same shares of it at every run.
-    seq 1 "$1" | awk -v seconds="$(cat "$soak_folder/kill-0/seconds")" \
+    seq 1 "$1" | awk -v seconds="$(cat "$soak_folder/$whole/seconds")" \
         'BEGIN { srand(1) } { printf "%.2f %d\n", 0.2 + rand() * seconds, $1 }' |
         xargs -n 2 -P "$jobs" bash -c 'kill_one "$@"' - || fail "A killed start did not come back as the same player."
 }
