@@ -25,6 +25,7 @@
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "multiplayer/battle/MultiEventManager.h"
 #include "platform/files/Files.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
@@ -471,6 +472,36 @@ TEST_F(BattleSceneTest, TheRoomsAnswersGiveASharedBattleItsIdAndDeadlines) {
         GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
         StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home; });
     }
+}
+
+TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFromThat) {
+    MPMemberInfo member;
+    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
+    member.MHp = 900;
+    member.TapCount = 3;
+    MultiBattleStartParam start;
+    start.Party = std::vector{member};
+    start.BattleSeconds = 1800;
+    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
+    jumper->Kind = BattleAwakeKind::MultiJoine;
+    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(start));
+    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
+    const Ref<Multi::MultiEventManager> events = BattleSceneFlow::Instance()->MultiEvents();
+    StepSeconds(5);
+    EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Hard) << "no state, no battle";
+    EXPECT_TRUE(BattleManager::Instance()->Enemys()->GetMonsters().empty());
+
+    Message::SyncResponse sync;
+    sync.SequenceId = 4;
+    sync.Mode = 1;
+    sync.Hp = 9000;
+    events->AddSyncEvent(sync);
+    StepToInput();
+    const auto monsters = BattleManager::Instance()->Enemys()->GetMonsters();
+    ASSERT_EQ(monsters.size(), 1u);
+    EXPECT_EQ(BattleManager::Instance()->Score()->GetScore(monsters.front())->HP->Value(), 9000);
+    EXPECT_TRUE(events->SyncOn());
 }
 
 } // namespace
