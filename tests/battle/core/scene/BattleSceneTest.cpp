@@ -25,6 +25,7 @@
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "multiplayer/battle/MultiContinueWindow.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "platform/files/Files.h"
 #include "support/Masters.h"
@@ -502,6 +503,41 @@ TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFr
     ASSERT_EQ(monsters.size(), 1u);
     EXPECT_EQ(BattleManager::Instance()->Score()->GetScore(monsters.front())->HP->Value(), 9000);
     EXPECT_TRUE(events->SyncOn());
+
+    // The room's win, while its states are shown, lets the manager go at once; no later message is taken.
+    Message::ResultResponse won;
+    won.Result = MultiResultType::Win;
+    events->AddResultEvent(won);
+    EXPECT_FALSE(BattleSceneFlow::Instance()->MultiEvents());
+    EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Win);
+}
+
+TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTimeThatIsLeft) {
+    MPMemberInfo member;
+    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
+    member.MHp = 900;
+    member.TapCount = 3;
+    MultiBattleInterraptParam back;
+    back.Party = std::vector{member};
+    back.BattleSeconds = 1800;
+    back.RestOfMinute = 2;
+    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
+    jumper->Kind = BattleAwakeKind::MultiContinue;
+    const float now = static_cast<float>(Time::UnscaledNow());
+    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(back));
+    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
+    const Ref<Multi::MultiEventManager> events = BattleSceneFlow::Instance()->MultiEvents();
+    Message::SyncResponse sync;
+    sync.SequenceId = 2;
+    sync.Mode = 1;
+    sync.Hp = 20000;
+    events->AddSyncEvent(sync);
+    StepUntil([events] { return events && events->ContinueWindow() && events->ContinueWindow()->Contents(); });
+    EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Continue);
+    EXPECT_NEAR(events->ContinueTime, now + 120, 0.5) << "two minutes from the room's answer";
+    EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Hard) << "the board waits behind it";
+    EXPECT_EQ(BattleManager::Instance()->Enemys()->GetMonsters().size(), 1u);
 }
 
 } // namespace
