@@ -136,6 +136,8 @@ void AffectLogger::ShowLog(const std::shared_ptr<MultiNoticeDto>& notice, const 
 }
 
 Ref<MultiLogNodeAffect> AffectLogger::Pop() {
+    // An entry that went with its scene is no longer shown.
+    std::erase_if(_nodes, [](const Ref<MultiLogNodeAffect>& node) { return !node; });
     if (_limit <= static_cast<int>(_nodes.size()) && !_nodes.empty()) {
         // The oldest entry shown is used again. Its tags go first, so that the new skill's stand alone.
         const Ref<MultiLogNodeAffect> oldest = _nodes.front();
