@@ -4,6 +4,10 @@
 // it with `await NAME`. While a side waits for the other, its game runs on at the pace of the clock on the wall, so
 // that neither outruns the other's requests.
 
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "platform/files/TemporaryFolder.h"
@@ -31,6 +35,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float DefaultPatience = 120;
 constexpr const char* SignalWord = "signal ";
+constexpr const char* BossWord = "boss:";
+
+/// The hit points of the shared battle's enemy, as this client shows them.
+int64_t BossHp() {
+    const Ref<Battle::BattleManager> manager = Battle::BattleManager::Instance();
+    if (!manager || !manager->Enemys() || !manager->Score() || manager->Enemys()->GetMonsters().empty()) {
+        throw Failure("there is no enemy to tell of");
+    }
+    const auto score = manager->Score()->GetScore(manager->Enemys()->GetMonsters().front());
+    if (!score) {
+        throw Failure("the enemy has no score");
+    }
+    return score->HP->Value();
+}
 
 /// Runs one frame and the standing rules, then sleeps out the rest of the frame's time on the wall.
 void StepAtRealPace(Session& session) {
@@ -143,6 +161,26 @@ public:
         if (!WaitFor(session, seconds, [&] { return TakeSignal(name); }, what)) {
             throw Failure("the partner ended before its {}: {}", what, Tail());
         }
+    }
+
+    /// Until the partner has said a signal that begins so; the rest of it.
+    std::string AwaitPrefix(Session& session, const std::string& prefix, float seconds) {
+        std::string rest;
+        const auto taken = [&] {
+            const std::scoped_lock lock(_mutex);
+            const auto found =
+                std::ranges::find_if(_signals, [&](const std::string& name) { return name.starts_with(prefix); });
+            if (found == _signals.end()) {
+                return false;
+            }
+            rest = found->substr(prefix.size());
+            _signals.erase(found);
+            return true;
+        };
+        if (!WaitFor(session, seconds, taken, fmt::format("signal {}...", prefix))) {
+            throw Failure("the partner ended before its signal {}...: {}", prefix, Tail());
+        }
+        return rest;
     }
 
     /// Until the partner's script has ended; it must have passed.
@@ -304,6 +342,16 @@ const Command awaitPartner(
     },
     Command::Needs::Nothing);
 
+// Both players see the same hit points of the enemy that they share.
+const Command expectBoss("partner expect boss", "[SECONDS]", [](Session& session, Arguments& arguments) {
+    const std::string told = Running().AwaitPrefix(session, BossWord, Patience(arguments));
+    const int64_t own = BossHp();
+    if (told != std::to_string(own)) {
+        throw Failure("the partner's enemy has {} HP, this one {}", told, own);
+    }
+    session.Say(fmt::format("Both see the enemy at {} HP", own));
+});
+
 const Command endPartner(
     "partner end", "[SECONDS]",
     [](Session& session, Arguments& arguments) {
@@ -318,6 +366,10 @@ const Command sayPoint(
     "signal", "NAME",
     [](Session& session, Arguments& arguments) { session.Say(SignalWord + arguments.TakeText("NAME")); },
     Command::Needs::Nothing);
+
+const Command tellBoss("tell boss", "", [](Session& session, Arguments&) {
+    session.Say(fmt::format("{}{}{}", SignalWord, BossWord, BossHp()));
+});
 
 const Command awaitPoint(
     "await", "NAME [SECONDS]",
