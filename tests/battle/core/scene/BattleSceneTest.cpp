@@ -540,5 +540,34 @@ TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTim
     EXPECT_EQ(BattleManager::Instance()->Enemys()->GetMonsters().size(), 1u);
 }
 
+TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDown) {
+    MPMemberInfo member;
+    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
+    member.MHp = 900;
+    member.TapCount = 3;
+    MultiBattleStartParam start;
+    start.Party = std::vector{member};
+    start.BattleSeconds = 1800;
+    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
+    jumper->Kind = BattleAwakeKind::MultiJoine;
+    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(start));
+    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
+    Message::SyncResponse sync;
+    sync.SequenceId = 1;
+    sync.Mode = 1;
+    sync.Hp = 9000;
+    BattleSceneFlow::Instance()->MultiEvents()->AddSyncEvent(sync);
+    StepToInput();
+
+    // The other players' win has come in while the retire is on its way.
+    BattleManager::Instance()->Score()->SetResult(BattleResult::Win);
+    BattleSceneFlow::Instance()->NextMainFlow(BattleSceneFlow::Instance()->FlowRetire());
+    Step(3);
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_FALSE(BattleSceneFlow::Instance()->MultiEvents()) << "the win's step lets the manager go";
+    EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Win);
+}
+
 } // namespace
 } // namespace Tamsel::Battle
