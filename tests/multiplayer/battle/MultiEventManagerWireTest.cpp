@@ -8,12 +8,16 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "engine/codec/Json.h"
+#include "engine/core/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "multiplayer/battle/MultiContinueWindow.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "multiplayer/realtime/WsController.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
+#include "ui/buttons/UIButtonObj.h"
 #include "userdata/UserData.h"
 
 #include <chrono>
@@ -61,9 +65,10 @@ protected:
         manager->ReadyEnemy(&start);
         events = Make<MultiEventManager>(R"(
 Events:
-  Multi::MultiEventManager: {_contributionPop: {_contribution: Gain}}
+  Multi::MultiEventManager: {_contributionPop: {_contribution: Gain}, _wndContinue: Continue}
   children:
     Gain: {text: ""}
+    Continue: {Multi::MultiContinueWindow: {_prefab: Multi/ContinueContents}}
 )");
         events->Ready();
         events->SyncCtrl(false);
@@ -77,6 +82,15 @@ Events:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_TRUE(condition()) << "nothing arrived in time";
+    }
+
+    /// Game time goes on at a pace at which the channel's pings are still answered.
+    void PassSeconds(float seconds) {
+        const double until = Time::UnscaledNow() + seconds;
+        while (Time::UnscaledNow() < until) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
     }
 
     int64_t BossHp() const { return manager->Score()->GetScore(manager->Enemys()->GetMonsters().front())->HP->Value(); }
@@ -107,6 +121,36 @@ TEST_F(MultiEventManagerWireTest, AnAttackIsCountedOnceAndItsStateAndGainShowOnl
     StepUntilArrived([this] { return !channel->WaitSync(); });
     EXPECT_EQ(BossHp(), 22800) << "while syncs are on the room's state is applied as it comes";
     EXPECT_EQ(_server.RequestCount("realtime"), 1) << "one connection throughout";
+}
+
+TEST_F(MultiEventManagerWireTest, AfterAFallTheFreeContinueIsOfferedOnTimeAndTheRoomGrantsIt) {
+    events->SendLoseRequest();
+    const float fell = static_cast<float>(Time::UnscaledNow());
+    StepUntilArrived([this] { return !channel->WaitSync(); });
+    EXPECT_NEAR(events->ContinueTime, fell + 180, 1) << "three minutes, as the room says";
+    PassSeconds(181);
+    ASSERT_EQ(channel->State(), WsState::Connected);
+    // The server's clock stands still in tests; it is brought to the game's.
+    _server.SetClock(DateTimeOffset::Now());
+
+    std::optional<Message::ContinueResponse> granted;
+    channel->AddEvent<Message::ContinueResponse>(NetWorkCommandId::Continue,
+                                                 [&](const Message::ContinueResponse& answer) { granted = answer; });
+    bool continued = false;
+    bool left = false;
+    events->StartRoutine(events->ActContine([&] { continued = true; }, [&] { left = true; }));
+    PassSeconds(0.5f);
+    const Ref<MultiContinueContents> contents = events->ContinueWindow()->Contents();
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->StepNow()->Step, MultiContinueStep::EnableFreeContinue);
+    contents->ContinueBtn()->Owner().GetComponent<Button>()->Click();
+    Step(2);
+    EXPECT_TRUE(Main().NowLoading()) << "until the room has granted it";
+    StepUntilArrived([&] { return continued; });
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(Main().NowLoading());
+    ASSERT_TRUE(granted);
+    EXPECT_FALSE(granted->Items) << "a free continue charges nothing, so the room names no items left";
 }
 
 } // namespace
