@@ -6,6 +6,7 @@
 #include "engine/host/Letterbox.h"
 #include "engine/host/WindowInput.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DecodeThreads.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/pipeline/Compositor.h"
@@ -217,6 +218,8 @@ void WindowHost::SetIcon(const Bitmap& picture) {
 void WindowHost::Run(Runtime& runtime) {
     Device::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     Device::SetStartUpLogoFinished(false);
+    // Frames follow the clock here, so pictures are taken in as their decoding threads finish them.
+    DecodeThreads::SetRealTime(true);
     WindowInput input(*_window->handle);
     FramePacer pacer;
     FrameReport report(_reportSeconds);

@@ -1,10 +1,14 @@
 #include "engine/render/PictureDecoding.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/DecodeThreads.h"
+#include "engine/render/pipeline/TextureStore.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+#include <set>
 #include <unordered_set>
 
 namespace Engine {
@@ -81,6 +85,33 @@ private:
     std::unordered_set<const Object*> _seen;
 };
 
+/// The decoding routines under way, by the order of their start: each ends only once those before it have, so that
+/// callers are answered in the order in which they asked, however the threads get through their pictures.
+struct Line {
+    uint64_t next = 0;
+    std::set<uint64_t> running;
+};
+
+PerRun<std::shared_ptr<Line>> lines;
+
+/// A routine's place in the line, which it leaves when it ends or is stopped.
+class PlaceInLine {
+public:
+    PlaceInLine() : _line(*lines ? *lines : (*lines = std::make_shared<Line>())), _number(_line->next++) {
+        _line->running.insert(_number);
+    }
+    ~PlaceInLine() { _line->running.erase(_number); }
+    PlaceInLine(const PlaceInLine&) = delete;
+    PlaceInLine& operator=(const PlaceInLine&) = delete;
+
+    bool IsFirst() const { return *_line->running.begin() == _number; }
+
+private:
+    // Shared, since a routine may be freed after the run's state.
+    std::shared_ptr<Line> _line;
+    uint64_t _number;
+};
+
 } // namespace
 
 std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root) {
@@ -90,19 +121,35 @@ std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root)
 }
 
 Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int64_t pixelsPerFrame) {
-    int64_t decodedThisFrame = 0;
+    const PlaceInLine place;
+    // All go to the threads at once, so that they work ahead of the frames that take what they made.
     for (const std::shared_ptr<const Texture>& picture : pictures) {
+        picture->DecodeInBackground();
+    }
+    int64_t takenThisFrame = 0;
+    for (size_t next = 0; next < pictures.size();) {
+        const std::shared_ptr<const Texture>& picture = pictures[next];
         if (!picture->IsPacked()) {
+            ++next;
             continue;
         }
+        // In a window a frame takes only what the threads have finished, and in the order given; elsewhere it waits
+        // for its share, so that the pictures come in the same frames in every run.
+        const bool isRealTime = DecodeThreads::IsRealTime();
         const int64_t pixels = int64_t{picture->Size().x} * picture->Size().y;
-        if (decodedThisFrame > 0 && decodedThisFrame + pixels > pixelsPerFrame) {
+        if ((takenThisFrame > 0 && takenThisFrame + pixels > pixelsPerFrame) || (isRealTime && !picture->IsDecoded())) {
             co_await NextFrame();
-            decodedThisFrame = 0;
+            takenThisFrame = 0;
+            continue;
         }
         static_cast<void>(picture->Pixels());
-        decodedThisFrame += pixels;
+        if (isRealTime) {
+            QueueUpload(picture);
+        }
+        takenThisFrame += pixels;
+        ++next;
     }
+    co_await Until([&place] { return place.IsFirst(); });
 }
 
 } // namespace Engine

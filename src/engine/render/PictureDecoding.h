@@ -14,10 +14,12 @@ namespace Engine {
 /// a scene decodes what it shows when it shows it. Each picture is given once.
 std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root);
 
-/// Decodes `pictures` a few at a time, about `pixelsPerFrame` pixels a frame and at least one picture, so that neither
-/// the frames that decode them nor those that first draw them wait long. The share goes by pixels, not by the clock,
-/// so that a run takes the same frames on every machine. What is decoded stays with its texture for as long as that
-/// lives.
+/// Decodes `pictures` on the engine's decoding threads, all handed to them at once, and takes them in, in their
+/// order, about `pixelsPerFrame` pixels a frame and at least one picture, so that neither the frames that take them
+/// nor those that first draw them wait long. The share goes by pixels, not by the clock. In a window a frame takes only
+/// what the threads have finished and queues it for upload to the device; elsewhere it waits for its share, so that a
+/// run takes the same frames on every machine. It ends after every such routine started before it. What is decoded
+/// stays with its texture for as long as that lives; a texture let go meanwhile takes its decoding with it.
 Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int64_t pixelsPerFrame = 1 << 20);
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/DecodeThreads.h"
 
 namespace Engine {
 namespace {
@@ -53,8 +54,9 @@ const Texture& Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!_png.empty()) {
-        std::optional<Bitmap> decoded = Bitmap::FromPng(std::exchange(_png, {}));
+    if (IsPacked()) {
+        std::optional<Bitmap> decoded =
+            _decoding ? std::exchange(_decoding, {})->Take() : Bitmap::FromPng(std::exchange(_png, {}));
         if (!decoded) {
             Log::Warning("The picture {} is damaged and is left out", AssetName());
         }
@@ -63,10 +65,23 @@ const Bitmap& Texture::Pixels() const {
     return _pixels;
 }
 
+void Texture::DecodeInBackground() const {
+    if (!_png.empty()) {
+        _decoding = std::make_shared<DecodeJob>(std::exchange(_png, {}));
+        DecodeThreads::Queue(_decoding);
+    }
+}
+
+bool Texture::IsDecoded() const {
+    return _png.empty() && (!_decoding || _decoding->IsFinished());
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
     _png.clear();
+    // A decoding under way is left to end alone.
+    _decoding.reset();
     _isTarget = false;
     ++_version;
 }

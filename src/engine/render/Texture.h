@@ -3,7 +3,11 @@
 #include "engine/reflect/Object.h"
 #include "engine/render/Bitmap.h"
 
+#include <memory>
+
 namespace Engine {
+
+class DecodeJob;
 
 /// A picture that can be drawn. Texture coordinates run from (0, 0) at its lower left to (1, 1). It needs no graphics
 /// device: pixels are decoded and uploaded when it is first drawn, small pictures into a shared atlas.
@@ -25,12 +29,19 @@ public:
     Vec2i Size() const { return _size; }
     bool IsTarget() const { return _isTarget; }
 
-    /// Empty for a target. A damaged picture is logged and comes out transparent.
+    /// Empty for a target. A damaged picture is logged and comes out transparent. A picture that is still packed is
+    /// decoded here, or, when a decoding thread has begun it, waited for.
     const Bitmap& Pixels() const;
 
     /// Whether the picture is still a PNG file, to be decoded by the first Pixels(): by its first drawing at the
-    /// latest.
-    bool IsPacked() const { return !_png.empty(); }
+    /// latest. It stays so while a thread decodes it, until Pixels() takes what the thread made.
+    bool IsPacked() const { return !_png.empty() || _decoding; }
+
+    /// Hands a packed picture to the engine's decoding threads, once. Main thread only, as is all else here.
+    void DecodeInBackground() const;
+
+    /// Whether Pixels() would neither decode nor wait.
+    bool IsDecoded() const;
 
     /// Replaces the picture, as for each frame of a movie.
     void SetPixels(Bitmap pixels);
@@ -48,6 +59,7 @@ private:
     bool _repeats = false;
     uint32_t _version = 0;
     mutable std::vector<uint8_t> _png;
+    mutable std::shared_ptr<DecodeJob> _decoding;
     mutable Bitmap _pixels;
     mutable size_t _storeSlot = 0;
 };

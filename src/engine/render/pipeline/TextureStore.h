@@ -7,6 +7,11 @@ namespace Engine {
 
 class Texture;
 
+/// Asks the texture stores to place a picture that has just been decoded before anything draws it: at the start of a
+/// coming frame's drawing, a share of pixels a frame, in the order of asking. It is held weakly, and one that has gone
+/// by then is left out.
+void QueueUpload(const std::shared_ptr<const Texture>& texture);
+
 /// Where a picture lies on the device: its coordinate uv is at `offset + uv * extent`.
 struct TexturePlace {
     TextureId texture = NoTexture;
@@ -28,7 +33,11 @@ public:
     static constexpr int SmallestAtlasSide = 1024;
     static constexpr int LargestAtlasSide = 4096;
 
-    /// Frees what belonged to destroyed textures, and starts the atlas afresh, or larger, if it has run full.
+    /// About what a frame of the software renderer uploads in a few milliseconds.
+    static constexpr int64_t UploadPixelsPerFrame = int64_t{1} << 19;
+
+    /// Frees what belonged to destroyed textures, and starts the atlas afresh, or larger, if it has run full. Then it
+    /// places the queued uploads, up to UploadPixelsPerFrame and at least one.
     void BeginFrame();
 
     /// 0 by 0 while there is no atlas.
@@ -64,6 +73,8 @@ private:
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);
     void ResetAtlas(Vec2i size);
+    void PlaceQueued();
+    bool IsPlacedWhole(const Texture& texture) const;
 
     GraphicsDevice& _device;
     std::vector<Entry> _entries;
