@@ -30,6 +30,8 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& text) {
             return Engine::ParseWindowSize(text) ? "" : "wants a width and a height, such as 540x960";
         });
+    command.add_option("--trace", options.trace,
+                       "Writes each frame's work, the slowest frames and each touch's opening time to this file");
     command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");
     CLI11_PARSE(command, argc, argv);
     options.window = Engine::ParseWindowSize(window);

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/FirstPoses.h"
 #include "engine/animation/PlaySpan.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
@@ -46,7 +47,16 @@ void Send(const ClipEvent& event, Node& root) {
     }
 }
 
+Action<const Animator&, const std::string&>& FirstPoseListener() {
+    static Action<const Animator&, const std::string&> listener;
+    return listener;
+}
+
 } // namespace
+
+void HearFirstPoses(Action<const Animator&, const std::string&> listener) {
+    FirstPoseListener() = std::move(listener);
+}
 
 DESCRIBE(Animator) {
     type.Field("graph", &Animator::_graph);
@@ -216,9 +226,15 @@ void Animator::Show(Playhead& playhead) {
     const AnimationClip& clip = ClipOf(playhead.state);
     if (!clip.holdsPose) {
         const float time = PlaySpan::Step(playhead.time, 0, clip.length, clip.loop).Place();
-        _poseIsStale |= playhead.shown != playhead.state || (playhead.shownTime != time && !clip.tracks.empty());
+        const bool showsAnother = playhead.shown != playhead.state;
+        _poseIsStale |= showsAnother || (playhead.shownTime != time && !clip.tracks.empty());
         playhead.shown = playhead.state;
         playhead.shownTime = time;
+        if (showsAnother && playhead.state) {
+            if (const auto& listener = FirstPoseListener()) {
+                listener(*this, playhead.state->name);
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/FirstPoses.h"
 #include "engine/reflect/Describe.h"
 #include "support/Clips.h"
 #include "support/EngineTest.h"
@@ -138,6 +139,30 @@ TEST_F(AnimatorTest, TransitionsFollowExitTimesConditionsAndTriggers) {
     node->SetActive(true);
     EXPECT_EQ(Current(), "In");
     EXPECT_EQ(animator->GetInteger("Mode"), 0);
+}
+
+TEST_F(AnimatorTest, EachPlayIsHeardOnceAtItsFirstPose) {
+    AnimatorState in = slideIn;
+    in.transitions = {{"Out", 1}};
+    Give({{.start = "In", .states = {in, shrink}}});
+    std::string heard;
+    HearFirstPoses([&](const Animator& each, const std::string& state) {
+        heard += (&each == animator.Get() ? state : "another") + " ";
+    });
+    Step();
+    EXPECT_EQ(heard, "In ") << "the starting state is shown at the first step";
+    Step(40);
+    EXPECT_EQ(heard, "In Out ") << "a transition is heard, and a state is heard once however long it plays";
+
+    animator->Play("Out");
+    animator->Play("In");
+    animator->Update(0);
+    animator->Play("In", 0, 0.5f);
+    Step();
+    HearFirstPoses({});
+    Step(40);
+    EXPECT_EQ(heard, "In Out In ") << "a state shown again after another is heard again; one passed over before "
+                                      "a pose is not, nor one played again over itself";
 }
 
 TEST_F(AnimatorTest, AnOverrideServesOneAnimatorAndAHoldingClipKeepsThePose) {

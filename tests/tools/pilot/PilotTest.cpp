@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/format/Strings.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Masks.h"
@@ -10,11 +11,13 @@
 #include "pilot/script/Script.h"
 #include "pilot/session/Session.h"
 #include "platform/net/WebRequest.h"
+#include "support/Clips.h"
 #include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace Tamsel::Pilot {
@@ -29,7 +32,7 @@ const NamedTarget column("test-column",
 /// Plays scripts against a screen that each test puts together.
 class PilotTest : public testing::Test {
 protected:
-    bool Play(const std::string& script, Action<> furnish) {
+    bool Play(const std::string& script, Action<> furnish, std::filesystem::path trace = {}) {
         _output.str("");
         const auto start = [&](const LaunchOptions& options) {
             _deployment = KestroFW::Deployment::Load(options.deployment);
@@ -37,8 +40,9 @@ protected:
             _canvas->AddComponent<Canvas>();
             furnish();
         };
-        Session session({.launch = {.data = _folder.Path()}, .seed = 1, .shots = _folder.Path(), .start = start},
-                        _output);
+        Session session(
+            {.launch = {.data = _folder.Path()}, .seed = 1, .shots = _folder.Path(), .start = start, .trace = trace},
+            _output);
         std::istringstream input("timeout 3\n" + script);
         return PlayScript(session, input, "script");
     }
@@ -143,6 +147,46 @@ TEST_F(PilotTest, AStandingRuleAnswersAMessageWheneverItShowsDuringAWait) {
 
     EXPECT_FALSE(Play("on \"Try again?\" \"Yes\"", [] {}));
     EXPECT_THAT(_output.str(), HasSubstr("says what to tap"));
+}
+
+// A touch's opening runs to the first pose of the last opening state that follows on from it: the window's state comes
+// at once, the list's after a wait of its own, the late notice too long after them to belong to the touch.
+TEST_F(PilotTest, ATraceGivesEachTouchItsOpeningAndKeepsTheWorstFrames) {
+    const std::filesystem::path trace = _folder.Path() / "trace.tsv";
+    const auto furnish = [&] {
+        const auto opening = [&](const std::string& name, float delay) {
+            const Ref<Node> panel = AddPanel(name, {0, 300}, {400, 200});
+            AnimatorState wait = Testing::ClipState("Wait", delay);
+            wait.transitions = {{"In", 1}};
+            Testing::AddAnimator(*panel, {{.start = "Wait", .states = {wait, Testing::ClipState("In", 0.3f)}}});
+            panel->SetActive(false);
+            return panel;
+        };
+        const std::vector<Ref<Node>> panels{opening("Window", 0), opening("List", 0.2f), opening("Notice", 1.5f)};
+        AddButton("Go", "Open", {0, -300})->OnClick.Add([panels] {
+            for (const Ref<Node>& panel : panels) {
+                panel->SetActive(true);
+            }
+        });
+    };
+    EXPECT_TRUE(Play("tap \"Open\"\nwait 3\n", furnish, trace)) << _output.str();
+
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream file(trace);
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(Strings::Split(line, "\t"));
+    }
+    const auto kind = [&](const std::string& name) {
+        return std::ranges::count_if(lines, [&](const auto& line) { return line.front() == name; });
+    };
+    ASSERT_EQ(kind("frames"), 1);
+    EXPECT_EQ(kind("frame"), 10) << "the ten worst frames are kept";
+    ASSERT_EQ(kind("open"), 1);
+    const auto& open = *std::ranges::find(lines, "open", [](const auto& line) { return line.front(); });
+    ASSERT_EQ(open.size(), 6u);
+    EXPECT_THAT(std::stoi(open[2]), testing::AllOf(testing::Ge(6), testing::Le(8))) << "frames from the release";
+    EXPECT_THAT(open[4], HasSubstr("script:2: tap \"Open\""));
+    EXPECT_EQ(open[5], "Screen(Clone)/List In");
 }
 
 TEST_F(PilotTest, AMistakeInTheScriptFailsIt) {

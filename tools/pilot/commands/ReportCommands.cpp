@@ -57,13 +57,6 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
                             ResidentMegabytes()));
 });
 
-/// The processor time that this thread has used, which a busy machine does not stretch as it does the clock's.
-FrameTimes::Milliseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 /// The median, 99th percentile and worst of some frame times, sorted.
 struct Spread {
     explicit Spread(std::vector<double> times) : _times(std::move(times)) { std::ranges::sort(_times); }
@@ -90,13 +83,13 @@ const Command measure("measure", "SECONDS", [](Session& session, Arguments& argu
     while (Time::UnscaledNow() + Session::FrameSeconds() / 2 < end) {
         session.AwaitBackgroundWork();
         const FrameTimes::Milliseconds before = session.Frames().total;
-        const FrameTimes::Milliseconds processorBefore = ThreadTime();
+        const FrameTimes::Milliseconds processorBefore = Session::ProcessorTime();
         session.Step();
         const auto start = std::chrono::steady_clock::now();
         mostDrawCalls = std::max(mostDrawCalls, session.MeasureDrawing().drawCalls);
         const FrameTimes::Milliseconds drawing = std::chrono::steady_clock::now() - start;
         milliseconds.push_back((session.Frames().total - before + drawing).count());
-        processor.push_back((ThreadTime() - processorBefore).count());
+        processor.push_back((Session::ProcessorTime() - processorBefore).count());
     }
     if (milliseconds.empty()) {
         throw Failure("measure at least one frame");

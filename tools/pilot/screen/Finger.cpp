@@ -52,6 +52,7 @@ void Finger::Press(Vec2 point) {
         throw Failure("the finger is down already");
     }
     InputQueue::PointerDown(point);
+    _session.Pressed();
     Deliver();
 }
 
@@ -65,6 +66,7 @@ void Finger::MoveTo(Vec2 point) {
 
 void Finger::Release() {
     InputQueue::PointerUp(Input::PointerPosition());
+    _session.Released();
     Deliver();
 
     // What the release set off has begun, and the finger is gone from the list of touches.

@@ -24,6 +24,7 @@ bool PlayLines(Session& session, std::istream& script, std::string_view name) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
+            session.SetPlace(fmt::format("{}:{}: {}", name, number, line), line);
             Command::Run(session, line);
         } catch (const std::exception& error) {
             if (session.HasStarted()) {

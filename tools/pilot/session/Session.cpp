@@ -9,6 +9,7 @@
 #include "pilot/script/Arguments.h"
 #include "platform/files/Files.h"
 
+#include <ctime>
 #include <ostream>
 
 namespace Tamsel::Pilot {
@@ -26,6 +27,12 @@ int FramesIn(float seconds) {
 
 } // namespace
 
+FrameTimes::Milliseconds Session::ProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 float Session::FrameSeconds() {
     return 1.0f / static_cast<float>(Time::TargetFrameRate());
 }
@@ -38,6 +45,9 @@ Session::Session(SessionOptions options, std::ostream& output)
     : _options(std::move(options)), _output(output),
       _folder(_options.launch.data.empty() ? _scratch.Path() : _options.launch.data), _host(_options.window) {
     std::filesystem::create_directories(_folder);
+    if (!_options.trace.empty()) {
+        _trace = std::make_unique<FrameTrace>(_options.trace);
+    }
     _clock = DateTimeOffset::FromText(Platform::Files::Read(_folder / ClockFile).value_or("")).value_or(FirstClock);
 
     LaunchOptions& launch = _options.launch;
@@ -79,13 +89,21 @@ void Session::Quit() {
 }
 
 void Session::Step() {
+    const auto waitStart = std::chrono::steady_clock::now();
     AwaitBackgroundWork();
     if (_server) {
         _server->SetClock(Clock());
     }
+    const auto processorStart = ProcessorTime();
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
-    const FrameTimes::Milliseconds elapsed = std::chrono::steady_clock::now() - start;
+    const auto end = std::chrono::steady_clock::now();
+    const FrameTimes::Milliseconds elapsed = end - start;
+    if (_trace) {
+        _host.Measure();
+        _trace->Frame(elapsed, std::chrono::steady_clock::now() - end, start - waitStart,
+                      ProcessorTime() - processorStart);
+    }
     for (FrameTimes* times : {&_frames, &_lap}) {
         ++times->count;
         times->total += elapsed;
@@ -157,6 +175,24 @@ void Session::SaveScreenshot(const std::filesystem::path& file) {
     const std::filesystem::path path = std::filesystem::absolute(_options.shots / file);
     _host.SaveScreenshot(path);
     Say("Saved " + path.string());
+}
+
+void Session::SetPlace(std::string place, std::string_view line) {
+    if (_trace) {
+        _trace->SetPlace(std::move(place), line);
+    }
+}
+
+void Session::Pressed() {
+    if (_trace) {
+        _trace->Pressed();
+    }
+}
+
+void Session::Released() {
+    if (_trace) {
+        _trace->Released();
+    }
 }
 
 void Session::Say(std::string_view line) {

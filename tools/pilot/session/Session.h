@@ -5,6 +5,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Runtime.h"
 #include "pilot/session/ErrorLedger.h"
+#include "pilot/session/FrameTrace.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include <iosfwd>
@@ -30,6 +31,9 @@ struct SessionOptions {
 
     /// Starts the game in each new Runtime.
     Action<const LaunchOptions&> start = &Launch::Start;
+
+    /// Where a trace of the frames and the openings goes; with one, every frame builds its draw list too.
+    std::filesystem::path trace;
 };
 
 /// How long the frames took to run, without the waits between them.
@@ -82,6 +86,13 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     DrawStats MeasureDrawing() { return _host.Measure(); }
 
+    /// Where the script stands, for the trace.
+    void SetPlace(std::string place, std::string_view line);
+
+    /// A touch has come down, or has been released.
+    void Pressed();
+    void Released();
+
     void Say(std::string_view line);
     void SayAll(std::string_view heading, const std::vector<std::string>& lines);
 
@@ -96,6 +107,9 @@ public:
 
     /// Game time in each frame.
     static float FrameSeconds();
+
+    /// The processor time that this thread has used, which a busy machine does not stretch as it does the clock's.
+    static FrameTimes::Milliseconds ProcessorTime();
     ErrorLedger& Errors() { return _errors; }
 
 private:
@@ -110,6 +124,7 @@ private:
     std::filesystem::path _folder;
     std::unique_ptr<Server::DevServer> _server;
     HeadlessHost _host;
+    std::unique_ptr<FrameTrace> _trace;
     std::optional<Runtime> _runtime;
 
     /// While the game runs, WallClock has the time instead.
