@@ -21,11 +21,9 @@ start=$(date +%s.%N)
 since() { echo "$(date +%s.%N) - $1" | bc; }
 stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
 
-# A server whose new player has the introduction behind them, no login gifts to close and every quest open, on a day
-# while the Bell Tower runs (the journeys' day); its clock runs on from there, the client's is the machine's.
+# A server whose new player has the introduction behind them, no login gifts to close and every quest open.
 mkdir -p "$out/data"
-exec {server}< <(FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-01-05 12:00:00" \
-    "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
+exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
     --switch introduction off --switch login-rewards off --switch open-quests on 2>"$out/server.txt")
 server_pid=$!
 read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."

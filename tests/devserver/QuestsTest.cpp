@@ -204,7 +204,7 @@ TEST_F(QuestsTest, TheMapListHoldsTheRunningEventsAndAStageTellsItsTimeAndItsKey
 
     const auto stages = Json::Read<StageResponse>(Get("api/quest/stage/501").text).Stages;
     ASSERT_EQ(stages.size(), 4u);
-    const int64_t end = DateTimeOffset(2026, 1, 31, 23, 59, 0, TimeSpan::FromHours(9)).ToUnixSeconds();
+    const int64_t end = DateTimeOffset(2030, 12, 31, 23, 59, 0, TimeSpan::FromHours(9)).ToUnixSeconds();
     EXPECT_NEAR(static_cast<double>(stages[0].RemainTime), static_cast<double>(end - StartTime().ToUnixSeconds()), 60)
         << "a stage without an end of its own ends with its map";
     EXPECT_EQ(stages[0].Progress, ProgressStatus::New);

@@ -110,7 +110,7 @@ TEST_F(EventMapTest, TheMenuListsEventsRecommendsTheHighestAndKeepsRaidAndMultiF
     const Ref<EventMenuProcess> menu = Scene().GetComponent<EventMenuProcess>();
     ASSERT_TRUE(menu->RecommendMap());
     EXPECT_EQ(menu->RecommendMap()->GroupId, 501);
-    EXPECT_TRUE(Shows("2026/01/31 23:59 まで"));
+    EXPECT_TRUE(Shows("2030/12/31 23:59 まで"));
     EXPECT_EQ(Scenes::FindComponent<Event::EventMenuUI>()->Length(), 3) << "the event, the tower and the growth map";
     ASSERT_TRUE(Scene().RaidMap && Scene().MultiMap);
     EXPECT_EQ(Scene().RaidMap->GroupId, 504);
