@@ -159,7 +159,7 @@ public:
     void Await(Session& session, const std::string& name, float seconds) {
         const std::string what = fmt::format("signal {}", name);
         if (!WaitFor(session, seconds, [&] { return TakeSignal(name); }, what)) {
-            throw Failure("the partner ended before its {}: {}", what, Tail());
+            throw Failure("the partner ended before its {}, {}: {}", what, HowItEnded(), Tail());
         }
     }
 
@@ -183,12 +183,36 @@ public:
         return rest;
     }
 
+    /// Whether the partner has failed, or gone without a word, before it was asked to end.
+    bool HasGoneEarly() { return !_ending && Reap(false) && (!WIFEXITED(*_status) || WEXITSTATUS(*_status) != 0); }
+
+    /// How the partner's process ended.
+    std::string HowItEnded() const {
+        if (!_status) {
+            return "it is still playing";
+        }
+        if (WIFSIGNALED(*_status)) {
+            return fmt::format("it was killed by signal {}", WTERMSIG(*_status));
+        }
+        return fmt::format("it ended with status {}", WEXITSTATUS(*_status));
+    }
+
+    std::string Tail() {
+        const std::scoped_lock lock(_mutex);
+        std::string text;
+        for (const std::string& line : _tail) {
+            text += "\n  partner: " + line;
+        }
+        return text.empty() ? "it said nothing" : text;
+    }
+
     /// Until the partner's script has ended; it must have passed.
     void End(Session& session, float seconds) {
+        _ending = true;
         ::close(std::exchange(_toPartner, -1));
         WaitFor(session, seconds, [] { return false; }, "its end");
         if (!WIFEXITED(*_status) || WEXITSTATUS(*_status) != 0) {
-            throw Failure("the partner failed: {}", Tail());
+            throw Failure("the partner failed, {}: {}", HowItEnded(), Tail());
         }
     }
 
@@ -275,19 +299,11 @@ private:
         }
     }
 
-    std::string Tail() {
-        const std::scoped_lock lock(_mutex);
-        std::string text;
-        for (const std::string& line : _tail) {
-            text += "\n  partner: " + line;
-        }
-        return text.empty() ? "it said nothing" : text;
-    }
-
     Platform::TemporaryFolder _folder;
     std::ofstream _log;
     pid_t _child = 0;
     std::optional<int> _status;
+    bool _ending = false;
     int _toPartner = -1;
     int _fromPartner = -1;
     std::thread _reader;
@@ -327,6 +343,12 @@ const Command startPartner(
         }
         session.GetServer();
         ThePartner() = std::make_unique<Partner>(session, script);
+        // A partner that goes before its end fails the script at the next frame of a wait, whatever it waits for.
+        session.AddStandingRule([] {
+            if (const std::unique_ptr<Partner>& partner = ThePartner(); partner && partner->HasGoneEarly()) {
+                throw Failure("the partner has gone, {}: {}", partner->HowItEnded(), partner->Tail());
+            }
+        });
     },
     Command::Needs::Nothing);
 
