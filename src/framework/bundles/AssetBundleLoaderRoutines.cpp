@@ -95,17 +95,25 @@ Routine AssetBundleLoader::LoadBundleFrom(Lists lists, std::string bundleName, A
     }
     const BundleSource source = SourceOf(lists, *info);
     const DependencyErrors errors;
-    co_await LoadDependencies(lists, info->dependsBundleNames, context, errors,
-                              [this, lists](const std::string& name, LoadFailed failed, LoadContext childContext) {
-                                  return LoadBundleFrom(lists, name, {.failed = failed}, childContext);
-                              });
+    const DependencyStep step = [this, lists](const std::string& name, LoadFailed failed, LoadContext childContext) {
+        return LoadBundleFrom(lists, name, {.failed = failed}, childContext);
+    };
+    co_await LoadDependencies(lists, info->dependsBundleNames, context, errors, step);
     const Cell<bool> isCached(true);
     co_await WaitForOtherDownload(source, isCached);
     if (!*isCached) {
         co_return load.failed(load.assetName, Error::DownloadFailed, CachingFailed, {});
     }
+    // A dependency that was in memory when this load began may have been let go of by its holder while this bundle
+    // came, before anything depended on it; its assets are read with this bundle's, so it is brought back first.
+    const auto dependenciesAgain = [&] {
+        return LoadDependencies(lists, info->dependsBundleNames, {.timeoutTick = context.timeoutTick}, errors, step);
+    };
     if (IsAssetBundleCachedOnMemory_v2(bundleName) && (lists == Lists::Single || source.IsCached())) {
-        co_await (context.isDependency ? Routine() : LoadOnMemoryAssetAsync(bundleName, load));
+        if (!context.isDependency) {
+            co_await dependenciesAgain();
+            co_await LoadOnMemoryAssetAsync(bundleName, load);
+        }
         co_return;
     }
     UnloadOnMemoryAssetBundle_v2(bundleName);
@@ -115,6 +123,7 @@ Routine AssetBundleLoader::LoadBundleFrom(Lists lists, std::string bundleName, A
     if (!IsAssetBundleCachedOnMemory_v2(bundleName) || context.isDependency) {
         co_return;
     }
+    co_await dependenciesAgain();
     if (!errors->empty()) {
         co_return load.failed(load.assetName, Error::FailedToLoadDependentBundles, Summarise(*errors), {});
     }

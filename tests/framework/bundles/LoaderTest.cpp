@@ -127,6 +127,15 @@ TEST_F(BundleLoaderTest, ABundleStaysWhileAnotherInMemoryDependsOnIt) {
     EXPECT_FALSE(inMemory("Story/One.bytes"));
 }
 
+// The dependency was in memory as the load began, and its holder let go of it while the bundle itself came.
+TEST_F(BundleLoaderTest, ADependencyLetGoOfWhileTheBundleComesIsBroughtBack) {
+    EXPECT_EQ(Load("Story/One.bytes"), "one");
+    const Outcome book = BeginLoad("Map/Book.prefab");
+    Step();
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    EXPECT_EQ(Await(book), "Book");
+}
+
 TEST_F(BundleLoaderTest, ReportsBadDownloadsAndKeepsNoneOfThem) {
     const std::pair<const char*, const char*> cases[] = {
         {"damaged", "CrcMismatched: failed to load assetBundle. downloaded bundle:One, requested crc was not matched."},
