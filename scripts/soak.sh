@@ -135,7 +135,8 @@ soak_fault_journey=${soak_fault_journey:-$root/tests/journeys/playthrough.journe
 soak_fault_lines=${soak_fault_lines:-}
 
 # What a player owns, has paid for and has done; the login history and the like carry times, which differ from run to
-# run. The times of sales and purchases are left out when records are compared, since a retry comes later.
+# run. The times of sales and purchases are left out when records are compared, since a retry comes later, and so
+# are the store's open tickets: a ticket opened for a purchase that was never paid for pays and gives nothing.
 soak_fault_records="CreditedTransactions GachaHistory GiftBox Inventory MissionHistory PendingDraw PlayerProfile"
 soak_fault_records+=" Possessions QuestHistory ShopHistory StoreAccount TutorialProgress"
 
@@ -214,6 +215,15 @@ soak_fault_record() {
         done | awk '!seen[$2]++'
 }
 
+# What the player does at home after the restart, before the records are read, to meet what the journey left
+# unfinished: a purchase that the phone's store charged but the server did not credit is delivered once the gem
+# store is ready again, so a run of the shop opens it and closes it.
+soak_fault_return() {
+    case $(basename "$soak_fault_journey" .journey) in
+    shop) printf 'tap Bar/Gems\nwait "Gem Store"\nwait 5\ntap Window/Close\nwait gone "Gem Store"\nwait 1\n' ;;
+    esac
+}
+
 # soak_fault_script LINE PATH KIND: the script of one run; KIND "none" makes the baseline.
 soak_fault_script() {
     local arrival=$1 path=$2 kind=$3 last=0 index=0 line
@@ -241,6 +251,7 @@ on "Download" tap "OK"
 wait "TAP TO START"
 tap over "TAP TO START"
 wait scene Home
+$(soak_fault_return)
 records $soak_fault_records
 wait 1
 shot home.png
@@ -265,7 +276,7 @@ soak_fault_outcome() {
     message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
     soak_fault_snapshot() {
         awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt" |
-            sed -E 's/"time":"[^"]*"/"time":_/g'
+            sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/'
     }
     soak_fault_settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
     if [[ -z $message && $(soak_fault_settled "$folder") != "$(soak_fault_settled "$baseline")" ]]; then
@@ -285,7 +296,7 @@ soak_fault_outcome() {
 
 soak_faults() {
     say "Faults: each request of $(basename "$soak_fault_journey") failing in turn"
-    export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one
+    export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one soak_fault_return
     soak_fault_prefix=$(basename "$soak_fault_journey" .journey)-
     [[ $soak_fault_prefix != playthrough- ]] || soak_fault_prefix=
     export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix
