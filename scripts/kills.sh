@@ -5,12 +5,13 @@
 #                               PLAY is one of kill_plays, a quest when none is named
 
 # What a new player may be doing when the game is killed; each is played from the first start.
-kill_plays="quest introduction draw purchase skill-tree"
+kill_plays="quest introduction draw purchase skill-tree co-op"
 kill_kind=${kill_kind:-quest}
 
 # The first start and some play, as a new player goes them: a guest, the title and home, then a quest; or the
 # introduction from its battle to the name; or a single draw through the lever to its prize; or the first purchase in
-# the gem store; or the first step of a skill tree opened from the party.
+# the gem store; or the first step of a skill tree opened from the party; or a co-op battle with a partner, from the
+# lobby to the room's win.
 kill_play() {
     local journeys=$root/tests/journeys
     case $kill_kind in
@@ -26,6 +27,7 @@ kill_play() {
         head -n "$(grep -n -m 1 '^tap "Open"' "$journeys/skill-tree.journey" | cut -d : -f 1)" "$journeys/skill-tree.journey"
         echo 'wait 3'
         ;;
+    co-op) cat "$journeys/co-op-battle.journey" ;;
     esac
 }
 
@@ -39,6 +41,7 @@ kill_done() {
     draw) grep -q '^GachaHistory|.*"gachaCount":[1-9]' <<<"$records" ;;
     purchase) grep -q '^StoreAccount|.*"sales":\[{' <<<"$records" ;;
     skill-tree) grep -q '^Possessions|.*"skillTrees":\[{' <<<"$records" ;;
+    co-op) grep -q '^MultiClaims|' <<<"$records" ;;
     esac
 }
 
@@ -86,13 +89,14 @@ kill_records() {
     [[ -n $2 ]] || return 0
     sqlite3 "$1/server/players.sqlite" "SELECT name, json FROM documents WHERE player = $2 AND name IN
         ('PlayerProfile', 'Possessions', 'Inventory', 'QuestHistory', 'TutorialProgress', 'GachaHistory', 'PendingDraw',
-         'ShopHistory', 'StoreAccount', 'CreditedTransactions', 'MissionHistory') ORDER BY name"
+         'ShopHistory', 'StoreAccount', 'CreditedTransactions', 'MissionHistory', 'MultiClaims') ORDER BY name"
 }
 
-# kill_pilot FOLDER SCRIPT SEED: plays the script on the folder's data, as the process itself, so that it can be
-# killed; its log goes beside the script.
+# kill_pilot FOLDER SCRIPT SEED: plays the script on the folder's data, as the process itself and the leader of a
+# process group of its own, so that it can be killed with the partner that it may have started; its log goes beside
+# the script.
 kill_pilot() {
-    exec "$root/build/$soak_preset/bin/tamsel-pilot" "$1/$2.journey" --seed "$3" --data "$1/data" --shots "$1" \
+    exec setsid "$root/build/$soak_preset/bin/tamsel-pilot" "$1/$2.journey" --seed "$3" --data "$1/data" --shots "$1" \
         >"$1/$2.txt" 2>&1
 }
 
@@ -122,7 +126,7 @@ kill_one() {
         fi
     else
         sleep "$1"
-        kill -KILL "$pid" 2>/dev/null
+        kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     fi
     before=$(kill_player "$folder/data")
