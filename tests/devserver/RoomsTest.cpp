@@ -146,8 +146,37 @@ TEST_F(RoomsTest, AnAttackSentAgainCountsOnceAndTheLastBlowEndsTheBattleForAll) 
         const auto ranking = peer->Under<Message::RankingResponse>(NetWorkCommandId::Ranking).back();
         EXPECT_EQ(ranking.Players->at(0).UserId, 1) << "the host dealt more of what counted";
     }
-    Send(_guest, NetWorkCommandId::Attack, Hit("2_b", 10));
-    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u);
+}
+
+TEST_F(RoomsTest, RequestsOnTheirWayWhenTheBattleEndsAreAcknowledgedAndCountForNothing) {
+    OpenRoomOfTwo();
+    Message::LoseRequest lose;
+    lose.RequestId = "2_lose";
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    _rooms.Finish(_host->Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create).at(0).BattleId,
+                  MultiResultType::Win);
+    _rules.gems[2] = 15;
+    Message::ContinueRequest paid;
+    paid.RequestId = "2_paid";
+    Send(_guest, NetWorkCommandId::Continue, paid);
+    Send(_host, NetWorkCommandId::Attack, Hit("1_late", 10));
+    lose.RequestId = "1_lose";
+    Send(_host, NetWorkCommandId::Lose, lose);
+
+    for (const auto& peer : {_host, _guest}) {
+        EXPECT_TRUE(peer->Under<Message::ErrorResponse>(NetWorkCommandId::Error).empty()) << peer->Player();
+    }
+    const auto attack = _host->Under<Message::AttackResponse>(NetWorkCommandId::Attack);
+    ASSERT_EQ(attack.size(), 1u);
+    EXPECT_EQ(attack[0].RequestId, "1_late");
+    EXPECT_EQ(attack[0].Hp, 0);
+    EXPECT_TRUE(_guest->Under<Message::AttackResponse>(NetWorkCommandId::Attack).empty()) << "nobody else hears it";
+    EXPECT_EQ(_rooms.CountedAttacks(), 0);
+    EXPECT_EQ(_host->Under<Message::LoseResponse>(NetWorkCommandId::Lose).at(0).RequestId, "1_lose");
+    EXPECT_EQ(_guest->Under<Message::NoticeResponse>(NetWorkCommandId::Notice).size(), 1u)
+        << "only its own defeat before the end: the host's after it is no news";
+    EXPECT_EQ(_guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue).at(0).RequestId, "2_paid");
+    EXPECT_EQ(_rules.gems[2], 15) << "nothing is charged";
 }
 
 TEST_F(RoomsTest, RelaysGoToEveryoneAndRequestsOutsideARoomAreRefused) {

@@ -270,7 +270,14 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
         return Send(peer, NetWorkCommandId::Ranking, Write(RankingOf(*room)));
     case NetWorkCommandId::Lose: {
         const auto request = Read<Message::LoseRequest>(body);
-        if (room->result != MultiResultType::None || member->lost) {
+        if (room->result != MultiResultType::None) {
+            // The battle ended while the request was on its way: it is acknowledged, and nobody is told of it.
+            Message::LoseResponse late;
+            late.RequestId = request.RequestId;
+            late.OwnerId = owner;
+            return Send(peer, NetWorkCommandId::Lose, Write(late));
+        }
+        if (member->lost) {
             return Refuse(peer, "the party cannot be defeated now");
         }
         member->lost = true;
@@ -287,10 +294,16 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
     }
     case NetWorkCommandId::Continue: {
         const auto request = Read<Message::ContinueRequest>(body);
-        if (!member->lost || room->result != MultiResultType::None) {
+        Message::ContinueResponse answer;
+        answer.RequestId = request.RequestId;
+        answer.OwnerId = owner;
+        if (room->result != MultiResultType::None) {
+            // Too late to continue: the request is acknowledged and nothing is charged.
+            return Send(peer, NetWorkCommandId::Continue, Write(answer));
+        }
+        if (!member->lost) {
             return Refuse(peer, "there is nothing to continue");
         }
-        Message::ContinueResponse answer;
         if (request.Free) {
             if (_rules.Now() < member->continueFrom) {
                 return Refuse(peer, "the free continue is not due yet");
@@ -303,8 +316,6 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
             answer.Items = std::move(*left);
         }
         member->lost = false;
-        answer.RequestId = request.RequestId;
-        answer.OwnerId = owner;
         return Send(peer, NetWorkCommandId::Continue, Write(answer));
     }
     case NetWorkCommandId::Retire: {
@@ -451,7 +462,7 @@ void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) 
 void Rooms::Attack(Room& room, Member& member, std::string_view body) {
     const auto request = Read<Message::AttackRequest>(body);
     const std::shared_ptr<Peer> peer = member.peer;
-    if (request.Damage < 0 || member.lost || room.result != MultiResultType::None) {
+    if (request.Damage < 0 || member.lost) {
         return Refuse(peer, "that attack cannot count");
     }
     Message::AttackResponse attack;
@@ -460,10 +471,11 @@ void Rooms::Attack(Room& room, Member& member, std::string_view body) {
     attack.Damage = request.Damage;
     attack.Addition = request.Addition;
     attack.Mode = room.mode;
-    // A request that is sent again counts once: its answer is given again and nothing changes.
+    // A request that is sent again counts once: its answer is given again and nothing changes. So is an attack that
+    // was on its way when the battle ended: it is acknowledged, and counts for nothing.
     const std::string id = request.RequestId.value_or("");
     const bool isNew = id.empty() || std::ranges::find(room.countedRequests, id) == room.countedRequests.end();
-    if (isNew) {
+    if (isNew && room.result == MultiResultType::None) {
         room.countedRequests.push_back(id);
         const int64_t dealt = std::min<int64_t>(request.Damage, room.hp);
         room.hp -= dealt;
