@@ -86,6 +86,7 @@ ParamArgumentsPtr TeamBuildArguments(const MultiBattleDto& battle) {
 void MultiListController::WhenEnabled() {
     const TabList tab = _multiListData ? _multiListData->GetTabList() : TabList::MultiList;
     OnClose = nullptr;
+    _choosing = false;
     _multiListData = std::make_shared<MultiListData>();
     _multiListData->SetTabList(tab);
     _multiListData->SetSearchParam(std::make_shared<const MultiListRequest>());
@@ -156,7 +157,8 @@ Routine MultiListController::SearchMultiList() {
     const std::shared_ptr<const MultiListResponse> list = *answer;
     _multiListData->SetMultiListData(list);
     SetBusy(false);
-    if (!list || list->Battles.empty()) {
+    // The message speaks of the list: it is not shown over a result or a team that the lobby is giving way to.
+    if ((!list || list->Battles.empty()) && !_choosing) {
         Main().ShowError(NoRoomMessage, -1);
     }
 }
@@ -346,6 +348,11 @@ void MultiListController::DispawnUIs() {
 void MultiListController::SelectBattleId(int64_t battleId) {
     const MultiResultRequest request{battleId};
     SetBusy(true);
+    _choosing = true;
+    const auto stay = [this] {
+        _choosing = false;
+        SetBusy(false);
+    };
     const std::shared_ptr<const MultiListResponse> list = _multiListData->GetMultiListData();
     const MultiBattleDto* listed = nullptr;
     if (list) {
@@ -360,27 +367,27 @@ void MultiListController::SelectBattleId(int64_t battleId) {
         // A battle that the list does not show, such as the one that the player has just left, is asked for first:
         // only a finished one has a result to show, and a running one stays to be chosen from the list.
         Main().NetworkManager()->GetMultiBattleInfo(
-            battleId, Bind(this, [this, request](std::shared_ptr<MultiBattleResponse> answer) {
+            battleId, Bind(this, [this, request, stay](std::shared_ptr<MultiBattleResponse> answer) {
                 if (answer && answer->Battle && answer->Battle->Result != MultiResultType::None) {
                     StartRoutine(ShowResult(request));
                 } else {
-                    SetBusy(false);
+                    stay();
                 }
             }));
         return;
     }
     Main().NetworkManager()->GetMultiBattleInfo(
-        listed->BattleId, Bind(this, [this, request](std::shared_ptr<MultiBattleResponse> answer) {
+        listed->BattleId, Bind(this, [this, request, stay](std::shared_ptr<MultiBattleResponse> answer) {
             // An answer without its battle leaves the lobby as it is.
             if (!answer || !answer->Battle) {
-                SetBusy(false);
+                stay();
                 return;
             }
             const MultiBattleDto& battle = *answer->Battle;
             if (battle.Result == MultiResultType::None) {
                 OpenTeamBuild(battle);
             } else if (battle.Continue == MultiContinueType::None) {
-                SetBusy(false);
+                stay();
             } else {
                 StartRoutine(ShowResult(request));
             }

@@ -70,6 +70,8 @@ private:
     std::vector<Ref<DifficultyChoiceUI>> _difficultyChoiceUIs;
     std::vector<Ref<BattleChoiceUI>> _battleChoiceUIs;
     RoutineHandle _listLoad;
+    /// A chosen battle is being asked for: the lobby may give way to its result or to team building.
+    bool _choosing = false;
 };
 
 } // namespace Tamsel::Multi
