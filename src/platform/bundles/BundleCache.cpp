@@ -77,9 +77,29 @@ bool IsVersionCached(std::string_view url, const Hash128& hash) {
 }
 
 bool ClearCache() {
+    // The bundles are moved among the downloads at once, which every start empties, and removed on the cache's
+    // threads, so that the frame does not wait for the disk.
     std::error_code error;
-    fs::remove_all(cache->Bundles(), error);
-    return !error;
+    const fs::path bundles = cache->Bundles();
+    if (!fs::exists(bundles, error)) {
+        return !error;
+    }
+    const fs::path aside = NewDownloadFile();
+    fs::create_directories(aside.parent_path(), error);
+    fs::rename(bundles, aside, error);
+    if (error) {
+        error.clear();
+        fs::remove_all(bundles, error);
+        return !error;
+    }
+    cache->InBackground(
+        [aside] {
+            std::error_code ignored;
+            fs::remove_all(aside, ignored);
+            return nullptr;
+        },
+        [](const ArchivePtr&) {});
+    return true;
 }
 
 void Open(std::string_view url, const Hash128& hash, uint32_t crc, Opened done) {

@@ -1,8 +1,10 @@
+#include "engine/core/MainThread.h"
 #include "framework/media/MovieManager.h"
 #include "framework/persistence/FilePersistence.h"
 #include "framework/storage/LocalCache.h"
 #include "framework/storage/LocalFileManager.h"
 #include "framework/storage/StreamingAssetsExtracter.h"
+#include "platform/bundles/BundleCache.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
@@ -59,9 +61,30 @@ TEST_F(LocalStorageTest, ACacheResetSparesTheFrameworkAndFollowsNoLink) {
     fs::create_directory_symlink(outside.Path(), data / "link");
 
     LocalCache::DeleteAllCaches();
+    EXPECT_FALSE(Files::Exists(data / "Sounds/framework/BGM.acb")) << "what goes is gone at once";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "link")));
+    ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
     EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}), testing::ElementsAre(data / "framework"));
     EXPECT_TRUE(Files::Exists(data / "framework/token"));
     EXPECT_TRUE(Files::Exists(outside.Path() / "precious"));
+
+    // A removal cut short by a closed game goes with the next reset.
+    Files::Write(data / ".deleting-1234/Sounds/BGM.acb", "1");
+    LocalCache::DeleteAllCaches();
+    ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}), testing::ElementsAre(data / "framework"));
+}
+
+TEST_F(LocalStorageTest, AClearedBundleCacheIsEmptyAtOnceAndItsFilesGoOnAnotherThread) {
+    Platform::BundleCache::IsReady();
+    ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(10))) << "the cache's start is over";
+    const fs::path cache = data / "BundleCache";
+    Files::Write(cache / "bundles/a/b", "1");
+    EXPECT_TRUE(Platform::BundleCache::ClearCache());
+    EXPECT_FALSE(fs::exists(cache / "bundles"));
+    EXPECT_TRUE(Platform::BundleCache::ClearCache()) << "an empty cache is cleared too";
+    ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_TRUE(fs::is_empty(cache / "downloads")) << "nothing is left of the bundles";
 }
 
 TEST_F(LocalStorageTest, ExtractionReplacesNothingAndGoesOnAfterAFailure) {
