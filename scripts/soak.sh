@@ -217,10 +217,11 @@ soak_fault_record() {
 
 # What the player does at home after the restart, before the records are read, to meet what the journey left
 # unfinished: a purchase that the phone's store charged but the server did not credit is delivered once the gem
-# store is ready again, so a run of the shop opens it and closes it.
+# store is ready again, so a run of the shop opens it; the game then says that it returns to the title, to read the
+# player's purses anew.
 soak_fault_return() {
     case $(basename "$soak_fault_journey" .journey) in
-    shop) printf 'tap Bar/Gems\nwait "Gem Store"\nwait 5\ntap Window/Close\nwait gone "Gem Store"\nwait 1\n' ;;
+    shop) printf 'tap Bar/Gems\nwait "Gem Store"\nwait 5\n' ;;
     esac
 }
 
@@ -251,7 +252,15 @@ on "Download" tap "OK"
 wait "TAP TO START"
 tap over "TAP TO START"
 wait scene Home
-$(soak_fault_return)
+END
+    # The records at home are read after the way back, when there is one; it may end elsewhere.
+    if [[ -n $(soak_fault_return) ]]; then
+        soak_fault_return
+        echo "records $soak_fault_records"
+        echo "shot back.png"
+        return
+    fi
+    cat <<END
 records $soak_fault_records
 wait 1
 shot home.png
