@@ -8,6 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) try {
     Tamsel::LaunchOptions options{.data = Platform::Directories::UserProfile()};
     CLI::App command("Tamsel: link the panels, wake the isles.");
@@ -28,6 +32,12 @@ int main(int argc, char** argv) try {
                     "Every so many seconds, how many frames the window showed and how long they took")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(command, argc, argv);
+
+#if defined(__GLIBC__)
+    // A picture's pixels go back to the system when they are freed. Otherwise the allocator, once it has seen a large
+    // block freed, keeps blocks up to that size in its heap, where the screens that follow leave them scattered.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
     // The sound device opens while the window and its context do, which take about as long.
     Engine::Audio::StartOpeningDevice();

@@ -19,7 +19,8 @@ std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root)
 /// nor those that first draw them wait long. The share goes by pixels, not by the clock. In a window a frame takes only
 /// what the threads have finished and queues it for upload to the device; elsewhere it waits for its share, so that a
 /// run takes the same frames on every machine. It ends after every such routine started before it. What is decoded
-/// stays with its texture for as long as that lives; a texture let go meanwhile takes its decoding with it.
+/// stays with its texture for as long as that lives, or until the texture store lets go of it once no screen draws it
+/// after a scene has gone; a texture let go meanwhile takes its decoding with it.
 Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int64_t pixelsPerFrame = 1 << 20);
 
 } // namespace Engine

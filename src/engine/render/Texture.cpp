@@ -55,10 +55,11 @@ const Texture& Texture::White() {
 
 const Bitmap& Texture::Pixels() const {
     if (IsPacked()) {
-        std::optional<Bitmap> decoded =
-            _decoding ? std::exchange(_decoding, {})->Take() : Bitmap::FromPng(std::exchange(_png, {}));
+        // The file is kept, a small share of the decoded size, so that the pixels can be given back.
+        std::optional<Bitmap> decoded = _decoding ? std::exchange(_decoding, {})->Take() : Bitmap::FromPng(_png);
         if (!decoded) {
             Log::Warning("The picture {} is damaged and is left out", AssetName());
+            _png.clear();
         }
         _pixels = std::move(decoded).value_or(Bitmap({1, 1}));
     }
@@ -66,14 +67,22 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::DecodeInBackground() const {
-    if (!_png.empty()) {
-        _decoding = std::make_shared<DecodeJob>(std::exchange(_png, {}));
+    if (IsPacked() && !_decoding) {
+        _decoding = std::make_shared<DecodeJob>(_png);
         DecodeThreads::Queue(_decoding);
     }
 }
 
 bool Texture::IsDecoded() const {
-    return _png.empty() && (!_decoding || _decoding->IsFinished());
+    return !IsPacked() || (_decoding && _decoding->IsFinished());
+}
+
+bool Texture::GiveBackPixels() const {
+    if (_png.empty() || _pixels.IsEmpty()) {
+        return false;
+    }
+    _pixels = {};
+    return true;
 }
 
 void Texture::SetPixels(Bitmap pixels) {

@@ -33,15 +33,19 @@ public:
     /// decoded here, or, when a decoding thread has begun it, waited for.
     const Bitmap& Pixels() const;
 
-    /// Whether the picture is still a PNG file, to be decoded by the first Pixels(): by its first drawing at the
-    /// latest. It stays so while a thread decodes it, until Pixels() takes what the thread made.
-    bool IsPacked() const { return !_png.empty() || _decoding; }
+    /// Whether the picture is a PNG file that is not decoded, to be decoded by the next Pixels(): by its next drawing
+    /// at the latest. It stays so while a thread decodes it, until Pixels() takes what the thread made.
+    bool IsPacked() const { return _pixels.IsEmpty() && (!_png.empty() || _decoding); }
 
     /// Hands a packed picture to the engine's decoding threads, once. Main thread only, as is all else here.
     void DecodeInBackground() const;
 
     /// Whether Pixels() would neither decode nor wait.
     bool IsDecoded() const;
+
+    /// Lets go of the decoded pixels of a picture that came as a PNG file, which it keeps: the next Pixels() decodes it
+    /// again. False, and nothing changes, for one that was made from pixels, was given new ones, or is packed.
+    bool GiveBackPixels() const;
 
     /// Replaces the picture, as for each frame of a movie.
     void SetPixels(Bitmap pixels);

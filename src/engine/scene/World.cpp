@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/NodeCopier.h"
+#include "engine/scene/ScenesGone.h"
 
 #include <algorithm>
 
@@ -9,8 +11,13 @@ namespace Engine {
 namespace {
 
 World* current = nullptr;
+PerRun<int> scenesGone;
 
 } // namespace
+
+int Scenes::GoneSoFar() {
+    return *scenesGone;
+}
 
 void Destroy(const Ref<Node>& node) {
     if (node && node->IsInTemplate()) {
@@ -219,6 +226,7 @@ void World::DestroyNow(Node& node) {
         const auto place = std::ranges::find(_scenes, &node, &std::unique_ptr<Node>::get);
         const std::unique_ptr<Node> detached = std::move(*place);
         _scenes.erase(place);
+        ++*scenesGone;
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ScenesGone.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <deque>
 
@@ -36,6 +41,8 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::BeginFrame() {
+    ++_frame;
+    LetGoOfWhatScenesLeft();
     // An atlas that has been filled by pictures drawn over many frames holds many that are drawn no more: it is started
     // afresh at its size, with what is drawn from then on. One that ran full soon after its start holds too little for
     // the screens of the moment, and is made larger at once, since what did not fit went to textures of its own, a draw
@@ -80,8 +87,44 @@ void TextureStore::PlaceQueued() {
     }
 }
 
+void TextureStore::LetGoOfWhatScenesLeft() {
+    if (const int gone = Scenes::GoneSoFar(); gone != _scenesGone) {
+        // Another scene that goes puts it off: what the screen before it drew may be drawn again meanwhile.
+        _scenesGone = gone;
+        _sceneWent = _frame;
+        _letGoAt = _frame + FramesToKeepAfterAScene;
+    }
+    if (_letGoAt != _frame) {
+        return;
+    }
+    _letGoAt.reset();
+    bool gaveBack = false;
+    for (Entry& entry : _entries) {
+        const auto* texture = static_cast<const Texture*>(entry.texture.Target());
+        if (!texture || entry.drawn >= _sceneWent || texture->IsTarget() || texture->_version != 0) {
+            continue;
+        }
+        // A place in the atlas is kept, since it costs nothing until the atlas is started afresh; a texture of its
+        // own is freed. The pixels are decoded again only if the picture is drawn where it has no place yet.
+        for (TexturePlace& place : entry.levels) {
+            if (place.texture != NoTexture && place.texture != _atlas) {
+                _device.DestroyTexture(place.texture);
+                place = {};
+            }
+        }
+        gaveBack = texture->GiveBackPixels() || gaveBack;
+    }
+#if defined(__GLIBC__)
+    // The allocator keeps what is freed in the middle of its heap, large pictures included, until it is asked.
+    if (gaveBack) {
+        malloc_trim(0);
+    }
+#endif
+}
+
 TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) {
     Entry& entry = EntryOf(texture);
+    entry.drawn = _frame;
     if (entry.version != texture._version) {
         Refresh(entry, texture);
     }

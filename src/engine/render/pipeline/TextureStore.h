@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/pipeline/GraphicsDevice.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Texture;
@@ -22,7 +24,8 @@ struct TexturePlace {
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
 /// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping. The atlas is
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
-/// the screens of the moment need more than it holds.
+/// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
+/// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -36,9 +39,14 @@ public:
     /// About what a frame of the software renderer uploads in a few milliseconds.
     static constexpr int64_t UploadPixelsPerFrame = int64_t{1} << 19;
 
-    /// Frees what belonged to destroyed textures, and starts the atlas afresh, or larger, if it has run full. Then it
-    /// places the queued uploads, up to UploadPixelsPerFrame and at least one.
+    /// Frees what belonged to destroyed textures, starts the atlas afresh, or larger, if it has run full, and lets go
+    /// of what the screens that have gone left behind. Then it places the queued uploads, up to UploadPixelsPerFrame
+    /// and at least one.
     void BeginFrame();
+
+    /// In frames: how long after a scene has gone the pictures that were not drawn since are let go, so that a screen
+    /// that follows has drawn what it shares with the one before.
+    static constexpr int FramesToKeepAfterAScene = 10;
 
     /// 0 by 0 while there is no atlas.
     Vec2i AtlasSize() const { return _atlasSize; }
@@ -55,6 +63,9 @@ private:
         Vec2i size;
         bool repeats = false;
         std::array<TexturePlace, LevelCount> levels;
+
+        /// The store's frame in which it was last drawn.
+        int drawn = 0;
     };
 
     /// A stretch of the atlas's columns, from `left` and `width` wide, that is filled from the top down to `bottom`.
@@ -75,6 +86,7 @@ private:
     void ResetAtlas(Vec2i size);
     void PlaceQueued();
     bool IsPlacedWhole(const Texture& texture) const;
+    void LetGoOfWhatScenesLeft();
 
     GraphicsDevice& _device;
     std::vector<Entry> _entries;
@@ -84,6 +96,13 @@ private:
     std::vector<Skyline> _skyline;
     bool _atlasIsFull = false;
     int _atlasAge = 0;
+
+    int _frame = 0;
+    int _scenesGone = 0;
+
+    /// When the last scene went, and when what it left is let go; no frame when nothing is to be.
+    int _sceneWent = 0;
+    std::optional<int> _letGoAt;
 };
 
 } // namespace Engine

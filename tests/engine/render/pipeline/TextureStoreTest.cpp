@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/TextureStore.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -117,6 +119,48 @@ TEST_F(TextureStoreTest, PicturesOfManySizesFillTheRoomBesideTallerOnes) {
         EXPECT_EQ(texture, AtlasTexture());
     }
     EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
+}
+
+TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAndOwnTexture) {
+    Scenes::SetSource([](const std::string& name) {
+        auto scene = std::make_shared<Template>();
+        scene->AddRoot(name);
+        return scene;
+    });
+    Scenes::Load("Before", Scenes::LoadMode::Alone);
+    Step();
+    const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
+    const std::shared_ptr<Texture> large = packed({700, 700}), small = packed({100, 100}), shared = packed({90, 90});
+    const auto drawAll = [&] {
+        _store.BeginFrame();
+        for (const auto& picture : {large, small, shared}) {
+            _store.Locate(*picture);
+        }
+    };
+    drawAll();
+    const TexturePlace inAtlas = _store.Locate(*small);
+    ASSERT_EQ(inAtlas.texture, AtlasTexture());
+    ASSERT_EQ(_device.sizes.size(), 2u) << "the atlas and the large picture's own";
+
+    // Only the shared picture is drawn after the scene has gone.
+    Scenes::Load("After", Scenes::LoadMode::Alone);
+    Step();
+    for (int frame = 1; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
+        EXPECT_FALSE(large->IsPacked() || small->IsPacked()) << "let go of too soon, at frame " << frame;
+        _store.BeginFrame();
+        _store.Locate(*shared);
+    }
+    _store.BeginFrame();
+    EXPECT_TRUE(large->IsPacked() && small->IsPacked());
+    EXPECT_FALSE(shared->IsPacked());
+    EXPECT_EQ(_device.sizes.size(), 1u) << "the large picture's texture is freed, the atlas kept";
+
+    // A place in the atlas still holds; a picture that had a texture of its own is decoded and placed again.
+    EXPECT_EQ(_store.Locate(*small).texture, inAtlas.texture);
+    EXPECT_TRUE(small->IsPacked());
+    const TexturePlace again = _store.Locate(*large);
+    EXPECT_FALSE(large->IsPacked());
+    EXPECT_EQ(_device.sizes.at(again.texture), Vec2i(700, 700));
 }
 
 } // namespace
