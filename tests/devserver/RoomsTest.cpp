@@ -103,6 +103,11 @@ protected:
         return attack;
     }
 
+    Message::RankingResponse RankingOf(const std::shared_ptr<RecordingPeer>& peer) {
+        Send(peer, NetWorkCommandId::Ranking, Message::RankingRequest{});
+        return peer->Under<Message::RankingResponse>(NetWorkCommandId::Ranking).back();
+    }
+
     FixedRules _rules;
     Rooms _rooms{_rules};
     std::shared_ptr<RecordingPeer> _host = std::make_shared<RecordingPeer>(1, 0);
@@ -177,6 +182,35 @@ TEST_F(RoomsTest, RequestsOnTheirWayWhenTheBattleEndsAreAcknowledgedAndCountForN
         << "only its own defeat before the end: the host's after it is no news";
     EXPECT_EQ(_guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue).at(0).RequestId, "2_paid");
     EXPECT_EQ(_rules.gems[2], 15) << "nothing is charged";
+}
+
+TEST_F(RoomsTest, AMemberWhoseConnectionBrokeJoinsAgainAsHeLeftButAFallenOneDoesNot) {
+    const int64_t battle = OpenRoomOfTwo();
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_a", 300));
+    Message::JoinRequest join;
+    join.RequestId = "2_again";
+    Send(_guest, NetWorkCommandId::Join, join);
+    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "still connected";
+
+    _rooms.Ended(_guest);
+    const auto back = std::make_shared<RecordingPeer>(2, battle);
+    _rooms.Opened(back);
+    Send(back, NetWorkCommandId::Join, join);
+    EXPECT_TRUE(back->Under<Message::ErrorResponse>(NetWorkCommandId::Error).empty());
+    EXPECT_EQ(back->Under<Battle::MultiBattleStartParam>(NetWorkCommandId::Start).at(0).RequestId, "2_again");
+    EXPECT_EQ(back->Under<Message::SyncResponse>(NetWorkCommandId::Sync).at(0).Hp, 700);
+    EXPECT_EQ(_rooms.Find(battle)->members.size(), 2u) << "one member still";
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 100));
+    EXPECT_EQ(back->Under<Message::AttackResponse>(NetWorkCommandId::Attack).at(0).Hp, 600) << "he hears the room";
+    EXPECT_EQ(RankingOf(back).Players->at(0).TotalDamage, 300) << "what he dealt stays his";
+
+    Message::LoseRequest lose;
+    lose.RequestId = "2_lose";
+    Send(back, NetWorkCommandId::Lose, lose);
+    _rooms.Ended(back);
+    const auto fallen = std::make_shared<RecordingPeer>(2, battle);
+    Send(fallen, NetWorkCommandId::Join, join);
+    EXPECT_EQ(fallen->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "his continue waits";
 }
 
 TEST_F(RoomsTest, RelaysGoToEveryoneAndRequestsOutsideARoomAreRefused) {

@@ -404,6 +404,10 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     }
     Room& room = found->second;
     Settle(room);
+    if (Member* member = room.MemberOf(peer->Player());
+        member && room.result == MultiResultType::None && !member->retired && !member->lost && !member->peer) {
+        return Rejoin(room, *member, peer, request);
+    }
     if (room.result != MultiResultType::None || room.MemberOf(peer->Player()) ||
         static_cast<int>(room.members.size()) >= MaxMembers) {
         return Refuse(peer, "the room cannot be joined");
@@ -425,6 +429,28 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     joined.FavoriteCharaId = joiner.entry.favourite.Id;
     joined.FavoriteDressId = static_cast<uint8_t>(joiner.entry.favourite.DressId);
     Broadcast(room, NetWorkCommandId::Join, Write(joined));
+    Message::SyncResponse sync;
+    sync.SequenceId = room.sequence;
+    sync.Mode = room.mode;
+    sync.Hp = room.hp;
+    Send(peer, NetWorkCommandId::Sync, Write(sync));
+}
+
+// A member whose connection broke in the battle comes back as he left, with his party and what he has dealt; a fallen
+// one comes back through Interrupt instead, to his continue.
+void Rooms::Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer, const Message::JoinRequest& request) {
+    member.peer = peer;
+    _peerRooms[peer.get()] = room.battleId;
+    Battle::MultiBattleStartParam start = StartOf(room, member);
+    start.RequestId = request.RequestId;
+    Send(peer, NetWorkCommandId::Start, Write(start));
+    Message::JoinResponse joined;
+    joined.OwnerId = member.player;
+    joined.JoinUserId = member.player;
+    joined.JoinUserName = member.entry.name;
+    joined.FavoriteCharaId = member.entry.favourite.Id;
+    joined.FavoriteDressId = static_cast<uint8_t>(member.entry.favourite.DressId);
+    Send(peer, NetWorkCommandId::Join, Write(joined));
     Message::SyncResponse sync;
     sync.SequenceId = room.sequence;
     sync.Mode = room.mode;

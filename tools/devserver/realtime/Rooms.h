@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/realtime/BattleParams.h"
+#include "api/realtime/Requests.h"
 #include "devserver/realtime/RealtimeServer.h"
 #include "masterdata/enums/MultiEnums.h"
 
@@ -150,6 +151,7 @@ private:
     void Create(const std::shared_ptr<Peer>& peer, std::string_view body);
     void Join(const std::shared_ptr<Peer>& peer, std::string_view body);
     void Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer, const Message::JoinRequest& request);
     void Attack(Room& room, Member& member, std::string_view body);
     void Settle(Room& room);
     void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
