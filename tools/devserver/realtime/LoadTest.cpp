@@ -143,6 +143,9 @@ public:
 
     /// Attacks that came after the battle's end, which the server refuses.
     std::atomic<int64_t> refused = 0;
+
+    /// Attacks on their way when the battle ended, acknowledged after its result and counted for nothing.
+    std::atomic<int64_t> late = 0;
     std::vector<double> roundTrips;
 
 private:
@@ -163,6 +166,9 @@ private:
                             std::chrono::duration<double, std::milli>(Clock::now() - found->second).count());
                         _pending.erase(found);
                         ++acknowledged;
+                        if (_won || _lost) {
+                            ++late;
+                        }
                     }
                 }
             } else if (frame.CommandId == NetWorkCommandId::Error) {
@@ -279,15 +285,15 @@ double LoadReport::Percentile(double share) const {
 
 bool LoadReport::IsSound() const {
     return roomsOpened == roomsWon && attacksSent == attacksAcknowledged + attacksRefused &&
-           strayAcknowledgements == 0 && attacksCounted == attacksAcknowledged;
+           strayAcknowledgements == 0 && attacksCounted == attacksAcknowledged - attacksLate;
 }
 
 std::string LoadReport::Describe() const {
-    return fmt::format("{} clients, {} of {} rooms won in {:.0f} s; attacks: {} sent, {} acknowledged, {} counted, {} "
-                       "refused after the end, {} stray; round trip {:.2f} ms at the median, {:.2f} ms at the 99th "
-                       "percentile",
-                       clients, roomsWon, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksCounted,
-                       attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99));
+    return fmt::format("{} clients, {} of {} rooms won in {:.0f} s; attacks: {} sent, {} acknowledged ({} after the "
+                       "end), {} counted, {} refused after the end, {} stray; round trip {:.2f} ms at the median, "
+                       "{:.2f} ms at the 99th percentile",
+                       clients, roomsWon, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksLate,
+                       attacksCounted, attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99));
 }
 
 LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
@@ -324,6 +330,7 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
             report.attacksAcknowledged += client->acknowledged;
             report.strayAcknowledgements += client->stray;
             report.attacksRefused += client->refused;
+            report.attacksLate += client->late;
             report.roundTrips.insert(report.roundTrips.end(), client->roundTrips.begin(), client->roundTrips.end());
         }
     }

@@ -35,6 +35,9 @@ struct LoadReport {
     /// Sent after the battle had ended, and refused by the server.
     int64_t attacksRefused = 0;
 
+    /// On their way when the battle ended: acknowledged after the result, and counted for nothing.
+    int64_t attacksLate = 0;
+
     /// What the server counted over the run.
     int64_t attacksCounted = 0;
     double seconds = 0;
