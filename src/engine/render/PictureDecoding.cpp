@@ -3,7 +3,6 @@
 #include "engine/core/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DecodeThreads.h"
-#include "engine/render/pipeline/TextureStore.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -143,9 +142,6 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
             continue;
         }
         static_cast<void>(picture->Pixels());
-        if (isRealTime) {
-            QueueUpload(picture);
-        }
         takenThisFrame += pixels;
         ++next;
     }

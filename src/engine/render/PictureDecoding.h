@@ -17,10 +17,11 @@ std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root)
 /// Decodes `pictures` on the engine's decoding threads, all handed to them at once, and takes them in, in their
 /// order, about `pixelsPerFrame` pixels a frame and at least one picture, so that neither the frames that take them
 /// nor those that first draw them wait long. The share goes by pixels, not by the clock. In a window a frame takes only
-/// what the threads have finished and queues it for upload to the device; elsewhere it waits for its share, so that a
-/// run takes the same frames on every machine. It ends after every such routine started before it. What is decoded
-/// stays with its texture for as long as that lives, or until the texture store lets go of it once no screen draws it
-/// after a scene has gone; a texture let go meanwhile takes its decoding with it.
+/// what the threads have finished; elsewhere it waits for its share, so that a run takes the same frames on every
+/// machine. It ends after every such routine started before it. What is decoded stays with its texture for as long as
+/// that lives, or until the texture store lets go of it once no screen draws it after a scene has gone, and is uploaded
+/// to the device when the texture is first drawn. A routine that is stopped lets go of its pictures, and a picture let
+/// go leaves its decoding to end alone.
 Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int64_t pixelsPerFrame = 1 << 20);
 
 } // namespace Engine

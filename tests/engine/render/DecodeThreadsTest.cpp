@@ -1,9 +1,6 @@
 #include "engine/render/DecodeThreads.h"
 #include "engine/render/PictureDecoding.h"
-#include "engine/render/pipeline/TextureStore.h"
 #include "support/EngineTest.h"
-
-#include <map>
 
 namespace Engine {
 namespace {
@@ -13,29 +10,6 @@ std::shared_ptr<const Texture> Packed(int side, uint8_t shade = 255) {
     const Pixel pixel{shade, 0, 0, 255};
     return Texture::FromPng(Bitmap(Vec2i(side), pixel).ToPng(), Vec2i(side));
 }
-
-/// Keeps the size of every texture made on it, and which of them were uploaded.
-class RecordingDevice final : public GraphicsDevice {
-public:
-    TextureId CreateTexture(Vec2i size, bool) override {
-        sizes[++_last] = size;
-        return _last;
-    }
-    TextureId CreateTarget(Vec2i size) override { return CreateTexture(size, false); }
-    void Upload(TextureId texture, Vec2i, const Bitmap& pixels) override {
-        EXPECT_TRUE(sizes.contains(texture));
-        uploads.push_back(pixels.Size());
-    }
-    void DestroyTexture(TextureId texture) override { sizes.erase(texture); }
-    void Draw(const Frame&) override {}
-    Bitmap ReadScreen(const PixelRect& area) override { return Bitmap(area.size); }
-
-    std::map<TextureId, Vec2i> sizes;
-    std::vector<Vec2i> uploads;
-
-private:
-    TextureId _last = NoTexture;
-};
 
 using DecodeThreadsTest = Testing::EngineTest;
 
@@ -98,9 +72,9 @@ TEST_F(DecodeThreadsTest, PicturesLetGoOrReplacedWhileTheirThreadsDecodeThemLeav
     EXPECT_EQ(kept[1]->Pixels().Size(), Vec2i(300));
 }
 
-TEST_F(DecodeThreadsTest, InAWindowPicturesComeInTheirOrderAsTheThreadsFinishAndAreUploadedAShareAFrame) {
+TEST_F(DecodeThreadsTest, InAWindowPicturesComeInTheirOrderAsTheThreadsFinishThem) {
     DecodeThreads::SetRealTime(true);
-    const int side = 256; // Eight of them make the upload's share, and nine fill the smallest atlas.
+    const int side = 256;
     std::vector<std::shared_ptr<const Texture>> pictures;
     for (int index = 0; index < 10; ++index) {
         pictures.push_back(Packed(side, static_cast<uint8_t>(index)));
@@ -122,24 +96,6 @@ TEST_F(DecodeThreadsTest, InAWindowPicturesComeInTheirOrderAsTheThreadsFinishAnd
         EXPECT_EQ(marks.find("Pd"), std::string::npos) << marks << ": one came before an earlier one";
     }
     EXPECT_EQ(seen.back(), std::string(10, 'd'));
-
-    // One let go before the drawing is not uploaded; the others go up eight a frame.
-    pictures[1].reset();
-    RecordingDevice device;
-    TextureStore store(device);
-    store.BeginFrame();
-    EXPECT_EQ(device.uploads.size(), 8u);
-    store.BeginFrame();
-    EXPECT_EQ(device.uploads.size(), 9u);
-    store.BeginFrame();
-    EXPECT_EQ(device.uploads.size(), 9u);
-    // Drawing them then finds them in place.
-    for (const auto& picture : pictures) {
-        if (picture) {
-            store.Locate(*picture);
-        }
-    }
-    EXPECT_EQ(device.uploads.size(), 9u);
 }
 
 TEST_F(DecodeThreadsTest, DecodingRoutinesEndInTheOrderInWhichTheyStarted) {

@@ -1,14 +1,11 @@
 #include "engine/render/pipeline/TextureStore.h"
 
-#include "engine/core/PerRun.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ScenesGone.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include <deque>
 
 namespace Engine {
 namespace {
@@ -21,13 +18,7 @@ constexpr int ShortestAtlasLife = 60;
 /// Bilinear filtering misses no texel up to this.
 constexpr float MostTexelsPerPixel = 2.05f;
 
-PerRun<std::deque<std::weak_ptr<const Texture>>> queuedUploads;
-
 } // namespace
-
-void QueueUpload(const std::shared_ptr<const Texture>& texture) {
-    queuedUploads->push_back(texture);
-}
 
 TextureStore::TextureStore(GraphicsDevice& device) : _device(device) {}
 
@@ -65,25 +56,6 @@ void TextureStore::BeginFrame() {
         const Vec2i larger = _atlasSize.x == _atlasSize.y ? Vec2i(_atlasSize.x * 2, _atlasSize.y)
                                                           : Vec2i(_atlasSize.x, _atlasSize.y * 2);
         ResetAtlas(grows ? larger : _atlasSize);
-    }
-    PlaceQueued();
-}
-
-void TextureStore::PlaceQueued() {
-    // Placed whole, as most pictures are drawn; one drawn smaller gets its reduced copy when it is drawn.
-    std::deque<std::weak_ptr<const Texture>>& queue = *queuedUploads;
-    int64_t placed = 0;
-    while (!queue.empty()) {
-        const std::shared_ptr<const Texture> texture = queue.front().lock();
-        if (texture && !texture->IsTarget() && texture->IsDecoded() && !IsPlacedWhole(*texture)) {
-            const int64_t pixels = int64_t{texture->Size().x} * texture->Size().y;
-            if (placed > 0 && placed + pixels > UploadPixelsPerFrame) {
-                return;
-            }
-            Locate(*texture);
-            placed += pixels;
-        }
-        queue.pop_front();
     }
 }
 
@@ -138,12 +110,6 @@ TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) 
         place = Place(texture, level);
     }
     return place;
-}
-
-bool TextureStore::IsPlacedWhole(const Texture& texture) const {
-    const size_t slot = texture._storeSlot;
-    return slot < _entries.size() && _entries[slot].texture.Target() == &texture &&
-           _entries[slot].version == texture._version && _entries[slot].levels[0].texture != NoTexture;
 }
 
 TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {

@@ -9,11 +9,6 @@ namespace Engine {
 
 class Texture;
 
-/// Asks the texture stores to place a picture that has just been decoded before anything draws it: at the start of a
-/// coming frame's drawing, a share of pixels a frame, in the order of asking. It is held weakly, and one that has gone
-/// by then is left out.
-void QueueUpload(const std::shared_ptr<const Texture>& texture);
-
 /// Where a picture lies on the device: its coordinate uv is at `offset + uv * extent`.
 struct TexturePlace {
     TextureId texture = NoTexture;
@@ -36,12 +31,8 @@ public:
     static constexpr int SmallestAtlasSide = 1024;
     static constexpr int LargestAtlasSide = 4096;
 
-    /// About what a frame of the software renderer uploads in a few milliseconds.
-    static constexpr int64_t UploadPixelsPerFrame = int64_t{1} << 19;
-
     /// Frees what belonged to destroyed textures, starts the atlas afresh, or larger, if it has run full, and lets go
-    /// of what the screens that have gone left behind. Then it places the queued uploads, up to UploadPixelsPerFrame
-    /// and at least one.
+    /// of what the screens that have gone left behind.
     void BeginFrame();
 
     /// In frames: how long after a scene has gone the pictures that were not drawn since are let go, so that a screen
@@ -84,8 +75,6 @@ private:
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);
     void ResetAtlas(Vec2i size);
-    void PlaceQueued();
-    bool IsPlacedWhole(const Texture& texture) const;
     void LetGoOfWhatScenesLeft();
 
     GraphicsDevice& _device;
