@@ -149,6 +149,7 @@ import report
 run = report.Run(out)
 steps, opened = run.steps, run.opened
 phase = run.phase
+phase("the confirmation to the lever", steps["click yes"], steps["lever begins"])
 phase("the lever to the prize window", steps["lever begins"], steps["draw ends"])
 phase("the lever's release and first reveal", steps["release"] - 1, steps["release"] + 3)
 PYTHON

@@ -3,7 +3,8 @@ second (log.txt), told for a stretch of the run."""
 import re
 
 REPORT = re.compile(r"frames at (\d+) s: (\d+) in ([\d.]+) s, ([\d.]+) a second; ([\d.]+) ms apart at most; "
-                    r"work ([\d.]+) ms a frame, ([\d.]+) ms at most")
+                    r"work ([\d.]+) ms a frame, ([\d.]+) ms at most"
+                    r"(?:; its thread's processor time ([\d.]+) ms a frame, ([\d.]+) ms at most)?")
 
 
 class Run:
@@ -14,7 +15,8 @@ class Run:
             self.steps.setdefault(what, float(at))
         # The window counts its seconds from its opening, which is the step "window".
         self.opened = self.steps["window"]
-        self.rows = [[float(x) for x in m.groups()] for m in map(REPORT.match, open(f"{out}/log.txt")) if m]
+        self.rows = [[float(x) if x else None for x in m.groups()] for m in map(REPORT.match, open(f"{out}/log.txt"))
+                     if m]
 
     def phase(self, name, begin, end, whole=False):
         """Prints the frames of the seconds reported between begin and end, in seconds of the steps' clock. The window
@@ -26,4 +28,6 @@ class Run:
         print(f"{name}: {frames:.0f} frames in {seconds:.1f} s, {frames / seconds:.1f} a second, the slowest second "
               f"{min(r[3] for r in chosen):.1f}; frames {max(r[4] for r in chosen):.0f} ms apart at most, "
               f"{sum(r[4] > 50 for r in chosen)} of {len(chosen)} seconds with a gap over 50 ms; the game's work "
-              f"{sum(r[5] * r[1] for r in chosen) / frames:.1f} ms a frame, {max(r[6] for r in chosen):.0f} ms at most")
+              f"{sum(r[5] * r[1] for r in chosen) / frames:.1f} ms a frame, {max(r[6] for r in chosen):.0f} ms at most"
+              + (f", of its thread's processor time {sum(r[7] * r[1] for r in chosen) / frames:.1f} ms a frame, "
+                 f"{max(r[8] for r in chosen):.0f} ms at most" if all(r[7] is not None for r in chosen) else ""))

@@ -13,6 +13,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <SDL.h>
+#include <ctime>
 
 namespace Engine {
 namespace {
@@ -112,8 +113,8 @@ public:
 
     explicit FrameReport(float seconds) : _seconds(seconds) {}
 
-    /// A frame has been shown after `work` of the game's own.
-    void Shown(Seconds work) {
+    /// A frame has been shown after `work` of the game's own, of which its thread ran for `processor`.
+    void Shown(Seconds work, Seconds processor) {
         if (_seconds <= 0) {
             return;
         }
@@ -127,6 +128,8 @@ public:
         ++_frames;
         _work += work;
         _longestWork = std::max(_longestWork, work);
+        _processor += processor;
+        _longestProcessor = std::max(_longestProcessor, processor);
         const Seconds passed = now - _start;
         if (passed.count() < _seconds || _frames < 2) {
             return;
@@ -135,12 +138,13 @@ public:
         const double shown = _frames - 1;
         fmt::print(stderr,
                    "frames at {:.0f} s: {:.0f} in {:.2f} s, {:.1f} a second; {:.1f} ms apart at most; work {:.1f} ms a "
-                   "frame, {:.1f} ms at most\n",
+                   "frame, {:.1f} ms at most; its thread's processor time {:.1f} ms a frame, {:.1f} ms at most\n",
                    Seconds(now - _opened).count(), shown, passed.count(), shown / passed.count(),
-                   _longestGap.count() * 1000, _work.count() * 1000 / _frames, _longestWork.count() * 1000);
+                   _longestGap.count() * 1000, _work.count() * 1000 / _frames, _longestWork.count() * 1000,
+                   _processor.count() * 1000 / _frames, _longestProcessor.count() * 1000);
         _start = now;
         _frames = 1;
-        _work = _longestWork = _longestGap = Seconds(0);
+        _work = _longestWork = _longestGap = _processor = _longestProcessor = Seconds(0);
     }
 
 private:
@@ -152,7 +156,16 @@ private:
     Seconds _work{0};
     Seconds _longestWork{0};
     Seconds _longestGap{0};
+    Seconds _processor{0};
+    Seconds _longestProcessor{0};
 };
+
+/// The processor time of the calling thread, which leaves out the moments when other programs had its core.
+std::chrono::duration<double> ThreadProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 } // namespace
 
@@ -226,12 +239,13 @@ void WindowHost::Run(Runtime& runtime) {
     while (!Runtime::QuitRequested()) {
         const float seconds = pacer.WaitForFrame();
         const FrameReport::Clock::time_point start = FrameReport::Clock::now();
+        const FrameReport::Seconds processorAtStart = ThreadProcessorTime();
         input.Pump();
         runtime.Tick(seconds);
         _window->FollowOrientation();
         _window->Present();
         Device::SetStartUpLogoFinished(true);
-        report.Shown(FrameReport::Clock::now() - start);
+        report.Shown(FrameReport::Clock::now() - start, ThreadProcessorTime() - processorAtStart);
     }
 }
 

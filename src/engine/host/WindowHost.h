@@ -27,7 +27,7 @@ public:
 
     /// Says on the standard error, every `seconds` while it runs, how many frames the window showed, the longest time
     /// between two of them, and how long the game's work for a frame took: update, drawing and the swap, without the
-    /// wait for the next frame. Zero says nothing.
+    /// wait for the next frame, by the clock and as the processor time of the game's thread. Zero says nothing.
     void ReportFrames(float seconds) { _reportSeconds = seconds; }
 
 private:
