@@ -16,6 +16,8 @@ DESCRIBE(MultiResultContents) {
     OPTIONAL_FIELDS(_animatorCtrl);
 }
 
+DESCRIBE(MultiResultController) {}
+
 namespace {
 
 /// A ratio holds the level in its whole part.

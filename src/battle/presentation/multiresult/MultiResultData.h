@@ -83,4 +83,9 @@ private:
     Ref<AnimatorCtrl> _animatorCtrl;
 };
 
+/// The result scene's controller slot: it holds no behaviour of its own, and nothing drives the model above through it.
+class MultiResultController : public Component {
+    DESCRIBED(MultiResultController, Component);
+};
+
 } // namespace Tamsel::Multi::Result
