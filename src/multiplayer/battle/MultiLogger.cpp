@@ -99,6 +99,8 @@ void CommonLogger::ShowLog(const std::shared_ptr<MultiNoticeDto>& notice, const 
     player->ApplyIcon(_icon);
     if (const Ref<AutoDisableAnimatorCtrl> anime = _anime) {
         anime->Play();
+        // The line is shown again and again: one handler of its end is enough.
+        anime->OnAnimationEnd().RemoveAll(anime.Get());
         anime->OnAnimationEnd().Add(anime.Get(), [anime] { anime->Owner().SetActive(false); });
     }
 }
@@ -168,6 +170,8 @@ void AffectLogger::Play(const Ref<MultiLogNodeAffect>& node) {
     node->Play((counter & 1) != 0 ? "R" : "L");
     ++counter;
     std::weak_ptr<AffectLogger> self = weak_from_this();
+    // A pooled entry comes back for later skills: the handler of its earlier showing goes first.
+    node->OnAnimationEnd().RemoveAll(node.Get());
     node->OnAnimationEnd().Add(node.Get(), [self, node] {
         if (const auto logger = self.lock()) {
             logger->Remove(node);
@@ -220,6 +224,7 @@ void AtkLogger::ShowLog(const std::shared_ptr<MultiNoticeDto>& notice, const std
     player->ApplyIcon(node->Icon());
     node->Play();
     const Ref<PrefabPooler> pooler = _pooler;
+    node->OnAnimationEnd().RemoveAll(node.Get());
     node->OnAnimationEnd().Add(node.Get(), [pooler, node] {
         if (pooler) {
             pooler->Despawn(node);
