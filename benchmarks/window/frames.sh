@@ -129,17 +129,23 @@ band=$((width * 160 / 540))x$((height * 30 / 960))+0+$((height * 915 / 960))
 warm=$(date +%s.%N)
 open_window "$out/warm-log.txt"
 since "$warm" >"$out/warm.txt"
-until_title=never
+# A screenshot takes from a few hundredths of a second to half a second on a busy machine, so the shots follow each
+# other without a pause, and the title is placed between the start of the last shot without it and the end of the
+# first with it.
+title_between=never
+shot_began=0
 for ((i = 0; i < 300; i++)); do
+    began=$(since "$warm")
     import -window "$window" "$out/warm-now.png" 2>/dev/null
+    ended=$(since "$warm")
     differing=$(compare -metric AE -fuzz 10% "$out/title.png[$band]" "$out/warm-now.png[$band]" null: 2>&1)
     if [[ $differing =~ ^[0-9]+$ ]] && ((differing < width * height / 2000)); then
-        until_title=$(since "$warm")
+        title_between="$shot_began $ended"
         break
     fi
-    sleep 0.1
+    shot_began=$began
 done
-echo "$until_title" >>"$out/warm.txt"
+echo "$title_between" >>"$out/warm.txt"
 mv "$out/warm-now.png" "$out/warm-title.png"
 close_window
 kill "$xvfb" "$server_pid" 2>/dev/null
@@ -165,7 +171,7 @@ memory = [[int(x) for x in line.split()[1:]] for line in open(f"{out}/memory.txt
 print(f"client memory: {max(m[0] for m in memory) / 1024:.0f} MB resident at most, {memory[-1][0] / 1024:.0f} MB at "
       f"the end; its own, without shared libraries, {max(m[1] for m in memory) / 1024:.0f} MB at most")
 warm = open(f"{out}/warm.txt").read().split()
-title = f"after {float(warm[1]):.1f} s" if warm[1] != "never" else "not found"
-print(f"warm start, from the command: the window after {float(warm[0]):.1f} s, the title {title}")
+title = f"between {float(warm[1]):.2f} and {float(warm[2]):.2f} s" if warm[1] != "never" else "not found"
+print(f"warm start, from the command: the window after {float(warm[0]):.2f} s, the title {title}")
 PYTHON
 cat "$out/summary.txt"
