@@ -1,5 +1,6 @@
 // The expected values come from the openssl command, from Python's hmac and base64, and from Rijndael's test vectors.
 
+#include "engine/core/LogListener.h"
 #include "engine/format/Strings.h"
 #include "framework/auth/AuthRecords.h"
 #include "framework/encryption/Base64.h"

@@ -1,3 +1,4 @@
+#include "engine/core/LogListener.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/battle/BattleMasterItem.h"

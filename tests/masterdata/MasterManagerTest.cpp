@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/MessagePack.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/MainThread.h"
 #include "engine/host/Device.h"
 #include "framework/settings/Deployment.h"

@@ -3,6 +3,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/codec/Json.h"
+#include "engine/core/LogListener.h"
 #include "framework/media/MediaManager.h"
 #include "framework/media/MovieManager.h"
 #include "framework/storage/LocalCache.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/CueSheet.h"
 #include "engine/codec/Json.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Random.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/storage/LocalFileManager.h"

@@ -1,4 +1,5 @@
 #include "support/ExpectedErrors.h"
+#include "engine/core/LogListener.h"
 
 #include <algorithm>
 #include <mutex>

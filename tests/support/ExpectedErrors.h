@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/LogListener.h"
-
 #include <string>
 #include <vector>
+
+namespace Engine::Log {
+struct Entry;
+} // namespace Engine::Log
 
 namespace Testing {
 

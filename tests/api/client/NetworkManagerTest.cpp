@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/text/LangTextManager.h"
+#include "engine/core/LogListener.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/encryption/ConvertUtil.h"

@@ -1,5 +1,6 @@
 #include "devserver/core/Backend.h"
 #include "devserver/core/Routes.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
 #include "framework/auth/AuthRecords.h"

@@ -11,6 +11,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
+#include "engine/core/LogListener.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
