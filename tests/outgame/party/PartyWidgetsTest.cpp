@@ -7,6 +7,7 @@
 #include "outgame/party/details/QuestDetailCtrl.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"
 #include "outgame/party/machina/MachinaUI.h"
+#include "outgame/party/slots/PCListUIPartBase.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
@@ -257,6 +258,19 @@ Slot:
     EXPECT_TRUE(slot->NoData->ActiveSelf());
     EXPECT_FALSE(slot->MachinaIcon->Owner().ActiveSelf());
     EXPECT_EQ(text("Name"), "Sprocket") << "the rest keeps what it showed";
+}
+
+TEST(PageWithinTest, ATurnPastEitherEndWrapsOnlyWhenThePagesLoop) {
+    struct Case {
+        int page, count;
+        bool loop;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 5, false, 2}, Case{-1, 5, true, 4}, Case{-1, 5, false, 0}, Case{5, 5, true, 0},
+                          Case{5, 5, false, 4}, Case{-1, 0, true, 0}, Case{3, 0, false, 0}}) {
+        EXPECT_EQ(Party::PCListUIPartBase::PageWithin(c.page, c.count, c.loop), c.expected)
+            << c.page << " of " << c.count << (c.loop ? ", looping" : "");
+    }
 }
 
 } // namespace

@@ -235,14 +235,7 @@ void PCListUICtrl::UIPartCtrl::SetUp() {
 }
 
 void PCListUICtrl::UIPartCtrl::SetPage(int page, bool fade, bool force) {
-    const int count = _ui->PageLength();
-    if (count < 1) {
-        page = 0;
-    } else if (page < 0) {
-        page = _pageLoop ? count - 1 : 0;
-    } else if (page >= count) {
-        page = _pageLoop ? 0 : count - 1;
-    }
+    page = PCListUIPartBase::PageWithin(page, _ui->PageLength(), _pageLoop);
     if (force || page != Page) {
         _ui->SetPage(page, fade);
         Page = page;

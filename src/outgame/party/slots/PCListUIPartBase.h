@@ -34,6 +34,21 @@ public:
 
     /// The holder that shows that character, or null.
     virtual Ref<UICharaIconCtrl> Find(int charaId) const = 0;
+
+    /// The page that a turn to `page` lands on among `count`: past either end, the other end when the pages loop and
+    /// the nearest end when they do not; the first page when there are none.
+    static int PageWithin(int page, int count, bool loop) {
+        if (count < 1) {
+            return 0;
+        }
+        if (page < 0) {
+            return loop ? count - 1 : 0;
+        }
+        if (page >= count) {
+            return loop ? 0 : count - 1;
+        }
+        return page;
+    }
 };
 
 } // namespace Tamsel::Party

@@ -54,12 +54,7 @@ void PartyUICtrl::UIPartCtrl::SetUp() {
 }
 
 void PartyUICtrl::UIPartCtrl::SetPage(int page, bool fade, bool force) {
-    const int count = _ui->PageLength();
-    if (page < 0) {
-        page = _pageLoop ? count - 1 : 0;
-    } else if (page >= count) {
-        page = _pageLoop ? 0 : count - 1;
-    }
+    page = PCListUIPartBase::PageWithin(page, _ui->PageLength(), _pageLoop);
     if (force || page != Page) {
         _ui->SetPage(page, fade);
         Page = page;
