@@ -38,19 +38,9 @@ EquipItemInfoList* EquipItemListCtrl::EItemList() {
 
 void EquipItemListCtrl::Init() {
     _sortSetting = Status::SortSettingManager::Load(SortType);
-    if (_sortUiCtrl) {
-        _sortUiCtrl->Init(_sortSetting, Bind(this, [this](SortOrder order, int pickups) {
-                              ReloadList(order, _liftOrderSwitch ? _liftOrderSwitch->Value() : _sortSetting.LiftOrder,
-                                         pickups);
-                          }));
-    }
-    if (_liftOrderSwitch) {
-        _liftOrderSwitch->OnValueChanged = nullptr;
-        _liftOrderSwitch->SetValue(_sortSetting.LiftOrder);
-        _liftOrderSwitch->OnValueChanged = Bind(this, [this](Status::LiftOrder lift) {
-            ReloadList(_sortSetting.SortOrder, lift, _sortSetting.PickupOrder);
-        });
-    }
+    Status::ConnectSortControls(
+        this, _sortUiCtrl, _liftOrderSwitch, _sortSetting,
+        [this](SortOrder order, Status::LiftOrder lift, int pickups) { ReloadList(order, lift, pickups); });
     Owner().SetActive(true);
     EnableListener(false);
     Adjust();

@@ -290,19 +290,9 @@ void PCListUICtrl::SetComment(const std::string& comment) {
 void PCListUICtrl::SetUp() {
     ReturnMarks();
     _sortSetting = Status::SortSettingManager::Load(_sortType);
-    if (_sortUiCtrl) {
-        _sortUiCtrl->Init(_sortSetting, Bind(this, [this](SortOrder order, int pickup) {
-                              ReloadList(order, _liftOrderSwitch ? _liftOrderSwitch->Value() : _sortSetting.LiftOrder,
-                                         pickup);
-                          }));
-    }
-    if (_liftOrderSwitch) {
-        _liftOrderSwitch->OnValueChanged = nullptr;
-        _liftOrderSwitch->SetValue(_sortSetting.LiftOrder);
-        _liftOrderSwitch->OnValueChanged = Bind(this, [this](Status::LiftOrder lift) {
-            ReloadList(_sortSetting.SortOrder, lift, _sortSetting.PickupOrder);
-        });
-    }
+    Status::ConnectSortControls(
+        this, _sortUiCtrl, _liftOrderSwitch, _sortSetting,
+        [this](SortOrder order, Status::LiftOrder lift, int pickups) { ReloadList(order, lift, pickups); });
     if (StatusParamList<StatusUICharaParamPack>* list = PCListCtrl()) {
         StatusParamListMaker::MakePCList(*list);
     }

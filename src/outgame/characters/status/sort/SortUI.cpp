@@ -176,4 +176,20 @@ void SortUICtrl::OnPickupOrderChanged(int bit, bool on) {
     Log::Debug("PickupOrder={0}", _pickupOrder);
 }
 
+void ConnectSortControls(Component* list, const Ref<SortUICtrl>& panel, const Ref<LiftOrderSwitch>& lift,
+                         const SortSetting& setting, std::function<void(Tamsel::SortOrder, LiftOrder, int)> reload) {
+    if (panel) {
+        panel->Init(setting, Bind(list, [lift, &setting, reload](Tamsel::SortOrder order, int pickups) {
+                        reload(order, lift ? lift->Value() : setting.LiftOrder, pickups);
+                    }));
+    }
+    if (lift) {
+        lift->OnValueChanged = nullptr;
+        lift->SetValue(setting.LiftOrder);
+        lift->OnValueChanged = Bind(list, [&setting, reload](LiftOrder direction) {
+            reload(setting.SortOrder, direction, setting.PickupOrder);
+        });
+    }
+}
+
 } // namespace Tamsel::Status

@@ -125,4 +125,10 @@ private:
     int _pickupOrder = 0;
 };
 
+/// Hooks a list's older sort panel and direction switch (either may be missing) to its reload, for as long as `list`
+/// lives: a closed panel reloads with its order and pickups and the switch's direction, a turned switch with its
+/// direction and the stored order and pickups. The switch first shows the stored direction, without a reload.
+void ConnectSortControls(Component* list, const Ref<SortUICtrl>& panel, const Ref<LiftOrderSwitch>& lift,
+                         const SortSetting& setting, std::function<void(Tamsel::SortOrder, LiftOrder, int)> reload);
+
 } // namespace Tamsel::Status
