@@ -1,7 +1,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/QuestRows.h"
 #include "story/windows/ScenarioItemWindow.h"
 #include "story/windows/ScenarioLogController.h"
+#include "story/windows/SkipWindowController.h"
 #include "support/ContentTest.h"
 #include "support/ExpectedErrors.h"
 
@@ -58,6 +60,20 @@ TEST_F(ScenarioSideWindowsTest, ABacklogEntryWritesNameAndLineAndTheMachinesFont
     const Ref<Node> bare = Make("Entry: {children: {Name: {text: Kept}}, ScenarioLogController: {name: Name}}");
     bare->GetComponent<ScenarioLogController>()->SetSenarioLog("Rowan", "one", false);
     EXPECT_EQ(bare->Find("Name")->GetComponent<Text>()->GetText(), "Kept") << "an entry without a line is left alone";
+}
+
+TEST_F(ScenarioSideWindowsTest, TheQuestPanelWritesTheStoryNumberTitleAndCaption) {
+    const Ref<Node> panel = Make("Panel: {children: {Num: {text: ''}, Title: {text: ''}, Story: {text: ''}},"
+                                 " SkipWindowController: {questNum: Num, questTitle: Title, story: Story}}");
+    RefQuestMaster quest;
+    quest.StageId = 1001;
+    quest.QuestId = 100102;
+    quest.Name = "Landfall";
+    quest.Caption = "The boat\\nreaches the shore.";
+    panel->GetComponent<SkipWindowController>()->Init(quest);
+    EXPECT_EQ(panel->Find("Num")->GetComponent<Text>()->GetText(), "Story 1001-100102");
+    EXPECT_EQ(panel->Find("Title")->GetComponent<Text>()->GetText(), "Landfall");
+    EXPECT_EQ(panel->Find("Story")->GetComponent<Text>()->GetText(), "The boat\nreaches the shore.");
 }
 
 } // namespace
