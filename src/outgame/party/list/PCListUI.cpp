@@ -21,12 +21,6 @@
 
 namespace Tamsel::Party {
 
-namespace {
-
-constexpr char FadeState[] = "In";
-
-} // namespace
-
 DESCRIBE(PCListUI) {
     FIELDS(_iconPrefab, _iconFolder, _tapArea);
     OPTIONAL_FIELDS(_inSpan, _equipHas, _pager, _w, _h, _sortButton, _sortUi, _sortCloseButton);
@@ -167,15 +161,7 @@ Routine PCListUI::ProcFadeIn() {
             if (index >= std::ssize(Icons) || !Icons[index]->Character()) {
                 continue;
             }
-            const Ref<FormationUIIconCtrl>& cell = Icons[index];
-            ++*counter;
-            if (cell->Ctrl()) {
-                cell->Ctrl()->Play(FadeState);
-                cell->Ctrl()->OnAnimationEnd().Set([counter] { --*counter; });
-            } else {
-                --*counter;
-            }
-            cell->SetVisible(true);
+            Icons[index]->FadeIn(counter);
         }
         co_await Seconds(_inSpan);
     }
@@ -187,8 +173,8 @@ Routine PCListUI::ProcFadeIn() {
 void PCListUI::StopFade() {
     FadeThread.Stop();
     for (const Ref<FormationUIIconCtrl>& cell : Icons) {
-        if (cell && cell->Ctrl()) {
-            cell->Ctrl()->OnAnimationEnd().Clear();
+        if (cell) {
+            cell->ForgetFadeIn();
         }
     }
 }

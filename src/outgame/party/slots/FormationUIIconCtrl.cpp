@@ -61,6 +61,21 @@ void FormationUIIconCtrl::SetVisible(bool visible) {
     ComponentEx::SetActiveSafe(_anchor, visible);
 }
 
+void FormationUIIconCtrl::FadeIn(const std::shared_ptr<int>& playing) {
+    if (_ctrl) {
+        ++*playing;
+        _ctrl->Play(FadeInState);
+        _ctrl->OnAnimationEnd().Set([playing] { --*playing; });
+    }
+    SetVisible(true);
+}
+
+void FormationUIIconCtrl::ForgetFadeIn() {
+    if (_ctrl) {
+        _ctrl->OnAnimationEnd().Clear();
+    }
+}
+
 void PCListPinterCtrl::SetVisible(bool visible) {
     ComponentEx::SetActiveSafe(_anchor, visible);
 }

@@ -25,6 +25,16 @@ public:
     void SetVisible(bool visible);
     const Ref<AnimatorCtrl>& Ctrl() const { return _ctrl; }
 
+    /// The state of the fade that brings an icon in.
+    static constexpr char FadeInState[] = "In";
+
+    /// Shows the icon and plays its fade-in, counted in `playing` until that has ended; an icon without an animator
+    /// is only shown.
+    void FadeIn(const std::shared_ptr<int>& playing);
+
+    /// Lets go of the end of a fade-in that nothing waits for any more.
+    void ForgetFadeIn();
+
     Event<Ref<FormationUIIconCtrl>, DraggableItemEvent> OnEventCallBack;
     Action<const std::string&, CharacterPack> OnButtonCallBack;
 

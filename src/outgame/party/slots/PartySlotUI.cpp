@@ -22,8 +22,6 @@ namespace Tamsel::Party {
 
 namespace {
 
-constexpr char FadeState[] = "In";
-
 std::shared_ptr<UserData> User() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     return main ? main->UserData() : nullptr;
@@ -134,7 +132,7 @@ void PartySlotUI::SetPage(int page, bool fade) {
         holder->Owner().SetActive(true);
         holder->SetCharacter(pack);
         if (fade && !FixFrames[slot] && holder->Ctrl()) {
-            holder->Ctrl()->SetFirstFrame(FadeState);
+            holder->Ctrl()->SetFirstFrame(FormationUIIconCtrl::FadeInState);
         }
         members->push_back(pack);
     }
@@ -163,15 +161,7 @@ void PartySlotUI::SetPage(int page, bool fade) {
 Routine PartySlotUI::ProcFadeIn() {
     const auto counter = std::make_shared<int>(0);
     for (int slot = 0; slot < DispLimit() && slot < std::ssize(Icons); ++slot) {
-        const Ref<FormationUIIconCtrl>& holder = Icons[slot];
-        ++*counter;
-        if (holder->Ctrl()) {
-            holder->Ctrl()->Play(FadeState);
-            holder->Ctrl()->OnAnimationEnd().Set([counter] { --*counter; });
-        } else {
-            --*counter;
-        }
-        holder->SetVisible(true);
+        Icons[slot]->FadeIn(counter);
         co_await Seconds(_inSpan);
     }
     co_await Until([counter] { return *counter < 1; });
@@ -182,10 +172,8 @@ Routine PartySlotUI::ProcFadeIn() {
 void PartySlotUI::StopFade() {
     FadeThread.Stop();
     for (const Ref<FormationUIIconCtrl>& holder : Icons) {
-        if (holder && holder->Ctrl()) {
-            holder->Ctrl()->OnAnimationEnd().Clear();
-        }
         if (holder) {
+            holder->ForgetFadeIn();
             holder->SetVisible(true);
         }
     }
