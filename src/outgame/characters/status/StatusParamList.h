@@ -4,6 +4,7 @@
 #include "outgame/characters/status/SortEnums.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Tamsel {
 
@@ -22,6 +23,33 @@ public:
     virtual void SetAscending(bool ascending) = 0;
     virtual PackList<T> Sort(PackList<T> packs) const = 0;
 };
+
+/// The packs but the missing ones, by the key that `keyOf` reads once from each and then by the id of their
+/// possession, ascending or descending; packs alike in both keep their order.
+template <class T, class KeyOf> PackList<T> SortedByKey(PackList<T> packs, const KeyOf& keyOf, bool ascending) {
+    std::erase(packs, nullptr);
+    struct Keyed {
+        int64_t key;
+        int64_t haveId;
+        std::shared_ptr<T> pack;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(packs.size());
+    for (std::shared_ptr<T>& pack : packs) {
+        keyed.push_back({static_cast<int64_t>(keyOf(*pack)), pack->HaveID(), std::move(pack)});
+    }
+    std::ranges::stable_sort(keyed, [ascending](const Keyed& a, const Keyed& b) {
+        const auto left = std::tie(a.key, a.haveId);
+        const auto right = std::tie(b.key, b.haveId);
+        return ascending ? left < right : right < left;
+    });
+    PackList<T> sorted;
+    sorted.reserve(keyed.size());
+    for (Keyed& entry : keyed) {
+        sorted.push_back(std::move(entry.pack));
+    }
+    return sorted;
+}
 
 /// Chooses which packs of a list are shown. With an E, that is the type of its setting.
 template <class T, class E = void> class IPicker;

@@ -52,29 +52,9 @@ int64_t EquipSorter::KeyOf(SortOrder order, const StatusUIEquipParamPack& pack) 
 }
 
 PackList<StatusUIEquipParamPack> EquipSorter::Sort(PackList<StatusUIEquipParamPack> packs) const {
-    std::erase(packs, nullptr);
-    struct Keyed {
-        int64_t key;
-        int64_t haveId;
-        std::shared_ptr<StatusUIEquipParamPack> pack;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(packs.size());
-    for (std::shared_ptr<StatusUIEquipParamPack>& pack : packs) {
-        keyed.push_back({KeyOf(_order, *pack), pack->HaveID(), std::move(pack)});
-    }
-    const bool ascending = _ascending;
-    std::ranges::stable_sort(keyed, [ascending](const Keyed& a, const Keyed& b) {
-        const auto left = std::tie(a.key, a.haveId);
-        const auto right = std::tie(b.key, b.haveId);
-        return ascending ? left < right : right < left;
-    });
-    PackList<StatusUIEquipParamPack> sorted;
-    sorted.reserve(keyed.size());
-    for (Keyed& entry : keyed) {
-        sorted.push_back(std::move(entry.pack));
-    }
-    return sorted;
+    const SortOrder order = _order;
+    return SortedByKey(
+        std::move(packs), [order](const StatusUIEquipParamPack& pack) { return KeyOf(order, pack); }, _ascending);
 }
 
 void EquipPicker::SetOrder(PickUpOrder order) {

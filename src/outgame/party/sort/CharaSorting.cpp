@@ -83,30 +83,7 @@ const CharaSorter::Key& CharaSorter::KeyOf(SortOrder order) const {
 }
 
 PackList<StatusUICharaParamPack> CharaSorter::Sort(PackList<StatusUICharaParamPack> packs) const {
-    std::erase(packs, nullptr);
-    const Key& key = KeyOf(_order);
-    struct Keyed {
-        int64_t key;
-        int64_t haveId;
-        std::shared_ptr<StatusUICharaParamPack> pack;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(packs.size());
-    for (std::shared_ptr<StatusUICharaParamPack>& pack : packs) {
-        keyed.push_back({key(*pack), pack->HaveID(), std::move(pack)});
-    }
-    const bool ascending = _ascending;
-    std::ranges::stable_sort(keyed, [ascending](const Keyed& a, const Keyed& b) {
-        const auto left = std::tie(a.key, a.haveId);
-        const auto right = std::tie(b.key, b.haveId);
-        return ascending ? left < right : right < left;
-    });
-    PackList<StatusUICharaParamPack> sorted;
-    sorted.reserve(keyed.size());
-    for (Keyed& entry : keyed) {
-        sorted.push_back(std::move(entry.pack));
-    }
-    return sorted;
+    return SortedByKey(std::move(packs), KeyOf(_order), _ascending);
 }
 
 int CharaPicker::Check(int value, int allBits) {
