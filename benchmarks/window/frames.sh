@@ -9,63 +9,10 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/build/window-frames}
 size=${SIZE:-540x960}
-source "$root/scripts/common.sh"
-source "$root/scripts/window.sh"
-rm -rf "$out"
-mkdir -p "$out"
-
-start_display "$out" 1280x1280
-xvfb=$display_pid
-export LIBGL_ALWAYS_SOFTWARE=1
-
-start=$(date +%s.%N)
-since() { echo "$(date +%s.%N) - $1" | bc; }
-stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
+source "$root/benchmarks/window/run.sh"
 
 # A development server of its own, whose new player has played the introduction already, as the steps below expect.
-mkdir -p "$out/data"
-exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
-    --switch introduction off 2>"$out/server.txt")
-server_pid=$!
-read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
-
-# open_window LOG: starts ./play and sets window and client once its window shows.
-open_window() {
-    "$root/play" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 </dev/null >"$1" 2>&1 &
-    play=$!
-    window=''
-    for ((i = 0; i < 600; i++)); do
-        window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
-    client=$(xdotool getwindowpid "$window")
-}
-
-close_window() {
-    kill "$client" 2>/dev/null
-    wait "$play"
-}
-
-# until_log TEXT SECONDS
-until_log() {
-    for ((i = 0; i < $2 * 4; i++)); do
-        grep -q "$1" "$out/log.txt" && return 0
-        sleep 0.25
-    done
-    stamp "no \"$1\" in the log"
-}
-
-n=0
-# click X Y SECONDS NAME: a press of a tenth of a second at a point of the canvas, then a screenshot after SECONDS.
-click() {
-    local x y
-    read -r x y < <(canvas_point "$window" "$1" "$2")
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
-    stamp "click $4"
-    sleep "$3"
-    import -window "$window" "$out/$(printf %02d "$n")-$4.png" 2>/dev/null
-    n=$((n + 1))
-}
+run_server introduction off
 
 say "Playing in a $size window"
 open_window "$out/log.txt"
@@ -80,39 +27,39 @@ sampler=$!
 
 until_log "gate server success" 60
 sleep 3
-click 375 764 1 guest
+step 375 764 1 guest
 until_log "need download" 60
 sleep 2
-click 375 662 1 voices
-click 375 921 1 ok
+step 375 662 1 voices
+step 375 921 1 ok
 until_log "download finish" 120
 sleep 6
 import -window "$window" "$out/title.png"
-click 375 667 8 title
-click 375 1191 3 daily-bonus
-click 375 1191 3 welcome-bonus
-click 375 739 3 passport
-click 375 794 3 close-notice
+step 375 667 8 title
+step 375 1191 3 daily-bonus
+step 375 1191 3 welcome-bonus
+step 375 739 3 passport
+step 375 794 3 close-notice
 stamp "home begins"
 sleep 10
 stamp "home ends"
-click 236 1264 6 map
+step 236 1264 6 map
 stamp "map begins"
 sleep 10
 stamp "map ends"
-click 375 957 3 lesson
-click 517 735 10 set-out
+step 375 957 3 lesson
+step 517 735 10 set-out
 stamp "battle begins"
-click 375 285 3 welcome
-click 375 285 3 red-panel-talk
-click 275 1054 6 red-panel
-click 375 285 3 fever-talk
-click 350 472 1 fever-bar
+step 375 285 3 welcome
+step 375 285 3 red-panel-talk
+step 275 1054 6 red-panel
+step 375 285 3 fever-talk
+step 350 472 1 fever-bar
 stamp "fever begins"
 for ((round = 0; round < 6; round++)); do
     for point in "150 500" "300 700" "450 900" "560 600" "220 1000" "500 450" "380 800" "250 600"; do
         read -r x y <<<"$point"
-        click "$x" "$y" 0.2 fever
+        step "$x" "$y" 0.2 fever
     done
 done
 stamp "fever ends"
@@ -147,9 +94,7 @@ for ((i = 0; i < 300; i++)); do
 done
 echo "$title_between" >>"$out/warm.txt"
 mv "$out/warm-now.png" "$out/warm-title.png"
-close_window
-kill "$xvfb" "$server_pid" 2>/dev/null
-wait "$xvfb" 2>/dev/null
+run_end
 
 python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
 import sys

@@ -9,78 +9,35 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/build/window-story}
 size=${SIZE:-540x960}
-source "$root/scripts/common.sh"
-source "$root/scripts/window.sh"
-rm -rf "$out"
-mkdir -p "$out"
-
-start_display "$out" 1280x1280
-xvfb=$display_pid
-export LIBGL_ALWAYS_SOFTWARE=1
-
-start=$(date +%s.%N)
-since() { echo "$(date +%s.%N) - $1" | bc; }
-stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
+source "$root/benchmarks/window/run.sh"
 
 # A server whose new player has the introduction behind them, no login gifts to close and every quest open.
-mkdir -p "$out/data"
-exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
-    --switch introduction off --switch login-rewards off --switch open-quests on 2>"$out/server.txt")
-server_pid=$!
-read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
-
-"$root/play" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 </dev/null >"$out/log.txt" 2>&1 &
-play=$!
-window=''
-for ((i = 0; i < 600; i++)); do
-    window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-    sleep 0.1
-done
-client=$(xdotool getwindowpid "$window")
+run_server introduction off login-rewards off open-quests on
+open_window "$out/log.txt"
 stamp "window"
-
-until_log() {
-    for ((i = 0; i < $2 * 4; i++)); do
-        grep -q "$1" "$out/log.txt" && return 0
-        sleep 0.25
-    done
-    stamp "no \"$1\" in the log"
-}
-
-n=0
-# click X Y SECONDS NAME: a press of a tenth of a second at a point of the canvas, then a screenshot after SECONDS.
-click() {
-    local x y
-    read -r x y < <(canvas_point "$window" "$1" "$2")
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1
-    stamp "click $4"
-    sleep "$3"
-    import -window "$window" "$out/$(printf %02d "$n")-$4.png" 2>/dev/null
-    n=$((n + 1))
-}
 
 say "Playing the wind's return in a $size window"
 until_log "gate server success" 60
 sleep 3
-click 375 764 1 guest
+step 375 764 1 guest
 until_log "need download" 60
 sleep 2
-click 375 662 1 voices
-click 375 921 1 ok
+step 375 662 1 voices
+step 375 921 1 ok
 until_log "download finish" 120
 sleep 6
-click 375 667 8 title
-click 236 1264 4 map
-click 62 558 3 islands
+step 375 667 8 title
+step 236 1264 4 map
+step 62 558 3 islands
 read -r x0 y0 < <(canvas_point "$window" 150 742)
 read -r x1 y1 < <(canvas_point "$window" 650 742)
 xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1 mousemove --window "$window" "$x1" "$y1" sleep 0.2 \
     mouseup 1
 sleep 2
-click 243 1032 3 windmill-isle
-click 375 813 4 story
-click 582 60 0.3 auto
-click 582 60 0.5 fast-auto
+step 243 1032 3 windmill-isle
+step 375 813 4 story
+step 582 60 0.3 auto
+step 582 60 0.5 fast-auto
 stamp "story begins"
 
 # A point of the backlog button's dark disc, beside its icon: the movie shows there instead while it plays.
@@ -95,10 +52,7 @@ for ((i = 0; i < 80; i++)); do
     sleep 0.5
 done
 stamp "story ends"
-kill "$client" 2>/dev/null
-wait "$play"
-kill "$xvfb" "$server_pid" 2>/dev/null
-wait "$xvfb" 2>/dev/null
+run_end
 
 python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
 import sys

@@ -8,51 +8,12 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/build/window-tower}
 size=${SIZE:-540x960}
-source "$root/scripts/common.sh"
-source "$root/scripts/window.sh"
-rm -rf "$out"
-mkdir -p "$out"
-
-start_display "$out" 1280x1280
-xvfb=$display_pid
-export LIBGL_ALWAYS_SOFTWARE=1
-
-start=$(date +%s.%N)
-since() { echo "$(date +%s.%N) - $1" | bc; }
-stamp() { printf '%6.1f %s\n' "$(since "$start")" "$*" >>"$out/steps.txt"; }
+source "$root/benchmarks/window/run.sh"
 
 # A server whose new player has the introduction behind them, no login gifts to close and every quest open.
-mkdir -p "$out/data"
-exec {server}< <(exec "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-devserver" --data "$out/data/server" \
-    --switch introduction off --switch login-rewards off --switch open-quests on 2>"$out/server.txt")
-server_pid=$!
-read -r -t 60 -u "$server" gate || fail "The development server did not start; see $out/server.txt."
-
-open_game "$out/log.txt" --gate "$gate" --data "$out/data" --window "$size" --frame-rate 1 --scene EventTowerMap
-[[ -n $window ]] || fail "No window came up; see $out/log.txt."
-client=$(xdotool getwindowpid "$window")
+run_server introduction off login-rewards off open-quests on
+open_window "$out/log.txt" --scene EventTowerMap
 stamp "window"
-
-until_log() {
-    for ((i = 0; i < $2 * 4; i++)); do
-        grep -q "$1" "$out/log.txt" && return 0
-        sleep 0.25
-    done
-    stamp "no \"$1\" in the log"
-}
-
-n=0
-shot() {
-    window_shot "$window" "$out/$(printf %02d "$n")-$1.png"
-    n=$((n + 1))
-}
-# step X Y SECONDS NAME: a click at a point of the canvas, then a screenshot after SECONDS.
-step() {
-    click "$window" "$1" "$2"
-    stamp "click $4"
-    sleep "$3"
-    shot "$4"
-}
 
 say "Scrolling the Bell Tower in a $size window"
 until_log "gate server success" 60
@@ -81,10 +42,7 @@ for ((round = 0; round < 3; round++)); do
     shot "roof-$round"
 done
 stamp "scroll ends"
-kill "$client" 2>/dev/null
-wait "$play_pid"
-kill "$xvfb" "$server_pid" 2>/dev/null
-wait "$xvfb" 2>/dev/null
+run_end
 
 python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
 import sys
