@@ -68,12 +68,33 @@ protected:
         });
     }
 
+    /// The one member of a shared battle's party.
+    static MPMemberInfo Member() {
+        MPMemberInfo member;
+        member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
+        member.MHp = 900;
+        member.TapCount = 3;
+        return member;
+    }
+
+    /// Enters the quarry's shared battle by that road and steps until its event manager is there.
+    template <class Param> Ref<Multi::MultiEventManager> EnterQuarry(BattleAwakeKind kind, const Param& param) {
+        // Kept for the test's length, as the screen that starts a battle stays.
+        coopJumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        coopJumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
+        coopJumper->Kind = kind;
+        coopJumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(param));
+        StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
+        return BattleSceneFlow::Instance()->MultiEvents();
+    }
+
     int Sent(std::string_view path) const {
         return static_cast<int>(std::ranges::count_if(
             network->sent, [&](const std::string& line) { return line.find(path) != std::string::npos; }));
     }
 
     Row<RefQuestMaster> quest;
+    Ref<BattleJumper> coopJumper;
 };
 
 TEST_F(BattleSceneTest, ASoloStartEntersTheBattleWithTheAnswersParameters) {
@@ -433,10 +454,7 @@ TEST_F(BattleSceneTest, HitsLowerTheShownEnemiesAndTheLastWaveFelledWinsTheQuest
 
 TEST_F(BattleSceneTest, TheRoomsAnswersGiveASharedBattleItsIdAndDeadlines) {
     const Row<RefQuestMaster> quarry = QuestMasterItemEx::Find(105, 10501, 100);
-    MPMemberInfo member;
-    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
-    member.MHp = 900;
-    member.TapCount = 3;
+    const MPMemberInfo member = Member();
     MultiBattleCreateParam created;
     created.Party = std::vector{member};
     created.BattleSeconds = 1800;
@@ -476,19 +494,11 @@ TEST_F(BattleSceneTest, TheRoomsAnswersGiveASharedBattleItsIdAndDeadlines) {
 }
 
 TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFromThat) {
-    MPMemberInfo member;
-    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
-    member.MHp = 900;
-    member.TapCount = 3;
+    const MPMemberInfo member = Member();
     MultiBattleStartParam start;
     start.Party = std::vector{member};
     start.BattleSeconds = 1800;
-    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
-    jumper->Kind = BattleAwakeKind::MultiJoine;
-    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(start));
-    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
-    const Ref<Multi::MultiEventManager> events = BattleSceneFlow::Instance()->MultiEvents();
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiJoine, start);
     StepSeconds(5);
     EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Hard) << "no state, no battle";
     EXPECT_TRUE(BattleManager::Instance()->Enemys()->GetMonsters().empty());
@@ -513,21 +523,13 @@ TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFr
 }
 
 TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTimeThatIsLeft) {
-    MPMemberInfo member;
-    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
-    member.MHp = 900;
-    member.TapCount = 3;
+    const MPMemberInfo member = Member();
     MultiBattleInterraptParam back;
     back.Party = std::vector{member};
     back.BattleSeconds = 1800;
     back.RestOfMinute = 2;
-    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
-    jumper->Kind = BattleAwakeKind::MultiContinue;
     const float now = static_cast<float>(Time::UnscaledNow());
-    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(back));
-    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
-    const Ref<Multi::MultiEventManager> events = BattleSceneFlow::Instance()->MultiEvents();
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiContinue, back);
     Message::SyncResponse sync;
     sync.SequenceId = 2;
     sync.Mode = 1;
@@ -541,23 +543,16 @@ TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTim
 }
 
 TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDown) {
-    MPMemberInfo member;
-    member.Info = std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10001, 0, 1, Rarity{}});
-    member.MHp = 900;
-    member.TapCount = 3;
+    const MPMemberInfo member = Member();
     MultiBattleStartParam start;
     start.Party = std::vector{member};
     start.BattleSeconds = 1800;
-    const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-    jumper->Quest = QuestMasterItemEx::Find(105, 10501, 100);
-    jumper->Kind = BattleAwakeKind::MultiJoine;
-    jumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(start));
-    StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiJoine, start);
     Message::SyncResponse sync;
     sync.SequenceId = 1;
     sync.Mode = 1;
     sync.Hp = 9000;
-    BattleSceneFlow::Instance()->MultiEvents()->AddSyncEvent(sync);
+    events->AddSyncEvent(sync);
     StepToInput();
 
     // The other players' win has come in while the retire is on its way.
