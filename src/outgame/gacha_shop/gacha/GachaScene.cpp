@@ -11,7 +11,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "masterdata/item/ItemIDEx.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
@@ -22,7 +21,6 @@
 #include "sound/SeManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/operations/Answers.h"
 
 #include <cmath>
 
@@ -30,7 +28,6 @@ namespace Tamsel::Gacha {
 
 namespace {
 constexpr char HeaderKey[] = "Gacha";
-constexpr float RefreshDelay = 3;
 constexpr float LoadingGrace = 0.5f;
 /// Each frame of settling covers this much of a page besides its share of what is left.
 constexpr float SettleStep = 0.01f;
@@ -46,19 +43,6 @@ DESCRIBE(GachaScene) {
 
 int GachaScene::NearestPage(float position) {
     return static_cast<int>(std::nearbyint(position));
-}
-
-std::pair<Rarity, int> GachaScene::TopRarity(const std::vector<UserItemDataResponse>& adds) {
-    int top = static_cast<int>(Rarity::N);
-    for (const UserItemDataResponse& added : adds) {
-        top = std::max(top, GachaEffect::PresentationRarity(added.ItemID));
-    }
-    // As it stands: equipment is not stepped down for the count.
-    int count = 0;
-    for (const UserItemDataResponse& added : adds) {
-        count += static_cast<int>(ItemIDEx::GetRarity(static_cast<const ItemID&>(added.ItemID))) == top ? 1 : 0;
-    }
-    return {static_cast<Rarity>(top), count};
 }
 
 void GachaScene::AwakeScene() {
@@ -375,237 +359,6 @@ void GachaScene::OnSwipeIdle(float /*value*/) {
     GachaIndex = DragIndex;
     SetGachaHeaderItem(NearestPage(GachaIndex));
     SetGachaPosition(DragIndex);
-}
-
-// The draw
-
-void GachaScene::BegineRoundGacha(std::shared_ptr<const GachaPattern> gacha) {
-    StopThread();
-    MainThread = StartRoutine(RoundGacha(std::move(gacha)));
-}
-
-void GachaScene::StopThread() {
-    MainThread.Stop();
-    MainThread = nullptr;
-}
-
-void GachaScene::OpenGemPurchaseCanvas() {
-    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-        common->OpenPurchaseUI();
-    }
-}
-
-void GachaScene::SetOneMoreButton(std::shared_ptr<const UserData::UserGachaResponse> response, bool value) {
-    _oneMoreButton.SetActive(value && response && response->Continuous);
-    _closeButton.SetActive(value);
-}
-
-void GachaScene::HidePrize() {
-    _upperCanvas->SetActive(false);
-    _prizeWnd->Owner().SetActive(false);
-    OverlapWindowCtrl::RemoveOverlapWindow(Ref<Component>(this));
-}
-
-void GachaScene::PressPrize() {
-    _prizeWnd->SetPressed(true);
-}
-
-Routine GachaScene::RoundGacha(std::shared_ptr<const GachaPattern> gacha) {
-    _gachaUI->SetLock(true);
-    _prizeWnd->SetLock(true);
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const auto& user = main->UserData();
-    const int have = user->GetHaveItemFacade(gacha->ItemID);
-    std::shared_ptr<UserData::UserGachaResponse> response;
-
-    if (have >= gacha->Need()) {
-        const Cell<bool> confirmed;
-        if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-            co_await common->OpenItemConsumptionWindow(gacha->ItemID, gacha->Need(),
-                                                       [confirmed](bool yes) { confirmed.Set(yes); });
-        }
-        if (*confirmed) {
-            const Cell<std::shared_ptr<UserData::UserGachaResponse>> answer;
-            co_await user->RoundGacha(
-                gacha->GachaID(), gacha->SetID(), gacha->PatternID(),
-                [answer](std::shared_ptr<UserData::UserGachaResponse> drawn) { answer.Set(std::move(drawn)); });
-            response = *answer;
-            if (!response || response->Adds.empty()) {
-                // An answer that could not be read, or that names no prize, goes no further than the message: there
-                // is nothing to reveal or to show in the prize window.
-                main->ShowInvalidDataError();
-                response = nullptr;
-            }
-        }
-    } else if (gacha->ItemID.Category() == ItemCategory::Gem) {
-        const Cell<bool> buy;
-        co_await main->ShowDialogYN("Quarzelが不足しています", "Quarzelを購入しますか？",
-                                    [buy](bool yes) { buy.Set(yes); });
-        if (*buy) {
-            OpenGemPurchaseCanvas();
-        }
-    } else {
-        co_await main->ShowDialogOK("", GameMainManager::GetCommonTxt("NotEnoughItem"));
-    }
-
-    if (response) {
-        if (_nowGachaType == GachaDisplayType::First) {
-            if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-                tutorial->Clear(TutorialId::Gacha);
-            }
-        }
-        _oneMoreButton.SetListener(Bind(this, [this, gacha] {
-            BegineRoundGacha(gacha);
-            PressPrize();
-        }));
-        _closeButton.SetListener(Bind(this, &GachaScene::PressPrize));
-        _gachaResultMask->SetActive(true);
-        OverlapWindowCtrl::AddOverlapWindow(Ref<Component>(this), [self = Ref(this)] {
-            if (self) {
-                self->PressPrize();
-            }
-            return true;
-        });
-        _prizeWnd->Owner().SetActive(true);
-        _upperCanvas->SetActive(true);
-        if (_nowGachaType == GachaDisplayType::Normal) {
-            _prizeWnd->SetLock(false);
-            _gachaResultMask->SetActive(false);
-            _prizeWnd->ShowPrizeReady(response);
-        } else {
-            PerformGacha(gacha, response);
-        }
-        if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-            common->UpdateUserData();
-        }
-        SetGachaHeaderItem(NearestPage(GachaIndex));
-        co_await Seconds(RefreshDelay);
-
-        _gachaListUpdate = false;
-        UpdateGachaList();
-        co_await Until([this] { return _gachaListUpdate; });
-        if (_nowGachaType == GachaDisplayType::First) {
-            _nowGachaType = GachaDisplayType::Crew;
-        }
-        co_await DispGachaList();
-        co_await Until([this] { return _gachaUI->Initialized(); });
-        SetGachaPosition(GachaIndex);
-        ItemIconDistributor::Apply();
-        co_await _prizeWnd->ShowPrize(gacha, response);
-    }
-    // Every way out leaves the list usable and the back key free.
-    HidePrize();
-    _gachaUI->SetLock(false);
-    MainThread = nullptr;
-}
-
-void GachaScene::PerformGacha(std::shared_ptr<const GachaPattern> gacha,
-                              std::shared_ptr<const UserData::UserGachaResponse> response) {
-    if (_gachaPerformancePrefab) {
-        _gachaPerformance = Instantiate(_gachaPerformancePrefab, _gachaPerformanceAnchor);
-    }
-    if (!_gachaPerformance) {
-        return;
-    }
-    _gachaPerformance->StartAnimation();
-    _gachaPerformance->OnFinished = Bind(this, [this] {
-        _prizeWnd->SetLock(false);
-        _gachaResultMask->SetActive(false);
-    });
-    const auto [top, count] = TopRarity(response->Adds);
-    std::vector<ItemID> items;
-    for (const UserItemDataResponse& added : response->Adds) {
-        items.push_back(added.ItemID);
-    }
-    _gachaPerformance->LotteryEffectPrevLever(gacha->GachaID(), top, response->Adds.size() == 1, count, false);
-    _gachaPerformance->LotteryEffectFollowLever(gacha->GachaID(), std::move(items));
-    _gachaPerformance->SetNewFlg(*response);
-    _gachaPerformance->SetPrevTrigger();
-}
-
-// The rates window
-
-void GachaScene::OnPercentageSelected(int gachaId) {
-    StartRoutine(OpenRates(gachaId));
-}
-
-Routine GachaScene::OpenRates(int gachaId) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    main->SetNowLoading(true);
-    const Cell<std::shared_ptr<GachaRateResponse>> answer;
-    co_await main->SendRequest<GachaRateResponse>(
-        [gachaId](INetworkManager& api, auto reply) { api.GetGachaRate(gachaId, reply); },
-        [answer](std::shared_ptr<GachaRateResponse> response) { answer.Set(std::move(response)); });
-    main->SetNowLoading(false);
-    const auto rates = *answer;
-    if (!rates) {
-        main->ShowMessage(GameMainManager::GetCommonTxt("NotGetGachaProbability"), -1);
-        co_return;
-    }
-    DestroyRateBlocks();
-    _gachaPercentageWindow->Owner().SetActive(true);
-    _gachaPercentageWindow->Play("In");
-    BuildRates(*rates);
-    _gachaPercentageWindow->OnTapArea = Bind(this, &GachaScene::CloseRates);
-}
-
-void GachaScene::BuildRates(const GachaRateResponse& rates) {
-    const Ref<Node> anchor = _gachaPercentageWindow->UiParentAnchor();
-    for (const GachaRarityTableDto& table : rates.RarityTables) {
-        const Ref<GachaRarityProbabilityArea> area = Instantiate(_gachaPercentageWindow->RarityAreaPrefab(), anchor);
-        area->SetText(table.Title);
-        Instantiate(area->DetailPrefab(), area->DetailAnchor())
-            ->SetText(GameMainManager::GetCommonTxt("Rarity"), GameMainManager::GetCommonTxt("Probability"));
-        for (const GachaRarityRateDto& rate : table.Rates) {
-            Instantiate(area->DetailPrefab(), area->DetailAnchor())->SetInfo(rate.Rarity, rate.Rate);
-        }
-        _rarityAreaList.push_back(area);
-    }
-    for (const GachaItemTableDto& table : rates.ItemTables) {
-        const Ref<GachaProbabilityArea> area = Instantiate(_gachaPercentageWindow->ProbabilityAreaPrefab(), anchor);
-        area->SetText(table.Title);
-        Instantiate(area->DetailPrefab(), area->DetailAnchor())
-            ->SetText(GameMainManager::GetCommonTxt("Rarity"), GameMainManager::GetCommonTxt("Name"),
-                      GameMainManager::GetCommonTxt("Attribute"), GameMainManager::GetCommonTxt("Probability"));
-        for (const GachaItemRateDto& rate : table.Rates) {
-            const Ref<GachaProbabilityDetailUI> row = Instantiate(area->DetailPrefab(), area->DetailAnchor());
-            row->SetInfo(rate.Rarity, rate.Name, rate.Element, rate.Role, rate.Rate);
-            if (rate.Up) {
-                row->SetPickUp();
-            }
-        }
-        _probabilityAreaList.push_back(area);
-    }
-    if (!rates.Captions.empty()) {
-        const Ref<GachaCaptionArea> area = Instantiate(_gachaPercentageWindow->CaptionAreaPrefab(), anchor);
-        for (const std::string& caption : rates.Captions) {
-            Instantiate(area->DetailPrefab(), area->CaptionDetailAnchor())->SetCaption(caption);
-        }
-        _captionAreaList.push_back(area);
-    }
-}
-
-void GachaScene::CloseRates() {
-    _gachaPercentageWindow->OnTapArea = nullptr;
-    _gachaPercentageWindow->Play("Out");
-    _gachaPercentageWindow->OnAnimationEnd().Add(Bind(this, [this] {
-        _gachaPercentageWindow->Owner().SetActive(false);
-        DestroyRateBlocks();
-    }));
-}
-
-void GachaScene::DestroyRateBlocks() {
-    const auto destroyAll = [](auto& list) {
-        for (const auto& block : list) {
-            if (block) {
-                Destroy(block->Owner());
-            }
-        }
-        list.clear();
-    };
-    destroyAll(_rarityAreaList);
-    destroyAll(_probabilityAreaList);
-    destroyAll(_captionAreaList);
 }
 
 } // namespace Tamsel::Gacha

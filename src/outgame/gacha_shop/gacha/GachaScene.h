@@ -79,6 +79,12 @@ private:
     Routine TabChange();
     Routine StartGachaListAnimation(std::string state);
     Routine RoundGacha(std::shared_ptr<const GachaPattern> gacha);
+    /// Asks to pay the draw's price, or offers the store or says what is lacking when it cannot be paid, and sends
+    /// the draw; `result` receives an answer that names its prizes, and stays empty on every other way.
+    Routine ConfirmAndDraw(std::shared_ptr<const GachaPattern> gacha,
+                           Cell<std::shared_ptr<UserData::UserGachaResponse>> result);
+    /// Shows what was drawn: the performance or the prize window at once, the list drawn again, then the prizes.
+    Routine ShowDrawn(std::shared_ptr<const GachaPattern> gacha, std::shared_ptr<UserData::UserGachaResponse> response);
     void PerformGacha(std::shared_ptr<const GachaPattern> gacha,
                       std::shared_ptr<const UserData::UserGachaResponse> response);
     void HidePrize();
