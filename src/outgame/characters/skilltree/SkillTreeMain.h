@@ -185,6 +185,8 @@ private:
     Routine ProcNetWork(std::vector<int> list, bool useGem);
     Routine ProcOpenRarityDirection();
     Routine ProcRarityBreak();
+    /// Pays the selection with gems when the player has enough, after asking, and otherwise offers the gem shop.
+    Routine ProcPayByGems(std::optional<ItemID> gemId);
     Routine ProcOpenConsumption(ItemID gem, int amount);
 
     void OpenSkillTree(bool success);
@@ -195,6 +197,13 @@ private:
     void StopThreads();
     void CloseOpenedWindow();
     std::string ConfirmTitle(bool canOpen) const;
+    /// What the confirmation window was given: whether the coins and items can all be paid, and the gem asked for.
+    struct PriceShown {
+        bool canOpen = true;
+        std::optional<ItemID> gemId;
+    };
+    /// Puts the selection's price, the title and the open button on the confirmation window.
+    PriceShown ShowPrice(bool fullOpen);
 
     std::map<int, int> _nodesStatus;
     std::shared_ptr<std::vector<int>> _selectedIds = std::make_shared<std::vector<int>>();
