@@ -225,6 +225,50 @@ void LineScenarioManager::CompleteTalkingRow(bool isCutIn) {
 
 // Cut-ins
 
+Ref<CutInBalloonController> LineScenarioManager::BuildCutIn(const ScenarioDto& row, const Ref<Node>& icon,
+                                                            const std::string& shownName) {
+    Ref<LineBalloonController> made;
+    if (row.Value2 == Left) {
+        made = InstantiateWrapper(_leftLineCutInPrefab, _textParentTransform);
+    } else if (row.Value2 == Right) {
+        made = InstantiateWrapper(_rightLineCutInPrefab, _textParentTransform);
+    } else {
+        made = InstantiateWrapper(_centerLineCutInPrefab, _textParentTransform);
+    }
+    const Ref<CutInBalloonController> cutIn =
+        Ref<CutInBalloonController>(dynamic_cast<CutInBalloonController*>(made.Get()));
+    if (!cutIn) {
+        throw NullReference("the story has no cut-in of that side");
+    }
+    if (row.Value2 == Left) {
+        if (icon) {
+            cutIn->InstantiateLeftIcon(icon);
+        }
+    } else if (row.Value2 == Right) {
+        if (icon) {
+            cutIn->InstantiateRightIcon(icon);
+        }
+        cutIn->Reverse();
+    } else {
+        if (icon) {
+            cutIn->InstantiateIcon(icon);
+        }
+        if (_dynamicWindowSetting) {
+            cutIn->SetWindowSprite(_dynamicWindowSetting->CenterWindow, _dynamicWindowSetting->CenterBackGround);
+        }
+    }
+    const bool isMakina = ApplyBalloonStyle(*cutIn, row.Value4, true);
+    cutIn->SetName(shownName);
+    if (_bgMaskAnimator) {
+        _bgMaskAnimator->ResetTrigger(_bgMaskOff);
+        _bgMaskAnimator->SetTrigger(_bgMaskOn);
+    }
+    cutIn->SetText(row.Text);
+    cutIn->Play(row.Value2);
+    AddLog(shownName, row.Text, isMakina);
+    return cutIn;
+}
+
 void LineScenarioManager::LineCutInStart() {
     const ScenarioDto row = Current();
     const ScenarioCharacterDto& speaker = RequireCharacter(row.Value1);
@@ -233,102 +277,65 @@ void LineScenarioManager::LineCutInStart() {
     const std::string shownName = !row.Value6.empty() ? row.Value6 : speaker.Name;
     const std::string face = ScenarioAssetPaths::CutInFacePicture(speaker, row.Value5);
 
-    const auto build = [this, row, shownName](const Ref<Node>& icon) {
-        Ref<LineBalloonController> made;
-        if (row.Value2 == Left) {
-            made = InstantiateWrapper(_leftLineCutInPrefab, _textParentTransform);
-        } else if (row.Value2 == Right) {
-            made = InstantiateWrapper(_rightLineCutInPrefab, _textParentTransform);
-        } else {
-            made = InstantiateWrapper(_centerLineCutInPrefab, _textParentTransform);
-        }
-        const Ref<CutInBalloonController> cutIn =
-            Ref<CutInBalloonController>(dynamic_cast<CutInBalloonController*>(made.Get()));
-        if (!cutIn) {
-            throw NullReference("the story has no cut-in of that side");
-        }
-        if (row.Value2 == Left) {
-            if (icon) {
-                cutIn->InstantiateLeftIcon(icon);
-            }
-        } else if (row.Value2 == Right) {
-            if (icon) {
-                cutIn->InstantiateRightIcon(icon);
-            }
-            cutIn->Reverse();
-        } else {
-            if (icon) {
-                cutIn->InstantiateIcon(icon);
-            }
-            if (_dynamicWindowSetting) {
-                cutIn->SetWindowSprite(_dynamicWindowSetting->CenterWindow, _dynamicWindowSetting->CenterBackGround);
-            }
-        }
-        const bool isMakina = ApplyBalloonStyle(*cutIn, row.Value4, true);
-        cutIn->SetName(shownName);
-        if (_bgMaskAnimator) {
-            _bgMaskAnimator->ResetTrigger(_bgMaskOff);
-            _bgMaskAnimator->SetTrigger(_bgMaskOn);
-        }
-        cutIn->SetText(row.Text);
-        cutIn->Play(row.Value2);
-        AddLog(shownName, row.Text, isMakina);
-        return cutIn;
-    };
-
-    ScenarioAssetLoad::Load<Node>(
-        ScenarioAssetPaths::CutInIconTemplate(speaker),
-        Bind(this,
-             [this, serial, row, face, build](Ref<Node> icon) {
-                 if (serial != _rowSerial) {
-                     return;
-                 }
-                 const Ref<CutInBalloonController> cutIn = build(icon);
-                 const auto becomeCurrent = [this, serial, cutIn] {
-                     if (serial == _rowSerial) {
-                         _currentBalloonController = cutIn;
-                     }
-                 };
-                 ScenarioAssetLoad::Load<Sprite>(
-                     face,
-                     Bind(this,
-                          [this, row, cutIn, becomeCurrent](std::shared_ptr<Sprite> picture) {
-                              if (!cutIn) {
-                                  return;
-                              }
-                              cutIn->SetIcon(std::move(picture));
-                              if (row.Value3.empty()) {
-                                  cutIn->SetBackGroundImage(_currentBgSprite);
-                                  becomeCurrent();
-                                  return;
-                              }
-                              // A backdrop that cannot be had leaves the cut-in without one rather than unfinished.
-                              ScenarioAssetLoad::Load<Sprite>(
-                                  ScenarioAssetPaths::Texture(row.Value3),
+    ScenarioAssetLoad::Load<Node>(ScenarioAssetPaths::CutInIconTemplate(speaker),
                                   Bind(this,
-                                       [cutIn, becomeCurrent](std::shared_ptr<Sprite> backdrop) {
-                                           if (cutIn) {
-                                               cutIn->SetBackGroundImage(std::move(backdrop));
+                                       [this, serial, row, shownName, face](Ref<Node> icon) {
+                                           if (serial != _rowSerial) {
+                                               return;
                                            }
-                                           becomeCurrent();
+                                           LoadCutInPictures(serial, row, BuildCutIn(row, icon, shownName), face);
                                        }),
-                                  Bind(this, [this, row, becomeCurrent] {
-                                      Log::Warning("Story {}: the cut-in's backdrop {} cannot be had", _storyId,
-                                                   row.Value3);
-                                      becomeCurrent();
+                                  Bind(this, [this, serial, row, shownName] {
+                                      Log::Warning("プレハブ無いよ");
+                                      if (serial == _rowSerial) {
+                                          _currentBalloonController = BuildCutIn(row, nullptr, shownName);
+                                      }
                                   }));
-                          }),
-                     Bind(this, [becomeCurrent] {
-                         Log::Warning("画像無いよ");
-                         becomeCurrent();
-                     }));
-             }),
-        Bind(this, [this, serial, build] {
-            Log::Warning("プレハブ無いよ");
-            if (serial == _rowSerial) {
-                _currentBalloonController = build(nullptr);
-            }
-        }));
+}
+
+void LineScenarioManager::LoadCutInPictures(int serial, const ScenarioDto& row,
+                                            const Ref<CutInBalloonController>& cutIn, const std::string& face) {
+    const Action<> becomeCurrent = [this, serial, cutIn] {
+        if (serial == _rowSerial) {
+            _currentBalloonController = cutIn;
+        }
+    };
+    ScenarioAssetLoad::Load<Sprite>(face,
+                                    Bind(this,
+                                         [this, row, cutIn, becomeCurrent](std::shared_ptr<Sprite> picture) {
+                                             if (!cutIn) {
+                                                 return;
+                                             }
+                                             cutIn->SetIcon(std::move(picture));
+                                             if (row.Value3.empty()) {
+                                                 cutIn->SetBackGroundImage(_currentBgSprite);
+                                                 becomeCurrent();
+                                                 return;
+                                             }
+                                             LoadCutInBackdrop(row, cutIn, becomeCurrent);
+                                         }),
+                                    Bind(this, [becomeCurrent] {
+                                        Log::Warning("画像無いよ");
+                                        becomeCurrent();
+                                    }));
+}
+
+void LineScenarioManager::LoadCutInBackdrop(const ScenarioDto& row, const Ref<CutInBalloonController>& cutIn,
+                                            Action<> becomeCurrent) {
+    // A backdrop that cannot be had leaves the cut-in without one rather than unfinished.
+    ScenarioAssetLoad::Load<Sprite>(ScenarioAssetPaths::Texture(row.Value3),
+                                    Bind(this,
+                                         [cutIn, becomeCurrent](std::shared_ptr<Sprite> backdrop) {
+                                             if (cutIn) {
+                                                 cutIn->SetBackGroundImage(std::move(backdrop));
+                                             }
+                                             becomeCurrent();
+                                         }),
+                                    Bind(this, [this, row, becomeCurrent] {
+                                        Log::Warning("Story {}: the cut-in's backdrop {} cannot be had", _storyId,
+                                                     row.Value3);
+                                        becomeCurrent();
+                                    }));
 }
 
 void LineScenarioManager::LineCutInUpdate() {

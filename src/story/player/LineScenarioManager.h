@@ -21,6 +21,7 @@ class Text;
 namespace Tamsel {
 
 class AnimatorCtrl;
+class CutInBalloonController;
 class CutSceneCtrl;
 class DynamicSceneCtrl;
 class DynamicWindowSetting;
@@ -126,6 +127,12 @@ private:
     bool ApplyBalloonStyle(LineBalloonController& balloon, const std::string& style, bool isCutIn) const;
     Ref<LineBalloonController> BuildLineBalloon(const ScenarioDto& row, const Ref<Node>& icon,
                                                 const std::string& shownName);
+    Ref<CutInBalloonController> BuildCutIn(const ScenarioDto& row, const Ref<Node>& icon, const std::string& shownName);
+    /// Gives the cut-in its face, then its backdrop, and makes it current once they have come or failed, unless the
+    /// story has moved on meanwhile.
+    void LoadCutInPictures(int serial, const ScenarioDto& row, const Ref<CutInBalloonController>& cutIn,
+                           const std::string& face);
+    void LoadCutInBackdrop(const ScenarioDto& row, const Ref<CutInBalloonController>& cutIn, Action<> becomeCurrent);
     void AddLog(const std::string& name, const std::string& text, bool isMakinaLang);
     const ScenarioCharacterDto* FindCharacter(const std::string& id) const;
     const ScenarioCharacterDto& RequireCharacter(const std::string& id) const;
