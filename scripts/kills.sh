@@ -68,10 +68,11 @@ END
     fi
 }
 
-# kill_came_back FOLDER: the next start of an introduction came to a screen that goes on with it, or home.
+# kill_came_back FOLDER: the next start of an introduction came to a screen that goes on with it, or home; once the
+# introduction is over, a new player's next screen is the first quest's story.
 kill_came_back() {
     [[ $kill_kind != introduction ]] ||
-        grep -qE '^Scene: (Puzzle|IntroductionBattle|Introduction|Home)( |$)' "$1/restart.txt"
+        grep -qE '^Scene: (Puzzle|IntroductionBattle|Introduction|LineScenario|Home)( |$)' "$1/restart.txt"
 }
 
 # kill_player DATA: the device's player, the publisher's serial number, and the server's player of that serial; nothing
