@@ -9,7 +9,10 @@
 
 namespace Tamsel::Introduct {
 
-DESCRIBE(AssetDownloader) {}
+DESCRIBE(AssetDownloader) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 DESCRIBE(DownloadConfirmUI) {
     FIELDS(_messgeText, CheckToggleGroup, AllSizeText, OtherThanVoicesSizeText, OkButton);

@@ -18,7 +18,10 @@ DESCRIBE(ItemBehaviour) {
     METHODS(PlayIntroductionSe);
 }
 
-DESCRIBE(ItemPrefabCache) {}
+DESCRIBE(ItemPrefabCache) {
+    // Made on first use.
+    type.AddedByCode();
+}
 DESCRIBE(ItemStorage) {}
 
 float ItemBehaviour::PanAt(float worldX) {

@@ -15,7 +15,10 @@ DESCRIBE(TouchableObject) {
     FIELDS(_collider);
 }
 
-DESCRIBE(TapEvent) {}
+DESCRIBE(TapEvent) {
+    // Made on first use.
+    type.AddedByCode();
+}
 DESCRIBE(SlideEvent) {}
 DESCRIBE(SwipeUI) {}
 

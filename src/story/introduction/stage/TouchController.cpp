@@ -6,7 +6,10 @@
 
 namespace Tamsel::Introduct {
 
-DESCRIBE(TouchController) {}
+DESCRIBE(TouchController) {
+    // Made on first use.
+    type.AddedByCode();
+}
 
 void TouchController::EachFrame() {
     bool down = false;
