@@ -2,7 +2,6 @@
 // battle takes the player's taps, "@turn:NAME" while they are that member's, and "play board until TARGET" taps it
 // turn after turn as a player would.
 
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -13,32 +12,22 @@
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "pilot/commands/BoardSettles.h"
+#include "pilot/commands/Login.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Pilot {
 namespace {
-
-bool LoggedIn() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    return main && main->UserData() && main->UserData()->Ready() && MasterManager::Instance() &&
-           MasterManager::Instance()->IsMasterLoaded() && scenes && scenes->CurrentScene() && !main->NowLoading();
-}
 
 const Command quest("quest", "GROUP STAGE QUEST", [](Session& session, Arguments& arguments) {
     const int group = arguments.TakeCount("GROUP");
     const int stage = arguments.TakeCount("STAGE");
     const int questId = arguments.TakeCount("QUEST");
-    if (!session.StepUntil(LoggedIn)) {
-        throw Failure("the player is not logged in");
-    }
+    AwaitLogin(session);
     const Row<RefQuestMaster> row = QuestMasterItemEx::Find(group, stage, questId);
     if (!row) {
         throw Failure("there is no quest {} {} {}", group, stage, questId);
@@ -53,9 +42,7 @@ const Command quest("quest", "GROUP STAGE QUEST", [](Session& session, Arguments
 const Command goTo("go to", "SCENE", [](Session& session, Arguments& arguments) {
     const std::string name = arguments.TakeText("SCENE");
     const std::optional<SceneID> scene = ParseEnum<SceneID>(name);
-    if (!session.StepUntil(LoggedIn)) {
-        throw Failure("the player is not logged in");
-    }
+    AwaitLogin(session);
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (scene) {
         scenes->MoveNextScene(*scene);

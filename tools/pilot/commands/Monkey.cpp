@@ -1,16 +1,14 @@
 // Random play, to shake out errors that no journey thought of. At the end it says how often it entered each screen.
 
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"
-#include "masterdata/MasterManager.h"
+#include "pilot/commands/Login.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
-#include "userdata/UserData.h"
 
 #include <map>
 #include <random>
@@ -50,11 +48,8 @@ bool IsMenuScreen(SceneID scene) {
 
 /// The player is logged in and stands on a menu screen that is not changing.
 bool CanMove() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    return main && main->UserData() && main->UserData()->Ready() && MasterManager::Instance() &&
-           MasterManager::Instance()->IsMasterLoaded() && scenes && scenes->CurrentScene() && !main->NowLoading() &&
-           !scenes->Busy() && IsMenuScreen(scenes->CurrentSceneID());
+    return IsLoggedIn() && !scenes->Busy() && IsMenuScreen(scenes->CurrentSceneID());
 }
 
 /// It draws from a source of its own, so the game's random choices do not depend on its own.

@@ -2,33 +2,22 @@
 // that book for the quest.
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
-#include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "pilot/commands/Login.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "story/LineScenarioParamArguments.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Pilot {
 namespace {
-
-bool LoggedIn() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    return main && main->UserData() && main->UserData()->Ready() && MasterManager::Instance() &&
-           MasterManager::Instance()->IsMasterLoaded() && scenes && scenes->CurrentScene() && !main->NowLoading();
-}
 
 const Command story("story", "GROUP STAGE QUEST [BOOK]", [](Session& session, Arguments& arguments) {
     const int group = arguments.TakeCount("GROUP");
     const int stage = arguments.TakeCount("STAGE");
     const int questId = arguments.TakeCount("QUEST");
     const std::optional<int> book = arguments.IsEmpty() ? std::nullopt : std::optional(arguments.TakeCount("BOOK"));
-    if (!session.StepUntil(LoggedIn)) {
-        throw Failure("the player is not logged in");
-    }
+    AwaitLogin(session);
     const Row<RefQuestMaster> row = QuestMasterItemEx::Find(group, stage, questId);
     if (!row || row->Type != QuestType::Story) {
         throw Failure("there is no story quest {} {} {}", group, stage, questId);
