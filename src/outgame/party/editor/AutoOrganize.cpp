@@ -43,15 +43,9 @@ bool Matches(const PossessionCharacter& character, CharacterFilterType filter) {
     }
 }
 
-template <class T> void AddOnce(Engine::Nullable<std::vector<T>>& list, T value) {
-    if (std::ranges::find(list, value) == list.end()) {
-        list.push_back(value);
-    }
-}
-
-} // namespace
-
-AutoOrganizeRequest AutoOrganizeModel::BuildRequest(CharacterFilterType filter) const {
+/// The party's members, strongest first: those that the filter takes, then the strongest of the rest, up to a full
+/// party.
+std::vector<std::shared_ptr<PossessionCharacter>> ChooseMembers(CharacterFilterType filter) {
     std::vector<std::shared_ptr<PossessionCharacter>> candidates;
     for (const auto& character : PossessorCharacter::Instance().Characters()) {
         if (character && character->Entity()) {
@@ -59,10 +53,6 @@ AutoOrganizeRequest AutoOrganizeModel::BuildRequest(CharacterFilterType filter) 
         }
     }
     std::ranges::stable_sort(candidates, std::greater<>(), &PossessionCharacter::StancedTotalStatus);
-    std::vector<std::shared_ptr<PossessionEquipment>> equipment = PossessorEquipment::Instance().Equipments();
-    std::erase(equipment, nullptr);
-    std::ranges::stable_sort(equipment, std::greater<>(), &PossessionEquipment::TotalStatus);
-
     std::vector<std::shared_ptr<PossessionCharacter>> chosen;
     for (const auto& candidate : candidates) {
         if (std::ssize(chosen) < PartyModel::MemberCount && Matches(*candidate, filter)) {
@@ -77,6 +67,22 @@ AutoOrganizeRequest AutoOrganizeModel::BuildRequest(CharacterFilterType filter) 
             chosen.push_back(candidate);
         }
     }
+    return chosen;
+}
+
+template <class T> void AddOnce(Engine::Nullable<std::vector<T>>& list, T value) {
+    if (std::ranges::find(list, value) == list.end()) {
+        list.push_back(value);
+    }
+}
+
+} // namespace
+
+AutoOrganizeRequest AutoOrganizeModel::BuildRequest(CharacterFilterType filter) const {
+    const std::vector<std::shared_ptr<PossessionCharacter>> chosen = ChooseMembers(filter);
+    std::vector<std::shared_ptr<PossessionEquipment>> equipment = PossessorEquipment::Instance().Equipments();
+    std::erase(equipment, nullptr);
+    std::ranges::stable_sort(equipment, std::greater<>(), &PossessionEquipment::TotalStatus);
 
     AutoOrganizeRequest request;
     request.Party = std::make_shared<AutoOrganizeRequestPartyData>();
