@@ -4,7 +4,10 @@
 
 namespace Tamsel {
 
-DESCRIBE(GalleryScreen) {}
+DESCRIBE(GalleryScreen) {
+    // The gallery's services give it to their node.
+    type.AddedByCode();
+}
 
 void GalleryScreen::OnErrorRecever(NetWorkErrorType error) {
     LogError(error);
