@@ -42,11 +42,16 @@ done >"$out/all.tsv"
         END { printf "%d journeys, %d frames, %.2f ms a frame on average; over 33 ms of update and draw list: %d by the " \
               "clock, %d by the processor'"'"'s time\n", journeys, frames, work / frames, over, processor }' "$out/all.tsv"
     echo
-    echo "the slowest openings (ms by a window's clock, frames, scene, where, what showed last):"
+    echo "the slowest openings (ms by a window's clock, frames, scene, where, what showed last; the wait on a peer apart):"
     awk -F'\t' -v OFS='\t' '$2 == "open" { $2 = ""; print }' "$out/all.tsv" | sort -t$'\t' -k3,3nr | head -n 20 |
-        awk -F'\t' '{ printf "  %5d ms %4d  %-16s %s  [%s]\n", $3, $4, $5, $6, $7 }' | sed "s|$root/||"
-    awk -F'\t' '$2 == "open" { n++; if ($3 > 500) over++ } END { printf "%d openings, %d over 0.5 s\n", n, over }' \
-        "$out/all.tsv"
+        awk -F'\t' '{ printf "  %5d ms %4d  %-16s %s  [%s]%s\n", $3, $4, $5, $6, $7, $8 > 0 ? "  + " $8 " ms on a peer" : "" }' |
+        sed "s|$root/||"
+    awk -F'\t' '$2 == "open" { n++; if ($3 > 500) over++; if ($8 > 0) peer++ }
+        END { printf "%d openings, %d over 0.5 s; %d waited on a server or a room first\n", n, over, peer }' "$out/all.tsv"
+    echo
+    echo "the openings over 0.5 s by screen (how many, the slowest in ms):"
+    awk -F'\t' '$2 == "open" && $3 > 500 { n[$5]++; if ($3 > most[$5]) most[$5] = $3 }
+        END { for (s in n) printf "  %-16s %4d %6d\n", s, n[s], most[s] }' "$out/all.tsv" | sort -k3,3nr
     echo
     echo "the worst frames (ms of the processor's time; by the clock: update + draw list; frame, scene, where):"
     awk -F'\t' '$2 == "frame"' "$out/all.tsv" | sort -t$'\t' -k3,3nr | head -n 10 |

@@ -20,6 +20,7 @@ PerRun<Inbox> inbox;
 std::mutex workLock;
 std::condition_variable workEnded;
 int workCount = 0;
+int peerCount = 0;
 
 } // namespace
 
@@ -44,13 +45,15 @@ void MainThread::RunPosted() {
     }
 }
 
-BackgroundWork::BackgroundWork() {
+BackgroundWork::BackgroundWork(Awaits awaits) : _awaits(awaits) {
     const std::scoped_lock guard(workLock);
     ++workCount;
+    peerCount += _awaits == Awaits::Peer ? 1 : 0;
 }
 
 BackgroundWork::~BackgroundWork() {
     const std::scoped_lock guard(workLock);
+    peerCount -= _awaits == Awaits::Peer ? 1 : 0;
     if (--workCount == 0) {
         workEnded.notify_all();
     }
@@ -59,6 +62,11 @@ BackgroundWork::~BackgroundWork() {
 bool BackgroundWork::WaitUntilIdle(std::chrono::duration<float> limit) {
     std::unique_lock guard(workLock);
     return workEnded.wait_for(guard, limit, [] { return workCount == 0; });
+}
+
+bool BackgroundWork::AwaitsPeer() {
+    const std::scoped_lock guard(workLock);
+    return peerCount > 0;
 }
 
 } // namespace Engine

@@ -19,13 +19,23 @@ void RunPosted();
 /// can waits for such work first, so that a request does not time out merely because game time is racing.
 class BackgroundWork {
 public:
-    BackgroundWork();
+    /// Work done on this machine, or an answer awaited from another: a server or the players of a room.
+    enum class Awaits { Work, Peer };
+
+    explicit BackgroundWork(Awaits awaits = Awaits::Work);
     ~BackgroundWork();
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
 
     /// False when work was still going on after `limit`.
     static bool WaitUntilIdle(std::chrono::duration<float> limit);
+
+    /// True while some of the work held is an answer awaited from another machine, which tells a wait on the network
+    /// from the game's own work.
+    static bool AwaitsPeer();
+
+private:
+    Awaits _awaits;
 };
 
 } // namespace Engine

@@ -582,7 +582,7 @@ void WsController::ReleaseRetiredSockets() {
 void WsController::KeepWorkHeld() {
     const bool waits = _link->connecting || (WaitSync() && _link->status.State() == WsState::Connected);
     if (waits && !_awaiting) {
-        _awaiting.emplace();
+        _awaiting.emplace(BackgroundWork::Awaits::Peer);
     } else if (!waits && _awaiting) {
         _awaiting.reset();
     }

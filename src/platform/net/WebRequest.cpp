@@ -80,12 +80,13 @@ void WebRequest::Send() {
     const int64_t now = WallClock::UtcTicks();
     _transfer->deadline = now + Ticks(TimeLimit(_request));
     _transfer->windowEnd = now + Ticks(WindowSeconds);
-    _transfer->stop = workers->threads.Start([&client = workers->client, request = _request, transfer = _transfer,
-                                              work = std::make_shared<BackgroundWork>()](std::stop_token stop) {
-        HttpResponse response = client.Send(request, stop, &transfer->progress);
-        MainThread::Post(
-            [transfer, response = std::move(response)]() mutable { transfer->Finish(std::move(response)); });
-    });
+    _transfer->stop = workers->threads.Start(
+        [&client = workers->client, request = _request, transfer = _transfer,
+         work = std::make_shared<BackgroundWork>(BackgroundWork::Awaits::Peer)](std::stop_token stop) {
+            HttpResponse response = client.Send(request, stop, &transfer->progress);
+            MainThread::Post(
+                [transfer, response = std::move(response)]() mutable { transfer->Finish(std::move(response)); });
+        });
 }
 
 void WebRequest::Abort() {

@@ -9,6 +9,7 @@
 #include "framework/settings/Deployment.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Script.h"
+#include "pilot/session/FrameTrace.h"
 #include "pilot/session/Session.h"
 #include "platform/net/WebRequest.h"
 #include "support/Clips.h"
@@ -183,10 +184,73 @@ TEST_F(PilotTest, ATraceGivesEachTouchItsOpeningAndKeepsTheWorstFrames) {
     EXPECT_EQ(kind("frame"), 10) << "the ten worst frames are kept";
     ASSERT_EQ(kind("open"), 1);
     const auto& open = *std::ranges::find(lines, "open", [](const auto& line) { return line.front(); });
-    ASSERT_EQ(open.size(), 6u);
+    ASSERT_EQ(open.size(), 7u);
     EXPECT_THAT(std::stoi(open[2]), testing::AllOf(testing::Ge(6), testing::Le(8))) << "frames from the release";
     EXPECT_THAT(open[4], HasSubstr("script:2: tap \"Open\""));
     EXPECT_EQ(open[5], "Screen(Clone)/List In");
+}
+
+// A move between screens opens with the first frame that uncovers the new one, or without a fade with the frame that
+// ends the change of scene; a wait for a server's answer before the move begins is the server's, given apart, while
+// one after it is part of the screen's loading.
+TEST(FrameTraceTest, AMoveOpensAsItUncoversAndAWaitOnAPeerIsGivenApart) {
+    using Ms = FrameTrace::Milliseconds;
+    struct Step {
+        float cover;
+        bool changes;
+        Ms peer{};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int frames;
+        double milliseconds;
+        double peer;
+        const char* shown;
+    };
+    const std::vector<Step> faded{{0, false, Ms(500)}, {0.25f, true},      {0.5f, true}, {0.75f, true}, {1, true},
+                                  {1, true},           {1, true, Ms(200)}, {1, true},    {0.75f, true}, {0.5f, true},
+                                  {0.25f, true},       {0, true},          {0, false}};
+    const std::vector<Step> unfaded{{0, false}, {0, true}, {0, true}, {0, true}, {0, false}, {0, false}};
+    const std::vector<Step> window{{0, false}, {0, false}};
+    const std::vector<Case> cases{
+        {"faded", faded, 9, 9 * 1000.0 / 30 + 200, 500, "the uncovering of Next"},
+        {"unfaded", unfaded, 5, 5 * 1000.0 / 30, 0, "the scene Next"},
+        {"nothing opens", window, 0, 0, 0, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Platform::TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "trace.tsv";
+        size_t at = 0;
+        {
+            FrameTrace trace(file, {.cover = [&] { return each.steps[at].cover; },
+                                    .sceneChanges = [&] { return each.steps[at].changes; },
+                                    .scene = [] { return std::string("Next"); }});
+            trace.SetPlace("script:1: tap \"Go\"", "tap \"Go\"");
+            trace.Released();
+            for (at = 0; at < each.steps.size(); ++at) {
+                trace.Frame(Ms(1), Ms(1), each.steps[at].peer, Ms(2), each.steps[at].peer);
+            }
+            at = each.steps.size() - 1;
+        }
+        std::vector<std::string> open;
+        std::ifstream read(file);
+        for (std::string line; std::getline(read, line);) {
+            if (line.starts_with("open\t")) {
+                open = Strings::Split(line, "\t");
+            }
+        }
+        if (!each.frames) {
+            EXPECT_TRUE(open.empty()) << "a touch that opens nothing has no opening";
+            continue;
+        }
+        ASSERT_EQ(open.size(), 7u);
+        EXPECT_NEAR(std::stod(open[1]), each.milliseconds, 1);
+        EXPECT_EQ(std::stoi(open[2]), each.frames);
+        EXPECT_EQ(open[5], each.shown);
+        EXPECT_NEAR(std::stod(open[6]), each.peer, 1);
+    }
 }
 
 TEST_F(PilotTest, AMistakeInTheScriptFailsIt) {

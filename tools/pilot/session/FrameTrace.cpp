@@ -1,8 +1,10 @@
 #include "pilot/session/FrameTrace.h"
 
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/graphics/ScreenFade.h"
 #include "pilot/session/Session.h"
 
 #include <algorithm>
@@ -47,6 +49,11 @@ bool SceneChanges() {
     return manager && manager->Busy();
 }
 
+float ScreenCover() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    return main && main->Fade() ? main->Fade()->Range() : 0;
+}
+
 bool StillPlays(const Ref<const Animator>& animator, const std::string& state) {
     const Animator* playing = animator.Get();
     if (!playing || !playing->IsActiveAndEnabled()) {
@@ -58,7 +65,16 @@ bool StillPlays(const Ref<const Animator>& animator, const std::string& state) {
 
 } // namespace
 
-FrameTrace::FrameTrace(std::filesystem::path file) : _file(std::move(file)) {
+FrameTrace::FrameTrace(std::filesystem::path file, Watch watch) : _file(std::move(file)), _watch(std::move(watch)) {
+    if (!_watch.cover) {
+        _watch.cover = ScreenCover;
+    }
+    if (!_watch.sceneChanges) {
+        _watch.sceneChanges = SceneChanges;
+    }
+    if (!_watch.scene) {
+        _watch.scene = CurrentScene;
+    }
     HearFirstPoses([this](const Animator& animator, const std::string& state) { HearPose(animator, state); });
 }
 
@@ -85,9 +101,13 @@ void FrameTrace::HearPose(const Animator& animator, const std::string& state) {
     }
 }
 
-void FrameTrace::Frame(Milliseconds update, Milliseconds drawing, Milliseconds waiting, Milliseconds processor) {
+void FrameTrace::Frame(Milliseconds update, Milliseconds drawing, Milliseconds waiting, Milliseconds processor,
+                       Milliseconds peerWaiting) {
     if (_finished) {
         return;
+    }
+    if (_opening && !_opening->moveBegun) {
+        _opening->peerWait += peerWaiting;
     }
     ++_frames;
     const Milliseconds work = update + drawing;
@@ -99,19 +119,25 @@ void FrameTrace::Frame(Milliseconds update, Milliseconds drawing, Milliseconds w
     // The worst by the processor's time, which a busy machine does not stretch as it does the clock's.
     const auto lighter = [](const Work& a, const Work& b) { return a.processor > b.processor; };
     if (_worst.size() < WorstKept || processor > _worst.back().processor) {
-        _worst.push_back({update, drawing, processor, _frames, _place, CurrentScene()});
+        _worst.push_back({update, drawing, processor, _frames, _place, _watch.scene()});
         std::ranges::sort(_worst, lighter);
         _worst.resize(std::min(_worst.size(), WorstKept));
     }
-    FollowOpening(SceneChanges());
+    FollowOpening(_watch.sceneChanges(), _watch.cover());
 }
 
-void FrameTrace::FollowOpening(bool sceneChanges) {
+void FrameTrace::FollowOpening(bool sceneChanges, float cover) {
     const auto poses = std::exchange(_posesThisFrame, {});
+    const bool fading = cover != _cover;
+    const bool uncovers = cover < _cover && !_uncovering;
+    const bool covers = cover > _cover;
+    _uncovering = cover < _cover;
+    _cover = cover;
     if (!_opening) {
         return;
     }
     Opening& opening = *_opening;
+    opening.moveBegun |= sceneChanges || covers;
     bool shows = false;
     for (const auto& [animator, state] : poses) {
         if (const Animator* shown = animator.Get()) {
@@ -120,18 +146,21 @@ void FrameTrace::FollowOpening(bool sceneChanges) {
             opening.playing.emplace_back(animator, state);
         }
     }
-    // The frame that finishes a change of scene shows the new scene.
-    shows |= opening.sceneWasChanging && !sceneChanges;
-    if (opening.sceneWasChanging && !sceneChanges && !poses.size()) {
-        opening.shown = "the scene " + CurrentScene();
+    // The first frame that uncovers the screen shows the new one; without an uncover, the frame that finishes the
+    // change of scene does.
+    const bool changed = opening.sceneWasChanging && !sceneChanges && !opening.uncovered;
+    if ((uncovers || changed) && poses.empty()) {
+        opening.shown = (uncovers ? "the uncovering of " : "the scene ") + _watch.scene();
     }
+    shows |= uncovers || changed;
+    opening.uncovered |= uncovers;
     opening.sceneWasChanging = sceneChanges;
     if (shows) {
         opening.shownAt = _windowClock;
         opening.shownFrame = _frames;
     }
     std::erase_if(opening.playing, [](const auto& each) { return !StillPlays(each.first, each.second); });
-    const bool busy = sceneChanges || !opening.playing.empty() || shows;
+    const bool busy = sceneChanges || fading || !opening.playing.empty() || shows;
     opening.quietFrames = busy ? 0 : opening.quietFrames + 1;
     if (opening.quietFrames >= QuietFrames || _frames - opening.startFrame >= MostFrames) {
         CloseOpening();
@@ -147,9 +176,10 @@ void FrameTrace::CloseOpening() {
         return;
     }
     const bool cut = _frames - opening.startFrame >= MostFrames;
-    _openings.push_back(fmt::format("open\t{:.0f}\t{}\t{}\t{}\t{}{}", (*opening.shownAt - opening.startedAt).count(),
-                                    opening.shownFrame - opening.startFrame, CurrentScene(), opening.place,
-                                    opening.shown, cut ? " (still opening when the trace stopped following it)" : ""));
+    _openings.push_back(fmt::format(
+        "open\t{:.0f}\t{}\t{}\t{}\t{}{}\t{:.0f}", (*opening.shownAt - opening.startedAt - opening.peerWait).count(),
+        opening.shownFrame - opening.startFrame, _watch.scene(), opening.place, opening.shown,
+        cut ? " (still opening when the trace stopped following it)" : "", opening.peerWait.count()));
 }
 
 void FrameTrace::Finish() {

@@ -13,17 +13,27 @@ namespace Tamsel::Pilot {
 /// run ends. A frame's work is its update and the building of its draw list, as a window does; its time in a window is
 /// that work or a frame's step, whichever is longer, and the wait for work on other threads that came before it.
 ///
-/// An opening begins at the release of a touch and takes in every opening state (In, Open and their kin, but not the
-/// ripple that answers any tap) whose first pose comes while the scene changes, while one of those before it still
-/// plays, or within a third of a second of them; it ends as the next touch comes down or the script does something
-/// else, after a third of a second with nothing of that, or after five seconds at most.
-/// Its time runs from the release to the frame that shows the first pose of its last opening state, or that finishes
-/// the change of scene.
+/// An opening begins at the release of a touch and takes in the screen's cover and uncover and every opening state
+/// (In, Open and their kin, but not the ripple that answers any tap) whose first pose comes while the scene changes or
+/// the cover moves, while one of those before it still plays, or within a third of a second of them; it ends as the
+/// next touch comes down or the script does something else, after a third of a second with nothing of that, or after
+/// five seconds at most. Its time runs from the release to the first frame of the last thing that opens: the
+/// uncovering of the screen, or an opening state that starts after it; a move without an uncover ends with the frame
+/// that finishes the change of scene. The time spent waiting for a server's or a room's answer before the move begins
+/// (the cover has not yet started nor the scene begun to change) is the peer's, not the screen's, and is given apart.
 class FrameTrace {
 public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
-    explicit FrameTrace(std::filesystem::path file);
+    /// What the trace watches of the game: how far the screen is covered (0 to 1), whether the scene changes, and the
+    /// current scene's name. By default the game's own managers.
+    struct Watch {
+        Function<float()> cover;
+        Function<bool()> sceneChanges;
+        Function<std::string()> scene;
+    };
+
+    explicit FrameTrace(std::filesystem::path file, Watch watch = {});
     ~FrameTrace();
     FrameTrace(const FrameTrace&) = delete;
     FrameTrace& operator=(const FrameTrace&) = delete;
@@ -37,7 +47,9 @@ public:
     void Released();
     /// `processor` is the time that the game's thread spent on the update and the draw list, which leaves out the
     /// moments when other programs had the core.
-    void Frame(Milliseconds update, Milliseconds drawing, Milliseconds waiting, Milliseconds processor);
+    /// `peerWaiting` is the part of `waiting` spent on an answer from a server or a room.
+    void Frame(Milliseconds update, Milliseconds drawing, Milliseconds waiting, Milliseconds processor,
+               Milliseconds peerWaiting = {});
 
     /// Closes an opening that is still going and writes the file. Nothing is traced after it.
     void Finish();
@@ -66,15 +78,22 @@ private:
         std::vector<std::pair<Ref<const Animator>, std::string>> playing;
         int quietFrames = 0;
         bool sceneWasChanging = false;
+        /// The screen has begun to cover or to change; and has begun to uncover.
+        bool moveBegun = false;
+        bool uncovered = false;
+        Milliseconds peerWait{};
     };
 
     void HearPose(const Animator& animator, const std::string& state);
-    void FollowOpening(bool sceneChanges);
+    void FollowOpening(bool sceneChanges, float cover);
     void CloseOpening();
     void Write();
 
     std::filesystem::path _file;
+    Watch _watch;
     std::string _place;
+    float _cover = 0;
+    bool _uncovering = false;
     int _frames = 0;
     int _framesOverBudget = 0;
     int _processorOverBudget = 0;

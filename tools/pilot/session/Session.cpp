@@ -90,6 +90,8 @@ void Session::Quit() {
 
 void Session::Step() {
     const auto waitStart = std::chrono::steady_clock::now();
+    // A wait that began on a server's or a room's answer is counted as theirs.
+    const bool awaitsPeer = BackgroundWork::AwaitsPeer();
     AwaitBackgroundWork();
     if (_server) {
         _server->SetClock(Clock());
@@ -101,8 +103,9 @@ void Session::Step() {
     const FrameTimes::Milliseconds elapsed = end - start;
     if (_trace) {
         _host.Measure();
-        _trace->Frame(elapsed, std::chrono::steady_clock::now() - end, start - waitStart,
-                      ProcessorTime() - processorStart);
+        const FrameTimes::Milliseconds waited = start - waitStart;
+        _trace->Frame(elapsed, std::chrono::steady_clock::now() - end, waited, ProcessorTime() - processorStart,
+                      awaitsPeer ? waited : FrameTimes::Milliseconds{});
     }
     for (FrameTimes* times : {&_frames, &_lap}) {
         ++times->count;
