@@ -71,6 +71,7 @@ private:
 struct State {
     std::unique_ptr<Threads> threads;
     bool isRealTime = false;
+    std::vector<const void*> hidingCovers;
 };
 
 PerRun<State> state;
@@ -133,6 +134,20 @@ void DecodeThreads::SetRealTime(bool realTime) {
 
 bool DecodeThreads::IsRealTime() {
     return state->isRealTime;
+}
+
+void DecodeThreads::SetHides(const void* cover, bool hides) {
+    std::vector<const void*>& covers = state->hidingCovers;
+    const bool listed = std::ranges::find(covers, cover) != covers.end();
+    if (hides && !listed) {
+        covers.push_back(cover);
+    } else if (!hides && listed) {
+        std::erase(covers, cover);
+    }
+}
+
+bool DecodeThreads::IsScreenHidden() {
+    return !state->hidingCovers.empty();
 }
 
 } // namespace Engine

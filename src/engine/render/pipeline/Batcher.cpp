@@ -159,8 +159,22 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
 
     const std::span<DeviceVertex> added = std::span(_frame.vertices).subspan(firstVertex);
     texture = texture ? texture : _mainTexture;
-    const TexturePlace place = texture ? _textures.Locate(*texture, TexelsPerPixel(*texture, added.data(), indices))
-                                       : _textures.Locate(Texture::White());
+    // A picture still to be decoded beneath a cover that hides the screen is left out until it is; a mask's shape
+    // is always drawn, since what it masks depends on it.
+    std::optional<TexturePlace> shown;
+    if (!texture) {
+        shown = _textures.Locate(Texture::White());
+    } else if (_drawsMaskShape) {
+        shown = _textures.Locate(*texture, TexelsPerPixel(*texture, added.data(), indices));
+    } else {
+        shown = _textures.LocateShown(*texture, TexelsPerPixel(*texture, added.data(), indices));
+    }
+    if (!shown) {
+        _frame.vertices.resize(firstVertex);
+        _frame.indices.resize(_frame.indices.size() - indices.size());
+        return;
+    }
+    const TexturePlace& place = *shown;
     for (DeviceVertex& vertex : added) {
         const Vec2 uv = texture ? vertex.uv : glm::clamp(vertex.uv, 0.0f, 1.0f);
         vertex.uv = {place.offset.x + uv.x * place.extent.x, place.offset.y + uv.y * place.extent.y};

@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/TextureStore.h"
 
+#include "engine/render/DecodeThreads.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ScenesGone.h"
 
@@ -95,6 +96,14 @@ void TextureStore::LetGoOfWhatScenesLeft() {
 }
 
 TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) {
+    return *LocateAt(texture, texelsPerPixel, false);
+}
+
+std::optional<TexturePlace> TextureStore::LocateShown(const Texture& texture, float texelsPerPixel) {
+    return LocateAt(texture, texelsPerPixel, DecodeThreads::IsScreenHidden());
+}
+
+std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float texelsPerPixel, bool mayDefer) {
     Entry& entry = EntryOf(texture);
     entry.drawn = _frame;
     if (entry.version != texture._version) {
@@ -107,6 +116,10 @@ TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) 
     }
     TexturePlace& place = entry.levels[level];
     if (place.texture == NoTexture) {
+        if (mayDefer && !texture.IsTarget() && !texture.IsDecoded()) {
+            texture.DecodeInBackground();
+            return std::nullopt;
+        }
         place = Place(texture, level);
     }
     return place;

@@ -45,6 +45,10 @@ public:
     /// Uploads the texture if need be.
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);
 
+    /// The same, but while a cover hides the screen, a picture that is still to be decoded goes to the decoding
+    /// threads and has no place yet, to be left out of the frame (DecodeThreads::SetHides).
+    std::optional<TexturePlace> LocateShown(const Texture& texture, float texelsPerPixel = 1);
+
 private:
     static constexpr int LevelCount = 5;
 
@@ -67,6 +71,7 @@ private:
         int bottom;
     };
 
+    std::optional<TexturePlace> LocateAt(const Texture& texture, float texelsPerPixel, bool mayDefer);
     Entry& EntryOf(const Texture& texture);
     void Refresh(Entry& entry, const Texture& texture);
     void Release(Entry& entry);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/DecodeThreads.h"
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Engine {
@@ -26,6 +27,15 @@ void ScreenFade::SetRange(float range) {
         cover->SetAlpha(_range);
         cover->SetEnabled(_range > 0);
     }
+    DecodeThreads::SetHides(this, _range >= 1 && IsActiveAndEnabled());
+}
+
+void ScreenFade::WhenDisabled() {
+    DecodeThreads::SetHides(this, false);
+}
+
+void ScreenFade::WhenDestroyed() {
+    DecodeThreads::SetHides(this, false);
 }
 
 RoutineHandle ScreenFade::Begin(float target, float seconds, Action<> onDone) {

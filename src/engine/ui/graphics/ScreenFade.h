@@ -17,7 +17,8 @@ struct IFade {
 };
 
 /// Covers and uncovers the screen with the graphic of its node: through IFade if the node has one, or else by alpha.
-/// The cover blocks fingers while any of it shows. It runs on unscaled time.
+/// The cover blocks fingers while any of it shows. It runs on unscaled time. While it covers the screen whole, the
+/// pictures drawn beneath it for the first time are decoded off the game's thread (DecodeThreads::SetHides).
 class ScreenFade : public Component {
     DESCRIBED(ScreenFade, Component);
 
@@ -31,6 +32,9 @@ public:
 
 private:
     void WhenCreated() override { SetRange(_range); }
+    void WhenEnabled() override { SetRange(_range); }
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
     RoutineHandle Begin(float target, float seconds, Action<> onDone);
     Routine Run(float target, float seconds, Action<> onDone);
 

@@ -1,7 +1,12 @@
 #include "engine/render/pipeline/TextureStore.h"
+#include "engine/core/MainThread.h"
+#include "engine/render/DecodeThreads.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/ScreenFade.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -161,6 +166,37 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     const TexturePlace again = _store.Locate(*large);
     EXPECT_FALSE(large->IsPacked());
     EXPECT_EQ(_device.sizes.at(again.texture), Vec2i(700, 700));
+}
+
+// Beneath a cover that hides the whole screen, a picture drawn for the first time is decoded on the threads and left
+// out of that frame; once decoded, or as soon as the cover lets anything through, it is placed at once.
+TEST_F(TextureStoreTest, BeneathAWholeCoverAPictureIsDecodedOffTheFrameThatFirstDrawsIt) {
+    const Ref<Node> node = Node::Create("Cover");
+    node->AddComponent<Image>();
+    const Ref<ScreenFade> cover = node->AddComponent<ScreenFade>();
+    const auto packed = [] { return Texture::FromPng(Bitmap({64, 64}, Pixel{1, 2, 3, 255}).ToPng(), {64, 64}); };
+    const std::shared_ptr<Texture> beneath = packed(), shown = packed(), always = packed();
+
+    cover->SetRange(1);
+    _store.BeginFrame();
+    EXPECT_FALSE(_store.LocateShown(*beneath)) << "left out while the screen is hidden";
+    EXPECT_TRUE(beneath->IsPacked()) << "and not decoded on the game's thread";
+    EXPECT_NE(_store.Locate(*always).texture, NoTexture) << "what must be placed still is";
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+    _store.BeginFrame();
+    EXPECT_TRUE(beneath->IsDecoded());
+    EXPECT_TRUE(_store.LocateShown(*beneath)) << "placed once decoded";
+
+    for (const float range : {0.99f, 0.0f}) {
+        cover->SetRange(range);
+        EXPECT_FALSE(DecodeThreads::IsScreenHidden()) << range;
+    }
+    cover->SetRange(1);
+    node->SetActive(false);
+    EXPECT_FALSE(DecodeThreads::IsScreenHidden()) << "a cover that is not shown hides nothing";
+    _store.BeginFrame();
+    EXPECT_TRUE(_store.LocateShown(*shown)) << "a shown screen decodes what it draws at once";
+    EXPECT_FALSE(shown->IsPacked());
 }
 
 } // namespace
