@@ -1,8 +1,6 @@
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
-#include "app/scene/GameSceneManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -352,14 +350,6 @@ void EquipDetailWindow::SetEquipedChara(int characterId) {
     ItemIconDistributor::Use(_equipCharaIcon);
 }
 
-bool EquipDetailWindow::StartRequest(Routine routine) {
-    if (NetworkThread || !_equip || !Owner().ActiveInHierarchy()) {
-        return false;
-    }
-    NetworkThread = StartRoutine(std::move(routine));
-    return true;
-}
-
 void EquipDetailWindow::DispLimitBreakConfirm(bool valid, Action<bool> answer) {
     HideButtons();
     SetTitle(Text(ConfirmTitleKey));
@@ -370,10 +360,6 @@ void EquipDetailWindow::DispLimitBreakConfirm(bool valid, Action<bool> answer) {
     ComponentEx::SetActiveSafe(_limitbreakCaption, true);
 }
 
-void EquipDetailWindow::LimitBreakEquip(bool valid) {
-    StartRequest(LimitBreakRoutine(valid));
-}
-
 bool EquipDetailWindow::OnBackKey() {
     if (NetworkThread || _statusUI->IsPlaying()) {
         return false;
@@ -382,143 +368,11 @@ bool EquipDetailWindow::OnBackKey() {
     return true;
 }
 
-void EquipDetailWindow::ReloadLists() {
-    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
-    if (!common) {
-        return;
-    }
-    common->EquipItemList().Reload();
-    common->EquipItemList().ReloadAll();
-    common->PCListCtrl().Reload();
-    common->UpdateUserData();
-}
-
-Routine EquipDetailWindow::EnhanceRoutine(int level) {
-    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
-    const Cell<bool> enhanced;
-    co_await UserData::Current()->EnhanceEquip(pack->HaveID(), static_cast<uint8_t>(level),
-                                               [enhanced](bool done) { enhanced.Set(done); });
-    if (*enhanced) {
-        ComponentEx::SetActiveSafe(_levelUpDirection, true);
-        co_await Seconds(_levelUpDirectionSec);
-        ComponentEx::SetActiveSafe(_levelUpDirection, false);
-    }
-    ReloadLists();
-    OnUpdate();
-    NetworkThread = {};
-    pack->Reload();
-    WakeUP(_memoryFunction, /*skipIn=*/level < pack->LimitLevel());
-}
-
-Routine EquipDetailWindow::LimitBreakRoutine(bool valid) {
-    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
-    _statusUI->BeginDiff(*_emurator);
-    _limitLevel->StartComparison(_emurator->LimitLevel());
-    _limitBreak->SetLimitBreak(_emurator->LimitBreak());
-
-    const Cell<std::optional<bool>> answer;
-    const Action<bool> answered = [answer](bool yes) { answer.Set(yes); };
-    _closeBtn.SetListener(Bind(this, [this] {
-        if (const Action<bool> handler = std::exchange(_confirmHandler, {})) {
-            handler(false);
-        }
-    }));
-    DispLimitBreakConfirm(valid, answered);
-    co_await Until([answer] { return answer->has_value(); });
-
-    _statusUI->EndDiff();
-    if (!**answer) {
-        NetworkThread = {};
-        WakeUP(_memoryFunction, /*skipIn=*/true);
-        co_return;
-    }
-    const int capBefore = pack->LimitLevel();
-    const int tierBefore = pack->LimitBreak();
-    co_await UserData::Current()->BreakLimitEquip(pack->HaveID());
-
-    pack->Reload();
-    // Only a break that the server made is presented: a failed one leaves the tier where it was.
-    if (pack->LimitBreak() > tierBefore) {
-        const Ref<EquipRarityUpDirection> direction = Instantiate(_limitBreakDirection, Owner().Parent());
-        if (direction) {
-            direction->SetBeforLimitLevel(capBefore);
-            direction->SetAfterLimitLevel(pack->LimitLevel());
-            direction->SetEquip(ItemID::Equipment(pack->ID()));
-            int abilityId = 0;
-            int abilityLevel = 0;
-            for (const auto& ability : MasterManager::Current().ItemsItem->EquipAbilitys()) {
-                if (ability->EquipItemId == pack->ID() && ability->LimitBreak == pack->LimitBreak()) {
-                    abilityId = ability->AbilityId;
-                    abilityLevel = ability->Level;
-                    break;
-                }
-            }
-            direction->SetAbility(abilityId, abilityLevel);
-            direction->PlayTier(pack->LimitBreak());
-            const Flag closed;
-            direction->OnCloseEvent.Add(closed.Setter());
-            co_await Until(closed);
-            Destroy(direction->Owner());
-        }
-    }
-    _limitBreak->SetLimitBreak(pack->LimitBreak());
-    ReloadLists();
-    OnUpdate();
-    NetworkThread = {};
-    WakeUP(_memoryFunction, /*skipIn=*/false);
-}
-
-void EquipDetailWindow::OnLockChanged(bool) {
-    if (_settingLock) {
-        return;
-    }
-    if (!StartRequest(LockRoutine())) {
-        ShowLockFromPack();
-    }
-}
-
 void EquipDetailWindow::ShowLockFromPack() {
     // Set without notice, from what the player's data says: a failed request leaves no false lock behind.
     _settingLock = true;
     _lockToggle->SetOn(_equip && _equip->Locked(), false);
     _settingLock = false;
-}
-
-Routine EquipDetailWindow::LockRoutine() {
-    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
-    co_await UserData::Current()->LockEquip(pack->HaveID(), [pack](bool) { pack->Reload(); });
-    NetworkThread = {};
-    if (pack->HaveID() != 0) {
-        OnReloadIcon(pack->HaveID());
-    }
-    OnUpdate();
-    ShowLockFromPack();
-    _iconUI->Reset(pack);
-}
-
-Routine EquipDetailWindow::RemoveRoutine() {
-    const std::shared_ptr<IStatusUIEquipItemParamPack> pack = _equip;
-    if (!pack->Equipped()) {
-        NetworkThread = {};
-        co_return;
-    }
-    co_await UserData::Current()->ChangeEquip(pack->EquippedPCId(), 0, 0);
-    NetworkThread = {};
-    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-        common->EquipItemList().Reload();
-        common->PCListCtrl().Reload();
-    }
-    OnUpdate();
-    PlayOut();
-}
-
-void EquipDetailWindow::ChangeEquip() {
-    if (!_equip || _equip->EquippedPCId() <= 0) {
-        return;
-    }
-    const auto record = UserData::Current()->HasCharacters()[_equip->EquippedPCId()];
-    GameSceneManager::Instance()->MoveNextOverlapScene(
-        SceneID::Equip, ParamArguments::Of({{TamselDefine::EquipChara, record}}), /*fade=*/true, /*reload=*/false);
 }
 
 } // namespace Tamsel::Equip

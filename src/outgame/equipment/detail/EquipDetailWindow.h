@@ -125,6 +125,8 @@ private:
 
     Routine EnhanceRoutine(int level);
     Routine LimitBreakRoutine(bool valid);
+    /// The break's presentation, from the tier and the cap before it to those after, until the player closes it.
+    Routine PresentLimitBreak(std::shared_ptr<IStatusUIEquipItemParamPack> pack, int capBefore);
     Routine LockRoutine();
     Routine RemoveRoutine();
 
