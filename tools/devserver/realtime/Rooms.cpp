@@ -234,11 +234,8 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
         return Attack(*room, *member, body);
     case NetWorkCommandId::Sync: {
         Read<Message::SyncRequest>(body);
-        Message::SyncResponse sync;
-        sync.SequenceId = room->sequence;
+        Message::SyncResponse sync = SyncOf(*room);
         sync.OwnerId = owner;
-        sync.Mode = room->mode;
-        sync.Hp = room->hp;
         return Send(peer, NetWorkCommandId::Sync, Write(sync));
     }
     case NetWorkCommandId::Affect: {
@@ -335,6 +332,24 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
     }
 }
 
+Message::JoinResponse Rooms::JoinOf(const Member& member) {
+    Message::JoinResponse joined;
+    joined.OwnerId = member.player;
+    joined.JoinUserId = member.player;
+    joined.JoinUserName = member.entry.name;
+    joined.FavoriteCharaId = member.entry.favourite.Id;
+    joined.FavoriteDressId = static_cast<uint8_t>(member.entry.favourite.DressId);
+    return joined;
+}
+
+Message::SyncResponse Rooms::SyncOf(const Room& room) {
+    Message::SyncResponse sync;
+    sync.SequenceId = room.sequence;
+    sync.Mode = room.mode;
+    sync.Hp = room.hp;
+    return sync;
+}
+
 Battle::MultiBattleStartParam Rooms::StartOf(const Room& room, const Member& member) const {
     Battle::MultiBattleStartParam start;
     start.OwnerId = member.player;
@@ -366,14 +381,7 @@ void Rooms::Create(const std::shared_ptr<Peer>& peer, std::string_view body) {
     created.UsedItems = std::vector<Entities::ItemInfo>{};
     _peerRooms[peer.get()] = room.battleId;
     Send(peer, NetWorkCommandId::Create, Write(created));
-    Message::JoinResponse joined;
-    const Member& host = room.members.back();
-    joined.OwnerId = host.player;
-    joined.JoinUserId = host.player;
-    joined.JoinUserName = host.entry.name;
-    joined.FavoriteCharaId = host.entry.favourite.Id;
-    joined.FavoriteDressId = static_cast<uint8_t>(host.entry.favourite.DressId);
-    Broadcast(room, NetWorkCommandId::Join, Write(joined));
+    Broadcast(room, NetWorkCommandId::Join, Write(JoinOf(room.members.back())));
 }
 
 int64_t Rooms::OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo) {
@@ -422,18 +430,8 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     start.RequestId = request.RequestId;
     Send(peer, NetWorkCommandId::Start, Write(start));
     const Member& joiner = room.members.back();
-    Message::JoinResponse joined;
-    joined.OwnerId = joiner.player;
-    joined.JoinUserId = joiner.player;
-    joined.JoinUserName = joiner.entry.name;
-    joined.FavoriteCharaId = joiner.entry.favourite.Id;
-    joined.FavoriteDressId = static_cast<uint8_t>(joiner.entry.favourite.DressId);
-    Broadcast(room, NetWorkCommandId::Join, Write(joined));
-    Message::SyncResponse sync;
-    sync.SequenceId = room.sequence;
-    sync.Mode = room.mode;
-    sync.Hp = room.hp;
-    Send(peer, NetWorkCommandId::Sync, Write(sync));
+    Broadcast(room, NetWorkCommandId::Join, Write(JoinOf(joiner)));
+    Send(peer, NetWorkCommandId::Sync, Write(SyncOf(room)));
 }
 
 // A member whose connection broke in the battle comes back as he left, with his party and what he has dealt; a fallen
@@ -444,18 +442,8 @@ void Rooms::Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer
     Battle::MultiBattleStartParam start = StartOf(room, member);
     start.RequestId = request.RequestId;
     Send(peer, NetWorkCommandId::Start, Write(start));
-    Message::JoinResponse joined;
-    joined.OwnerId = member.player;
-    joined.JoinUserId = member.player;
-    joined.JoinUserName = member.entry.name;
-    joined.FavoriteCharaId = member.entry.favourite.Id;
-    joined.FavoriteDressId = static_cast<uint8_t>(member.entry.favourite.DressId);
-    Send(peer, NetWorkCommandId::Join, Write(joined));
-    Message::SyncResponse sync;
-    sync.SequenceId = room.sequence;
-    sync.Mode = room.mode;
-    sync.Hp = room.hp;
-    Send(peer, NetWorkCommandId::Sync, Write(sync));
+    Send(peer, NetWorkCommandId::Join, Write(JoinOf(member)));
+    Send(peer, NetWorkCommandId::Sync, Write(SyncOf(room)));
 }
 
 void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) {
@@ -478,11 +466,7 @@ void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) 
     back.RestOfMinute =
         member->lost ? static_cast<int>(std::max<int64_t>(member->continueFrom - _rules.Now(), 0) / 60) : 0;
     Send(peer, NetWorkCommandId::Interrupt, Write(back));
-    Message::SyncResponse sync;
-    sync.SequenceId = room.sequence;
-    sync.Mode = room.mode;
-    sync.Hp = room.hp;
-    Send(peer, NetWorkCommandId::Sync, Write(sync));
+    Send(peer, NetWorkCommandId::Sync, Write(SyncOf(room)));
 }
 
 void Rooms::Attack(Room& room, Member& member, std::string_view body) {

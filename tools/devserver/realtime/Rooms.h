@@ -159,6 +159,10 @@ private:
     void Refuse(const std::shared_ptr<Peer>& peer, std::string message);
     Room* RoomOf(const std::shared_ptr<Peer>& peer);
     Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
+    /// Who a member is, as the room tells the others when the member comes in.
+    static Message::JoinResponse JoinOf(const Member& member);
+    /// The boss's state as the room holds it now.
+    static Message::SyncResponse SyncOf(const Room& room);
     static std::vector<const Member*> Ordered(const Room& room);
     Message::RankingResponse RankingOf(const Room& room) const;
     RealtimeFault::Kind TakeFault(NetWorkCommandId command);
