@@ -13,6 +13,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
 #include "sound/SoundAssets.h"
+#include "sound/StorySound.h"
 #include "sound/sheets/CueSheetEnums.h"
 #include "story/dynamic/ScenarioObjectBase.h"
 #include "story/dynamic/UIFade.h"
@@ -265,17 +266,7 @@ void DynamicSceneCtrl::StopEffectStart() {
 
 void DynamicSceneCtrl::PlaySoundStart() {
     const ScenarioDto& row = Current();
-    switch (ParseEnum<SoundCategory>(row.Value1).value_or(SoundCategory::BGM)) {
-    case SoundCategory::STORY_AMBIENCE:
-        AmbienceManager::Instance()->PlayStory(row.Value2);
-        break;
-    case SoundCategory::STORY_BGM:
-        BgmManager::Instance()->PlayStory(row.Value2);
-        break;
-    case SoundCategory::STORY_SE:
-        SeManager::Instance()->PlayStory(row.Value2, 0);
-        break;
-    default:
+    if (!PlayStorySound(row.Value1, row.Value2)) {
         throw std::out_of_range(fmt::format("{} is no story sound", row.Value1));
     }
 }

@@ -16,6 +16,7 @@
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
+#include "sound/StorySound.h"
 #include "sound/sheets/CueSheetEnums.h"
 #include "story/dynamic/DynamicSceneCtrl.h"
 #include "story/dynamic/ScenarioObjectBase.h"
@@ -236,20 +237,8 @@ void LineScenarioManager::StopEffectUpdate() {
 
 void LineScenarioManager::SoundPlayStart() {
     const ScenarioDto& row = Current();
-    const std::optional<SoundCategory> category = ParseEnum<SoundCategory>(row.Value1);
-    switch (category.value_or(SoundCategory::BGM)) {
-    case SoundCategory::STORY_AMBIENCE:
-        AmbienceManager::Instance()->PlayStory(row.Value2);
-        break;
-    case SoundCategory::STORY_BGM:
-        BgmManager::Instance()->PlayStory(row.Value2);
-        break;
-    case SoundCategory::STORY_SE:
-        SeManager::Instance()->PlayStory(row.Value2, 0);
-        break;
-    default:
+    if (!PlayStorySound(row.Value1, row.Value2)) {
         Log::Warning("Story {} row {}: {} is no story sound", _storyId, row.SequenceId, row.Value1);
-        break;
     }
 }
 
