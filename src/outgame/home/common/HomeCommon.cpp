@@ -34,19 +34,18 @@ namespace Tamsel::Home {
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);
     FIELDS(_commonUICharaIcon, _commonUIItemGotImage);
-    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _limitBreakUI, _skillAbilitiesUI,
-                    _pcDetailWindow, _equipWindow, _itemConsumptionWindow);
+    OPTIONAL_FIELDS(_efficacyTagSetting, _groupMachinaContents, _stanceDetailUI, _stanceLimitBreakUI, _skillAbilitiesUI,
+                    _pcDetailWindow, _equipWindow, _wndItemConsu);
     OPTIONAL_FIELDS(_prefabPurcheseUI);
 }
 
 Routine HomeCommon::OpenItemConsumptionWindow(ItemID item, int use, Action<bool> result) {
     const Cell<bool> answer(false);
-    if (_itemConsumptionWindow) {
-        _itemConsumptionWindow->ItemID = item;
-        _itemConsumptionWindow->Use = use;
-        _itemConsumptionWindow->OnResult = [answer](bool yes) { answer.Set(yes); };
-        co_await GameMainManager::Instance()->InfoWnd()->OpenCmnWindow(
-            Ref<ICmnWndSetter>(_itemConsumptionWindow.get()));
+    if (_wndItemConsu) {
+        _wndItemConsu->ItemID = item;
+        _wndItemConsu->Use = use;
+        _wndItemConsu->OnResult = [answer](bool yes) { answer.Set(yes); };
+        co_await GameMainManager::Instance()->InfoWnd()->OpenCmnWindow(Ref<ICmnWndSetter>(_wndItemConsu.get()));
     } else {
         Log::Warning("the common layer has no item consumption window; nothing is spent");
     }

@@ -222,7 +222,7 @@ private:
     RoutineHandle _groupMachinaThread;
     Action<bool> _onMenuClicked;
     Ref<CharacterDetail::StanceDetailUI> _stanceDetailUI;
-    Ref<CharacterDetail::StanceLimitBreak::LimitBreakUI> _limitBreakUI;
+    Ref<CharacterDetail::StanceLimitBreak::LimitBreakUI> _stanceLimitBreakUI;
     std::shared_ptr<CharacterDetail::CharacterDetailModel> _stanceCharacter;
     std::shared_ptr<CharacterDetail::StanceDetailUIController> _stanceDetailController;
     std::shared_ptr<CharacterDetail::StanceLimitBreak::LimitBreakController> _limitBreakController;
@@ -231,7 +231,7 @@ private:
     Ref<Status::PCDetailWindow> _pcDetailWindow;
     Ref<Equip::EquipDetailWindow> _equipWindow;
     std::shared_ptr<EquipItemInfoList> _equipItemList;
-    std::shared_ptr<ItemConsumptionWindow> _itemConsumptionWindow;
+    std::shared_ptr<ItemConsumptionWindow> _wndItemConsu;
     std::shared_ptr<CharacterDetail::SkillAbility::SkillAbilitiesController> _skillAbilitiesController;
     Ref<Shop::PurchaseUI> _prefabPurcheseUI;
     Ref<Shop::PurchaseUI> _purchaseUI;

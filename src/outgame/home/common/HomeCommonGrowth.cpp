@@ -79,13 +79,13 @@ void HomeCommon::CloseStanceDetail() {
 
 void HomeCommon::OpenStanceLimitBreak(std::shared_ptr<CharacterDetail::IStanceDetail> stance) {
     auto unlocked = std::dynamic_pointer_cast<CharacterDetail::UnlockedStanceDetailModel>(std::move(stance));
-    if (!unlocked || !_limitBreakUI || !_stanceDetailController || !_stanceDetailController->Close()) {
+    if (!unlocked || !_stanceLimitBreakUI || !_stanceDetailController || !_stanceDetailController->Close()) {
         return;
     }
     if (_limitBreakController) {
         _limitBreakController->Dispose();
     }
-    _limitBreakController = std::make_shared<LimitBreakController>(_limitBreakUI);
+    _limitBreakController = std::make_shared<LimitBreakController>(_stanceLimitBreakUI);
     _limitBreakController->Init();
     _limitBreakController->Open(std::make_shared<LimitBreakModel>(std::move(unlocked), Ref<Trackable>(this), this),
                                 Bind(this, [this] {
