@@ -1,6 +1,7 @@
 #include "devserver/realtime/Rooms.h"
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
+#include "platform/files/TemporaryFolder.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 #include <gmock/gmock.h>
@@ -192,10 +193,12 @@ TEST_F(RoomsTest, AMemberWhoseConnectionBrokeJoinsAgainAsHeLeftButAFallenOneDoes
     Send(_guest, NetWorkCommandId::Join, join);
     EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "still connected";
 
-    _rooms.Ended(_guest);
+    // The server has not yet heard that his old connection broke when the new one joins.
     const auto back = std::make_shared<RecordingPeer>(2, battle);
     _rooms.Opened(back);
     Send(back, NetWorkCommandId::Join, join);
+    EXPECT_TRUE(_guest->closed) << "the old connection gives way";
+    _rooms.Ended(_guest);
     EXPECT_TRUE(back->Under<Message::ErrorResponse>(NetWorkCommandId::Error).empty());
     EXPECT_EQ(back->Under<Battle::MultiBattleStartParam>(NetWorkCommandId::Start).at(0).RequestId, "2_again");
     EXPECT_EQ(back->Under<Message::SyncResponse>(NetWorkCommandId::Sync).at(0).Hp, 700);
@@ -211,6 +214,47 @@ TEST_F(RoomsTest, AMemberWhoseConnectionBrokeJoinsAgainAsHeLeftButAFallenOneDoes
     const auto fallen = std::make_shared<RecordingPeer>(2, battle);
     Send(fallen, NetWorkCommandId::Join, join);
     EXPECT_EQ(fallen->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "his continue waits";
+}
+
+TEST_F(RoomsTest, RoomsKeptWhenTheChannelStopsGoOnAfterItsRestartWithTheAttacksThatCounted) {
+    const Platform::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "rooms.json";
+    _rooms.KeepIn(file);
+    const int64_t battle = OpenRoomOfTwo();
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_a", 300));
+    Message::LoseRequest lose;
+    lose.RequestId = "1_lose";
+    Send(_host, NetWorkCommandId::Lose, lose);
+    _rooms.Shutdown();
+
+    Rooms restarted(_rules);
+    restarted.KeepIn(file);
+    const std::optional<RoomView> kept = restarted.Find(battle);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->hp, 700);
+    EXPECT_EQ(kept->members, (std::vector<int>{1, 2}));
+    EXPECT_EQ(kept->defeated, std::vector<int>{1}) << "the fallen host still waits for his continue";
+
+    const auto back = std::make_shared<RecordingPeer>(2, battle);
+    restarted.Opened(back);
+    Message::JoinRequest join;
+    join.RequestId = "2_back";
+    restarted.Received(back, RequestMessageInvocation(NetWorkCommandId::Join, Wire.Serialize(join)).Message);
+    EXPECT_TRUE(back->Under<Message::ErrorResponse>(NetWorkCommandId::Error).empty()) << "he comes back as he left";
+    EXPECT_EQ(back->Under<Message::SyncResponse>(NetWorkCommandId::Sync).at(0).Hp, 700);
+    restarted.Received(back,
+                       RequestMessageInvocation(NetWorkCommandId::Attack, Wire.Serialize(Hit("2_a", 300))).Message);
+    EXPECT_EQ(restarted.Find(battle)->hp, 700) << "an attack that counted before the restart counts once";
+
+    Message::CreateRequest create;
+    create.RequestId = "1_again";
+    create.GroupId = 105;
+    create.StageId = 10501;
+    create.QuestId = 100;
+    const auto host = std::make_shared<RecordingPeer>(1, 0);
+    restarted.Received(host, RequestMessageInvocation(NetWorkCommandId::Create, Wire.Serialize(create)).Message);
+    EXPECT_GT(host->Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create).at(0).BattleId, battle)
+        << "a new room has a new id";
 }
 
 TEST_F(RoomsTest, RelaysGoToEveryoneAndRequestsOutsideARoomAreRefused) {

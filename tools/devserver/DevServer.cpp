@@ -22,6 +22,9 @@ namespace {
 
 constexpr size_t RememberedRequests = 4096;
 
+/// Where the co-operative rooms wait while the server is stopped.
+constexpr const char* RoomsFile = "rooms.json";
+
 /// Faults of the realtime channel are armed on "realtime" or "realtime/COMMAND".
 constexpr std::string_view RealtimePath = "realtime";
 
@@ -66,6 +69,7 @@ struct DevServer::State {
         origin = fmt::format("https://127.0.0.1:{}/", https.Port());
         backend.queueHost = realtime.QueueHost();
         backend.rooms = &rooms;
+        rooms.KeepIn(folder / RoomsFile);
         realtime.Start(rooms);
     }
 
@@ -165,6 +169,10 @@ DevServer::DevServer(const ServerOptions& options) : _state(std::make_unique<Sta
 }
 
 DevServer::~DevServer() = default;
+
+uint16_t DevServer::Port() const {
+    return _state->https.Port();
+}
 
 const std::string& DevServer::Origin() const {
     return _state->origin;

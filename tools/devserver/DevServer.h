@@ -37,6 +37,7 @@ public:
 
     /// Its address, which is also the API domain and ends in "/".
     const std::string& Origin() const;
+    uint16_t Port() const;
     std::string GateUrl() const;
 
     /// What a client needs in order to talk to it; see KestroFW::Deployment.

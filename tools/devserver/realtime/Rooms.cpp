@@ -4,6 +4,8 @@
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
 #include "engine/codec/CodecError.h"
+#include "engine/codec/Json.h"
+#include "platform/files/Files.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 namespace Tamsel::Server {
@@ -121,12 +123,33 @@ void Rooms::Ended(const std::shared_ptr<Peer>& peer) {
 
 void Rooms::Shutdown() {
     const std::scoped_lock guard(_lock);
+    Kept kept{.nextBattleId = _nextBattleId};
     for (auto& [id, room] : _rooms) {
         for (Member& member : room.members) {
             member.peer = nullptr;
         }
+        kept.rooms.push_back(room);
     }
     _peerRooms.clear();
+    if (!_keep.empty() && !Platform::Files::TryWrite(_keep, Json::Write(kept))) {
+        Log::Error("Realtime: the rooms could not be kept in {}", _keep.string());
+    }
+}
+
+void Rooms::KeepIn(std::filesystem::path file) {
+    const std::scoped_lock guard(_lock);
+    _keep = std::move(file);
+    const std::optional<std::string> text = Platform::Files::Read(_keep);
+    if (!text) {
+        return;
+    }
+    Kept kept = Json::Read<Kept>(*text);
+    _nextBattleId = std::max(_nextBattleId, kept.nextBattleId);
+    for (Room& room : kept.rooms) {
+        const int64_t id = room.battleId;
+        _rooms[id] = std::move(room);
+        Publish(id);
+    }
 }
 
 void Rooms::Arm(std::string_view command, std::string_view kind, int times) {
@@ -413,7 +436,13 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     Room& room = found->second;
     Settle(room);
     if (Member* member = room.MemberOf(peer->Player());
-        member && room.result == MultiResultType::None && !member->retired && !member->lost && !member->peer) {
+        member && room.result == MultiResultType::None && !member->retired && !member->lost) {
+        // A connection of his that the room still holds is one that broke before the server heard of it: the new
+        // one, signed by the same player, takes its place.
+        if (const std::shared_ptr<Peer> stale = std::exchange(member->peer, nullptr)) {
+            _peerRooms.erase(stale.get());
+            stale->Close();
+        }
         return Rejoin(room, *member, peer, request);
     }
     if (room.result != MultiResultType::None || room.MemberOf(peer->Player()) ||

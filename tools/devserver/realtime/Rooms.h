@@ -6,6 +6,7 @@
 #include "masterdata/enums/MultiEnums.h"
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -21,6 +22,8 @@ struct RoomEntry {
     std::string name;
     Entities::CharaInfo favourite;
     int userRank = 0;
+
+    RECORD(RoomEntry, party, groupMachinaId, teamSkillId, teamSkillNeeds, name, favourite, userRank);
 };
 
 /// The rules that the rooms ask the game's tables and the player's records about. Called on the realtime threads.
@@ -96,6 +99,11 @@ public:
 
     explicit Rooms(RoomRules& rules) : _rules(rules) {}
 
+    /// Keeps the rooms in that file when the channel stops, and takes back those that it kept there, so that battles
+    /// outlive a restart of the server. Their players come back as those whose connection broke. Throws when the
+    /// file cannot be read as rooms.
+    void KeepIn(std::filesystem::path file);
+
     void Opened(const std::shared_ptr<Peer>& peer) override;
     void Received(const std::shared_ptr<Peer>& peer, std::string frame) override;
     void Ended(const std::shared_ptr<Peer>& peer) override;
@@ -128,6 +136,8 @@ private:
         bool lost = false;
         bool retired = false;
         int64_t continueFrom = 0;
+
+        RECORD(Member, player, entry, contribution, totalDamage, lost, retired, continueFrom);
     };
 
     struct Room {
@@ -145,6 +155,17 @@ private:
         std::vector<std::string> countedRequests;
 
         Member* MemberOf(int player);
+
+        RECORD(Room, battleId, roomNo, quest, host, hp, maxHp, mode, sequence, endsAt, result, members,
+               countedRequests);
+    };
+
+    /// What a restart keeps.
+    struct Kept {
+        std::vector<Room> rooms;
+        int64_t nextBattleId = 1;
+
+        RECORD(Kept, rooms, nextBattleId);
     };
 
     void Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body);
@@ -170,6 +191,7 @@ private:
     void Publish(int64_t battleId);
 
     RoomRules& _rules;
+    std::filesystem::path _keep;
     mutable std::mutex _lock;
     std::map<int64_t, Room> _rooms;
     std::map<const Peer*, int64_t> _peerRooms;
