@@ -402,6 +402,9 @@ void WsController::SendFrame(RequestMessageInvocation frame, const std::string& 
         WebSocketRequestData kept;
         kept.Set(std::move(frame), requestId);
         _requestList.push_back(std::move(kept));
+        if (_sync.empty()) {
+            _awaitedFor = 0;
+        }
         _sync.push_back(requestId);
     }
     if (Send(bytes)) {
@@ -435,6 +438,7 @@ void WsController::Acknowledge(const std::string& requestId) {
     DeleteRequest(requestId);
     if (const auto found = std::ranges::find(_sync, requestId); found != _sync.end()) {
         _sync.erase(found);
+        _awaitedFor = 0;
     }
     KeepWorkHeld();
 }
@@ -470,6 +474,23 @@ void WsController::CheckRetryRequest() {
             }
         }
     }
+}
+
+bool WsController::CheckOverdueAnswer() {
+    if (!WaitSync() || _link->status.State() != WsState::Connected) {
+        return false;
+    }
+    _awaitedFor += Time::UnscaledDelta();
+    if (_awaitedFor < AnswerLimitSeconds) {
+        return false;
+    }
+    Log::Warning("no answer came to a realtime request in {} s; the connection is given up", AnswerLimitSeconds);
+    _awaitedFor = 0;
+    Disconnect();
+    if (_tidyCallback) {
+        _tidyCallback();
+    }
+    return true;
 }
 
 bool WsController::DeliverQueued() {
@@ -527,6 +548,9 @@ void WsController::EachFrame() {
         }
         if (DeliverQueued() && life.Target()) {
             CheckRetryRequest();
+        }
+        if (life.Target() && CheckOverdueAnswer()) {
+            return;
         }
         break;
     }

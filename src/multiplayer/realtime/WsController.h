@@ -125,6 +125,10 @@ public:
     static constexpr size_t ReceiveBufferSize = 1024;
     static constexpr float LivenessSeconds = 10;
 
+    /// How long an open connection may leave an awaited answer unsaid before it counts as broken: a request that has
+    /// left is not sent again, so the wait would otherwise last for ever.
+    static constexpr float AnswerLimitSeconds = 3 * RETRY_TIME;
+
     ~WsController() override;
 
     void Connect(Identification identification, ConnectType type);
@@ -166,7 +170,8 @@ public:
     /// Once after each successful reconnection.
     std::function<void()>& OnReconnection() { return _onReconnection; }
 
-    /// When the reconnection schedule is spent, or the connection was cut while an answer is awaited.
+    /// When the reconnection schedule is spent, when the connection was cut while an answer is awaited, or when an
+    /// awaited answer has not come within AnswerLimitSeconds.
     std::function<void()>& OnDisconnected() { return _tidyCallback; }
 
     /// Every Error message delivered, the one made on a broken connection too.
@@ -200,6 +205,9 @@ private:
     void InvokeEvent(const ServerMessageInvocation& frame);
     void CheckRetryRequest();
 
+    /// Gives up a connection on which an awaited answer is overdue; true when it did.
+    bool CheckOverdueAnswer();
+
     /// Delivers what has arrived; false when a frame was too short, which ends the delivery for this frame.
     bool DeliverQueued();
     void Reconnect(ConnectType type);
@@ -226,6 +234,9 @@ private:
     float _pinSendSpanSec = 4;
     float _pingSpan = 0;
     float _socketPingSpan = 0;
+
+    /// Unscaled seconds of an open connection since the last acknowledgement, while one is awaited.
+    float _awaitedFor = 0;
     bool _isPinging = false;
 };
 

@@ -176,6 +176,26 @@ TEST_F(WsControllerTest, AServerCloseWithAnAttackUnacknowledgedEndsInOneDisconne
     EXPECT_TRUE(_channel->WaitSync()) << "the attack left the client and is never sent again";
 }
 
+TEST_F(WsControllerTest, AnAnswerThatNeverComesGivesTheConnectionUpOnceItIsOverdue) {
+    Open();
+    CreateRoom();
+    int answers = 0;
+    _channel->AddEvent<Message::AttackResponse>(NetWorkCommandId::Attack,
+                                                [&](const Message::AttackResponse&) { ++answers; });
+    // The room counts the attack, but its answer cannot be read, so it acknowledges nothing.
+    _server.Arm("realtime/Attack", "empty");
+    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
+    StepSeconds(WsController::AnswerLimitSeconds - 5);
+    EXPECT_EQ(_disconnections, 0) << "an answer may take its time";
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    StepUntil([this] { return _disconnections > 0; }, 10);
+    StepSeconds(3);
+    EXPECT_EQ(_disconnections, 1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(_channel->State(), WsState::None);
+    EXPECT_EQ(_server.CountedAttacks(), 1) << "the attack was not sent again";
+}
+
 TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSession) {
     Open();
     CreateRoom();
