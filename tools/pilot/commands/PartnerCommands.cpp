@@ -78,13 +78,14 @@ private:
     std::string _pending;
 };
 
-/// The other player's pilot.
+/// The other player's pilot, on a data folder that it keeps for a partner that plays after it, as the same player.
 class Partner {
 public:
-    Partner(const Session& session, const std::filesystem::path& script) {
+    Partner(const Session& session, const std::filesystem::path& script, const std::filesystem::path& folder,
+            const std::string& name) {
         const SessionOptions& options = session.Options();
         const std::filesystem::path shots =
-            (options.shots.empty() ? std::filesystem::path("build/shots") : options.shots) / "partner";
+            (options.shots.empty() ? std::filesystem::path("build/shots") : options.shots) / name;
         std::filesystem::create_directories(shots);
         _log.open(shots / "log.txt");
 
@@ -93,7 +94,7 @@ public:
                                        "--deployment",
                                        options.launch.deployment.string(),
                                        "--data",
-                                       _folder.Path().string(),
+                                       folder.string(),
                                        "--seed",
                                        std::to_string(session.Seed() + 1),
                                        "--shots",
@@ -206,6 +207,15 @@ public:
         return text.empty() ? "it said nothing" : text;
     }
 
+    /// Ends the partner's process at once, as a player's device that dies does: nothing is said to the server.
+    void Kill() {
+        _ending = true;
+        if (!Reap(false)) {
+            ::kill(_child, SIGKILL);
+            Reap(true);
+        }
+    }
+
     /// Until the partner's script has ended; it must have passed.
     void End(Session& session, float seconds) {
         _ending = true;
@@ -299,7 +309,6 @@ private:
         }
     }
 
-    Platform::TemporaryFolder _folder;
     std::ofstream _log;
     pid_t _child = 0;
     std::optional<int> _status;
@@ -318,6 +327,17 @@ std::unique_ptr<Partner>& ThePartner() {
     return partner;
 }
 
+/// The partner's data folder, which outlives a partner that was killed, and how many partners have played on it.
+struct PartnerData {
+    Platform::TemporaryFolder folder;
+    int starts = 0;
+};
+
+PartnerData& ThePartnerData() {
+    static PartnerData data;
+    return data;
+}
+
 Partner& Running() {
     if (!ThePartner()) {
         throw Failure("no partner has been started");
@@ -331,24 +351,47 @@ float Patience(Arguments& arguments) {
 
 // The side that starts the partner.
 
-const Command startPartner(
-    "partner", "SCRIPT",
-    [](Session& session, Arguments& arguments) {
-        const std::filesystem::path script = arguments.TakeText("SCRIPT");
-        if (!std::filesystem::is_regular_file(script)) {
-            throw Failure("no partner script {}", script.string());
-        }
-        if (ThePartner()) {
-            throw Failure("a partner is playing already");
-        }
-        session.GetServer();
-        ThePartner() = std::make_unique<Partner>(session, script);
-        // A partner that goes before its end fails the script at the next frame of a wait, whatever it waits for.
+void StartPartner(Session& session, Arguments& arguments) {
+    const std::filesystem::path script = arguments.TakeText("SCRIPT");
+    if (!std::filesystem::is_regular_file(script)) {
+        throw Failure("no partner script {}", script.string());
+    }
+    if (ThePartner()) {
+        throw Failure("a partner is playing already");
+    }
+    session.GetServer();
+    PartnerData& data = ThePartnerData();
+    const std::string name = data.starts == 0 ? "partner" : fmt::format("partner-{}", data.starts + 1);
+    ThePartner() = std::make_unique<Partner>(session, script, data.folder.Path(), name);
+    // A partner that goes before its end fails the script at the next frame of a wait, whatever it waits for.
+    if (data.starts++ == 0) {
         session.AddStandingRule([] {
             if (const std::unique_ptr<Partner>& partner = ThePartner(); partner && partner->HasGoneEarly()) {
                 throw Failure("the partner has gone, {}: {}", partner->HowItEnded(), partner->Tail());
             }
         });
+    }
+}
+
+const Command startPartner("partner", "SCRIPT", &StartPartner, Command::Needs::Nothing);
+
+// The same player again, on the data that the last partner left, as when a player starts the game once more.
+const Command startPartnerAgain(
+    "partner again", "SCRIPT",
+    [](Session& session, Arguments& arguments) {
+        if (ThePartnerData().starts == 0) {
+            throw Failure("no partner has played yet");
+        }
+        StartPartner(session, arguments);
+    },
+    Command::Needs::Nothing);
+
+const Command killPartner(
+    "partner kill", "",
+    [](Session& session, Arguments&) {
+        Running().Kill();
+        session.Say(fmt::format("The partner is gone: {}", Running().HowItEnded()));
+        ThePartner().reset();
     },
     Command::Needs::Nothing);
 

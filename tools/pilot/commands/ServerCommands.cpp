@@ -47,6 +47,13 @@ const Command finishRoom(
     },
     Command::Needs::Nothing);
 
+// The server going down and coming back: the game runs on in between, and finds it at the same address.
+const Command
+    stopServer("server stop", "", [](Session& session, Arguments&) { session.StopServer(); }, Command::Needs::Nothing);
+
+const Command startServer(
+    "server start", "", [](Session& session, Arguments&) { session.StartServer(); }, Command::Needs::Nothing);
+
 const Command expectRequest("expect request", "PATH [COUNT]", [](Session& session, Arguments& arguments) {
     const std::string path = arguments.TakeText("PATH");
     session.AwaitBackgroundWork();

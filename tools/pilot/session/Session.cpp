@@ -54,9 +54,9 @@ Session::Session(SessionOptions options, std::ostream& output)
     launch.data = _folder;
     if (launch.gate.empty() && launch.deployment.empty()) {
         const std::filesystem::path content = launch.content.empty() ? Resources::DefaultFolder() : launch.content;
-        _server = std::make_unique<Server::DevServer>(
-            Server::ServerOptions{.data = _folder / "server", .content = content, .seed = _options.seed});
-        _server->SetClock(_clock);
+        _serverOptions = Server::ServerOptions{.data = _folder / "server", .content = content, .seed = _options.seed};
+        StartServer();
+        _serverOptions->port = _server->Port();
         launch.deployment = _server->DeploymentFile();
     }
 }
@@ -157,10 +157,29 @@ void Session::ApplyStandingRules() {
 }
 
 Server::DevServer& Session::GetServer() {
-    if (!_server) {
+    if (!_serverOptions) {
         throw Failure("that works with the pilot's own server only");
     }
+    if (!_server) {
+        throw Failure("the server is stopped");
+    }
     return *_server;
+}
+
+void Session::StopServer() {
+    GetServer();
+    _server.reset();
+}
+
+void Session::StartServer() {
+    if (!_serverOptions) {
+        throw Failure("that works with the pilot's own server only");
+    }
+    if (_server) {
+        throw Failure("the server is running");
+    }
+    _server = std::make_unique<Server::DevServer>(*_serverOptions);
+    _server->SetClock(Clock());
 }
 
 DateTimeOffset Session::Clock() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/boot/Launch.h"
+#include "devserver/DevServer.h"
 #include "engine/format/DateTimeOffset.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Runtime.h"
@@ -9,10 +10,6 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <iosfwd>
-
-namespace Tamsel::Server {
-class DevServer;
-}
 
 namespace Tamsel::Pilot {
 
@@ -75,8 +72,13 @@ public:
     /// Lets other threads finish what they do for the game, as before every frame.
     void AwaitBackgroundWork();
 
-    /// Throws Failure when the game talks to another server than the session's own.
+    /// Throws Failure when the game talks to another server than the session's own, or while that one is stopped.
     Server::DevServer& GetServer();
+
+    /// Stops the session's own server, as when it goes down: its players, rooms and files stay for its next start,
+    /// which listens at the same address.
+    void StopServer();
+    void StartServer();
 
     DateTimeOffset Clock() const;
 
@@ -123,6 +125,9 @@ private:
     Platform::TemporaryFolder _scratch;
     std::filesystem::path _folder;
     std::unique_ptr<Server::DevServer> _server;
+
+    /// What the session's own server is made with; its port once it has one, so that a restart keeps its address.
+    std::optional<Server::ServerOptions> _serverOptions;
     HeadlessHost _host;
     std::unique_ptr<FrameTrace> _trace;
     std::optional<Runtime> _runtime;
