@@ -21,26 +21,14 @@ namespace {
 /// those that open without a choice made first, so that a run reaches them all and plays on from there, and reaches
 /// the others by taps, as a player does.
 constexpr SceneID MenuScreens[] = {
-    SceneID::Home,
-    SceneID::Map,
-    SceneID::EventMap,
-    SceneID::Gacha,
-    SceneID::Shop,
-    SceneID::Mission,
-    SceneID::Archive,
-    SceneID::MultiList,
-    SceneID::TeamBuild,
-    SceneID::Party,
-    SceneID::Formation,
-    SceneID::Equip,
-    SceneID::Inventory,
-    SceneID::Help,
-    SceneID::EventEntrance,
-    SceneID::EventTowerMap,
-    SceneID::CharacterDetail,
-    SceneID::SkillTree,
+    SceneID::Home,      SceneID::Map,           SceneID::EventMap,      SceneID::Gacha,
+    SceneID::Shop,      SceneID::Mission,       SceneID::Archive,       SceneID::MultiList,
+    SceneID::TeamBuild, SceneID::Party,         SceneID::Formation,     SceneID::Inventory,
+    SceneID::Help,      SceneID::EventEntrance, SceneID::EventTowerMap, SceneID::CharacterDetail,
+    SceneID::Equip,     SceneID::SkillTree,
 };
-constexpr size_t ScreensWithoutChoice = 14;
+// The equipment change dresses one character, so it is reached from a character's detail or the party, by taps.
+constexpr size_t ScreensWithoutChoice = 13;
 
 bool IsMenuScreen(SceneID scene) {
     return std::ranges::find(MenuScreens, scene) != std::end(MenuScreens);
