@@ -10,8 +10,12 @@ bool SceneNames::IsShowing(std::string_view name) {
     if (!screen) {
         return Scenes::IsLoaded(name);
     }
+    // A screen that a pop uncovers is current at once but comes back to life only once the fade has covered the
+    // screen above, so it shows once its node is active again.
     const Ref<GameSceneManager> manager = GameSceneManager::Instance();
-    return manager && manager->CurrentSceneID() == *screen && !manager->Busy();
+    const auto current = manager ? manager->CurrentScene() : nullptr;
+    return current && manager->CurrentSceneID() == *screen && !manager->Busy() &&
+           current->GetSceneComponent().Owner().ActiveInHierarchy();
 }
 
 } // namespace Tamsel::Pilot
