@@ -6,8 +6,14 @@
 #include "masterdata/MasterManager.h"
 #include "outgame/equipment/ItemSellWindow.h"
 #include "outgame/equipment/inventory/InventoryUI.h"
+#include "outgame/home/common/HomeCommon.h"
 
 namespace Tamsel::Inventory {
+namespace {
+
+constexpr char HeaderKey[] = "Inventory";
+
+} // namespace
 
 DESCRIBE(InventoryScene) {
     FIELDS(_ui, _detail);
@@ -31,6 +37,17 @@ Routine InventoryScene::ReadyScene(ParamArgumentsPtr args) {
     _uiController->RefrectUI();
 }
 
+void InventoryScene::StartScene() {
+    HomeSceneCommon::StartScene();
+    NameHeader();
+}
+
+void InventoryScene::NameHeader() {
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
+}
+
 void InventoryScene::Overwritten() {
     HomeSceneCommon::Overwritten();
     Owner().SetActive(false);
@@ -39,6 +56,8 @@ void InventoryScene::Overwritten() {
 Routine InventoryScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay over this one named the header after itself.
+    NameHeader();
 }
 
 void InventoryScene::DisposeScene() {

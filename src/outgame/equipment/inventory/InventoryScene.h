@@ -19,6 +19,7 @@ class InventoryScene final : public Home::HomeSceneBase<InventoryScene> {
 public:
     void AwakeScene() override {}
     Routine ReadyScene(ParamArgumentsPtr args) override;
+    void StartScene() override;
     void Overwritten() override;
     Routine Resume(ParamArgumentsPtr args) override;
     void DisposeScene() override;
@@ -26,6 +27,9 @@ public:
     const std::shared_ptr<InventoryUIController>& Controller() const { return _uiController; }
 
 private:
+    /// The header's title is whatever the last screen named, so the inventory names itself.
+    static void NameHeader();
+
     Ref<InventoryUI> _ui;
     std::shared_ptr<ItemSellWindow> _detail;
     Ref<Node> _illustDetail;
