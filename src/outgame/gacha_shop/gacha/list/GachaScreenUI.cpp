@@ -49,6 +49,10 @@ void GachaScreenUI::PickUpItemsData::SetCharacterData(const Ref<UICharaIcon>& ic
         return;
     }
     if (icon) {
+        // The featured character's face, which the marks alone would leave empty.
+        if (IsChara()) {
+            icon->Load(_itemID.ID(), 0);
+        }
         icon->SetCharacterParam(ItemIDEx::GetElement(_itemID), ItemIDEx::GetRarity(_itemID), ItemIDEx::GetRole(_itemID),
                                 1);
     }
