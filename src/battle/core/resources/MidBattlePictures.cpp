@@ -44,21 +44,29 @@ Routine MidBattlePictures::Ready(Ref<BattleManager> manager, std::vector<std::sh
     }
     _loader = manager->AssetBundleLoader;
     const std::vector<std::shared_ptr<Party::PartyMember>> members = manager->GetActiveMembers();
-    if (!manager->IsIntroductionButtle) {
-        Hold<FerverDirectionResSetting>(Presentation::FerverDirectionCtrl::PackPath);
-        Hold<Node>(Presentation::FerverDirectionCtrl::UIPath);
-        std::set<Element> feverIds;
-        for (const std::shared_ptr<Party::PartyMember>& member : members) {
-            if (member && member->Master && feverIds.insert(member->FeverID()).second) {
-                Hold<FerverATKDirectionResSetting>(
-                    Format(Presentation::FeverAtkDirectionCtrl::PathFormat, member->FeverID()));
-            }
+    // The fever's pack and overlay come from the game's bundles, as the fever loads them, also in the opening
+    // battle, whose own loader has only what ships with the game and whose script starts a fever too.
+    _feverPack.Load(Presentation::FerverDirectionCtrl::PackPath,
+                    Bind(this, [this](AssetHandle<FerverDirectionResSetting> pack) {
+                        if (pack) {
+                            Add(*pack);
+                        }
+                    }));
+    _feverOverlay.Load(Presentation::FerverDirectionCtrl::UIPath, Bind(this, [this](AssetHandle<Node> overlay) {
+                           if (overlay) {
+                               Add(*overlay);
+                           }
+                       }));
+    std::set<Element> feverIds;
+    for (const std::shared_ptr<Party::PartyMember>& member : members) {
+        if (member && member->Master && feverIds.insert(member->FeverID()).second) {
+            Hold<FerverATKDirectionResSetting>(
+                Format(Presentation::FeverAtkDirectionCtrl::PathFormat, member->FeverID()));
         }
-        for (const std::shared_ptr<Party::PartyMember>& member : members) {
-            if (member && member->Master) {
-                Hold<Texture>(
-                    PlayerCharacterMasterManager::GetBustUpImagePath(member->CharacterId(), member->DressId()));
-            }
+    }
+    for (const std::shared_ptr<Party::PartyMember>& member : members) {
+        if (member && member->Master) {
+            Hold<Texture>(PlayerCharacterMasterManager::GetBustUpImagePath(member->CharacterId(), member->DressId()));
         }
     }
     for (const std::shared_ptr<Party::PartyMember>& member : members) {
@@ -71,8 +79,9 @@ Routine MidBattlePictures::Ready(Ref<BattleManager> manager, std::vector<std::sh
             }
         }
     }
-    co_await Until([held = _held] {
-        return std::ranges::all_of(held, [](const ABResHolder& holder) { return holder->IsLoaded(); });
+    co_await Until([this, held = _held] {
+        return _feverPack.IsLoaded() && _feverOverlay.IsLoaded() &&
+               std::ranges::all_of(held, [](const ABResHolder& holder) { return holder->IsLoaded(); });
     });
     co_await DecodePictures(std::exchange(_pictures, {}));
 }
@@ -84,6 +93,8 @@ void MidBattlePictures::Release() {
         }
     }
     _held.clear();
+    _feverPack.Dispose();
+    _feverOverlay.Dispose();
     _pictures.clear();
     _loader.reset();
 }

@@ -404,7 +404,10 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
 }
 
 TEST_F(FeverPresentation, TheBattleOpensWithTheFeversPicturesDecodedAndHoldsThemToItsEnd) {
+    // The opening battle, whose script starts its fever, holds them as any other does.
+    manager->IsIntroductionButtle = true;
     RunToEnd(manager->Pictures().Ready(manager, {}));
+    manager->IsIntroductionButtle = false;
     EXPECT_EQ(manager->Pictures().HeldCount(), 2 + 4 + 4) << "pack, overlay, four fever attacks, four bust-ups";
 
     fever->Ready();
@@ -435,6 +438,19 @@ TEST_F(FeverPresentation, TheBattleOpensWithTheFeversPicturesDecodedAndHoldsThem
     fever->Dispose();
     Step();
     EXPECT_TRUE(pack.expired()) << "once both have let go, the pack is unloaded";
+}
+
+// The opening battle's loader has only what ships with the game, and its script starts a fever all the same: the
+// fever's pack and overlay come from the game's bundles, decoded before the battle opens, and the fever gets them.
+TEST_F(FeverPresentation, TheOpeningBattleHoldsItsFeversPackAndOverlayFromTheBundlesToo) {
+    manager->SetIntroduction(true);
+    RunToEnd(manager->Pictures().Ready(manager, {}));
+    EXPECT_EQ(manager->Pictures().HeldCount(), 2 + 4 + 4) << "as in any other battle";
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    ASSERT_TRUE(fever->ResourcePack());
+    EXPECT_THAT(PackedPicturesOf(*fever->ResourcePack()), testing::IsEmpty()) << "its pictures came decoded";
+    manager->Pictures().Release();
 }
 
 TEST_F(FeverPresentation, APackWithoutACutInHoldsNobodyAndItsOverlayStillCounts) {
