@@ -44,7 +44,7 @@ done >"$out/all.tsv"
     echo
     echo "the slowest openings (ms by a window's clock, frames, scene, where, what showed last; the wait on a peer apart):"
     awk -F'\t' -v OFS='\t' '$2 == "open" { $2 = ""; print }' "$out/all.tsv" | sort -t$'\t' -k3,3nr | head -n 20 |
-        awk -F'\t' '{ printf "  %5d ms %4d  %-16s %s  [%s]%s\n", $3, $4, $5, $6, $7, $8 > 0 ? "  + " $8 " ms on a peer" : "" }' |
+        awk -F'\t' '{ printf "  %5d ms %4d  %-16s %s  [%s]%s\n", $3, $4, $5, $6, $7, ($8 > 0 ? "  + " $8 " ms on a peer" : "") }' |
         sed "s|$root/||"
     awk -F'\t' '$2 == "open" { n++; if ($3 > 500) over++; if ($8 > 0) peer++ }
         END { printf "%d openings, %d over 0.5 s; %d waited on a server or a room first\n", n, over, peer }' "$out/all.tsv"
