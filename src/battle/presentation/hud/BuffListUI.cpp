@@ -19,7 +19,7 @@ DESCRIBE(BuffListUINode) {
 }
 
 DESCRIBE(BuffListUI) {
-    FIELDS(_prefab, _viewTransform, _contentTransform);
+    FIELDS(_prefab, _viewRectTransform, _contentRectTransform);
     OPTIONAL_FIELDS(_elementSize, _spacing, _horizontalCount, _emptyObj);
 }
 
@@ -117,12 +117,12 @@ void BuffListUI::Initialize(const BuffCtrl& ctrl) {
         slot.Delete();
     }
     _nodes.clear();
-    _scrollRect = _viewTransform ? _viewTransform->GetComponent<ScrollView>() : nullptr;
-    if (!_scrollRect || !_viewTransform || !_contentTransform) {
+    _scrollRect = _viewRectTransform ? _viewRectTransform->GetComponent<ScrollView>() : nullptr;
+    if (!_scrollRect || !_viewRectTransform || !_contentRectTransform) {
         return;
     }
     const int length = ctrl.Length();
-    _contentTransform->SetAnchoredPosition({0, 0});
+    _contentRectTransform->SetAnchoredPosition({0, 0});
     const int c = static_cast<int>(std::max(_horizontalCount, 1U));
     for (int i = 0; i < length; ++i) {
         BuffListStatus slot;
@@ -134,24 +134,25 @@ void BuffListUI::Initialize(const BuffCtrl& ctrl) {
     if (_emptyObj) {
         _emptyObj->SetActive(length < 1);
     }
-    _contentTransform->SetActive(true);
+    _contentRectTransform->SetActive(true);
     const float rows = static_cast<float>((length - 1) / c + 1);
-    _contentTransform->SetSize({_contentTransform->Size().x, (_elementSize.y + _spacing.y) * rows - _spacing.y});
+    _contentRectTransform->SetSize(
+        {_contentRectTransform->Size().x, (_elementSize.y + _spacing.y) * rows - _spacing.y});
     _scrolling.Dispose();
     _scrolling = _scrollRect->OnValueChanged.Add(this, &Self::onScroll);
     onScroll({});
 }
 
 void BuffListUI::onScroll(Vec2) {
-    if (_nodes.empty() || !_scrollRect || !_viewTransform || !_contentTransform) {
+    if (_nodes.empty() || !_scrollRect || !_viewRectTransform || !_contentRectTransform) {
         return;
     }
-    const float h = _viewTransform->Size().y;
-    const float s = _contentTransform->AnchoredPosition().y;
+    const float h = _viewRectTransform->Size().y;
+    const float s = _contentRectTransform->AnchoredPosition().y;
     for (auto& slot : _nodes) {
         const bool visible = slot.position.y - 2 * slot.size.y <= -s && -s - h <= slot.position.y + slot.size.y;
         if (visible) {
-            slot.Create(_prefab, _contentTransform);
+            slot.Create(_prefab, _contentRectTransform);
         } else {
             slot.Delete();
         }
