@@ -288,71 +288,79 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
     case NetWorkCommandId::Ranking:
         Read<Message::RankingRequest>(body);
         return Send(peer, NetWorkCommandId::Ranking, Write(RankingOf(*room)));
-    case NetWorkCommandId::Lose: {
-        const auto request = Read<Message::LoseRequest>(body);
-        if (room->result != MultiResultType::None) {
-            // The battle ended while the request was on its way: it is acknowledged, and nobody is told of it.
-            Message::LoseResponse late;
-            late.RequestId = request.RequestId;
-            late.OwnerId = owner;
-            return Send(peer, NetWorkCommandId::Lose, Write(late));
-        }
-        if (member->lost) {
-            return Refuse(peer, "the party cannot be defeated now");
-        }
-        member->lost = true;
-        member->continueFrom = _rules.Now() + ContinueMinutes * 60;
-        Message::LoseResponse lose;
-        lose.RequestId = request.RequestId;
-        lose.OwnerId = owner;
-        lose.RestOfMinute = ContinueMinutes;
-        Send(peer, NetWorkCommandId::Lose, Write(lose));
-        Message::NoticeResponse notice;
-        notice.OwnerId = owner;
-        notice.Kind = MultiBattleNoticeKind::Lose;
-        return Broadcast(*room, NetWorkCommandId::Notice, Write(notice));
-    }
-    case NetWorkCommandId::Continue: {
-        const auto request = Read<Message::ContinueRequest>(body);
-        Message::ContinueResponse answer;
-        answer.RequestId = request.RequestId;
-        answer.OwnerId = owner;
-        if (room->result != MultiResultType::None) {
-            // Too late to continue: the request is acknowledged and nothing is charged.
-            return Send(peer, NetWorkCommandId::Continue, Write(answer));
-        }
-        if (!member->lost) {
-            return Refuse(peer, "there is nothing to continue");
-        }
-        if (request.Free) {
-            if (_rules.Now() < member->continueFrom) {
-                return Refuse(peer, "the free continue is not due yet");
-            }
-        } else {
-            std::optional<std::vector<Entities::ItemInfo>> left = _rules.ChargeContinue(owner, room->quest);
-            if (!left) {
-                return Refuse(peer, "too few items to continue");
-            }
-            answer.Items = std::move(*left);
-        }
-        member->lost = false;
-        return Send(peer, NetWorkCommandId::Continue, Write(answer));
-    }
-    case NetWorkCommandId::Retire: {
-        const auto request = Read<Message::RetireRequest>(body);
-        member->retired = true;
-        Message::RetireResponse retired;
-        retired.RequestId = request.RequestId;
-        retired.OwnerId = owner;
-        Send(peer, NetWorkCommandId::Retire, Write(retired));
-        member->peer = nullptr;
-        _peerRooms.erase(peer.get());
-        return;
-    }
+    case NetWorkCommandId::Lose:
+        return Lose(*room, *member, peer, body);
+    case NetWorkCommandId::Continue:
+        return Continue(*room, *member, peer, body);
+    case NetWorkCommandId::Retire:
+        return Retire(*member, peer, body);
     default:
         Log::Debug("Realtime: player {} sent {}, which the server does not take", owner, EnumName(command));
         return Refuse(peer, "the server does not take that message");
     }
+}
+
+void Rooms::Lose(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::LoseRequest>(body);
+    if (room.result != MultiResultType::None) {
+        // The battle ended while the request was on its way: it is acknowledged, and nobody is told of it.
+        Message::LoseResponse late;
+        late.RequestId = request.RequestId;
+        late.OwnerId = member.player;
+        return Send(peer, NetWorkCommandId::Lose, Write(late));
+    }
+    if (member.lost) {
+        return Refuse(peer, "the party cannot be defeated now");
+    }
+    member.lost = true;
+    member.continueFrom = _rules.Now() + ContinueMinutes * 60;
+    Message::LoseResponse lose;
+    lose.RequestId = request.RequestId;
+    lose.OwnerId = member.player;
+    lose.RestOfMinute = ContinueMinutes;
+    Send(peer, NetWorkCommandId::Lose, Write(lose));
+    Message::NoticeResponse notice;
+    notice.OwnerId = member.player;
+    notice.Kind = MultiBattleNoticeKind::Lose;
+    return Broadcast(room, NetWorkCommandId::Notice, Write(notice));
+}
+
+void Rooms::Continue(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::ContinueRequest>(body);
+    Message::ContinueResponse answer;
+    answer.RequestId = request.RequestId;
+    answer.OwnerId = member.player;
+    if (room.result != MultiResultType::None) {
+        // Too late to continue: the request is acknowledged and nothing is charged.
+        return Send(peer, NetWorkCommandId::Continue, Write(answer));
+    }
+    if (!member.lost) {
+        return Refuse(peer, "there is nothing to continue");
+    }
+    if (request.Free) {
+        if (_rules.Now() < member.continueFrom) {
+            return Refuse(peer, "the free continue is not due yet");
+        }
+    } else {
+        std::optional<std::vector<Entities::ItemInfo>> left = _rules.ChargeContinue(member.player, room.quest);
+        if (!left) {
+            return Refuse(peer, "too few items to continue");
+        }
+        answer.Items = std::move(*left);
+    }
+    member.lost = false;
+    return Send(peer, NetWorkCommandId::Continue, Write(answer));
+}
+
+void Rooms::Retire(Member& member, const std::shared_ptr<Peer>& peer, std::string_view body) {
+    const auto request = Read<Message::RetireRequest>(body);
+    member.retired = true;
+    Message::RetireResponse retired;
+    retired.RequestId = request.RequestId;
+    retired.OwnerId = member.player;
+    Send(peer, NetWorkCommandId::Retire, Write(retired));
+    member.peer = nullptr;
+    _peerRooms.erase(peer.get());
 }
 
 Message::JoinResponse Rooms::JoinOf(const Member& member) {

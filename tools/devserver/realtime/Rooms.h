@@ -174,6 +174,12 @@ private:
     void Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body);
     void Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer, const Message::JoinRequest& request);
     void Attack(Room& room, Member& member, std::string_view body);
+    /// A member's party falls: the others are told, and a continue is due in a few minutes.
+    void Lose(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
+    /// A fallen member comes back, for free once it is due or for the items that it costs.
+    void Continue(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
+    /// A member leaves the battle for good; its connection no longer belongs to the room.
+    void Retire(Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
     void Settle(Room& room);
     void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
     void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
