@@ -37,7 +37,7 @@ GalleryNumbers::GalleryNumbers(int count) {
     }
 }
 
-std::vector<int> GalleryNumbers::GetSortedItems(std::vector<int> items) {
+std::vector<int> GalleryNumbers::GetSortedList(std::vector<int> items) {
     return Hidden ? std::vector<int>() : IEnumerableEx::OrderBy(std::move(items), std::identity(), Ascending).ToList();
 }
 

@@ -26,7 +26,7 @@ public:
     bool Hidden = false;
 
 private:
-    std::vector<int> GetSortedItems(std::vector<int> items) override;
+    std::vector<int> GetSortedList(std::vector<int> items) override;
 };
 
 /// A list's cell that shows a number.

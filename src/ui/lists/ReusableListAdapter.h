@@ -43,7 +43,7 @@ public:
 
     const std::vector<T>& DisplayItemList() {
         if (!_displayItemList) {
-            _displayItemList = GetSortedItems(_itemList);
+            _displayItemList = GetSortedList(_itemList);
         }
         return *_displayItemList;
     }
@@ -61,7 +61,7 @@ public:
     void Refresh() override { _displayItemList.reset(); }
 
 protected:
-    virtual std::vector<T> GetSortedItems(std::vector<T> items) { return items; }
+    virtual std::vector<T> GetSortedList(std::vector<T> items) { return items; }
 
     std::vector<T> _itemList;
 

@@ -25,7 +25,7 @@ List:
   size: [220, 90]
   scroll: vertical
   ScrollView: {}
-  BuffListUI: {prefab: Entry, viewRectTransform: ., contentRectTransform: Content, elementSize: [100, 40], spacing: [10, 5], horizontalCount: 2, emptyObj: Empty}
+  BuffListUI: {prefab: Entry, viewTransform: ., contentTransform: Content, elementSize: [100, 40], spacing: [10, 5], horizontalCount: 2, emptyObj: Empty}
   children:
     Content: {anchor: top-stretch, height: 0}
     Entry: {active: false, size: [100, 40], BuffListUINode: {turn: Turn}, children: {Turn: {text: ""}}}

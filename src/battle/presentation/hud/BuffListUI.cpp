@@ -19,7 +19,7 @@ DESCRIBE(BuffListUINode) {
 }
 
 DESCRIBE(BuffListUI) {
-    FIELDS(_prefab, _viewRectTransform, _contentRectTransform);
+    FIELDS(_prefab, _viewTransform, _contentTransform);
     OPTIONAL_FIELDS(_elementSize, _spacing, _horizontalCount, _emptyObj);
 }
 
@@ -117,12 +117,12 @@ void BuffListUI::Initialize(const BuffCtrl& ctrl) {
         slot.Delete();
     }
     _nodes.clear();
-    _scrollRect = _viewRectTransform ? _viewRectTransform->GetComponent<ScrollView>() : nullptr;
-    if (!_scrollRect || !_viewRectTransform || !_contentRectTransform) {
+    _scrollRect = _viewTransform ? _viewTransform->GetComponent<ScrollView>() : nullptr;
+    if (!_scrollRect || !_viewTransform || !_contentTransform) {
         return;
     }
     const int length = ctrl.Length();
-    _contentRectTransform->SetAnchoredPosition({0, 0});
+    _contentTransform->SetAnchoredPosition({0, 0});
     const int c = static_cast<int>(std::max(_horizontalCount, 1U));
     for (int i = 0; i < length; ++i) {
         BuffListStatus slot;
@@ -134,25 +134,24 @@ void BuffListUI::Initialize(const BuffCtrl& ctrl) {
     if (_emptyObj) {
         _emptyObj->SetActive(length < 1);
     }
-    _contentRectTransform->SetActive(true);
+    _contentTransform->SetActive(true);
     const float rows = static_cast<float>((length - 1) / c + 1);
-    _contentRectTransform->SetSize(
-        {_contentRectTransform->Size().x, (_elementSize.y + _spacing.y) * rows - _spacing.y});
+    _contentTransform->SetSize({_contentTransform->Size().x, (_elementSize.y + _spacing.y) * rows - _spacing.y});
     _scrolling.Dispose();
     _scrolling = _scrollRect->OnValueChanged.Add(this, &Self::onScroll);
     onScroll({});
 }
 
 void BuffListUI::onScroll(Vec2) {
-    if (_nodes.empty() || !_scrollRect || !_viewRectTransform || !_contentRectTransform) {
+    if (_nodes.empty() || !_scrollRect || !_viewTransform || !_contentTransform) {
         return;
     }
-    const float h = _viewRectTransform->Size().y;
-    const float s = _contentRectTransform->AnchoredPosition().y;
+    const float h = _viewTransform->Size().y;
+    const float s = _contentTransform->AnchoredPosition().y;
     for (auto& slot : _nodes) {
         const bool visible = slot.position.y - 2 * slot.size.y <= -s && -s - h <= slot.position.y + slot.size.y;
         if (visible) {
-            slot.Create(_prefab, _contentRectTransform);
+            slot.Create(_prefab, _contentTransform);
         } else {
             slot.Delete();
         }

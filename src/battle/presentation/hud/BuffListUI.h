@@ -72,8 +72,8 @@ private:
     void Initialize(const BuffCtrl& ctrl);
 
     Ref<BuffListUINode> _prefab;
-    Ref<Engine::Node> _viewRectTransform;
-    Ref<Engine::Node> _contentRectTransform;
+    Ref<Engine::Node> _viewTransform;
+    Ref<Engine::Node> _contentTransform;
     Vec2 _elementSize{500, 100};
     Vec2 _spacing{0, 8};
     uint32_t _horizontalCount = 1;

@@ -83,7 +83,7 @@ int64_t EquipmentSortKey(const StatusUIEquipParamPack& pack, int64_t uniqueId, E
     return 0;
 }
 
-std::vector<EquipmentItemPtr> EquipmentListAdapter::GetSortedItems(std::vector<EquipmentItemPtr> items) {
+std::vector<EquipmentItemPtr> EquipmentListAdapter::GetSortedList(std::vector<EquipmentItemPtr> items) {
     std::vector<std::pair<int64_t, EquipmentItemPtr>> keyed;
     keyed.reserve(items.size());
     for (EquipmentItemPtr& item : items) {

@@ -63,7 +63,7 @@ public:
 
 protected:
     /// Equal keys keep the order of the player's data, whichever the direction.
-    std::vector<EquipmentItemPtr> GetSortedItems(std::vector<EquipmentItemPtr> items) override;
+    std::vector<EquipmentItemPtr> GetSortedList(std::vector<EquipmentItemPtr> items) override;
 
 private:
     EquipmentSortType _sortType = EquipmentSortType::Acquisition;

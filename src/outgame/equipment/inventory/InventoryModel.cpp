@@ -87,7 +87,7 @@ std::vector<EquipmentItemPtr> EquipmentItemListAdapter::SelectedItems() const {
     return selected;
 }
 
-std::vector<EquipmentItemPtr> EquipmentItemListAdapter::GetSortedItems(std::vector<EquipmentItemPtr> items) {
+std::vector<EquipmentItemPtr> EquipmentItemListAdapter::GetSortedList(std::vector<EquipmentItemPtr> items) {
     std::vector<std::pair<int64_t, EquipmentItemPtr>> keyed;
     for (EquipmentItemPtr& item : items) {
         keyed.emplace_back(Equip::EquipmentSortKey(*item->Status(), item->UniqueId, _sortType), std::move(item));
@@ -136,7 +136,7 @@ std::vector<ItemCommonPtr> ItemCommonListAdapter::SelectedItems() const {
     return selected;
 }
 
-std::vector<ItemCommonPtr> ItemCommonListAdapter::GetSortedItems(std::vector<ItemCommonPtr> items) {
+std::vector<ItemCommonPtr> ItemCommonListAdapter::GetSortedList(std::vector<ItemCommonPtr> items) {
     std::ranges::stable_sort(items, {}, [](const ItemCommonPtr& item) { return item->ItemID.ID(); });
     return items;
 }

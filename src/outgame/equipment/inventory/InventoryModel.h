@@ -117,7 +117,7 @@ public:
     void SetFilterTypes(std::optional<std::vector<EquipmentFilterType>> filters) { _filterTypes = std::move(filters); }
 
 protected:
-    std::vector<EquipmentItemPtr> GetSortedItems(std::vector<EquipmentItemPtr> items) override;
+    std::vector<EquipmentItemPtr> GetSortedList(std::vector<EquipmentItemPtr> items) override;
 
 private:
     EquipmentSortType _sortType = EquipmentSortType::Acquisition;
@@ -138,7 +138,7 @@ public:
     std::vector<ItemCommonPtr> SelectedItems() const;
 
 protected:
-    std::vector<ItemCommonPtr> GetSortedItems(std::vector<ItemCommonPtr> items) override;
+    std::vector<ItemCommonPtr> GetSortedList(std::vector<ItemCommonPtr> items) override;
 
 private:
     ItemCategory _category;

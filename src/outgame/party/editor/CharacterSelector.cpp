@@ -121,7 +121,7 @@ void SetNumber(const Ref<Text>& text, int64_t value) {
 
 } // namespace
 
-std::vector<CharacterPtr> CharacterSelectorAdapter::GetSortedItems(std::vector<CharacterPtr> items) {
+std::vector<CharacterPtr> CharacterSelectorAdapter::GetSortedList(std::vector<CharacterPtr> items) {
     struct Keyed {
         int64_t key;
         int64_t uid;

@@ -47,7 +47,7 @@ public:
     }
 
 protected:
-    std::vector<CharacterPtr> GetSortedItems(std::vector<CharacterPtr> items) override;
+    std::vector<CharacterPtr> GetSortedList(std::vector<CharacterPtr> items) override;
 
 private:
     bool _ascending = false;
