@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "outgame/characters/status/sort/SortUI.h"
 #include "outgame/characters/status/window/PCDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"
@@ -35,6 +36,7 @@ DESCRIBE(PCTableProcess) {
 
 DESCRIBE(FormationScene) {
     FIELDS(_party, _chooseMember, _pcTable);
+    OPTIONAL_FIELDS(_sortPanel);
 }
 
 // The processes
@@ -222,6 +224,16 @@ Routine FormationScene::Resume(ParamArgumentsPtr args) {
         common->SetHomeHeader(HeaderKey);
     }
     co_await _procMgr.Resume(args);
+}
+
+bool FormationScene::InteraptBackButton() {
+    // An open sort panel lies over the page: the key closes it, as its own button does, so that what it sorts is
+    // still on the screen when it closes.
+    if (_sortPanel && _sortPanel->Owner().ActiveSelf()) {
+        _sortPanel->Close();
+        return true;
+    }
+    return BackProcess();
 }
 
 bool FormationScene::BackProcess() {

@@ -16,6 +16,10 @@ class UIPCDataPlate;
 class UIPartyTotalCombat;
 } // namespace Tamsel
 
+namespace Tamsel::Status {
+class SortUI;
+} // namespace Tamsel::Status
+
 namespace Tamsel::Party {
 
 class FormationUIIconCtrl;
@@ -162,7 +166,7 @@ public:
     void Overwritten() override;
     void Pause() override;
     Routine Resume(ParamArgumentsPtr args) override;
-    bool InteraptBackButton() override { return BackProcess(); }
+    bool InteraptBackButton() override;
 
     void NextProcess(ProcessID id);
     bool BackProcess();
@@ -181,6 +185,8 @@ private:
     Ref<PartyProcess> _party;
     Ref<FormationProcess> _chooseMember;
     Ref<PCTableProcess> _pcTable;
+    /// The older sort panel that the lists share; the back key closes it before it leaves a page.
+    Ref<Status::SortUI> _sortPanel;
     ParamArgumentsPtr _memoryArgs;
     ProcessManager _procMgr;
     RoutineHandle Thread;
