@@ -517,6 +517,14 @@ void WsController::EachFrame() {
         _onReconnection();
     }
     const WsState state = _link->status.State();
+    CountDownPings(state);
+    const Life life = GetLife();
+    if (StepState(state, life) && life.Target()) {
+        KeepWorkHeld();
+    }
+}
+
+void WsController::CountDownPings(WsState state) {
     if (_pingSpan > 0 && state == WsState::Connected) {
         _pingSpan -= Time::UnscaledDelta();
         if (_pingSpan <= 0) {
@@ -536,7 +544,9 @@ void WsController::EachFrame() {
             }
         }
     }
-    const Life life = GetLife();
+}
+
+bool WsController::StepState(WsState state, const Life& life) {
     switch (state) {
     case WsState::Connected:
     case WsState::Runnnig: {
@@ -550,7 +560,7 @@ void WsController::EachFrame() {
             CheckRetryRequest();
         }
         if (life.Target() && CheckOverdueAnswer()) {
-            return;
+            return false;
         }
         break;
     }
@@ -588,9 +598,7 @@ void WsController::EachFrame() {
     case WsState::Reconnecting:
         break;
     }
-    if (life.Target()) {
-        KeepWorkHeld();
-    }
+    return true;
 }
 
 void WsController::ReleaseRetiredSockets() {

@@ -199,6 +199,11 @@ private:
     void SendFrame(RequestMessageInvocation frame, const std::string& requestId, bool IsRetry);
     bool Send(const std::string& bytes);
     void SendPing();
+    /// The application ping's countdown and the socket's own ping, each every few seconds while connected.
+    void CountDownPings(WsState state);
+    /// What the connection's state asks of this frame; false when it has given the connection up, which ends the
+    /// frame's work.
+    bool StepState(WsState state, const Life& life);
     void DeleteRequest(const std::string& requestId);
     void Acknowledge(const std::string& requestId);
     void ExecuteCallback(NetWorkCommandId commandId, const std::function<void()>& action);
