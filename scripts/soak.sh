@@ -340,14 +340,15 @@ soak_faults() {
     ((status == 0)) || fail "A fault run failed."
 }
 
-# The realtime channel under load: 50 rooms of 4 scripted players each, who open and join their rooms and fight
-# their bosses for five minutes; every room must finish, and every attack must be acknowledged and counted once.
+# The realtime channel under load: soak_realtime ROOMS CLIENTS SECONDS rooms of scripted players, who open and join
+# their rooms and fight their bosses for that long, while one member of each room vanishes halfway and comes back;
+# every room must finish, every member must be taken back, and every attack acknowledged and counted once.
 soak_realtime() {
-    say "Realtime: 50 rooms of 4 players for 5 minutes"
+    say "Realtime: $1 rooms of $2 players for $3 s, one of each room vanishing"
     local folder=$soak_folder/realtime
     rm -rf "$folder" && mkdir -p "$folder"
     if timeout 900 "$root/build/$soak_preset/bin/tamsel-devserver" --data "$folder/server" --content "$root/build/content" \
-        --load 50 4 300 >"$folder/log.txt" 2>&1; then
+        --load "$1" "$2" "$3" --vanish 1 >"$folder/log.txt" 2>&1; then
         tail -n 1 "$folder/log.txt"
     else
         tail -n 20 "$folder/log.txt"

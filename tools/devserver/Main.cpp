@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
     std::vector<std::pair<std::string, std::string>> faults;
     bool isVerbose = false;
     std::vector<double> load;
+    int vanishing = 0;
     CLI::App command("Tamsel's development server. It prints the address of its gate, and serves until it is stopped.");
     command.add_option("--data", options.data, "The folder that keeps its secrets, its players and deployment.json")
         ->required();
@@ -29,6 +30,8 @@ int main(int argc, char** argv) try {
                     "Plays ROOMS rooms of CLIENTS scripted players for SECONDS on the realtime channel, prints "
                     "the figures and ends; it fails when an attack was lost or counted twice")
         ->expected(3);
+    command.add_option("--vanish", vanishing,
+                       "With --load: members of each room who vanish halfway through, without a word, and come back");
     CLI11_PARSE(command, argc, argv);
     Engine::Log::SetPrintLevel(isVerbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
 
@@ -48,9 +51,10 @@ int main(int argc, char** argv) try {
         server.Arm(path, fault, DevServer::Always);
     }
     if (!load.empty()) {
-        const LoadReport report = RunLoad(
-            server,
-            {.rooms = static_cast<int>(load[0]), .clientsPerRoom = static_cast<int>(load[1]), .seconds = load[2]});
+        const LoadReport report = RunLoad(server, {.rooms = static_cast<int>(load[0]),
+                                                   .clientsPerRoom = static_cast<int>(load[1]),
+                                                   .seconds = load[2],
+                                                   .vanishing = vanishing});
         fmt::print("{}\n", report.Describe());
         return report.IsSound() ? 0 : 1;
     }

@@ -93,6 +93,9 @@ public:
 
     ~LoadClient() { _socket.reset(); }
 
+    /// Goes without a word: the connection is cut, and nothing more is sent.
+    void Vanish() { _socket.reset(); }
+
     /// Waits for the server's greeting, or for the end.
     bool AwaitConnect(std::chrono::seconds limit) {
         std::unique_lock guard(_lock);
@@ -208,7 +211,7 @@ private:
 /// One room: its host opens it, the others join, and all attack at the pace set until the boss falls.
 void FightRoom(DevServer& server, const LoadOptions& options, int index, const std::vector<std::string>& pins,
                std::vector<std::unique_ptr<LoadClient>>& clients, std::atomic<int>& opened, std::atomic<int>& won,
-               std::latch& ready) {
+               std::atomic<int>& vanished, std::atomic<int>& back, std::latch& ready) {
     // Every room is open and full before any fights, so that the figures are those of the battles.
     struct Arrival {
         std::latch& latch;
@@ -216,7 +219,10 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
     };
     std::optional<Arrival> arrival(std::in_place, ready);
     const std::string host = server.QueueHost();
-    const auto credential = [&](int member) { return server.LogOnNewPlayer(fmt::format("load-{}-{}", index, member)); };
+    std::vector<DevServer::Credential> credentials;
+    const auto credential = [&](int member) {
+        return credentials.emplace_back(server.LogOnNewPlayer(fmt::format("load-{}-{}", index, member)));
+    };
     clients.push_back(std::make_unique<LoadClient>(credential(0), host, 0, pins, index * 16));
     if (!clients[0]->AwaitConnect(std::chrono::seconds(10))) {
         return;
@@ -234,15 +240,21 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
     ++opened;
     const auto sync = clients[0]->Ask<Message::SyncRequest, Message::SyncResponse>(
         NetWorkCommandId::Sync, Message::SyncRequest{}, NetWorkCommandId::Sync);
-    for (int member = 1; member < options.clientsPerRoom; ++member) {
-        clients.push_back(
-            std::make_unique<LoadClient>(credential(member), host, created->BattleId, pins, index * 16 + member));
-        if (clients.back()->AwaitConnect(std::chrono::seconds(10))) {
-            Message::JoinRequest join;
-            join.RequestId = fmt::format("join-{}-{}", index, member);
-            clients.back()->Ask<Message::JoinRequest, Battle::MultiBattleStartParam>(NetWorkCommandId::Join, join,
-                                                                                     NetWorkCommandId::Start);
+    // A member joins, or joins again on a new connection; whether the room let him in.
+    const auto join = [&](int member, const DevServer::Credential& who, uint64_t seed) {
+        auto client = std::make_unique<LoadClient>(who, host, created->BattleId, pins, seed);
+        bool joined = false;
+        if (client->AwaitConnect(std::chrono::seconds(10))) {
+            Message::JoinRequest request;
+            request.RequestId = fmt::format("join-{}-{}-{}", index, member, seed);
+            const auto start = client->Ask<Message::JoinRequest, Battle::MultiBattleStartParam>(
+                NetWorkCommandId::Join, request, NetWorkCommandId::Start);
+            joined = start && start->RequestId == request.RequestId;
         }
+        return std::pair(std::move(client), joined);
+    };
+    for (int member = 1; member < options.clientsPerRoom; ++member) {
+        clients.push_back(join(member, credential(member), index * 16 + member).first);
     }
     arrival.reset();
     // Damage that fells the boss when the time is up.
@@ -256,13 +268,35 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
         std::chrono::duration<double>(options.attackInterval / static_cast<double>(clients.size())));
     auto next = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                                    options.attackInterval * index / std::max(options.rooms, 1)));
+    // Halfway through, the last members vanish once they wait for nothing, and come back; what they sent before
+    // stays theirs, in `gone`.
+    const auto halfway =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds / 2));
+    const int vanishing = std::clamp(options.vanishing, 0, static_cast<int>(clients.size()) - 1);
+    bool hasVanished = vanishing == 0;
+    std::vector<std::unique_ptr<LoadClient>> gone;
     while (!clients[0]->HasResult() && Clock::now() < end) {
+        if (!hasVanished && Clock::now() >= halfway) {
+            hasVanished = true;
+            for (size_t member = clients.size() - static_cast<size_t>(vanishing); member < clients.size(); ++member) {
+                const auto idle = Clock::now() + std::chrono::seconds(10);
+                while (!clients[member]->IsIdle() && Clock::now() < idle) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                clients[member]->Vanish();
+                ++vanished;
+                auto [client, joined] = join(static_cast<int>(member), credentials[member], index * 16 + 8 + member);
+                back += joined ? 1 : 0;
+                gone.push_back(std::exchange(clients[member], std::move(client)));
+            }
+        }
         for (const auto& client : clients) {
             std::this_thread::sleep_until(next);
             client->Attack(damage);
             next += step;
         }
     }
+    std::ranges::move(gone, std::back_inserter(clients));
     // Every attack that was sent is acknowledged before the room counts as done.
     const auto settled = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < settled && !std::ranges::all_of(clients, [](const auto& each) { return each->IsIdle(); })) {
@@ -284,16 +318,17 @@ double LoadReport::Percentile(double share) const {
 }
 
 bool LoadReport::IsSound() const {
-    return roomsOpened == roomsWon && attacksSent == attacksAcknowledged + attacksRefused &&
+    return roomsOpened == roomsWon && vanished == cameBack && attacksSent == attacksAcknowledged + attacksRefused &&
            strayAcknowledgements == 0 && attacksCounted == attacksAcknowledged - attacksLate;
 }
 
 std::string LoadReport::Describe() const {
     return fmt::format("{} clients, {} of {} rooms won in {:.0f} s; attacks: {} sent, {} acknowledged ({} after the "
                        "end), {} counted, {} refused after the end, {} stray; round trip {:.2f} ms at the median, "
-                       "{:.2f} ms at the 99th percentile",
+                       "{:.2f} ms at the 99th percentile; {} of {} members who vanished taken back",
                        clients, roomsWon, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksLate,
-                       attacksCounted, attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99));
+                       attacksCounted, attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99),
+                       cameBack, vanished);
 }
 
 LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
@@ -307,13 +342,16 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
     }
     std::atomic<int> opened = 0;
     std::atomic<int> won = 0;
+    std::atomic<int> vanished = 0;
+    std::atomic<int> back = 0;
     std::latch ready(options.rooms);
     const auto start = Clock::now();
     {
         std::vector<std::jthread> fights;
         for (int index = 0; index < options.rooms; ++index) {
             fights.emplace_back([&, index] {
-                FightRoom(server, options, index, pins, rooms[static_cast<size_t>(index)], opened, won, ready);
+                FightRoom(server, options, index, pins, rooms[static_cast<size_t>(index)], opened, won, vanished, back,
+                          ready);
             });
         }
     }
@@ -321,6 +359,8 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
     report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     report.roomsOpened = opened;
     report.roomsWon = won;
+    report.vanished = vanished;
+    report.cameBack = back;
     report.attacksCounted = server.CountedAttacks() - countedBefore;
     report.clients = static_cast<int>(idle.size());
     for (const auto& room : rooms) {

@@ -20,6 +20,10 @@ struct LoadOptions {
 
     /// Clients that only stay connected and ping, besides the rooms' own.
     int idleClients = 0;
+
+    /// Members of each room, never its host, who vanish halfway through the fight, without a word to the room, and
+    /// come back on a new connection as the same players.
+    int vanishing = 0;
 };
 
 struct LoadReport {
@@ -40,6 +44,10 @@ struct LoadReport {
 
     /// What the server counted over the run.
     int64_t attacksCounted = 0;
+
+    /// Members who vanished, and those of them whom their room took back as they had left.
+    int vanished = 0;
+    int cameBack = 0;
     double seconds = 0;
 
     /// From the send of an attack to its acknowledgement, in milliseconds, sorted.
@@ -51,7 +59,8 @@ struct LoadReport {
 };
 
 /// Scripted clients of the realtime channel, each a player of its own that logged on: every room's host opens it, the
-/// others join, and all attack until the boss falls. Every attack must be acknowledged once and counted once.
+/// others join, and all attack until the boss falls. Every attack must be acknowledged once and counted once, and every
+/// member who vanished must be taken back.
 LoadReport RunLoad(DevServer& server, const LoadOptions& options);
 
 } // namespace Tamsel::Server
