@@ -1,8 +1,10 @@
 # Runs that kill the client during its first start and play, and start it again on the same data folder: the next
 # start must reach home as the same player, with all that the server had kept of the player. Sourced by ./check after
 # soak.sh, whose soak_login, settings and folder they share.
-#   soak_kills MOMENTS [PLAY]   the play once whole, to time it, then killed at MOMENTS random moments of that time;
-#                               PLAY is one of kill_plays, a quest when none is named
+#   soak_kills MOMENTS [PLAY]   the play once whole, to time it and the moment its deed is done, then killed at
+#                               MOMENTS random moments: two in three of them over the whole play's time, the others
+#                               after the server has recorded its deed; PLAY is one of kill_plays, a quest when none
+#                               is named
 
 # What a new player may be doing when the game is killed; each is played from the first start.
 kill_plays="quest introduction draw purchase skill-tree co-op"
@@ -22,7 +24,10 @@ kill_play() {
         ;;
     introduction) cat "$journeys/introduction.journey" ;;
     draw) head -n "$(grep -n -m 1 '^tap "Close"' "$journeys/gacha.journey" | cut -d : -f 1)" "$journeys/gacha.journey" ;;
-    purchase) awk '{ print } /購入完了/ { bought = 1 } bought && /^tap "OK"/ { exit }' "$journeys/shop.journey" ;;
+    purchase)
+        awk '{ print } /購入完了/ { bought = 1 } bought && /^tap "OK"/ { exit }' "$journeys/shop.journey"
+        echo 'wait 3'
+        ;;
     skill-tree)
         head -n "$(grep -n -m 1 '^tap "Open"' "$journeys/skill-tree.journey" | cut -d : -f 1)" "$journeys/skill-tree.journey"
         echo 'wait 3'
@@ -45,10 +50,37 @@ kill_done() {
     esac
 }
 
+# kill_deeds RECORDS: how many times the records (those of kill_records) have the play's deed done: the quests
+# cleared, the characters and items owned after the introduction's draw, the draws made, the store's sales, the
+# skill-tree nodes opened or the co-op wins claimed.
+kill_deeds() {
+    case $kill_kind in
+    quest) grep '^QuestHistory|' "$1" | grep -o '"cleared":true' | wc -l ;;
+    introduction)
+        grep -E '^(Possessions|Inventory)\|' "$1" | grep -oE '"(charaID|itemNum)":[0-9]+' |
+            awk -F : '/charaID/ { ++sum; next } { sum += $2 } END { print sum + 0 }'
+        ;;
+    draw)
+        grep '^GachaHistory|' "$1" | grep -o '"gachaCount":[0-9]*' | awk -F : '{ sum += $2 } END { print sum + 0 }'
+        ;;
+    purchase) grep '^StoreAccount|' "$1" | sed 's/.*"sales"://' | grep -o '"productId"' | wc -l ;;
+    skill-tree) grep '^Possessions|' "$1" | grep -o '"nodes":\[[0-9,]*\]' | grep -o '[0-9][0-9]*' | wc -l ;;
+    co-op) grep '^MultiClaims|' "$1" | grep -o '"battleId"' | wc -l ;;
+    esac
+}
+
+# kill_once RECORDS: the deed is done no more often than the whole play did it.
+kill_once() {
+    local whole=$soak_folder/kill-$kill_kind-0/records-after.txt
+    [[ $kill_kind != quest ]] || whole=$soak_folder/kill-0/records-after.txt
+    (($(kill_deeds "$1") <= $(kill_deeds "$whole")))
+}
+
 # The next start, from whatever the killed one left: it answers what a first start asks, should it ask again, and
 # ends at home. Game time goes on an hour after the last that the pilot kept. An introduction killed halfway takes
-# the player back into it, to its battle or the laboratory, or home once it is over; the start must have come to one
-# of those ten seconds after the title.
+# the player back into it, to its battle or the laboratory; once the player is named, the tutorial's quests that are
+# still ahead take him to the prologue's story, and home once they are over or skipped; the start must have come to
+# one of those ten seconds after the title.
 kill_restart() {
     echo 'clock +3600'
     [[ $kill_kind == introduction ]] || echo 'switch introduction off'
@@ -101,13 +133,40 @@ kill_pilot() {
         >"$1/$2.txt" 2>&1
 }
 
-# kill_one MOMENT NUMBER: the play killed after MOMENT seconds, or played to its end with "whole", then the next start.
-# Prints one line, and fails when the next start does not come back as the same player.
+# kill_deed_done FOLDER: whether the server has recorded the play's deed yet, on the folder's data as it is now: the
+# introduction's draw kept, which its name follows, or what kill_done looks for.
+kill_deed_done() {
+    local player
+    player=$(kill_player "$1/data" 2>/dev/null)
+    [[ -n ${player#* } ]] || return 1
+    if [[ $kill_kind == introduction ]]; then
+        kill_records "$1/data" "${player#* }" 2>/dev/null | grep -q '^TutorialProgress|.*"shouldDrawGacha":false'
+    else
+        kill_done "$1/data" "${player#* }" 2>/dev/null
+    fi
+}
+
+# kill_watch FOLDER PID START: waits while the pilot PID plays, and prints how many seconds after START the server had
+# recorded the play's deed; nothing when it never did.
+kill_watch() {
+    while kill -0 "$2" 2>/dev/null; do
+        if kill_deed_done "$1"; then
+            awk -v start="$3" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", end - start }'
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# kill_one MOMENT NUMBER: the play killed after MOMENT seconds, or MOMENT seconds after the server recorded its deed
+# with "done+MOMENT", or played to its end with "whole"; then the next start. Prints one line, and fails when the next
+# start does not come back as the same player with the deed done once or not at all.
 kill_one() {
-    local name=kill-$2 start=$EPOCHREALTIME when="killed at $1 s" pid before after lost
+    local name=kill-$2 start=$EPOCHREALTIME when="killed at $1 s" pid before after lost deed
     [[ $kill_kind == quest ]] || name=kill-$kill_kind-$2
     local folder=$soak_folder/$name
     [[ $1 != whole ]] || when="played whole"
+    [[ $1 != done+* ]] || when="killed ${1#done+} s after the server recorded the $kill_kind's deed"
     rm -rf "$folder"
     mkdir -p "$folder"
     kill_play >"$folder/play.journey"
@@ -115,23 +174,35 @@ kill_one() {
     (kill_pilot "$folder" play "$2") &
     pid=$!
     if [[ $1 == whole ]]; then
+        kill_watch "$folder" "$pid" "$start" >"$folder/done" &
+        local watch=$!
         if ! wait "$pid"; then
             printf '%s\n%s\n' "$(tail -n 30 "$folder/play.txt")" "$name: the play FAILED; see $folder"
             return 1
         fi
         awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f\n", end - start }' >"$folder/seconds"
+        wait "$watch"
         before=$(kill_player "$folder/data")
         if ! kill_done "$folder/data" "${before#* }"; then
             echo "$name: the play FAILED: the server has no record of its $kill_kind; see $folder"
             return 1
         fi
     else
-        sleep "$1"
+        if [[ $1 == done+* ]]; then
+            until kill_deed_done "$folder" || ! kill -0 "$pid" 2>/dev/null; do
+                sleep 0.1
+            done
+            kill -0 "$pid" 2>/dev/null || when="played whole before its kill"
+        fi
+        sleep "${1#done+}"
         kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     fi
     before=$(kill_player "$folder/data")
     kill_records "$folder/data" "${before#* }" >"$folder/records-before.txt"
+    deed="not done before the kill"
+    ! kill_done "$folder/data" "${before#* }" || deed="done before the kill"
+    [[ $1 != whole ]] || deed=done
 
     if ! (timeout 1800 "$root/build/$soak_preset/bin/tamsel-pilot" "$folder/restart.journey" --seed "$2" \
         --data "$folder/data" --shots "$folder" >"$folder/restart.txt" 2>&1); then
@@ -156,7 +227,10 @@ kill_one() {
     if [[ -n $lost ]]; then
         echo "$name: $when, the next start changed the player's $lost; see $folder" && return 1
     fi
-    echo "$name: $when, came back ${before:+as the same player }in $(awk -v start="$start" \
+    if ! kill_once "$folder/records-after.txt"; then
+        echo "$name: $when, the $kill_kind is done more than once; see $folder" && return 1
+    fi
+    echo "$name: $when, the $kill_kind $deed, came back ${before:+as the same player }in $(awk -v start="$start" \
         -v end="$EPOCHREALTIME" 'BEGIN { printf "%.0f", end - start }') s"
 }
 
@@ -164,13 +238,19 @@ soak_kills() {
     kill_kind=${2:-quest}
     [[ " $kill_plays " == *" $kill_kind "* ]] || fail "There is no play $kill_kind to kill; there are: $kill_plays"
     say "Kills: the first start and $kill_kind killed at $1 random moments, and started again"
-    export -f soak_login kill_play kill_done kill_restart kill_came_back kill_player kill_records kill_pilot kill_one
+    export -f soak_login kill_play kill_done kill_restart kill_came_back kill_player kill_records kill_pilot kill_one \
+        kill_deed_done kill_watch kill_once kill_deeds
     export root soak_preset soak_folder kill_kind
     local whole=kill-0
     [[ $kill_kind == quest ]] || whole=kill-$kill_kind-0
     kill_one whole 0 || fail "The play does not pass whole."
-    # The moments are spread over the time that the whole play took: the same shares of it at every run.
-    seq 1 "$1" | awk -v seconds="$(cat "$soak_folder/$whole/seconds")" \
-        'BEGIN { srand(1) } { printf "%.2f %d\n", 0.2 + rand() * seconds, $1 }' |
-        xargs -n 2 -P "$jobs" bash -c 'kill_one "$@"' - || fail "A killed start did not come back as the same player."
+    [[ -s $soak_folder/$whole/done ]] || fail "The whole play's $kill_kind was recorded only as it ended."
+    # The moments are the same shares of the whole play's time at every run: two in three of them over all of it, and
+    # every third one after the server has recorded the deed, over the time that the whole play went on from there.
+    seq 1 "$1" | awk -v seconds="$(cat "$soak_folder/$whole/seconds")" -v done="$(cat "$soak_folder/$whole/done")" \
+        'BEGIN { srand(1) }
+         $1 % 3 == 0 { printf "done+%.2f %d\n", rand() * (seconds - done), $1; next }
+         { printf "%.2f %d\n", 0.2 + rand() * seconds, $1 }' |
+        xargs -n 2 -P "$jobs" bash -c 'kill_one "$@"' - ||
+        fail "A killed start did not come back as the same player with its $kill_kind done once or not at all."
 }

@@ -129,10 +129,12 @@ soak_battles() {
 #   soak_faults [PATH...]   every path of the playthrough with the four kinds, or only those named; with
 #                           soak_fault_lines set, only the requests of that many first lines of the playthrough, with
 #                           soak_fault_kinds, those faults, and with soak_fault_journey, another journey that begins
-#                           from a new player, whose runs' names then begin with its own
+#                           from a new player, whose runs' names then begin with its own; with soak_fault_reuse,
+#                           the last recording is read again rather than played, so that a sweep can go in parts
 soak_fault_kinds=${soak_fault_kinds:-cut 500 empty bad-signature}
 soak_fault_journey=${soak_fault_journey:-$root/tests/journeys/playthrough.journey}
 soak_fault_lines=${soak_fault_lines:-}
+soak_fault_reuse=${soak_fault_reuse:-}
 
 # What a player owns, has paid for and has done; the login history and the like carry times, which differ from run to
 # run. The times of sales and purchases are left out when records are compared, since a retry comes later, and so
@@ -199,7 +201,11 @@ soak_fault_record() {
                 echo "# $line"
             fi
         done < <(soak_fault_recorded_lines)
-    } | soak_run "${soak_fault_prefix}faults-record" 1 >&2 || return 1
+    } | if [[ -n $soak_fault_reuse && -f $folder/log.txt ]]; then
+        cat >/dev/null && echo "${soak_fault_prefix}faults-record: the last recording is read again" >&2
+    else
+        soak_run "${soak_fault_prefix}faults-record" 1 >&2
+    fi || return 1
     mapfile -t lines < <(soak_fault_recorded_lines)
     local index=0 command_lines=()
     for index in "${!lines[@]}"; do
@@ -223,6 +229,14 @@ soak_fault_return() {
     case $(basename "$soak_fault_journey" .journey) in
     shop) printf 'tap Bar/Gems\nwait "Gem Store"\nwait 5\n' ;;
     esac
+}
+
+# soak_fault_in_introduction LINE: whether the journey plays the introduction and has not yet come home by that line.
+# The next start of a player whose introduction is not over goes back into it, to its battle or the laboratory.
+soak_fault_in_introduction() {
+    local home
+    home=$(grep -n -m 1 '^wait scene Home' "$soak_fault_journey" | cut -d : -f 1)
+    [[ -n $home ]] && (($1 < home)) && ! head -n "$home" "$soak_fault_journey" | grep -q '^switch introduction off'
 }
 
 # soak_fault_script LINE PATH KIND: the script of one run; KIND "none" makes the baseline.
@@ -251,8 +265,13 @@ on "With voices" tap "With voices"
 on "Download" tap "OK"
 wait "TAP TO START"
 tap over "TAP TO START"
-wait scene Home
 END
+    # A player still in the introduction is back in it, wherever the next start takes him; the records are read there.
+    if soak_fault_in_introduction "$((last ? last : arrival))"; then
+        printf 'wait gone "TAP TO START"\nwait 10\nscene\nrecords %s\nshot back.png\n' "$soak_fault_records"
+        return
+    fi
+    echo 'wait scene Home'
     # The records at home are read after the way back, when there is one; it may end elsewhere.
     if [[ -n $(soak_fault_return) ]]; then
         soak_fault_return
@@ -281,8 +300,10 @@ soak_fault_one() {
 # before the request.
 soak_fault_outcome() {
     local folder=$soak_folder/$1 baseline=$soak_folder/$2 message
-    # What came up before the game was closed; the way back in has rules of its own.
-    message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" | sort -u | paste -sd ',' -)
+    # The messages that came up before the game was closed, of those that the standing rules above answer; the
+    # journey's own rules, such as the laboratory's taps through its talk, and the way back in have rules of their own.
+    message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" |
+        { grep -Fxf <(soak_fault_rules | sed -n 's/^on \(".*"\) tap .*/\1/p') || true; } | sort -u | paste -sd ',' -)
     soak_fault_snapshot() {
         awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt" |
             sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/'
@@ -305,7 +326,8 @@ soak_fault_outcome() {
 
 soak_faults() {
     say "Faults: each request of $(basename "$soak_fault_journey") failing in turn"
-    export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one soak_fault_return
+    export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one soak_fault_return \
+        soak_fault_in_introduction
     soak_fault_prefix=$(basename "$soak_fault_journey" .journey)-
     [[ $soak_fault_prefix != playthrough- ]] || soak_fault_prefix=
     export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix
