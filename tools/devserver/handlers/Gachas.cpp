@@ -179,30 +179,9 @@ UserItemDataResponse Wire(const ItemDetail& item) {
     return {static_cast<const ItemID&>(item), item.ItemNum};
 }
 
-GachaResponse Draw(Call& call, const GachaRequest& request) {
-    const Row<GachaSetMaster> pattern = Require(FirstRow(call.Rules().GachaItem->GachaSetMaster,
-                                                         [&](const GachaSetMaster& row) {
-                                                             return row.GachaId == request.GachaId &&
-                                                                    row.SetID == request.SetId &&
-                                                                    row.PatternId == request.PatternId;
-                                                         }),
-                                                ResultCode::BadRequest);
-    if (pattern->Limit == LimitKind::Retry) {
-        return DrawToDecide(call, *pattern);
-    }
-    Require(IsDrawable(call, *pattern), ResultCode::BadRequest);
-    // A pattern whose lotteries give nothing is refused before it is paid for.
-    const std::vector<ItemDetail> prizes = DrawPrizes(call, *pattern);
-    Require(!prizes.empty(), ResultCode::GachaNotProducts);
-
-    Player player(call);
-    player.Charge({pattern->UseItemCategoryId, pattern->UseItemId}, pattern->Need);
-    GachaUserDto& drawn = call.Mine<GachaHistory>().Of(*pattern);
-    drawn.UserId = call.PlayerId();
-    drawn.GachaCount = DrawsCounted(call, *pattern) + 1;
-    drawn.LastTime = call.Now();
-
-    GachaResponse answer;
+/// Gives the player a draw's prizes and lists them in the answer: a crew member met again becomes his symbol, and
+/// equipment beyond the player's room waits in the gift box, which the answer's item error tells of.
+void GivePrizes(Call& call, Player& player, const std::vector<ItemDetail>& prizes, GachaResponse& answer) {
     answer.Adds = std::vector<UserItemDataResponse>{};
     answer.PCDuplicates = std::vector<GachaResponse::DuplicateResponce>{};
     int room = std::max(0, player.Profile().equipItemLimit - static_cast<int>(player.Owned().equipment.size()));
@@ -233,6 +212,33 @@ GachaResponse Draw(Call& call, const GachaRequest& request) {
     answer.GetItemError = sent == 0    ? GetItemError::None
                           : given == 0 ? GetItemError::AllFailed
                                        : GetItemError::PartiallyFailed;
+}
+
+GachaResponse Draw(Call& call, const GachaRequest& request) {
+    const Row<GachaSetMaster> pattern = Require(FirstRow(call.Rules().GachaItem->GachaSetMaster,
+                                                         [&](const GachaSetMaster& row) {
+                                                             return row.GachaId == request.GachaId &&
+                                                                    row.SetID == request.SetId &&
+                                                                    row.PatternId == request.PatternId;
+                                                         }),
+                                                ResultCode::BadRequest);
+    if (pattern->Limit == LimitKind::Retry) {
+        return DrawToDecide(call, *pattern);
+    }
+    Require(IsDrawable(call, *pattern), ResultCode::BadRequest);
+    // A pattern whose lotteries give nothing is refused before it is paid for.
+    const std::vector<ItemDetail> prizes = DrawPrizes(call, *pattern);
+    Require(!prizes.empty(), ResultCode::GachaNotProducts);
+
+    Player player(call);
+    player.Charge({pattern->UseItemCategoryId, pattern->UseItemId}, pattern->Need);
+    GachaUserDto& drawn = call.Mine<GachaHistory>().Of(*pattern);
+    drawn.UserId = call.PlayerId();
+    drawn.GachaCount = DrawsCounted(call, *pattern) + 1;
+    drawn.LastTime = call.Now();
+
+    GachaResponse answer;
+    GivePrizes(call, player, prizes, answer);
     answer.Bonus = std::vector<UserItemDataResponse>{};
     for (const ItemDetail& extra : DrawBonus(call, *pattern)) {
         player.Grant(extra, extra.ItemNum);
