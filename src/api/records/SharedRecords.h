@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/dto/CharacterDtos.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemID.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterLocks.h"
 #include "masterdata/enums/CharacterTraits.h"
 
@@ -8,30 +9,6 @@
 #include <vector>
 
 namespace Tamsel {
-
-/// An ability at its present level.
-struct AbilityInfoBase {
-    int AbilityId = 0;
-    uint8_t Level = 0;
-
-    RECORD(AbilityInfoBase, AbilityId, Level);
-};
-
-/// One of a character's stances.
-struct StanceData {
-    int StanceId = 0;
-    int CurrentLevel = 0;
-    bool IsSet = false;
-
-    RECORD(StanceData, StanceId, CurrentLevel, IsSet);
-};
-
-/// The unique ids of what a character wears, by slot.
-struct EquipSlotDatas {
-    Engine::Nullable<std::vector<int64_t>> EquipItems;
-
-    RECORD(EquipSlotDatas, EquipItems);
-};
 
 /// Some player's character.
 struct ItemUserCharacterDto {

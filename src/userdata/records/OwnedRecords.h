@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/dto/CharacterDtos.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/dto/ResultDtos.h"
 #include "masterdata/item/ItemID.h"
 
