@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/QuestDropRecords.h"
 #include "api/records/SharedRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/BattleDtos.h"
@@ -95,18 +96,6 @@ struct PartyMemberData : MemberCharacterResponseBase {
 
     DERIVED_RECORD(PartyMemberData, MemberCharacterResponseBase, UserId, InPartyIndex, EquipId, UserRank,
                    GroupMachinaId, GroupMachinaExp);
-};
-
-/// One drop of the quest start answer.
-struct Dropper {
-    std::shared_ptr<EnemyDto> Enemy;
-    int EnemyId = 0;
-    Tamsel::ItemCategory ItemCategory{};
-    int ItemId = 0;
-    int Count = 0;
-    int ChestId = 0;
-
-    RECORD(Dropper, Enemy, EnemyId, ItemCategory, ItemId, Count, ChestId);
 };
 
 /// The answer of StartQuest.

@@ -7,6 +7,7 @@
 #include "masterdata/dto/MultiDtos.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "userdata/UserData.h"
+#include "userdata/records/ResultProficiency.h"
 
 namespace Tamsel {
 

@@ -58,9 +58,4 @@ void UserSkillTree::DoOpend(const Action<int>& func) const {
     std::ranges::for_each(Lists, func);
 }
 
-std::optional<UserExpDto> RefResultProficiencyDto::operator[](int charaId) const {
-    const auto found = Party.find(charaId);
-    return found == Party.end() ? std::nullopt : std::optional(found->second);
-}
-
 } // namespace Tamsel

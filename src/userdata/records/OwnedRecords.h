@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/dto/CharacterPartDtos.h"
-#include "masterdata/dto/ResultDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemID.h"
 
 namespace Tamsel {
@@ -147,13 +147,6 @@ struct UserSkillTree {
 
     RECORD(UserSkillTree);
     static void Refine(Describer<UserSkillTree>& type);
-};
-
-/// How the proficiency of each party member moved in a quest.
-struct RefResultProficiencyDto : ResultProficiencyDto {
-    std::optional<UserExpDto> operator[](int charaId) const;
-
-    DERIVED_RECORD(RefResultProficiencyDto, ResultProficiencyDto);
 };
 
 /// Another player's character with what it wears.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/QuestRecords.h"
+#include "api/records/QuestDropRecords.h"
 #include "api/records/SharedRecords.h"
 #include "battle/core/party/IPartyMemberInfo.h"
 #include "masterdata/dto/QuestDtos.h"

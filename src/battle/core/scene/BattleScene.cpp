@@ -2,6 +2,7 @@
 
 #include "battle/presentation/result/ResultData.h"
 
+#include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/instances/StaticClassInScene.h"
 #include "app/main/GameMainManager.h"

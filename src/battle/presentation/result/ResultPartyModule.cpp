@@ -11,6 +11,7 @@
 #include "ui/icons/characters/UICharaIcon.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/records/ResultProficiency.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
