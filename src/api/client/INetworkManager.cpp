@@ -12,11 +12,17 @@
 #include "api/records/QuestRecords.h"
 #include "api/records/ShopRecords.h"
 #include "api/records/UserRecords.h"
+#include "engine/codec/Json.h"
 #include "engine/format/Format.h"
 #include "masterdata/EndPoint.h"
 #include "platform/net/Url.h"
 
 namespace Tamsel {
+
+template <class T> std::string INetworkManager::Serialize(const T& obj) {
+    return Json::Write(obj);
+}
+
 namespace {
 
 constexpr char NullBody[] = "null";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/client/AnswerReader.h"
-#include "engine/codec/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MissionEnums.h"
@@ -101,7 +100,7 @@ public:
     /// The API's base address, followed by `api`.
     virtual std::string ConstructUrl(std::string_view api = {}) const = 0;
     virtual Headers CreateHttpRequestHeader(Headers headers) const = 0;
-    template <class T> static std::string Serialize(const T& obj) { return Json::Write(obj); }
+    template <class T> static std::string Serialize(const T& obj);
 
     // Each gives the request id; an empty `requestId` asks for a new one.
     virtual std::string Get(const std::string& api, const std::string& query, OnBody onSucceeded, OnFailure onFailed,

@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/text/LangTextManager.h"
+#include "engine/codec/Json.h"
 #include "engine/format/Format.h"
 #include "framework/Orvane.h"
 #include "framework/http/ErrorResult.h"

@@ -1,5 +1,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/tips/TutorialTipsCtrl.h"
+#include "engine/codec/Json.h"
 #include "support/PlayerTest.h"
 
 namespace Tamsel {
