@@ -1,5 +1,6 @@
 #include "userdata/UserData.h"
 
+#include "api/records/OwnedItemRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/codec/Json.h"
 #include "masterdata/item/ItemIDEx.h"

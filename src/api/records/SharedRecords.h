@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/records/CurrentQuestRecords.h"
+#include "api/records/OwnedItemRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -27,30 +29,6 @@ struct BaseResponse {
     Engine::Nullable<std::vector<MissionResponse>> UpdateMissionResponses;
 
     RECORD(BaseResponse, UpdateMissionResponses);
-};
-
-/// One gained item of a sale answer.
-struct ItemGetResponse {
-    HttpItemID ItemID;
-    int Num = 0;
-    int Added = 0;
-
-    RECORD(ItemGetResponse, ItemID, Num, Added);
-};
-
-/// An owned item with its count.
-struct UserItemDataResponse {
-    HttpItemID ItemID;
-    int Num = 0;
-
-    RECORD(UserItemDataResponse, ItemID, Num);
-};
-
-/// The answer of GetUserItemData and of "api/user/itemdata".
-struct UserItemDataListResponse {
-    Engine::Nullable<std::vector<UserItemDataResponse>> Items;
-
-    RECORD(UserItemDataListResponse, Items);
 };
 
 /// An owned character; answer of SelectDressCharacter.
@@ -162,15 +140,6 @@ struct UserListResponse {
 
     RECORD(UserListResponse, Friendcode, UserId, Name, UserLevel, LastLogin, FollowedNum, SupportCharacterId,
            SupportCharacterDressId, SupportCharacterLevel, SupportCharacterRarity, SupportCharacterCombatPower);
-};
-
-/// The player's current quest; answer of "api/quest/currentquest".
-struct UserCurrentQuestDataResponse {
-    int GroupId = 0;
-    int StageId = 0;
-    int QuestId = 0;
-
-    RECORD(UserCurrentQuestDataResponse, GroupId, StageId, QuestId);
 };
 
 } // namespace Tamsel

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/records/CurrentQuestRecords.h"
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/QuestDropRecords.h"
-#include "api/records/SharedRecords.h"
 #include "battle/core/party/IPartyMemberInfo.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/table/Rows.h"
