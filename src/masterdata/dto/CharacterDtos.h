@@ -87,4 +87,28 @@ struct UserCharacterDto {
            Locks, Abilitys, AllHp, AllAtk, AllDef, AllHeal, AllCriticalRatio, AllCriticalScale);
 };
 
+/// Another player's support character in one flat record.
+struct SupportUserCharacter {
+    int CharaId = 0;
+    int SkillId = 0;
+    int Hp = 0;
+    int Atk = 0;
+    int Def = 0;
+    int Heal = 0;
+    int CriticalRatio = 0;
+    int CriticalScale = 0;
+    uint8_t DressId = 0;
+    uint8_t Level = 0;
+    uint8_t LimitLevel = 0;
+    uint8_t EquipSlotNum = 0;
+    int64_t UniqueId = 0;
+    Tamsel::Rarity Rarity{};
+    EquipSlotDatas EquipItems;
+    StanceData Stances;
+    std::vector<AbilityInfoBase> HasAbilitys;
+
+    RECORD(SupportUserCharacter, CharaId, SkillId, Hp, Atk, Def, Heal, CriticalRatio, CriticalScale, DressId, Level,
+           LimitLevel, EquipSlotNum, UniqueId, Rarity, EquipItems, Stances, HasAbilitys);
+};
+
 } // namespace Tamsel

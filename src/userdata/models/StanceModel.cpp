@@ -4,6 +4,7 @@
 #include "app/settings/UIUtilIconSetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/RequiredRow.h"
 
@@ -35,6 +36,14 @@ IStance::IStance(int characterId, int stanceId) {
     for (const Row<StanceStatusMaster>& level : levels) {
         _maxLimitBreakCount = std::max(_maxLimitBreakCount, _statuses.emplace_back(level).LimitBreak);
     }
+}
+
+bool IStance::IsSet() const {
+    return IsUnlock() && Entity()->IsSet;
+}
+
+int IStance::LimitBreakCount() const {
+    return IsUnlock() ? Entity()->CurrentLevel : 1;
 }
 
 std::shared_ptr<StanceAbilityModel> IStance::Ability() const {

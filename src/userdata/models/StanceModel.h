@@ -7,6 +7,9 @@ namespace Tamsel {
 
 class PossessionCharacter;
 
+// Held by pointer; masterdata/dto/CharacterPartDtos.h has it.
+struct StanceData;
+
 namespace StanceStatusFactory {
 
 /// The percentages of one level of a stance.
@@ -44,9 +47,9 @@ public:
     const std::vector<StanceStatusModel>& Statuses() const { return _statuses; }
 
     bool IsUnlock() const { return Entity() != nullptr; }
-    bool IsSet() const { return IsUnlock() && Entity()->IsSet; }
+    bool IsSet() const;
     bool CanLimitBreak() const { return IsUnlock() && LimitBreakCount() < MaxLimitBreakCount(); }
-    int LimitBreakCount() const { return IsUnlock() ? Entity()->CurrentLevel : 1; }
+    int LimitBreakCount() const;
     int MaxLimitBreakCount() const { return _maxLimitBreakCount; }
 
     std::shared_ptr<StanceAbilityModel> Ability() const;

@@ -1,10 +1,13 @@
 #include "userdata/records/OwnedRecords.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 
 #include <algorithm>
 
 namespace Tamsel {
+
+EquipSlot::EquipSlot(EquipSlotDatas slots) : _equips(std::move(slots.EquipItems)) {}
 
 bool HasAbilityInfo::Cmp(const std::shared_ptr<const HasAbilityInfo>& info) const {
     return info && info->AbilityId == AbilityId && info->Level == Level;

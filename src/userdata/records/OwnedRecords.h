@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemID.h"
 
 namespace Tamsel {
 
 // What the player owns, as the server sends it. The store shares these records, so a change shows everywhere.
+
+// Held by pointer, or taken in a source alone; masterdata/dto/CharacterPartDtos.h has them.
+struct EquipSlotDatas;
+struct StanceData;
 
 /// An ability of a character or of a piece of equipment, at its present level.
 struct HasAbilityInfo {
@@ -27,7 +30,7 @@ public:
     static constexpr int64_t NoSuchSlot = -1;
 
     EquipSlot() = default;
-    explicit EquipSlot(EquipSlotDatas slots) : _equips(std::move(slots.EquipItems)) {}
+    explicit EquipSlot(EquipSlotDatas slots);
 
     int64_t operator[](int slot) const { return Has(slot) ? _equips[slot] : NoSuchSlot; }
 
@@ -155,30 +158,6 @@ struct SupportUserCharacterResponse {
     std::vector<std::shared_ptr<UserEquipItem>> Equipments;
 
     RECORD(SupportUserCharacterResponse, Character, Equipments);
-};
-
-/// Another player's support character in one flat record.
-struct SupportUserCharacter {
-    int CharaId = 0;
-    int SkillId = 0;
-    int Hp = 0;
-    int Atk = 0;
-    int Def = 0;
-    int Heal = 0;
-    int CriticalRatio = 0;
-    int CriticalScale = 0;
-    uint8_t DressId = 0;
-    uint8_t Level = 0;
-    uint8_t LimitLevel = 0;
-    uint8_t EquipSlotNum = 0;
-    int64_t UniqueId = 0;
-    Tamsel::Rarity Rarity{};
-    EquipSlotDatas EquipItems;
-    StanceData Stances;
-    std::vector<AbilityInfoBase> HasAbilitys;
-
-    RECORD(SupportUserCharacter, CharaId, SkillId, Hp, Atk, Def, Heal, CriticalRatio, CriticalScale, DressId, Level,
-           LimitLevel, EquipSlotNum, UniqueId, Rarity, EquipItems, Stances, HasAbilitys);
 };
 
 /// An item with how many of it there are.

@@ -3,6 +3,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "userdata/UserData.h"
 
@@ -15,6 +16,14 @@ StatusUIStanceParamPack::StatusUIStanceParamPack(int characterId, std::shared_pt
     _master = FirstRow(MasterManager::Current().PCItem->StanceMaster, [&](const StanceMaster& row) {
         return row.Id == characterId && row.StanceId == _data->StanceId;
     });
+}
+
+bool StatusUIStanceParamPack::IsSet() const {
+    return _data->IsSet;
+}
+
+int StatusUIStanceParamPack::CurrentLevel() const {
+    return _data->CurrentLevel;
 }
 
 std::shared_ptr<StatusUICharaParamPack> StatusUICharaParamPack::Create(std::shared_ptr<UserCharacter> chara,

@@ -5,13 +5,16 @@
 
 namespace Tamsel {
 
+// Held by pointer; masterdata/dto/CharacterPartDtos.h has it.
+struct StanceData;
+
 /// The menus' view of one stance of a character.
 class StatusUIStanceParamPack {
 public:
     StatusUIStanceParamPack(int characterId, std::shared_ptr<const StanceData> data);
 
-    bool IsSet() const { return _data->IsSet; }
-    int CurrentLevel() const { return _data->CurrentLevel; }
+    bool IsSet() const;
+    int CurrentLevel() const;
     CharacterRole SubRole() const { return _master ? _master->SubRole : CharacterRole::None; }
 
 private:

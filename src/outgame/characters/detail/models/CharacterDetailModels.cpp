@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"
