@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/main/GameMainManager.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"

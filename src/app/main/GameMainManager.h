@@ -4,6 +4,7 @@
 #include "api/account/LoginType.h"
 #include "api/client/AnswerReader.h"
 #include "app/main/LoadingCtrl.h"
+#include "app/main/MainTexts.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
@@ -185,10 +186,10 @@ public:
     const Colors& CommonStatusColor() const { return _statusColors; }
     static UtilStringCtrl& ShareStrCtrl() { return UtilStringCtrl::Shared(); }
 
-    static std::string GetCommonTxt(const std::string& key);
-    static std::string GetBuffTxt(const std::string& key);
-    static std::string GetHomeHeaderTxt(const std::string& key);
-    static std::string GetErrorTxt(int code);
+    static std::string GetCommonTxt(const std::string& key) { return MainTexts::GetCommonTxt(key); }
+    static std::string GetBuffTxt(const std::string& key) { return MainTexts::GetBuffTxt(key); }
+    static std::string GetHomeHeaderTxt(const std::string& key) { return MainTexts::GetHomeHeaderTxt(key); }
+    static std::string GetErrorTxt(int code) { return MainTexts::GetErrorTxt(code); }
 
     // The message line
 

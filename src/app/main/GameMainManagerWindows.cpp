@@ -10,22 +10,6 @@
 
 namespace Tamsel {
 
-std::string GameMainManager::GetCommonTxt(const std::string& key) {
-    return StringEx::ReplaceNewLine(LangTextManager::Text(TamselDefine::Home, key));
-}
-
-std::string GameMainManager::GetBuffTxt(const std::string& key) {
-    return LangTextManager::Text(TamselDefine::Buff, key);
-}
-
-std::string GameMainManager::GetHomeHeaderTxt(const std::string& key) {
-    return LangTextManager::Text(TamselDefine::HomeHeaderTitle, key);
-}
-
-std::string GameMainManager::GetErrorTxt(int code) {
-    return LangTextManager::Text(TamselDefine::ErrorCode, std::string(EnumName(static_cast<ResultCode>(code))));
-}
-
 void GameMainManager::ShowMessage(const std::string& msg, float disp) {
     _sysWnd->ShowMessage(msg, disp);
 }

@@ -1,7 +1,7 @@
 #include "app/scene/GameSceneUtil.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Strings.h"
 #include "masterdata/MasterManager.h"
@@ -104,7 +104,7 @@ std::string GetPathName(std::string_view path) {
         return ShopName(ConvertInt(fields, 1));
     }
     if (kind == "Gacha" || kind == "Formation") {
-        return GameMainManager::GetCommonTxt(kind);
+        return MainTexts::GetCommonTxt(kind);
     }
     if (kind == "Event" || kind == "Story") {
         return PlaceName(ConvertInt(fields, 1), ConvertInt(fields, 2), ConvertInt(fields, 3));

@@ -1,6 +1,6 @@
 #include "masterdata/item/ItemIDEx.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
@@ -72,7 +72,7 @@ std::string GetName(const ItemID& item) {
 std::string GetCaption(const ItemID& item) {
     if (IsOf(item, ItemCategory::Character)) {
         const auto character = CharacterOf(item);
-        const std::string format = GameMainManager::GetCommonTxt("CharacterItemCaption");
+        const std::string format = MainTexts::GetCommonTxt("CharacterItemCaption");
         return character ? StringEx::ReplaceNewLine(Format(format, character->Name)) : NoData;
     }
     if (IsOf(item, ItemCategory::GroupMachina)) {

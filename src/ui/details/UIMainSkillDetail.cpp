@@ -1,6 +1,6 @@
 #include "ui/details/UIMainSkillDetail.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -47,7 +47,7 @@ void UIMainSkillDetail::ShowSkill(int skillId, std::optional<int> turns) {
 void UIMainSkillDetail::Show(std::string_view name, std::string_view caption, std::optional<int> turns) {
     SetName(name);
     SetCaption(caption);
-    SetSkillTurn(turns ? Format(GameMainManager::GetCommonTxt("SkillCDFormat"), *turns) : "");
+    SetSkillTurn(turns ? Format(MainTexts::GetCommonTxt("SkillCDFormat"), *turns) : "");
 }
 
 void UIMainSkillDetail::ShowReadiness(int remainCD) {

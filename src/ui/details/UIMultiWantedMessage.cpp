@@ -1,19 +1,19 @@
 #include "ui/details/UIMultiWantedMessage.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 
 namespace Tamsel {
 
 std::string UIMultiWantedMessage::GetWantedMessage(WantedMessageType type) {
     switch (type) {
     case WantedMessageType::ClearExperiencedRequired:
-        return GameMainManager::GetCommonTxt("ClearExperiencedRequired");
+        return MainTexts::GetCommonTxt("ClearExperiencedRequired");
     case WantedMessageType::Crisply:
-        return GameMainManager::GetCommonTxt("Crisply");
+        return MainTexts::GetCommonTxt("Crisply");
     case WantedMessageType::Trial:
-        return GameMainManager::GetCommonTxt("Trial");
+        return MainTexts::GetCommonTxt("Trial");
     default:
-        return GameMainManager::GetCommonTxt("AnyOne");
+        return MainTexts::GetCommonTxt("AnyOne");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/main/GameMainManager.h"
 #include "support/WindowTest.h"
 
 namespace Tamsel {

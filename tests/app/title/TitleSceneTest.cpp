@@ -1,3 +1,4 @@
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/title/DownloadConfirmWindow.h"
 #include "app/title/DownloadProgressDescriptor.h"

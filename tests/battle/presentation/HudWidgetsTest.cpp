@@ -1,4 +1,4 @@
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/core/score/ScoreValues.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
@@ -288,7 +288,7 @@ TEST_F(HudWidgets, TheSkillButtonReportsItsChargeOnceAndShowsWhatHoldsItBack) {
     hp.SetMax(100);
     hp.SetValue(100);
     skill->Joint(coolDown, hp);
-    EXPECT_EQ(node.Find("Cd")->GetComponent<Text>()->GetText(), Format(GameMainManager::GetCommonTxt("RemainCD"), 2));
+    EXPECT_EQ(node.Find("Cd")->GetComponent<Text>()->GetText(), Format(MainTexts::GetCommonTxt("RemainCD"), 2));
 
     coolDown.add(2);
     coolDown.add(0);

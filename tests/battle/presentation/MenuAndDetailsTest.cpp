@@ -1,3 +1,4 @@
+#include "app/main/GameMainManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"

@@ -1,5 +1,5 @@
 #include "outgame/equipment/detail/EquipDetailWindow.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -76,14 +76,14 @@ TEST_F(EquipDetailWindowTest, TheDisplayFollowsTheCapAndTheFunctions) {
     }
     Open(WornSword, EquipDetailWindow::ValidFunction_ALL);
     EXPECT_TRUE(Label("Worn by Rowan"));
-    EXPECT_TRUE(Label(GameMainManager::GetCommonTxt("RemoveEquip")));
+    EXPECT_TRUE(Label(MainTexts::GetCommonTxt("RemoveEquip")));
     Open(SpareSword, EquipDetailWindow::ValidFunction_ALL);
-    EXPECT_FALSE(Label(GameMainManager::GetCommonTxt("RemoveEquip"))) << "nobody wears it";
+    EXPECT_FALSE(Label(MainTexts::GetCommonTxt("RemoveEquip"))) << "nobody wears it";
 }
 
 TEST_F(EquipDetailWindowTest, OnlyABreakThatTheServerMadeIsPresented) {
     Open(SpareSword, EquipDetailWindow::Enhace);
-    const std::string breakLimit = GameMainManager::GetCommonTxt("Breakthrough");
+    const std::string breakLimit = MainTexts::GetCommonTxt("Breakthrough");
     int updates = 0;
     window->OnUpdate.Add([&updates] { ++updates; });
 
@@ -143,7 +143,7 @@ TEST_F(EquipDetailWindowTest, AnEnhancementChargesTheLevelsChosenOnce) {
     chooser->Move(2);
     StepSeconds(0.2);
     EXPECT_TRUE(Shows("1100 / 9000")) << "levels 6 and 7";
-    const std::string enhance = GameMainManager::GetCommonTxt("Enhance");
+    const std::string enhance = MainTexts::GetCommonTxt("Enhance");
     Click(enhance);
     Click(enhance);
     StepSeconds(5);

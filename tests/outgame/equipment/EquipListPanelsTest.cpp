@@ -1,4 +1,4 @@
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -280,7 +280,7 @@ TEST_F(EquipListPanelsTest, SellModePicksUpToTenFreePiecesAndAsksBeforeSelling) 
     // The bow is an SSR, so the question warns of it; No keeps everything.
     Click("Sell");
     StepSeconds(1);
-    EXPECT_TRUE(Label(GameMainManager::GetCommonTxt("SellConfirmRarity")));
+    EXPECT_TRUE(Label(MainTexts::GetCommonTxt("SellConfirmRarity")));
     EXPECT_EQ(panel->ListMode(), EquipListUI::Mode::List);
     Click("No");
     StepSeconds(1);
@@ -296,7 +296,7 @@ TEST_F(EquipListPanelsTest, SellModePicksUpToTenFreePiecesAndAsksBeforeSelling) 
         R"({"uniqueIDs": [24, 23], "gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 1300}]})";
     Click("Sell");
     StepSeconds(1);
-    EXPECT_TRUE(Label(GameMainManager::GetCommonTxt("SellConfirm")));
+    EXPECT_TRUE(Label(MainTexts::GetCommonTxt("SellConfirm")));
     Click("Yes");
     StepSeconds(1);
     ASSERT_EQ(network->sent.size(), 1u);

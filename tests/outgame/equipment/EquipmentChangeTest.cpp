@@ -1,6 +1,5 @@
 #include "outgame/equipment/change/EquipmentChange.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"

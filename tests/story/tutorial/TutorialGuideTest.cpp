@@ -1,4 +1,3 @@
-#include "app/main/GameMainManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "story/talk/TalkUI.h"

@@ -1,5 +1,6 @@
 #include "ui/dialog/CommonDialog.h"
 
+#include "app/main/GameMainManager.h"
 #include "support/WindowTest.h"
 #include "ui/buttons/UICommonButtonObj.h"
 #include "ui/text/UIInputFieldCtrl.h"

@@ -1,4 +1,5 @@
 #include "api/records/SharedRecords.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "support/WindowTest.h"
 #include "ui/windows/CommonInfoWindow.h"

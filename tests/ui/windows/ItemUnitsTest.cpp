@@ -1,4 +1,5 @@
 #include "api/records/SharedRecords.h"
+#include "app/main/GameMainManager.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,3 +1,4 @@
+#include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/item/ItemID.h"

@@ -1,6 +1,6 @@
 #include "battle/core/party/PartyDisplays.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -143,7 +143,7 @@ void MultiPlayBalloon::UpdateDisplay(const Timer* timer) {
         _text->SetText(std::to_string(seconds));
         _text->SetColor(FindColor(static_cast<float>(seconds)));
     } else {
-        _text->SetText(GameMainManager::GetCommonTxt("Thinking"));
+        _text->SetText(MainTexts::GetCommonTxt("Thinking"));
         _text->SetColor(_defaultColor);
     }
 }

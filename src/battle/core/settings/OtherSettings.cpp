@@ -1,6 +1,6 @@
 #include "battle/core/settings/OtherSettings.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -79,7 +79,7 @@ void AbilityTagSetting::TagLabelSetting::ApplyTitleFrame(const Ref<Image>& image
 }
 
 std::string AbilityTagSetting::TagLabelSetting::CommonText(const std::string& key) {
-    return GameMainManager::GetCommonTxt(key);
+    return MainTexts::GetCommonTxt(key);
 }
 
 DESCRIBE(AbbilityResourcePackage) {

@@ -1,6 +1,6 @@
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/core/score/ScoreValues.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "engine/format/Format.h"
@@ -103,7 +103,7 @@ void BattleUIPartyMemberSKill::OnSkillChange(const ScoreIntRange& range, int) {
     if (_cdText && ratio < 1) {
         // A member without a skill, whose cool-down has no length, would say "Skill in 0" for ever; it says nothing.
         const bool hasSkill = range.Max() > 0;
-        _cdText->SetText(hasSkill ? Format(GameMainManager::GetCommonTxt("RemainCD"), range.Max() - range.Value())
+        _cdText->SetText(hasSkill ? Format(MainTexts::GetCommonTxt("RemainCD"), range.Max() - range.Value())
                                   : std::string());
     }
 }

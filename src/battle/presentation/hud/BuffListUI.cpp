@@ -1,6 +1,6 @@
 #include "battle/presentation/hud/BuffListUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffInfo.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -50,15 +50,15 @@ void BuffListUINode::Init(const BuffStatusNode* node, const BuffSetting* setting
         return;
     }
     if (node->Lock()) {
-        _turn->SetText(GameMainManager::GetCommonTxt(NolimitKey));
+        _turn->SetText(MainTexts::GetCommonTxt(NolimitKey));
         return;
     }
-    std::string text = Format(GameMainManager::GetCommonTxt(TurnKey), node->Turn());
+    std::string text = Format(MainTexts::GetCommonTxt(TurnKey), node->Turn());
     const float remain = node->RemainTime() - time;
     if (remain > 0 && remain < 0.1f) {
-        text = GameMainManager::GetCommonTxt(TimeOverKey);
+        text = MainTexts::GetCommonTxt(TimeOverKey);
     } else if (remain >= 0.1f) {
-        text += Format(GameMainManager::GetCommonTxt(SecKey), remain);
+        text += Format(MainTexts::GetCommonTxt(SecKey), remain);
     }
     _turn->SetText(text);
 }

@@ -1,6 +1,5 @@
 #include "battle/presentation/labels/ExSkillLog.h"
 
-#include "app/main/GameMainManager.h"
 #include "battle/combat/ability/AbilityData.h"
 #include "battle/core/party/PartyData.h"
 #include "engine/format/Format.h"

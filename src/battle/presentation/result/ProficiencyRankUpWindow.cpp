@@ -1,6 +1,6 @@
 #include "battle/presentation/result/ProficiencyRankUpWindow.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -49,7 +49,7 @@ std::string EffectLine(int charaId, const ProficiencyEffectMaster& effect) {
         const auto stance = FirstRow(masters.PCItem->StanceMaster, [&](const StanceMaster& row) {
             return row.Id == charaId && row.TypeId == effect.Value1;
         });
-        return stance ? Format(GameMainManager::GetCommonTxt("ReqordStance"), stance->TypeId) : std::string();
+        return stance ? Format(MainTexts::GetCommonTxt("ReqordStance"), stance->TypeId) : std::string();
     }
     case ProficiencyCategory::CharStory: {
         // A character's story is a quest of group 1 on the character's own stage.
@@ -58,11 +58,11 @@ std::string EffectLine(int charaId, const ProficiencyEffectMaster& effect) {
         if (!quest) {
             return {};
         }
-        return Format(GameMainManager::GetCommonTxt(quest->Type == QuestType::Story ? "RewordStory" : "RewordQuest"),
+        return Format(MainTexts::GetCommonTxt(quest->Type == QuestType::Story ? "RewordStory" : "RewordQuest"),
                       quest->Name);
     }
     case ProficiencyCategory::CharSkillUp:
-        return GameMainManager::GetCommonTxt("RewordSkill");
+        return MainTexts::GetCommonTxt("RewordSkill");
     default:
         return {};
     }
@@ -72,9 +72,9 @@ std::string RewardLine(const ProficiencyRewardMaster& reward) {
     const ItemID item(reward.ItemCategory, reward.ItemId);
     const std::string name = ItemIDEx::GetName(item);
     if (reward.ItemCategory == ItemCategory::Equipment) {
-        return Format(GameMainManager::GetCommonTxt("ReqordUniqueEquip"), name);
+        return Format(MainTexts::GetCommonTxt("ReqordUniqueEquip"), name);
     }
-    return Format(GameMainManager::GetCommonTxt(ItemIDEx::IsStackable(item) ? "RewordItem" : "RewordUniqueItem"), name,
+    return Format(MainTexts::GetCommonTxt(ItemIDEx::IsStackable(item) ? "RewordItem" : "RewordUniqueItem"), name,
                   reward.ItemNum);
 }
 

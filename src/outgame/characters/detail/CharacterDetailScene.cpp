@@ -1,7 +1,6 @@
 #include "outgame/characters/detail/CharacterDetailScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"

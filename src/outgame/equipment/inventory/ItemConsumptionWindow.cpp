@@ -1,6 +1,6 @@
 #include "outgame/equipment/inventory/ItemConsumptionWindow.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/item/ItemIDEx.h"
@@ -19,7 +19,7 @@ void ItemConsumptionWindow::Make(const Ref<Component>&, const Ref<Node>& anchor)
     _confirm.Make(anchor);
     _Warning.Make(anchor);
     _btns.Make(anchor);
-    _caption.Entity->Set(Format(GameMainManager::GetCommonTxt(CaptionKey), ItemIDEx::GetName(ItemID)));
+    _caption.Entity->Set(Format(MainTexts::GetCommonTxt(CaptionKey), ItemIDEx::GetName(ItemID)));
     _consumption.Entity->Set(ItemID, Use);
     if (const Ref<UIButtonObj> yes = _btns.Entity->Item(YesKey)) {
         yes->SetListener(Bind(this, [this] { Answer(true); }));

@@ -1,6 +1,5 @@
 #include "outgame/equipment/list/EquipItemList.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Text.h"

@@ -4,7 +4,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"

@@ -1,6 +1,6 @@
 #include "outgame/events/missions/MissionBoxUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneUtil.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -23,17 +23,17 @@ DESCRIBE(MissionBoxUI) {
 
 std::string MissionBoxUI::MakeLimitText(int minutes) {
     if (minutes < 0) {
-        return GameMainManager::GetCommonTxt("GiftLimitNone");
+        return MainTexts::GetCommonTxt("GiftLimitNone");
     }
     const int hours = minutes / 60;
     const int days = hours / 24;
     if (days >= 1) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitDate"), days);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitDate"), days);
     }
     if (hours < 1) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitMinute"), minutes % 60);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitMinute"), minutes % 60);
     }
-    return Format(GameMainManager::GetCommonTxt("GiftLLimitTime"), hours);
+    return Format(MainTexts::GetCommonTxt("GiftLLimitTime"), hours);
 }
 
 bool MissionBoxUI::OffersChallenge(MissionJumpType jump) {

@@ -1,6 +1,6 @@
 #include "outgame/events/tower/TowerMapManager.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/format/Format.h"
@@ -304,7 +304,7 @@ void TowerMapManager::AddFloorDisplay(const FloorInfo& floor) {
     }
     disp->Id = floor.id;
     disp->SetSortingOrder(floor.id);
-    disp->SetFloorLabel(Format(GameMainManager::GetCommonTxt("Floor"), floor.id + 1));
+    disp->SetFloorLabel(Format(MainTexts::GetCommonTxt("Floor"), floor.id + 1));
     made->SetSiblingIndex(static_cast<int>(_floors.size()) - floor.id);
     _dispedFloor.push_back(disp);
     made->SetActive(true);

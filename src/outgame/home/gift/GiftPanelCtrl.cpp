@@ -2,7 +2,7 @@
 
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -136,25 +136,25 @@ std::string GiftPanelCtrl::MakeLimitText(int minutes) {
     constexpr int MinutesPerHour = 60;
     constexpr int HoursPerDay = 24;
     if (minutes < 0) {
-        return GameMainManager::GetCommonTxt("GiftLimitNone");
+        return MainTexts::GetCommonTxt("GiftLimitNone");
     }
     const int hours = minutes / MinutesPerHour;
     const int days = hours / HoursPerDay;
     if (days >= 1) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitDate"), days);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitDate"), days);
     }
     if (hours < 1) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitMinute"), minutes % MinutesPerHour);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitMinute"), minutes % MinutesPerHour);
     }
-    return Format(GameMainManager::GetCommonTxt("GiftLLimitTime"), hours);
+    return Format(MainTexts::GetCommonTxt("GiftLLimitTime"), hours);
 }
 
 std::string GiftPanelCtrl::MakeFraction(int current, int total) {
-    return Format(GameMainManager::GetCommonTxt("Fraction"), current, total);
+    return Format(MainTexts::GetCommonTxt("Fraction"), current, total);
 }
 
 std::string GiftPanelCtrl::MakeNumText(int count) {
-    return Format(GameMainManager::GetCommonTxt("ItemNeeds"), count);
+    return Format(MainTexts::GetCommonTxt("ItemNeeds"), count);
 }
 
 void GiftPanelCtrl::JumpMap() {

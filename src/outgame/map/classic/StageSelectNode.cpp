@@ -1,6 +1,6 @@
 #include "outgame/map/classic/StageSelectNode.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -45,7 +45,7 @@ void StageSelectNode::SetStage(std::optional<StageDto> stage) {
             ComponentEx::SetText(_needItemNum, open->ItemNum);
         }
     }
-    ComponentEx::SetText(_itemLockMsg, GameMainManager::GetCommonTxt("StageOpenItemCaption"));
+    ComponentEx::SetText(_itemLockMsg, MainTexts::GetCommonTxt("StageOpenItemCaption"));
 }
 
 } // namespace Tamsel::Map

@@ -1,6 +1,6 @@
 #include "outgame/party/machina/GroupMachinaUINode.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
@@ -63,7 +63,7 @@ void GroupMachinaUINode::Init(std::shared_ptr<const UserGroupMachina> machina, E
     ComponentEx::SetText(_needs,
                          machina && group ? Format("{0}", group->GetNeeds(machina->MachinaID, span.Level)) : "");
     const bool growing = machina && span.Next > 0;
-    ComponentEx::SetText(_exp, growing ? Format(GameMainManager::GetCommonTxt("Fraction"), machina->Exp - span.Previous,
+    ComponentEx::SetText(_exp, growing ? Format(MainTexts::GetCommonTxt("Fraction"), machina->Exp - span.Previous,
                                                 span.Next - span.Previous)
                                        : "");
     if (_expGauge) {

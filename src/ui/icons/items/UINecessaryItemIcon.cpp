@@ -1,6 +1,6 @@
 #include "ui/icons/items/UINecessaryItemIcon.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -46,8 +46,8 @@ void UINecessaryItemIcon::SetNum(int have) {
 }
 
 void UINecessaryItemIcon::SetNum(int need, int have) {
-    SetNeed(Format(GameMainManager::GetCommonTxt("ItemNeeds"), need));
-    SetHave(Format(GameMainManager::GetCommonTxt("ItemHas"), AmountColor(need, have), have));
+    SetNeed(Format(MainTexts::GetCommonTxt("ItemNeeds"), need));
+    SetHave(Format(MainTexts::GetCommonTxt("ItemHas"), AmountColor(need, have), have));
 }
 
 void UINecessaryItemIcon::WhenDestroyed() {

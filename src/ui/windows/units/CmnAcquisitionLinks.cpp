@@ -1,6 +1,6 @@
 #include "ui/windows/units/CmnAcquisitionLinks.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneUtil.h"
 #include "engine/reflect/Describe.h"
 #include "ui/buttons/UIButtonObj.h"
@@ -17,7 +17,7 @@ void CmnAcquisitionLinks::Add(const Row<ItemLinkMaster>& row) {
     _iconList.OnClick = Bind(this, [this](const Row<ItemLinkMaster>& chosen) { OnSelected(chosen); });
     if (const auto node = _iconList.Add(row)) {
         if (const auto button = node->Owner().GetComponentInChildren<UIButtonObj>()) {
-            button->SetText(GameMainManager::GetCommonTxt(LabelKeys.at(row->Kind)));
+            button->SetText(MainTexts::GetCommonTxt(LabelKeys.at(row->Kind)));
         }
         node->SetText("Place", GameSceneUtil::GetPathName(row->Path));
     }
@@ -25,7 +25,7 @@ void CmnAcquisitionLinks::Add(const Row<ItemLinkMaster>& row) {
 
 void CmnAcquisitionLinksCtrl::Make(const Ref<Node>& folder) {
     Super::Make(folder);
-    Entity->SetTitle(GameMainManager::GetCommonTxt(_titleKey));
+    Entity->SetTitle(MainTexts::GetCommonTxt(_titleKey));
 }
 
 } // namespace Tamsel

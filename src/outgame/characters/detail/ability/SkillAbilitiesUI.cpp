@@ -1,6 +1,6 @@
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -114,7 +114,7 @@ void SkillInfoUIRefrector::Refrect(SkillInfoUI& ui, const SkillModel& model) {
     ui.NameText->SetText(model.Name());
     ui.CaptionText->SetText(model.Caption());
     if (ui.CDText) {
-        ui.CDText->SetText(Format(GameMainManager::GetCommonTxt("SkillCDFormat"), model.CD()));
+        ui.CDText->SetText(Format(MainTexts::GetCommonTxt("SkillCDFormat"), model.CD()));
     }
 }
 

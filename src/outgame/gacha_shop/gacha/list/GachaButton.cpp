@@ -1,6 +1,6 @@
 #include "outgame/gacha_shop/gacha/list/GachaButton.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -23,11 +23,11 @@ void GachaButton::SetMaster(std::shared_ptr<const GachaPattern> pattern) {
     if (!_master) {
         return;
     }
-    _buttonText->SetText(Format(GameMainManager::GetCommonTxt("GachaNum"), _master->Num));
-    _num->SetText(Format(GameMainManager::GetCommonTxt("Multiple"), _master->Need()));
+    _buttonText->SetText(Format(MainTexts::GetCommonTxt("GachaNum"), _master->Num));
+    _num->SetText(Format(MainTexts::GetCommonTxt("Multiple"), _master->Need()));
     _icon.SetItemID(_master->ItemID);
     const bool paidOnly = _master->ItemID == ItemID::Gem(GemCategory::Compensation);
-    _subText->SetText(GameMainManager::GetCommonTxt("OnlyCompensation"));
+    _subText->SetText(MainTexts::GetCommonTxt("OnlyCompensation"));
     _subText->Owner().SetActive(paidOnly);
     _oneTimeOnlyIcon->SetActive(_master->IsOneTimePerDay);
     ItemIconDistributor::Use(_icon);
