@@ -362,6 +362,23 @@ soak_faults() {
     ((status == 0)) || fail "A fault run failed."
 }
 
+# soak_coop SEEDS: the co-op battles that break on their way, one whose partner's game is killed and comes back and
+# one through a restart of the server, each played with every seed from 1 to SEEDS, two players to a run.
+soak_coop_one() {
+    soak_run "$1-$2" "$2" <"$root/tests/journeys/$1.journey"
+}
+
+soak_coop() {
+    say "Co-op: a partner who vanishes and a server that restarts, seeds 1 to $1"
+    export -f soak_run soak_coop_one
+    export root soak_preset soak_folder
+    local status=0
+    for journey in co-op-vanish co-op-restart; do
+        seq 1 "$1" | xargs -n 1 -P "$jobs" bash -c 'soak_coop_one '"$journey"' "$1"' - || status=1
+    done
+    ((status == 0)) || fail "A co-op run failed."
+}
+
 # The realtime channel under load: soak_realtime ROOMS CLIENTS SECONDS rooms of scripted players, who open and join
 # their rooms and fight their bosses for that long, while one member of each room vanishes halfway and comes back;
 # every room must finish, every member must be taken back, and every attack acknowledged and counted once.
