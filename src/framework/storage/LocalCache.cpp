@@ -10,6 +10,8 @@
 #include "platform/net/ThreadGroup.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace Tamsel::LocalCache {
@@ -20,8 +22,20 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view DoomedPrefix = ".deleting-";
 
-/// The removals of this run, which end before it does.
-PerRun<Platform::ThreadGroup> removals;
+/// The removals of this run, which end before it does, and the folders that they are deleting. A reset leaves those
+/// folders where they are: moved into the next one, they would vanish under the thread that is walking them.
+struct Removals {
+    std::mutex lock;
+    std::set<fs::path> running;
+    Platform::ThreadGroup threads; // last, so that its threads end before what they use goes
+};
+
+PerRun<Removals> removals;
+
+bool IsBeingRemoved(const fs::path& folder) {
+    const std::scoped_lock guard(removals->lock);
+    return removals->running.contains(folder);
+}
 
 } // namespace
 
@@ -41,16 +55,32 @@ void DeleteAllCaches() {
     for (const fs::directory_entry& entry : std::vector(fs::directory_iterator(data), {})) {
         const bool isSpared =
             entry.is_directory() && std::ranges::count(IgnoreDirectories, entry.path().filename().string()) > 0;
-        if (!isSpared && entry.path() != doomed) {
+        if (!isSpared && entry.path() != doomed && !IsBeingRemoved(entry.path())) {
             fs::rename(entry.path(), doomed / entry.path().filename());
         }
     }
-    removals->Start([doomed, busy = std::make_shared<Engine::BackgroundWork>()](std::stop_token) {
+    Removals* const run = &*removals;
+    {
+        const std::scoped_lock guard(run->lock);
+        run->running.insert(doomed);
+    }
+    run->threads.Start([run, doomed, busy = std::make_shared<Engine::BackgroundWork>()](std::stop_token) {
+        // The bundle cache may still be emptying a folder of its own that came along, so a file can vanish under
+        // the walk; what is left is walked again, and only what stays is reported.
         std::error_code error;
-        fs::remove_all(doomed, error);
+        for (int walk = 0; walk < 3; ++walk) {
+            error.clear();
+            fs::remove_all(doomed, error);
+            if (std::error_code gone; !error || !fs::exists(doomed, gone)) {
+                error.clear();
+                break;
+            }
+        }
         if (error) {
             Engine::Log::Warning("The reset could not delete all that it moved aside: {}", error.message());
         }
+        const std::scoped_lock guard(run->lock);
+        run->running.erase(doomed);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/LogListener.h"
 #include "engine/core/MainThread.h"
 #include "framework/media/MovieManager.h"
 #include "framework/persistence/FilePersistence.h"
@@ -73,6 +74,27 @@ TEST_F(LocalStorageTest, ACacheResetSparesTheFrameworkAndFollowsNoLink) {
     LocalCache::DeleteAllCaches();
     ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
     EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}), testing::ElementsAre(data / "framework"));
+}
+
+TEST_F(LocalStorageTest, TwoResetsInARowLeaveEachOthersFoldersAlone) {
+    std::vector<std::string> warnings;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) {
+        if (entry.level == Engine::Log::Level::Warning) {
+            warnings.push_back(entry.text);
+        }
+    });
+    Files::Write(data / "framework/token", "1");
+    // Enough that the first removal is still walking its folder when the second reset comes.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 400; ++i) {
+            Files::Write(data / fmt::format("Bundles/{}/{}", i % 20, i), "1");
+        }
+        LocalCache::DeleteAllCaches();
+        LocalCache::DeleteAllCaches();
+    }
+    ASSERT_TRUE(Engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(20)));
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}), testing::ElementsAre(data / "framework"));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(LocalStorageTest, AClearedBundleCacheIsEmptyAtOnceAndItsFilesGoOnAnotherThread) {
