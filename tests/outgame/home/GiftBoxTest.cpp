@@ -2,6 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/LogListener.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
@@ -145,6 +146,27 @@ TEST_F(GiftBoxTest, ClosingAlsoClosesTheRewardWindow) {
     StepSeconds(1);
     EXPECT_FALSE(box->Opened());
     EXPECT_FALSE(Main().RewardWnd()->Owner().ActiveInHierarchy());
+}
+
+TEST_F(GiftBoxTest, TheHistoryAnsweredAfterTheBoxClosedShowsNothingThere) {
+    std::vector<std::string> warnings;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) {
+        if (entry.level == Engine::Log::Level::Warning) {
+            warnings.push_back(entry.text);
+        }
+    });
+    network->answers["api/gift/pagelist/1"] = Page(1, 1, 1);
+    network->answers["api/gift/giftlog/1"] = R"({"page": 1, "pageMax": 1, "giftLogs": []})";
+    Open();
+    // The screen beneath leaves while the history is on its way.
+    ButtonNamed("Log")->Click();
+    box->Owner().SetActive(false);
+    StepSeconds(1);
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    Open();
+    EXPECT_TRUE(ButtonNamed("All")->Owner().ActiveInHierarchy()) << "it opens on the gifts again";
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 } // namespace

@@ -114,18 +114,24 @@ void GiftBoxWindow::OnArrow(bool right) {
 void GiftBoxWindow::ChangeState() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
+    // The switch keeps no routine, so the window may have closed (the screen beneath it left) before the answer
+    // comes: then the indicator goes and nothing is shown, as the next opening starts from the first page anyway.
     if (_giftWindowState == GiftWindowState::Gift) {
         main->NetworkManager()->GetGiftLogList({1}, Bind(this, [this](std::shared_ptr<GiftLogPageResponse> page) {
-                                                   _page = 1;
-                                                   ReUpdateLog(page);
-                                                   _giftWindowState = GiftWindowState::Log;
+                                                   if (_opened) {
+                                                       _page = 1;
+                                                       ReUpdateLog(page);
+                                                       _giftWindowState = GiftWindowState::Log;
+                                                   }
                                                    GameMainManager::Instance()->SetNowLoading(false);
                                                }));
     } else {
         main->NetworkManager()->GetGiftList({1}, Bind(this, [this](std::shared_ptr<GiftPageResponse> page) {
-                                                _page = 1;
-                                                ReUpdate(page);
-                                                _giftWindowState = GiftWindowState::Gift;
+                                                if (_opened) {
+                                                    _page = 1;
+                                                    ReUpdate(page);
+                                                    _giftWindowState = GiftWindowState::Gift;
+                                                }
                                                 GameMainManager::Instance()->SetNowLoading(false);
                                             }));
     }
