@@ -1,6 +1,7 @@
 #include "outgame/home/profile/UserProfileWindow.h"
 
 #include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -10,6 +11,7 @@
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
 namespace {
@@ -199,6 +201,25 @@ TEST_F(ProfileTest, AnEmptyFollowAnswerLeavesTheRows) {
         EXPECT_FALSE(Main().NowLoading());
         EXPECT_TRUE(Shows("Mirabel"));
     }
+}
+
+TEST_F(ProfileTest, AFollowedCharacterThatTheServerNoLongerHasOpensNoDetail) {
+    const Ref<FollowWindowCtrl> window = Instantiate(Resources::Load<FollowWindowCtrl>("Home/Follows"));
+    window->Owner().SetActive(true);
+    network->answers["api/favorite/users/1"] = R"({"pageNum": 1, "pageMax": 1, "userNum": 1, "users":
+        [{"friendcode": "100900001", "userId": 900001, "name": "Mirabel", "supportCharacterId": 10004}]})";
+    window->GetFollowUsers();
+    StepSeconds(1);
+    const auto before = GameSceneManager::Instance()->CurrentSceneID();
+    network->answers["api/user/charadetail/900001/10004"] = "{}";
+    const Ref<Node> character = TransformEx::DeepFind(Ref<Node>(&window->Owner()), "Character");
+    ASSERT_TRUE(character);
+    character->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_EQ(Sent("charadetail/900001/10004"), 1);
+    EXPECT_TRUE(Shows(FollowWindowCtrl::NoUserMessage));
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), before) << "no screen opens for a missing character";
 }
 
 TEST_F(ProfileTest, SearchingOnesOwnCodeSearchesForNobody) {

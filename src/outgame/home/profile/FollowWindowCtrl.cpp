@@ -240,9 +240,19 @@ void FollowWindowCtrl::OpenSupportCharacterProfile(int userId, int characterId) 
     main->SetNowLoading(true);
     main->NetworkManager()->GetCharacterDetail<SupportUserCharacterResponse>(
         userId, characterId, [](std::shared_ptr<SupportUserCharacterResponse> detail) {
+            const Ref<GameMainManager> main = GameMainManager::Instance();
+            if (!main) {
+                return;
+            }
+            main->SetNowLoading(false);
+            // An answer without the character (the player has left, or set another) has no detail to show: say so
+            // here, as the supporter picker does, rather than open a screen that can only close again.
+            if (!detail || !detail->Character) {
+                main->ShowError(NoUserMessage);
+                return;
+            }
             GameSceneManager::Instance()->MoveNextOverlapScene(
                 SceneID::CharacterDetail, ParamArguments::Of({{TamselDefine::SupportCharacter, detail}}));
-            GameMainManager::Instance()->SetNowLoading(false);
         });
 }
 

@@ -56,6 +56,8 @@ public:
     static constexpr int FollowTab = 0;
     static constexpr int SupportTab = 1;
     static constexpr int SearchLimit = 9;
+    /// Said when the detail of a followed player's character comes back without the character.
+    static constexpr char NoUserMessage[] = "ユーザーが見つかりませんでした";
 
     void MakeFollowWindow(const std::shared_ptr<FavoriteResponses>& page);
     void MakeSupportWindow(const std::shared_ptr<FavoriteResponses>& page);
