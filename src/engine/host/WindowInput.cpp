@@ -48,7 +48,8 @@ WindowInput::WindowInput(SDL_Window& window) : _window(window) {
     SDL_StopTextInput();
     InputQueue::SetTextDevice({.setEntryArea = Bind(this, &WindowInput::SetEntryArea),
                                .readClipboard = &ReadClipboard,
-                               .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+                               .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                               .showsKeyboard = static_cast<bool>(SDL_HasScreenKeyboardSupport())});
 }
 
 void WindowInput::Pump() {

@@ -147,11 +147,22 @@ struct InputState {
     }
 
     bool TakeEdit(const TextEdit& edit) {
-        if (isEnteringText) {
+        // A keyboard on the screen is put away by the back key, which goes no further. Without one, putting it away
+        // would show nothing, so the key goes back as well, in the same frame as the field lets go.
+        if (isEnteringText && (edit.key != Key::Back || device.showsKeyboard)) {
             edits.push_back(edit);
             return true;
         }
-        return edit.key != Key::Back || !std::exchange(backPressed, true);
+        if (edit.key != Key::Back) {
+            return true;
+        }
+        if (std::exchange(backPressed, true)) {
+            return false;
+        }
+        if (isEnteringText) {
+            edits.push_back(edit);
+        }
+        return true;
     }
 
     void MovePinchFingers() {

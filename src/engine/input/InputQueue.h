@@ -13,6 +13,8 @@ struct TextDevice {
     Action<std::optional<Rect>> setEntryArea;
     Function<std::string()> readClipboard;
     Action<const std::string&> writeClipboard;
+    /// Whether entry brings up a keyboard on the screen, which the back key puts away before it does anything else.
+    bool showsKeyboard = false;
 };
 
 /// Where input comes in, from a window, the pilot or a test. Positions are screen pixels, from the lower left.

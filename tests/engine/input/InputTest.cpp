@@ -38,14 +38,23 @@ TEST_F(InputTest, APinchIsTwoTouchesThatSpreadByTheProductOfItsFactors) {
     EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::Ended);
 }
 
-TEST_F(InputTest, EachBackPressHasAFrameOfItsOwnUnlessTextIsBeingEntered) {
+TEST_F(InputTest, EachBackPressHasAFrameOfItsOwnUnlessItPutsAKeyboardAway) {
     InputQueue::PressKey(Key::Back);
     InputQueue::PressKey(Key::Back);
     for (const bool expected : {true, true, false}) {
         Step();
         EXPECT_EQ(Input::BackPressed(), expected);
     }
+    // Text entry hears the key too; only a keyboard on the screen keeps it from going back.
     Input::BeginTextEntry({});
+    InputQueue::PressKey(Key::Back);
+    InputQueue::PressKey(Key::Back);
+    for (const size_t edits : {1u, 1u}) {
+        Step();
+        EXPECT_TRUE(Input::BackPressed());
+        EXPECT_EQ(Input::TextEdits().size(), edits);
+    }
+    InputQueue::SetTextDevice({.setEntryArea = [](std::optional<Rect>) {}, .showsKeyboard = true});
     InputQueue::PressKey(Key::Back);
     Step();
     EXPECT_FALSE(Input::BackPressed());

@@ -144,6 +144,20 @@ TEST_F(ControlsTest, AnInputFieldComposesEditsAndLetsGoOfTheKeyboard) {
     EXPECT_FALSE(Input::IsEnteringText());
 }
 
+TEST_F(ControlsTest, TheBackKeyLetsGoOfAFieldAndGoesBackUnlessAKeyboardIsToBePutAway) {
+    const Ref<InputField> field = Show<InputField>("A: {use: Common/InputField}");
+    for (const bool showsKeyboard : {false, true}) {
+        InputQueue::SetTextDevice({.showsKeyboard = showsKeyboard});
+        field->Focus();
+        Step();
+        ASSERT_TRUE(Input::IsEnteringText());
+        InputQueue::PressKey(Key::Back);
+        Step();
+        EXPECT_FALSE(Input::IsEnteringText()) << showsKeyboard;
+        EXPECT_EQ(Input::BackPressed(), !showsKeyboard) << "the same frame";
+    }
+}
+
 TEST_F(ControlsTest, AFadeTurnsAroundWhereItIsAndBlocksOnlyWhileItShows) {
     const Ref<ScreenFade> fade = Show<ScreenFade>("A: {use: Common/ScreenFade}");
     std::string done;
