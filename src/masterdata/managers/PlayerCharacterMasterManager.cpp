@@ -7,6 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/managers/MasterDataManager.h"
 
 namespace Tamsel {
 namespace {
@@ -99,6 +100,19 @@ void PlayerCharacterMasterManager::LoadBustUpIcon(int id, uint8_t dress,
 
 void PlayerCharacterMasterManager::LoadSpine(int id, uint8_t dress, Action<Ref<Skeleton>> result) const {
     LoadFor<Skeleton>(id, GetSpinePath(id, dress), std::move(result));
+}
+
+Routine PlayerCharacterMasterManager::AwaitSpine(int id, uint8_t dress, Cell<Ref<Skeleton>> into) {
+    into.Set(nullptr);
+    if (id < 1) {
+        co_return;
+    }
+    const Flag answered;
+    MasterDataManager::Instance().PCMaster().LoadSpine(id, dress, [into, answered](Ref<Skeleton> prefab) {
+        into.Set(std::move(prefab));
+        answered.Set();
+    });
+    co_await Until(answered);
 }
 
 void PlayerCharacterMasterManager::LoadIllustrationThumbnail(const PlayerCharacterDressMaster& dress,

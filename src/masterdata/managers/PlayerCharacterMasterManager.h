@@ -68,6 +68,9 @@ public:
 
     /// The skeleton is a template's, there to be instantiated.
     void LoadSpine(int id, uint8_t dress, Action<Ref<Skeleton>> result) const;
+    /// Waits for the skeleton of the game's characters and leaves it in `into`: null when it does not load, and at once
+    /// for an id below 1.
+    static Routine AwaitSpine(int id, uint8_t dress, Cell<Ref<Skeleton>> into);
     void LoadIllustrationThumbnail(const PlayerCharacterDressMaster& dress, SpriteLoaded result) const;
     void LoadIllustration(const PlayerCharacterDressMaster& dress, SpriteLoaded result) const;
 

@@ -173,12 +173,7 @@ Routine GachaScreenUI::AddPickUp(ItemID item) {
     }
     // A figure that does not load leaves that crew member out, and the page goes on without them.
     const Cell<Ref<Skeleton>> loaded;
-    const Flag answered;
-    MasterDataManager::Instance().PCMaster().LoadSpine(item.ID(), 0, [loaded, answered](Ref<Skeleton> prefab) {
-        loaded.Set(std::move(prefab));
-        answered.Set();
-    });
-    co_await Until(answered);
+    co_await PlayerCharacterMasterManager::AwaitSpine(item.ID(), 0, loaded);
     const Ref<Skeleton> prefab = *loaded;
     if (!prefab) {
         Log::Warning("The figure of the featured crew member {} could not be loaded.", item.ID());

@@ -154,12 +154,7 @@ Routine GachaEffect::ShowCharacter(ItemID item, int index) {
     ReleaseEquipment();
     // A figure that does not load is left out, and the reveal goes on with the name alone.
     const Cell<Ref<Skeleton>> loaded;
-    const Flag answered;
-    MasterDataManager::Instance().PCMaster().LoadSpine(item.ID(), 0, [loaded, answered](Ref<Skeleton> prefab) {
-        loaded.Set(std::move(prefab));
-        answered.Set();
-    });
-    co_await Until(answered);
+    co_await PlayerCharacterMasterManager::AwaitSpine(item.ID(), 0, loaded);
     Ref<Skeleton> skeleton;
     if (const Ref<Skeleton> prefab = *loaded; prefab && _characterAnchor) {
         const Ref<Node> figure = Instantiate(Ref(&prefab->Owner()), _characterAnchor);
