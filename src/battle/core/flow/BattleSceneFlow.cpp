@@ -281,6 +281,11 @@ void BattleSceneFlow::OnNetWorkError() {
     }
     NextMainFlow(nullptr);
     EndSubFlow();
+    // A continue window that was open goes with the battle: it lives above the scenes, and would otherwise stay over
+    // the lobby with choices for a battle that is gone.
+    if (_multiEventCtrl) {
+        _multiEventCtrl->CloseContinue();
+    }
     const Ref<BattleManager> manager = BattleManager::Instance();
     const Row<RefQuestMaster> quest = manager ? manager->Quest : nullptr;
     const int64_t battleId = manager ? manager->MultiBattleId : 0;

@@ -542,6 +542,27 @@ TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTim
     EXPECT_EQ(BattleManager::Instance()->Enemys()->GetMonsters().size(), 1u);
 }
 
+TEST_F(BattleSceneTest, ABrokenChannelTakesTheOpenContinueWindowAwayWithTheBattle) {
+    const MPMemberInfo member = Member();
+    MultiBattleInterraptParam back;
+    back.Party = std::vector{member};
+    back.BattleSeconds = 1800;
+    back.RestOfMinute = 2;
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiContinue, back);
+    Message::SyncResponse sync;
+    sync.SequenceId = 2;
+    sync.Mode = 1;
+    sync.Hp = 20000;
+    events->AddSyncEvent(sync);
+    StepUntil([events] { return events && events->ContinueWindow() && events->ContinueWindow()->Contents(); });
+    const Ref<Multi::MultiContinueContents> contents = events->ContinueWindow()->Contents();
+
+    BattleSceneFlow::Instance()->OnNetWorkError();
+    EXPECT_FALSE(events->ContinueWindow()->Busy()) << "it reports no choice";
+    StepUntil([contents] { return !contents || !contents->Owner().ActiveInHierarchy(); }, 5);
+    EXPECT_TRUE(!contents || !contents->Owner().ActiveInHierarchy()) << "it does not stay over the lobby";
+}
+
 TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDown) {
     const MPMemberInfo member = Member();
     MultiBattleStartParam start;
