@@ -98,6 +98,14 @@ END
     else
         echo 'wait scene Home'
     fi
+    # A purchase that the phone's store charged before the kill, and the server had not credited, is delivered once
+    # the gem store is ready again; the game then goes back to the title to read the purses anew.
+    [[ $kill_kind != purchase ]] || printf 'wait 1\ntap Bar/Gems\nwait "Gem Store"\nwait 5\n'
+}
+
+# kill_uncredited DATA: the receipts that the phone's store has charged and the game has not yet had credited.
+kill_uncredited() {
+    grep -ao 'transactionId' "$1/system/pending-transactions" 2>/dev/null || true
 }
 
 # kill_came_back FOLDER: the next start of an introduction came to a screen that goes on with it, or home; once the
@@ -230,6 +238,10 @@ kill_one() {
     if ! kill_once "$folder/records-after.txt"; then
         echo "$name: $when, the $kill_kind is done more than once; see $folder" && return 1
     fi
+    if [[ -n $(kill_uncredited "$folder/data") ]]; then
+        echo "$name: $when, the phone's store charged a purchase that the next start did not have credited; see $folder"
+        return 1
+    fi
     echo "$name: $when, the $kill_kind $deed, came back ${before:+as the same player }in $(awk -v start="$start" \
         -v end="$EPOCHREALTIME" 'BEGIN { printf "%.0f", end - start }') s"
 }
@@ -239,7 +251,7 @@ soak_kills() {
     [[ " $kill_plays " == *" $kill_kind "* ]] || fail "There is no play $kill_kind to kill; there are: $kill_plays"
     say "Kills: the first start and $kill_kind killed at $1 random moments, and started again"
     export -f soak_login kill_play kill_done kill_restart kill_came_back kill_player kill_records kill_pilot kill_one \
-        kill_deed_done kill_watch kill_once kill_deeds
+        kill_deed_done kill_watch kill_once kill_deeds kill_uncredited
     export root soak_preset soak_folder kill_kind
     local whole=kill-0
     [[ $kill_kind == quest ]] || whole=kill-$kill_kind-0

@@ -250,9 +250,14 @@ soak_fault_script() {
     soak_fault_rules
     # Without an action of the player before it, the request went out at the first start.
     head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey"
+    # A journey that drops its standing rules on the way drops these too; they are given again for the action.
+    ! head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey" | grep -q '^forget rules' ||
+        soak_fault_rules | grep '^on '
     echo "records $soak_fault_records"
     ((last == 0)) || sed -n "${last}p" "$soak_fault_journey"
+    # The ten seconds run from the request, which may go out well after the action: a story played by itself, say.
     cat <<END
+wait request $path
 wait 10
 shot settled.png
 scene
