@@ -14,6 +14,7 @@
 #include "outgame/characters/status/IStatusPackage.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/party/formation/FormationScene.h"
+#include "outgame/party/list/PCListUI.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"
@@ -187,6 +188,34 @@ TEST_F(PartySceneTest, TheEditorShowsThePartyThatTheFormationScreenLeftSelected)
     ASSERT_EQ(Current(), SceneID::Party);
     EXPECT_EQ(Editor().PartyList()->CurrentParty()->PartyIndex, 1) << "the page is the selected party";
     EXPECT_EQ(Player().SelectedParty(), 1);
+}
+
+TEST_F(PartySceneTest, TheFormationListSortedWhileHiddenShowsItsIconsWhenItIsShownAgain) {
+    Press("Grid");
+    StepSeconds(2);
+    FormationScene::Instance()->SelectedSlot = 1;
+    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
+    StepSeconds(2);
+    const auto lists = Scenes::FindComponents<PCListUICtrl>();
+    const auto shown = std::ranges::find_if(lists, [](const Ref<PCListUICtrl>& list) {
+        return list->Owner().ActiveInHierarchy() && list->Owner().GetComponentInParent<FormationUI>();
+    });
+    ASSERT_NE(shown, lists.end());
+    const Ref<PCListUICtrl> list = *shown;
+    list->Owner().SetActive(false);
+    list->ReloadList(SortOrder::Level, Status::LiftOrder::Ascending, 0);
+    list->Owner().SetActive(true);
+    StepSeconds(2);
+    int filled = 0;
+    for (const Ref<FormationUIIconCtrl>& cell : list->Owner().GetComponentsInChildren<FormationUIIconCtrl>()) {
+        if (cell->Character()) {
+            ++filled;
+            const Ref<Node> anchor = cell->Owner().Find("Anchor");
+            ASSERT_TRUE(anchor);
+            EXPECT_TRUE(anchor->ActiveSelf()) << cell->Owner().Path() << " waits for an entrance that never plays";
+        }
+    }
+    EXPECT_GT(filled, 0);
 }
 
 TEST_F(PartySceneTest, TheFormationListTellsATapFromASwipeAndAHold) {

@@ -124,6 +124,9 @@ void PCListUI::SetIcon(int index, CharacterPack pack) {
 }
 
 void PCListUI::SetPage(int page, bool fade) {
+    // A list that is hidden, as under a screen's other page while the sort is changed, cannot play its entrance, and
+    // icons left waiting for it would stay unseen: it shows them at once.
+    fade = fade && Owner().ActiveInHierarchy();
     const StatusParamList<StatusUICharaParamPack>* list = PCListCtrl();
     const int pages = PageLength();
     if (_pager) {
