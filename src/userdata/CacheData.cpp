@@ -1,5 +1,6 @@
 #include "userdata/CacheData.h"
 
+#include "api/records/CurrentQuestRecords.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/CurrentQuestRecords.h"
 
 namespace Tamsel {
+
+// Held by pointer and named in signatures; api/records/CurrentQuestRecords.h has it.
+struct UserCurrentQuestDataResponse;
 
 /// The player's choices and small marks that survive a restart. The server never sees them.
 struct CacheData {

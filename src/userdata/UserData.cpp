@@ -1,5 +1,6 @@
 #include "userdata/UserData.h"
 
+#include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/codec/Json.h"
@@ -60,6 +61,10 @@ void UserData::AddDispTutorial(const std::string& key) {
     if (!DispTutorialYet(key)) {
         _keeps.DispTutorials.push_back(key);
     }
+}
+
+std::optional<UserCurrentQuestDataResponse> UserData::GetEventDirectionProgress(int eventId) const {
+    return _keeps.GetProgress(eventId);
 }
 
 void UserData::OnNetWorkFaild() {

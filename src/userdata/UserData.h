@@ -154,9 +154,7 @@ public:
     void AddDispTutorial(const std::string& key);
 
     /// The last quest of an event whose opening has been presented.
-    std::optional<UserCurrentQuestDataResponse> GetEventDirectionProgress(int eventId) const {
-        return _keeps.GetProgress(eventId);
-    }
+    std::optional<UserCurrentQuestDataResponse> GetEventDirectionProgress(int eventId) const;
     void SaveEventDirectionProgress(const UserCurrentQuestDataResponse& p) { _keeps.SaveProgress(p); }
 
     Tamsel::TempData& TempData() { return _tempData; }

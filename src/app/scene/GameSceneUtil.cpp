@@ -1,5 +1,6 @@
 #include "app/scene/GameSceneUtil.h"
 
+#include "api/records/CurrentQuestRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"

@@ -1,5 +1,6 @@
 #include "battle/core/param/BattleParam.h"
 
+#include "api/records/CurrentQuestRecords.h"
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
 #include "battle/core/manager/BattleManager.h"

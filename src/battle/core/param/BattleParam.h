@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
 #include "api/records/QuestDropRecords.h"
 #include "battle/core/party/IPartyMemberInfo.h"
@@ -15,6 +14,7 @@
 
 namespace Tamsel {
 struct RefQuestMaster;
+struct UserCurrentQuestDataResponse;
 class ParamArguments;
 using ParamArgumentsPtr = std::shared_ptr<ParamArguments>;
 } // namespace Tamsel

@@ -1,4 +1,5 @@
 #include "battle/core/param/BattleParam.h"
+#include "api/records/CurrentQuestRecords.h"
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
 #include "battle/core/buff/BuffSetting.h"
