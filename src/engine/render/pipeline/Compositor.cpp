@@ -26,6 +26,21 @@ Mat4 OverlayProjection() {
 
 DrawStats Compositor::Draw(const PixelRect& viewport) {
     _textures.BeginFrame();
+    // The pictures that this frame draws for the first time go to the decoding threads all at once, and the frame is
+    // drawn again as they come in: a screen that first shows many pictures decodes them side by side rather than one
+    // after another on the game's thread, and shows each in the same frame as before.
+    _textures.BeginGathering();
+    DrawPasses(viewport);
+    if (_textures.EndGathering()) {
+        DrawPasses(viewport);
+    }
+
+    const Frame& frame = _batcher.GetFrame();
+    _device.Draw(frame);
+    return {static_cast<int>(frame.batches.size()), static_cast<int>(frame.indices.size() / 3)};
+}
+
+void Compositor::DrawPasses(const PixelRect& viewport) {
     _batcher.BeginFrame();
     for (const bool intoTexture : {true, false}) {
         for (const Ref<Camera>& camera : Camera::All()) {
@@ -36,10 +51,6 @@ DrawStats Compositor::Draw(const PixelRect& viewport) {
     }
     _batcher.BeginPass({.viewport = viewport}, OverlayProjection());
     DrawRenderers(nullptr);
-
-    const Frame& frame = _batcher.GetFrame();
-    _device.Draw(frame);
-    return {static_cast<int>(frame.batches.size()), static_cast<int>(frame.indices.size() / 3)};
 }
 
 void Compositor::DrawCamera(const Camera& camera, const PixelRect& viewport) {

@@ -23,6 +23,7 @@ public:
     DrawStats Draw(const PixelRect& viewport);
 
 private:
+    void DrawPasses(const PixelRect& viewport);
     void DrawCamera(const Camera& camera, const PixelRect& viewport);
     void DrawRenderers(const Camera* camera);
     void DrawPostEffect(const Material& material, Pass pass);

@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ScenesGone.h"
 
+#include <utility>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -100,7 +102,20 @@ TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) 
 }
 
 std::optional<TexturePlace> TextureStore::LocateShown(const Texture& texture, float texelsPerPixel) {
-    return LocateAt(texture, texelsPerPixel, DecodeThreads::IsScreenHidden());
+    const bool hidden = DecodeThreads::IsScreenHidden();
+    std::optional<TexturePlace> place = LocateAt(texture, texelsPerPixel, hidden || _gathers);
+    _leftOutWhileShown = _leftOutWhileShown || (!place && !hidden);
+    return place;
+}
+
+void TextureStore::BeginGathering() {
+    _gathers = true;
+    _leftOutWhileShown = false;
+}
+
+bool TextureStore::EndGathering() {
+    _gathers = false;
+    return std::exchange(_leftOutWhileShown, false);
 }
 
 std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float texelsPerPixel, bool mayDefer) {

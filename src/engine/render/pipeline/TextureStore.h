@@ -49,6 +49,13 @@ public:
     /// threads and has no place yet, to be left out of the frame (DecodeThreads::SetHides).
     std::optional<TexturePlace> LocateShown(const Texture& texture, float texelsPerPixel = 1);
 
+    /// While gathering, LocateShown hands every picture that is still to be decoded to the decoding threads and gives
+    /// it no place, even where the screen shows; EndGathering says whether any was so left out of a screen that shows,
+    /// for the frame to be drawn again once they are in. Many pictures that a frame draws for the first time are so
+    /// decoded side by side, and each still comes in that frame.
+    void BeginGathering();
+    bool EndGathering();
+
 private:
     static constexpr int LevelCount = 5;
 
@@ -93,6 +100,8 @@ private:
 
     int _frame = 0;
     int _scenesGone = 0;
+    bool _gathers = false;
+    bool _leftOutWhileShown = false;
 
     /// When the last scene went, and when what it left is let go; no frame when nothing is to be.
     int _sceneWent = 0;

@@ -199,5 +199,44 @@ TEST_F(TextureStoreTest, BeneathAWholeCoverAPictureIsDecodedOffTheFrameThatFirst
     EXPECT_FALSE(shown->IsPacked());
 }
 
+// A frame first gathers what it draws: the pictures still to be decoded all go to the threads at once and are left
+// out, and the frame, drawn again, places every one of them. Beneath a whole cover they stay out, with no second pass.
+TEST_F(TextureStoreTest, AFrameHandsItsNewPicturesToTheThreadsTogetherAndStillShowsThemAll) {
+    const auto packed = [] { return Texture::FromPng(Bitmap({64, 64}, Pixel{1, 2, 3, 255}).ToPng(), {64, 64}); };
+    const std::shared_ptr<Texture> decoded = Texture::Create(Bitmap({8, 8}));
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int index = 0; index < 4; ++index) {
+        pictures.push_back(packed());
+    }
+
+    _store.BeginFrame();
+    _store.BeginGathering();
+    EXPECT_TRUE(_store.LocateShown(*decoded)) << "what needs no decoding is placed in the first pass";
+    for (const std::shared_ptr<Texture>& picture : pictures) {
+        EXPECT_FALSE(_store.LocateShown(*picture));
+    }
+    EXPECT_TRUE(_store.EndGathering()) << "the frame is to be drawn again";
+    for (const std::shared_ptr<Texture>& picture : pictures) {
+        const std::optional<TexturePlace> place = _store.LocateShown(*picture);
+        ASSERT_TRUE(place) << "each comes in the same frame";
+        EXPECT_NE(place->texture, NoTexture);
+        EXPECT_TRUE(picture->IsDecoded());
+    }
+    _store.BeginFrame();
+    _store.BeginGathering();
+    EXPECT_TRUE(_store.LocateShown(*pictures[0]));
+    EXPECT_FALSE(_store.EndGathering()) << "a frame with nothing new is drawn once";
+
+    const Ref<Node> node = Node::Create("Cover");
+    node->AddComponent<Image>();
+    node->AddComponent<ScreenFade>()->SetRange(1);
+    const std::shared_ptr<Texture> beneath = packed();
+    _store.BeginFrame();
+    _store.BeginGathering();
+    EXPECT_FALSE(_store.LocateShown(*beneath));
+    EXPECT_FALSE(_store.EndGathering()) << "what a cover hides waits for a later frame";
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+}
+
 } // namespace
 } // namespace Engine
