@@ -88,6 +88,15 @@ protected:
         return BattleSceneFlow::Instance()->MultiEvents();
     }
 
+    /// The room tells of its boss in the quarry's mode.
+    static void Sync(const Ref<Multi::MultiEventManager>& events, int64_t sequence, int64_t hp) {
+        Message::SyncResponse sync;
+        sync.SequenceId = sequence;
+        sync.Mode = 1;
+        sync.Hp = hp;
+        events->AddSyncEvent(sync);
+    }
+
     int Sent(std::string_view path) const {
         return static_cast<int>(std::ranges::count_if(
             network->sent, [&](const std::string& line) { return line.find(path) != std::string::npos; }));
@@ -503,11 +512,7 @@ TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFr
     EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Hard) << "no state, no battle";
     EXPECT_TRUE(BattleManager::Instance()->Enemys()->GetMonsters().empty());
 
-    Message::SyncResponse sync;
-    sync.SequenceId = 4;
-    sync.Mode = 1;
-    sync.Hp = 9000;
-    events->AddSyncEvent(sync);
+    Sync(events, 4, 9000);
     StepToInput();
     const auto monsters = BattleManager::Instance()->Enemys()->GetMonsters();
     ASSERT_EQ(monsters.size(), 1u);
@@ -530,11 +535,7 @@ TEST_F(BattleSceneTest, ComingBackToAFallenPartyOpensTheContinueWindowWithTheTim
     back.RestOfMinute = 2;
     const float now = static_cast<float>(Time::UnscaledNow());
     const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiContinue, back);
-    Message::SyncResponse sync;
-    sync.SequenceId = 2;
-    sync.Mode = 1;
-    sync.Hp = 20000;
-    events->AddSyncEvent(sync);
+    Sync(events, 2, 20000);
     StepUntil([events] { return events && events->ContinueWindow() && events->ContinueWindow()->Contents(); });
     EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Continue);
     EXPECT_NEAR(events->ContinueTime, now + 120, 0.5) << "two minutes from the room's answer";
@@ -549,11 +550,7 @@ TEST_F(BattleSceneTest, ABrokenChannelTakesTheOpenContinueWindowAwayWithTheBattl
     back.BattleSeconds = 1800;
     back.RestOfMinute = 2;
     const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiContinue, back);
-    Message::SyncResponse sync;
-    sync.SequenceId = 2;
-    sync.Mode = 1;
-    sync.Hp = 20000;
-    events->AddSyncEvent(sync);
+    Sync(events, 2, 20000);
     StepUntil([events] { return events && events->ContinueWindow() && events->ContinueWindow()->Contents(); });
     const Ref<Multi::MultiContinueContents> contents = events->ContinueWindow()->Contents();
 
@@ -569,11 +566,7 @@ TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDow
     start.Party = std::vector{member};
     start.BattleSeconds = 1800;
     const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiJoine, start);
-    Message::SyncResponse sync;
-    sync.SequenceId = 1;
-    sync.Mode = 1;
-    sync.Hp = 9000;
-    events->AddSyncEvent(sync);
+    Sync(events, 1, 9000);
     StepToInput();
 
     // The other players' win has come in while the retire is on its way.
