@@ -73,8 +73,9 @@ TEST_F(MultiTest, AFinishedBattlePaysItsPlayersOnceAndTellsTheSameResultAgain) {
     const std::string request = Json::Write(MultiResultRequest{id});
     EXPECT_FALSE(Post("api/multi/result", request).succeeded) << "a running battle has no result";
     _server.FinishRoom(id, true);
-    EXPECT_EQ(Json::Read<MultiListResponse>(Get("api/multi/mylist").text).Battles.at(0).Continue,
-              MultiContinueType::Fill);
+    const MultiBattleDto won = Json::Read<MultiListResponse>(Get("api/multi/mylist").text).Battles.at(0);
+    EXPECT_EQ(won.Continue, MultiContinueType::Fill);
+    EXPECT_EQ(won.BattleSeconds, 0) << "a battle won early has no time left";
 
     const auto first = Json::Read<MultiResultResponse>(Post("api/multi/result", request).text);
     EXPECT_EQ(first.Result, MultiResultType::Win);

@@ -44,11 +44,12 @@ MultiBattleDto BattleOf(Call& call, const RoomView& room) {
     battle.RoomNo = room.roomNo;
     battle.MemberCount = static_cast<int>(room.members.size());
     battle.Percentage = room.maxHp > 0 ? static_cast<int>((room.hp * 100 + room.maxHp - 1) / room.maxHp) : 0;
-    battle.BattleSeconds = std::max<int64_t>(room.endsAt - now, 0);
     battle.GageRatio = room.maxHp > 0 ? Gauges * static_cast<float>(room.hp) / static_cast<float>(room.maxHp) : 0;
     battle.QueueHost = call.GetBackend().queueHost;
     battle.QueueName = std::string(QueueName);
     battle.Result = ResultOf(room, now);
+    // A battle that is over, won before its time ran out or not, has no time left.
+    battle.BattleSeconds = battle.Result == MultiResultType::None ? std::max<int64_t>(room.endsAt - now, 0) : 0;
     // For the caller: a battle over whose result waits, or one in which the party lies defeated.
     if (IsMember(room, call.PlayerId())) {
         if (battle.Result != MultiResultType::None) {
