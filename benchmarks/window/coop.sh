@@ -52,22 +52,9 @@ run_server introduction off login-rewards off
 say "A co-op battle in a $size window"
 open_window "$out/log.txt"
 stamp "window"
-while kill -0 "$client" 2>/dev/null; do
-    awk -v at="$(since "$start")" '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { own += $2 }
-        END { print at, rss, own }' "/proc/$client/smaps_rollup" >>"$out/memory.txt" 2>/dev/null
-    sleep 1
-done &
-sampler=$!
+sample_memory
 
-until_log "gate server success" 60
-sleep 3
-step 375 764 1 guest
-until_log "need download" 60
-sleep 2
-step 375 662 1 voices
-step 375 921 1 ok
-until_log "download finish" 120
-sleep 6
+sign_in_as_guest
 step 375 667 8 title
 stamp "home begins"
 step 328 1264 4 events

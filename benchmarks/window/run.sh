@@ -58,6 +58,31 @@ until_log() {
     stamp "no \"$1\" in the log"
 }
 
+# sign_in_as_guest: a new player's first start up to the title: "Start as a guest", the download with voices, and a
+# wait for it to end.
+sign_in_as_guest() {
+    until_log "gate server success" 60
+    sleep 3
+    step 375 764 1 guest
+    until_log "need download" 60
+    sleep 2
+    step 375 662 1 voices
+    step 375 921 1 ok
+    until_log "download finish" 120
+    sleep 6
+}
+
+# sample_memory: once a second while the game runs, its resident memory and the part of it that is the client's own
+# rather than libraries shared with other programs, into memory.txt; sets sampler.
+sample_memory() {
+    while kill -0 "$client" 2>/dev/null; do
+        awk -v at="$(since "$start")" '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { own += $2 }
+            END { print at, rss, own }' "/proc/$client/smaps_rollup" >>"$out/memory.txt" 2>/dev/null
+        sleep 1
+    done &
+    sampler=$!
+}
+
 n=0
 # shot NAME: the window's picture, numbered in the run's order.
 shot() {

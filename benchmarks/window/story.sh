@@ -17,15 +17,7 @@ open_window "$out/log.txt"
 stamp "window"
 
 say "Playing the wind's return in a $size window"
-until_log "gate server success" 60
-sleep 3
-step 375 764 1 guest
-until_log "need download" 60
-sleep 2
-step 375 662 1 voices
-step 375 921 1 ok
-until_log "download finish" 120
-sleep 6
+sign_in_as_guest
 step 375 667 8 title
 step 236 1264 4 map
 step 62 558 3 islands

@@ -16,15 +16,7 @@ open_window "$out/log.txt" --scene EventTowerMap
 stamp "window"
 
 say "Scrolling the Bell Tower in a $size window"
-until_log "gate server success" 60
-sleep 3
-step 375 764 1 guest
-until_log "need download" 60
-sleep 2
-step 375 662 1 voices
-step 375 921 1 ok
-until_log "download finish" 120
-sleep 6
+sign_in_as_guest
 step 375 667 6 title
 step 684 60 1.5 skip
 step 513 766 4 yes
