@@ -2,21 +2,57 @@
 
 #include "engine/format/Strings.h"
 
+#include <exception>
+
 namespace KestroFW {
 
-AssetBundleListStorage::AssetMap AssetBundleListStorage::Update(const AssetBundleListPtr& newList) {
-    // Both throw for a list that cannot be used.
-    _onBundleDownloadUrlRequired(newList->identity);
-    newList->TryGetAssetBundleInfo({});
+const AssetBundleListStorage::AssetMap& AssetBundleListStorage::Update(const AssetBundleListPtr& newList) {
+    return Update(std::span(&newList, 1));
+}
 
-    _storage[newList->identity] = newList;
-    IndexUrls();
-    AssetMap assets;
-    for (const auto& [identity, list] : _storage) {
-        AddAssets(*list, assets);
+const AssetBundleListStorage::AssetMap& AssetBundleListStorage::Update(std::span<const AssetBundleListPtr> newLists) {
+    // Both throw for a list that cannot be used; those before it are taken.
+    std::exception_ptr rejection;
+    size_t usable = 0;
+    for (; usable < newLists.size(); ++usable) {
+        try {
+            _onBundleDownloadUrlRequired(newLists[usable]->identity);
+            newLists[usable]->TryGetAssetBundleInfo({});
+        } catch (...) {
+            rejection = std::current_exception();
+            break;
+        }
     }
-    AddAssets(*newList, assets);
-    return assets;
+    newLists = newLists.first(usable);
+    if (newLists.empty()) {
+        std::rethrow_exception(rejection);
+    }
+
+    bool areNew = true;
+    for (const AssetBundleListPtr& list : newLists) {
+        areNew = areNew && !_storage.contains(list->identity);
+        _storage[list->identity] = list;
+    }
+    const size_t stored = _storage.size();
+    IndexUrls();
+    // Lists of new identities come last in the storage's order, so that adding theirs alone gives what walking every
+    // list again would: a set of lists that comes together is not walked once for each of them.
+    if (areNew && stored == _storage.size() && _assetsFollowTheStorage) {
+        for (const AssetBundleListPtr& list : newLists) {
+            AddAssets(*list, _assets);
+        }
+    } else {
+        _assets.clear();
+        for (const auto& [identity, list] : _storage) {
+            AddAssets(*list, _assets);
+        }
+        AddAssets(*newLists.back(), _assets);
+    }
+    _assetsFollowTheStorage = (_storage.end() - 1)->first == newLists.back()->identity;
+    if (rejection) {
+        std::rethrow_exception(rejection);
+    }
+    return _assets;
 }
 
 void AssetBundleListStorage::IndexUrls() {

@@ -20,7 +20,18 @@ AssetBundleLoader::AssetBundleLoader(std::string basePath, AssetBundleListPtr li
 }
 
 void AssetBundleLoader::UpdateAssetBundleList(const AssetBundleListPtr& newList) {
-    _assetNamesAndAssetBundleNamesDict = _bundleListStorage.Update(newList);
+    UpdateAssetBundleLists(std::span(&newList, 1));
+}
+
+void AssetBundleLoader::UpdateAssetBundleLists(std::span<const AssetBundleListPtr> newLists) {
+    try {
+        _bundleListStorage.Update(newLists);
+    } catch (...) {
+        // Those before the list that was refused are taken, as they would be one by one.
+        _usesStoredAssets = _usesStoredAssets || !_bundleListStorage.Assets().empty();
+        throw;
+    }
+    _usesStoredAssets = true;
 }
 
 AssetBundleListPtr AssetBundleLoader::GetAssetBundleListByIdentity(const std::string& identity) const {
@@ -28,16 +39,15 @@ AssetBundleListPtr AssetBundleLoader::GetAssetBundleListByIdentity(const std::st
 }
 
 bool AssetBundleLoader::IsAssetExists(const std::string& assetName) const {
-    return _assetNamesAndAssetBundleNamesDict.contains(assetName);
+    return Assets().contains(assetName);
 }
 
 bool AssetBundleLoader::IsBundleExists(const std::string& bundleName) const {
-    return std::ranges::any_of(_assetNamesAndAssetBundleNamesDict,
-                               [&](const auto& asset) { return asset.second == bundleName; });
+    return std::ranges::any_of(Assets(), [&](const auto& asset) { return asset.second == bundleName; });
 }
 
 std::string AssetBundleLoader::GetContainedAssetBundleName(const std::string& assetName) const {
-    return IsAssetExists(assetName) ? _assetNamesAndAssetBundleNamesDict.at(assetName) : "";
+    return IsAssetExists(assetName) ? Assets().at(assetName) : "";
 }
 
 AssetBundleInfo AssetBundleLoader::AssetBundleInfoOfAsset(const std::string& assetName) const {
@@ -87,7 +97,7 @@ Names AssetBundleLoader::OnMemoryBundleNames_v2() const {
 
 Names AssetBundleLoader::OnMemoryAssetNames_v2() const {
     Names names;
-    for (const auto& [assetName, bundleName] : _assetNamesAndAssetBundleNamesDict) {
+    for (const auto& [assetName, bundleName] : Assets()) {
         if (IsAssetBundleCachedOnMemory_v2(bundleName)) {
             names.push_back(assetName);
         }

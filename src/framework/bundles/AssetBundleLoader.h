@@ -50,6 +50,9 @@ public:
     // The lists; see AssetBundleListStorage.
 
     void UpdateAssetBundleList(const AssetBundleListPtr& newList);
+
+    /// The same for each list in turn, in one walk over what is stored (AssetBundleListStorage::Update).
+    void UpdateAssetBundleLists(std::span<const AssetBundleListPtr> newLists);
     AssetBundleListPtr GetAssetBundleListByIdentity(const std::string& identity) const;
     bool IsAssetExists(const std::string& assetName) const;
     bool IsBundleExists(const std::string& bundleName) const;
@@ -164,7 +167,12 @@ private:
     ContentHooks _hooks;
     AssetBundleListStorage _bundleListStorage;
     Cell<std::multiset<std::string>> _loadingAssetBundleNames;
+    /// A single list's assets; a loader of lists uses its storage's map once it has been given one.
     AssetBundleListStorage::AssetMap _assetNamesAndAssetBundleNamesDict;
+    bool _usesStoredAssets = false;
+    const AssetBundleListStorage::AssetMap& Assets() const {
+        return _usesStoredAssets ? _bundleListStorage.Assets() : _assetNamesAndAssetBundleNamesDict;
+    }
     OrderedMap<std::string, BundlePtr> _onMemoryCache;
 };
 

@@ -92,9 +92,7 @@ void Orvane::Content::InitializeAssetBundleFeature_v2() {
         return;
     }
     try {
-        for (const AssetBundleListPtr& list : lists) {
-            Loader()->UpdateAssetBundleList(list);
-        }
+        Loader()->UpdateAssetBundleLists(lists);
         assetBundleFeatState_v2 = State::Ready;
     } catch (const std::exception& rejection) {
         Log::Warning("a stored list cannot be used: {}", rejection.what());
