@@ -116,12 +116,7 @@ run_end
 kill "$sampler" 2>/dev/null
 ((partner_status == 0)) || echo "The partner's script failed; see $out/partner/log.txt." >&2
 
-python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
-import sys
-out = sys.argv[1]
-sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[2])
-import report
+summarise <<'PYTHON'
 
 run = report.Run(out)
 steps, phase = run.steps, run.phase

@@ -82,12 +82,7 @@ echo "$title_between" >>"$out/warm.txt"
 mv "$out/warm-now.png" "$out/warm-title.png"
 run_end
 
-python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
-import sys
-out = sys.argv[1]
-sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[2])
-import report
+summarise <<'PYTHON'
 
 run = report.Run(out)
 steps, opened = run.steps, run.opened

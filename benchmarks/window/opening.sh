@@ -35,12 +35,7 @@ stamp "demo ends"
 step 375 1124 3 home
 run_end
 
-python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
-import sys
-out = sys.argv[1]
-sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[2])
-import report
+summarise <<'PYTHON'
 
 run = report.Run(out)
 run.phase("opening demo", run.steps["demo begins"], run.steps["demo ends"], whole=True)

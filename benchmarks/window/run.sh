@@ -100,6 +100,16 @@ step() {
     shot "$4"
 }
 
+# summarise <<'PYTHON': runs the Python that follows with `out` set and the window runs' report module imported, into
+# the run's summary.txt.
+summarise() {
+    {
+        printf '%s\n' 'import sys' 'out = sys.argv[1]' 'sys.dont_write_bytecode = True' 'sys.path.insert(0, sys.argv[2])' \
+            'import report'
+        cat
+    } | python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt"
+}
+
 # run_end: closes the game, its server and the display.
 run_end() {
     close_window

@@ -36,12 +36,7 @@ done
 stamp "scroll ends"
 run_end
 
-python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'
-import sys
-out = sys.argv[1]
-sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[2])
-import report
+summarise <<'PYTHON'
 
 run = report.Run(out)
 run.phase("the tower scrolled", run.steps["scroll begins"], run.steps["scroll ends"], whole=True)
