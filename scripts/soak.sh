@@ -254,7 +254,9 @@ soak_fault_script() {
     ! head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey" | grep -q '^forget rules' ||
         soak_fault_rules | grep '^on '
     echo "records $soak_fault_records"
-    ((last == 0)) || sed -n "${last}p" "$soak_fault_journey"
+    # From the action to the line during which the request arrived: what the script does in between, such as ending a
+    # co-op room from the server's side, comes before the request and is not touched by its fault.
+    ((last == 0)) || sed -n "${last},$((arrival - 1))p" "$soak_fault_journey"
     # The ten seconds run from the request, which may go out well after the action: a story played by itself, say.
     cat <<END
 wait request $path
