@@ -4,6 +4,7 @@
 #include "api/records/OwnedItemRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
@@ -18,6 +19,14 @@ std::shared_ptr<UserData> UserData::Current() {
 
 Row<RefQuestMaster> UserData::NextQuest() const {
     return _currentQuest ? QuestMasterItemEx::MakeQuest(*_currentQuest) : nullptr;
+}
+
+int UserData::ChargesGem() const {
+    return _itemHaves[ItemID::Gem(GemCategory::Compensation)];
+}
+
+int UserData::FreeGem() const {
+    return _itemHaves[ItemID::Gem(GemCategory::Free)];
 }
 
 void UserData::SetChargesGem(int count) {

@@ -120,8 +120,8 @@ public:
     const std::shared_ptr<UserCurrentQuestDataResponse>& NextQuestData() const { return _currentQuest; }
     Row<RefQuestMaster> NextQuest() const;
 
-    int ChargesGem() const { return _itemHaves[ItemID::Gem(GemCategory::Compensation)]; }
-    int FreeGem() const { return _itemHaves[ItemID::Gem(GemCategory::Free)]; }
+    int ChargesGem() const;
+    int FreeGem() const;
     int Gem() const { return ChargesGem() + FreeGem(); }
     void SetChargesGem(int count);
     void SetFreeGem(int count);

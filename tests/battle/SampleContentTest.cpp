@@ -17,6 +17,7 @@
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/skill/EnemySkillMasterItem.h"

@@ -1,6 +1,8 @@
 #include "api/records/QuestRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "support/ServerTest.h"
 
 namespace Tamsel {

@@ -1,6 +1,9 @@
 #include "devserver/realtime/Rooms.h"
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ResultCode.h"
 #include "platform/files/TemporaryFolder.h"
 #include "util/serialization/MsgPackSerializer.h"
 

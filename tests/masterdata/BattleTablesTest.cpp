@@ -5,6 +5,7 @@
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "outgame/characters/status/IStatusPackage.h"

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "platform/files/Files.h"
 #include "support/PlayerTest.h"
 #include "ui/dialog/CommonDialog.h"
@@ -16,7 +17,7 @@ using namespace Tamsel;
 
 namespace {
 
-constexpr ItemID Gold = ItemID::Coin(CoinCategory::Gold);
+const ItemID Gold = ItemID::Coin(CoinCategory::Gold);
 
 class UserDataTest : public Testing::PlayerTest {
 protected:

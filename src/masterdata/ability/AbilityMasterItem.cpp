@@ -1,6 +1,10 @@
 #include "masterdata/ability/AbilityMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <array>
 

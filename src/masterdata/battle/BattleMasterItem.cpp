@@ -1,6 +1,7 @@
 #include "masterdata/battle/BattleMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/BuffEnums.h"
 
 namespace Tamsel {
 

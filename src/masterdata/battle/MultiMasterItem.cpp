@@ -1,6 +1,9 @@
 #include "masterdata/battle/MultiMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel {
 

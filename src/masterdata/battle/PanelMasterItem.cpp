@@ -3,6 +3,8 @@
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "masterdata/table/MasterTbl.h"
 #include "util/extensions/StringEx.h"
 

@@ -3,6 +3,8 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
+#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/extensions/ElementEx.h"
 
 namespace Tamsel {

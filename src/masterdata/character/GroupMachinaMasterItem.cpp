@@ -4,6 +4,8 @@
 #include "engine/format/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "util/extensions/ElementEx.h"
 

@@ -1,6 +1,7 @@
 #include "masterdata/character/ProficiencyMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,7 @@
 #include "masterdata/home/MissionMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/table/MasterNameAttribute.h"
 
 namespace Tamsel {

@@ -2,6 +2,7 @@
 
 #include "app/settings/SpriteSettings.h"
 #include "engine/render/Sprite.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 
 namespace Tamsel {

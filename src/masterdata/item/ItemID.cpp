@@ -1,8 +1,44 @@
 #include "masterdata/item/ItemID.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {
+
+// An identity that has not been given one, and ItemID::None, hold the category's zero.
+static_assert(ItemCategory{} == ItemCategory::None);
+
+ItemID ItemID::Gem(GemCategory gem) {
+    return {ItemCategory::Gem, static_cast<int>(gem)};
+}
+
+ItemID ItemID::Coin(CoinCategory coin) {
+    return {ItemCategory::Coin, static_cast<int>(coin)};
+}
+
+ItemID ItemID::GrowthItem(int id) {
+    return {ItemCategory::GrowthItem, id};
+}
+
+ItemID ItemID::ConsumptionItem(int id) {
+    return {ItemCategory::ConsumptionItem, id};
+}
+
+ItemID ItemID::KeyItem(int id) {
+    return {ItemCategory::KeyItem, id};
+}
+
+ItemID ItemID::Equipment(int id) {
+    return {ItemCategory::Equipment, id};
+}
+
+ItemID ItemID::Character(int id) {
+    return {ItemCategory::Character, id};
+}
+
+ItemID ItemID::Event(int id) {
+    return {ItemCategory::Event, id};
+}
 
 void ItemID::Refine(Engine::Describer<ItemID>& type) {
     type.Field("Category", &ItemID::_caregory).aliases = {"_caregory"};

@@ -21,14 +21,16 @@ public:
     constexpr ItemID() = default;
     constexpr ItemID(ItemCategory category, int id) : _caregory(category), _id(id) {}
 
-    static constexpr ItemID Gem(GemCategory gem) { return {ItemCategory::Gem, static_cast<int>(gem)}; }
-    static constexpr ItemID Coin(CoinCategory coin) { return {ItemCategory::Coin, static_cast<int>(coin)}; }
-    static constexpr ItemID GrowthItem(int id) { return {ItemCategory::GrowthItem, id}; }
-    static constexpr ItemID ConsumptionItem(int id) { return {ItemCategory::ConsumptionItem, id}; }
-    static constexpr ItemID KeyItem(int id) { return {ItemCategory::KeyItem, id}; }
-    static constexpr ItemID Equipment(int id) { return {ItemCategory::Equipment, id}; }
-    static constexpr ItemID Character(int id) { return {ItemCategory::Character, id}; }
-    static constexpr ItemID Event(int id) { return {ItemCategory::Event, id}; }
+    /// The identities of the kinds of item. They are made in the source, which knows the categories' members, so that
+    /// a file that only holds an identity does not read them.
+    static ItemID Gem(GemCategory gem);
+    static ItemID Coin(CoinCategory coin);
+    static ItemID GrowthItem(int id);
+    static ItemID ConsumptionItem(int id);
+    static ItemID KeyItem(int id);
+    static ItemID Equipment(int id);
+    static ItemID Character(int id);
+    static ItemID Event(int id);
 
     constexpr ItemCategory Category() const { return _caregory; }
     constexpr int ID() const { return _id; }
@@ -52,12 +54,12 @@ public:
     static void Refine(Engine::Describer<ItemID>& type);
 
 private:
-    ItemCategory _caregory = ItemCategory::None;
+    ItemCategory _caregory{}; // None
     int _id = -1;
     bool _read = false;
 };
 
-inline constexpr ItemID ItemID::None{ItemCategory::None, 0};
+inline constexpr ItemID ItemID::None{ItemCategory{}, 0};
 inline constexpr ItemID ItemID::Empty{};
 
 /// An identity as the server's records carry it.

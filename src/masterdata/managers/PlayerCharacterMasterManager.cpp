@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
 

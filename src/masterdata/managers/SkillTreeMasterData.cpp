@@ -1,10 +1,13 @@
 #include "masterdata/managers/SkillTreeMasterData.h"
 
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
 
 #include <ranges>
 
 namespace Tamsel {
+
+const ItemID SkillTreeMasterData::GemID = ItemID::Gem(GemCategory::Free);
 
 std::shared_ptr<const SkillTreeMasterData>
 SkillTreeMasterData::Create(int treeId, const std::vector<SkillTreeMountNodeMaster>& mounted) {

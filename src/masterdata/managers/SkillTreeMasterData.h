@@ -10,7 +10,7 @@ public:
     using NodePtr = std::shared_ptr<const SkillTreeNodeData>;
 
     /// Paid and free gems together.
-    static constexpr ItemID GemID = ItemID::Gem(GemCategory::Free);
+    static const ItemID GemID;
 
     /// Null when the tables in use lack the tree or its mount.
     static std::shared_ptr<const SkillTreeMasterData> Create(int treeId,

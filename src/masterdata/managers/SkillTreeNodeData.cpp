@@ -1,5 +1,6 @@
 #include "masterdata/managers/SkillTreeNodeData.h"
 
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "userdata/UserData.h"
 

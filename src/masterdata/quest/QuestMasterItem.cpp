@@ -1,6 +1,8 @@
 #include "masterdata/quest/QuestMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/BattleOutcomeEnums.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/table/MasterNameAttribute.h"
 
 namespace Tamsel {

@@ -1,6 +1,7 @@
 #include "masterdata/shop/ShopMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/table/MasterNameAttribute.h"
 
 namespace Tamsel {

@@ -1,6 +1,8 @@
 #include "masterdata/skill/SkillTreeMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "framework/Orvane.h"
+#include "masterdata/enums/ResultCode.h"
 #include "platform/net/WebSocket.h"
 
 #include <set>

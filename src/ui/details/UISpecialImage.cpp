@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 
 namespace Tamsel {

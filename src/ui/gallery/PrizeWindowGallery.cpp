@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "story/introduction/flow/GachaProcess.h"
 #include "userdata/operations/Answers.h"
 

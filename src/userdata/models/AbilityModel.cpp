@@ -4,6 +4,7 @@
 #include "engine/format/Strings.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/models/RequiredRow.h"
 
 namespace Tamsel {

@@ -1,4 +1,5 @@
 #include "api/records/PartyRecords.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"

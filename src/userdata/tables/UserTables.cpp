@@ -1,5 +1,6 @@
 #include "userdata/tables/UserTables.h"
 
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeCommon.h"
 
 #include <algorithm>

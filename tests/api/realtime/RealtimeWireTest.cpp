@@ -6,6 +6,9 @@
 #include "api/realtime/Requests.h"
 #include "engine/codec/MessagePack.h"
 #include "engine/format/Strings.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ResultCode.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include "api/records/ShopRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"

@@ -1,5 +1,6 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/equipment/inventory/InventoryScene.h"
 #include "outgame/equipment/inventory/InventoryUI.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
@@ -12,7 +13,7 @@
 namespace Tamsel {
 namespace {
 
-constexpr ItemID Gems = ItemID::Gem(GemCategory::Free);
+const ItemID Gems = ItemID::Gem(GemCategory::Free);
 
 class ItemConsumptionWindowTest : public Testing::PlayerTest {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "support/PlayerTest.h"
@@ -16,7 +17,7 @@
 namespace Tamsel {
 namespace {
 
-constexpr ItemID Crystal = ItemID::GrowthItem(3001);
+const ItemID Crystal = ItemID::GrowthItem(3001);
 
 class ItemSellWindowTest : public Testing::PlayerTest {
 protected:
@@ -106,7 +107,7 @@ TEST_F(ItemSaleServerTest, PaysForWhatIsOwnedAndRefusesTheRest) {
     const auto sell = [this](const ItemID& item, int count) {
         return Post("api/item/sell", Json::Write(ItemSellRequest{{{count, item}}}));
     };
-    constexpr ItemID Gold = ItemID::Coin(CoinCategory::Gold);
+    const ItemID Gold = ItemID::Coin(CoinCategory::Gold);
     const auto before = Json::Read<UserItemDataListResponse>(Get("api/user/itemdata").text).Items;
 
     EXPECT_FALSE(sell(Crystal, countIn(before, Crystal) + 1).succeeded);

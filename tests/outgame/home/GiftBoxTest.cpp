@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "support/PlayerTest.h"
 #include "ui/paging/UIArrowPager.h"
 #include "ui/windows/RewardWindow.h"

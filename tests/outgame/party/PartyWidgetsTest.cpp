@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/map/model/QuestData.h"
 #include "outgame/party/details/QuestDetailCtrl.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"

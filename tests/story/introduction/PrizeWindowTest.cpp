@@ -1,3 +1,4 @@
+#include "masterdata/enums/ItemCategory.h"
 #include "story/introduction/flow/GachaProcess.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

@@ -5,6 +5,7 @@
 #include "framework/http/ErrorResult.h"
 #include "framework/http/RequestHeaderBuilder.h"
 #include "framework/settings/Deployment.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Socket.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace KestroFW;
 using testing::HasSubstr;
 
-constexpr ItemID Gem = ItemID::Gem(GemCategory::Free);
+const ItemID Gem = ItemID::Gem(GemCategory::Free);
 
 struct TestLedger {
     std::vector<std::string> entries;

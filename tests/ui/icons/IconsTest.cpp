@@ -3,6 +3,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "support/Masters.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr int Rowan = 10001;
 constexpr int Maren = 10002;
-constexpr ItemID Gems = ItemID::Gem(GemCategory::Free);
+const ItemID Gems = ItemID::Gem(GemCategory::Free);
 
 struct IconUser : Trackable, IItemIconRequestItem {
     explicit IconUser(Tamsel::ItemID shown) : item(shown) { ItemIconDistributor::Use(*this); }

@@ -1,5 +1,6 @@
 #include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,6 +1,7 @@
 #include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemID.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

@@ -1,6 +1,7 @@
 #include "devserver/core/Routes.h"
 #include "devserver/quests/QuestProgress.h"
 #include "devserver/state/Player.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {

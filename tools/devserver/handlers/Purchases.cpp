@@ -10,6 +10,7 @@
 #include "framework/purchase/PurchaseTickets.h"
 #include "framework/purchase/PurchaseTypes.h"
 #include "masterdata/dto/ExtraProductInfo.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "platform/store/Receipt.h"

@@ -7,6 +7,7 @@
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"

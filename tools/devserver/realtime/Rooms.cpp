@@ -5,6 +5,9 @@
 #include "api/realtime/Requests.h"
 #include "engine/codec/CodecError.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ResultCode.h"
 #include "platform/files/Files.h"
 #include "util/serialization/MsgPackSerializer.h"
 

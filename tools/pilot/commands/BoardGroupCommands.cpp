@@ -5,6 +5,7 @@
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "pilot/commands/BoardCells.h"
 
 #include <vector>

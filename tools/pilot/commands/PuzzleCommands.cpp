@@ -9,6 +9,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "engine/format/Parse.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "pilot/commands/BoardCells.h"
 
 namespace Tamsel::Pilot {

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Combat {
 

@@ -4,6 +4,7 @@
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "util/extensions/EnumFlags.h"
 
 #include <optional>
 #include <string>

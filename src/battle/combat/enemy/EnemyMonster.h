@@ -5,6 +5,7 @@
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/assets/TextAsset.h"
 #include "masterdata/enemy/EnemyRows.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/table/Rows.h"
 
 #include <memory>

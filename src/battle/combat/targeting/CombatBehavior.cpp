@@ -10,6 +10,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "util/random/RandomManager.h"
 
 #include <stdexcept>

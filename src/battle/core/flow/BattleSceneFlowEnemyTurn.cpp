@@ -19,6 +19,7 @@
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "multiplayer/battle/MultiEventManager.h"
 

@@ -27,6 +27,7 @@
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
+#include "masterdata/enums/BuffEnums.h"
 #include "multiplayer/battle/MultiEventManager.h"
 
 namespace Tamsel::Battle {

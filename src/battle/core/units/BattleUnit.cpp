@@ -2,6 +2,7 @@
 
 #include "battle/combat/util/UnitParams.h"
 #include "battle/core/score/UnitScore.h"
+#include "masterdata/enums/BuffEnums.h"
 
 namespace Tamsel::Battle {
 

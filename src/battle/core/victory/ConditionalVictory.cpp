@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/playback/AnimatorCtrl.h"

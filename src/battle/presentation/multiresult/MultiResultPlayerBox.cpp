@@ -3,6 +3,7 @@
 #include "battle/presentation/result/ResultData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/puzzle/addition/IPanelAddition.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -1,6 +1,7 @@
 #include "battle/puzzle/attachment/PanelAttachmentBase.h"
 
 #include "masterdata/battle/PanelRows.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {
 

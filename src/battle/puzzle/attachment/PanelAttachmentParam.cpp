@@ -2,6 +2,7 @@
 
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/battle/PanelRows.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -4,6 +4,7 @@
 #include "battle/puzzle/addition/IPanelAddition.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <map>
 

@@ -2,6 +2,7 @@
 
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -4,6 +4,7 @@
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/input/PointerEvent.h"
+#include "masterdata/enums/PanelEnums.h"
 
 #include <random>
 

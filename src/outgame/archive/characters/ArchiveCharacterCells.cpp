@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"

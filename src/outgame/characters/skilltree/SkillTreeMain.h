@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/arguments/ParamArguments.h"
+#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "outgame/characters/skilltree/SkillTreeUtil.h"
 #include "outgame/home/common/HomeCommon.h"

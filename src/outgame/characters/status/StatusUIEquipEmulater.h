@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/EquipmentRows.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"

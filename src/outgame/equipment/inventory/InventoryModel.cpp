@@ -1,6 +1,7 @@
 #include "outgame/equipment/inventory/InventoryModel.h"
 
 #include "app/main/GameMainManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/change/EquipmentList.h"

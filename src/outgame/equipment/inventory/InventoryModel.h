@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemID.h"
 #include "ui/lists/ReusableListAdapter.h"
 #include "ui/toggles/EquipmentSortUI.h"

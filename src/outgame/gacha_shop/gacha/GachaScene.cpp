@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "userdata/UserData.h"

@@ -2,6 +2,7 @@
 
 #include "engine/codec/Json.h"
 #include "framework/Orvane.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "platform/store/Store.h"
 #include "util/extensions/StringEx.h"
 #include "util/serialization/JsonDotNetSerializer.h"

@@ -13,6 +13,7 @@
 #include "framework/Orvane.h"
 #include "framework/purchase/PurchaseErrorExtension.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "outgame/gacha_shop/store/PurchaseItemCell.h"

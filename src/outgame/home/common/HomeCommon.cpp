@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/render/Camera.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"

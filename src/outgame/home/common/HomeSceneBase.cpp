@@ -4,6 +4,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"

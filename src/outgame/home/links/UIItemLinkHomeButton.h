@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/table/Rows.h"

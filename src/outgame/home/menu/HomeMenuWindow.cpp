@@ -11,6 +11,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeSceneBase.h"
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "outgame/home/profile/UserProfileWindow.h"

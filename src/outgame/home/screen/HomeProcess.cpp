@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/home/banner/HomeBannerWindow.h"
 #include "outgame/home/common/HomeCommon.h"

@@ -7,6 +7,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/home/banner/HomeBannerWindow.h"
 #include "outgame/home/common/HomeCommon.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "ui/icons/items/UIItemIcon.h"

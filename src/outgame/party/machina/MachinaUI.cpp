@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"

@@ -3,6 +3,7 @@
 #include "app/settings/UIUtilIconSetting.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "ui/icons/Marks.h"
 

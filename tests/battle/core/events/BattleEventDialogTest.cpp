@@ -1,5 +1,6 @@
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/WindowTest.h"
 
 namespace Tamsel::Battle {

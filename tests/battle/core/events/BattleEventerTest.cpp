@@ -1,5 +1,6 @@
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/events/BattleEventNodes.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 
 namespace Tamsel::Battle {

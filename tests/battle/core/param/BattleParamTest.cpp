@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"

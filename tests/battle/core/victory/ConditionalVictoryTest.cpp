@@ -3,6 +3,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "masterdata/enums/PanelEnums.h"
 #include "support/ContentTest.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "battle/presentation/result/ResultDropItemsModule.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "battle/presentation/result/ResultData.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/map/model/MapDefine.h"

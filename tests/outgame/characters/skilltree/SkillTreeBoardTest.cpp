@@ -1,3 +1,4 @@
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"

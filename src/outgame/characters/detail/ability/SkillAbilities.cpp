@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "sound/voices/CharacterVoiceController.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "ui/icons/Marks.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/skilltree/display/SkillTreeCells.h"
 #include "outgame/characters/skilltree/display/SkillTreeLines.h"
 

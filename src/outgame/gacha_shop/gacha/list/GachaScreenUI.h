@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "api/records/GachaRecords.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconCtrl.h"
 #include "outgame/gacha_shop/gacha/list/GachaButton.h"
 #include "ui/buttons/UIButtonCtrl.h"

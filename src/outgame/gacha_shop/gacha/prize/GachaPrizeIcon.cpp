@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "ui/factories/CommonItemIconFactory.h"
 #include "ui/icons/items/UIItemIcon.h"

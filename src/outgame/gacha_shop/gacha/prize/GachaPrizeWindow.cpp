@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "userdata/operations/Answers.h"
 

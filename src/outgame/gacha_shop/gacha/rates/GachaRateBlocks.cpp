@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::Gacha {
