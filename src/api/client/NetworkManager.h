@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/client/INetworkManager.h"
-#include "masterdata/enums/ResultCode.h"
+#include "masterdata/enums/ResultCodeFwd.h"
 
 namespace KestroFW {
 struct HttpOptions;

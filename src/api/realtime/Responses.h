@@ -2,7 +2,7 @@
 
 #include "api/realtime/Entities.h"
 #include "masterdata/enums/MultiEnums.h"
-#include "masterdata/enums/ResultCode.h"
+#include "masterdata/enums/ResultCodeFwd.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/ItemCategory.h"
-#include "masterdata/enums/ResultCode.h"
+#include "masterdata/enums/ResultCodeFwd.h"
 #include "masterdata/item/ItemID.h"
 
 #include <string>
