@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleOutcomeEnums.h"
+#include "masterdata/enums/BattleOutcomeEnumsFwd.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <vector>
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BattleOutcomeEnums.h"
+#include "masterdata/enums/BattleOutcomeEnumsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
-#include "masterdata/enums/PanelEnums.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"

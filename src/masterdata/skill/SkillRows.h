@@ -4,7 +4,7 @@
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <array>
 #include <string>

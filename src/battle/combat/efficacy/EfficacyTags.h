@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/extensions/EnumFlags.h"
 
 #include <optional>

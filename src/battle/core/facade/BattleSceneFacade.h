@@ -4,7 +4,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/settings/OtherSettings.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -6,7 +6,7 @@
 #include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 #include "sound/SoundAssets.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/flow/AccelValueCtrl.h"
 
 #include <deque>

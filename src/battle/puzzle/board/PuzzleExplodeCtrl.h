@@ -4,7 +4,7 @@
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/containers/ObjectPool.h"
 
 #include <array>

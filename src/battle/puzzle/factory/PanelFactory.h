@@ -5,7 +5,7 @@
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/PanelEnumsFwd.h"
 
 namespace Tamsel {
 class PrefabPooler;
