@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 
 #include <string>
 

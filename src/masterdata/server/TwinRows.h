@@ -5,7 +5,7 @@
 #include "masterdata/battle/BattleRows.h"
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/enums/AbilityEnums.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "masterdata/item/ItemRows.h"

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/targeting/CombatTargetModule.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 #include <memory>
 
 namespace Tamsel::Battle::Party {

@@ -4,7 +4,7 @@
 #include "api/realtime/Entities.h"
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/score/ScoreValues.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/MultiEnums.h"
 
 #include <memory>

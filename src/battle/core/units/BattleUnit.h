@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/core/score/ScoreValues.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>

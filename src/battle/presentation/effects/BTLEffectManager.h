@@ -4,7 +4,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
-#include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraits.h"
 
 #include <memory>
