@@ -2,7 +2,7 @@
 
 #include "api/client/AnswerReader.h"
 #include "engine/core/OrderedMap.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/SystemEnums.h"
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterDtos.h"
 #include "masterdata/dto/ItemDtos.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/ItemUseEnums.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/dto/ResultDtos.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/QuestEnums.h"
 
 #include <memory>

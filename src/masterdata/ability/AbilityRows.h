@@ -4,7 +4,7 @@
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 

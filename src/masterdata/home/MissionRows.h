@@ -2,7 +2,7 @@
 
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MissionEnums.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterGrowthEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 
 namespace Tamsel {
 
