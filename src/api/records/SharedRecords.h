@@ -4,7 +4,7 @@
 #include "api/records/OwnedItemRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/item/ItemID.h"
 
 #include <memory>

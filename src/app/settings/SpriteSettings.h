@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/item/ItemID.h"
 
 // Tables of pictures. A lookup takes the first entry that matches, and gives null when none does.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/battle/BattleRows.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 namespace Tamsel {
 

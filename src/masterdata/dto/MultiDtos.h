@@ -3,7 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/QuestDtos.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/item/ItemID.h"
 

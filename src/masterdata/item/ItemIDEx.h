@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/Rows.h"

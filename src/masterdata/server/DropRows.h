@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/QuestEnums.h"

@@ -6,7 +6,7 @@
 #include "masterdata/enemy/EnemyRows.h"
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/quest/QuestRows.h"

@@ -2,7 +2,7 @@
 
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/ShopEnums.h"
 

@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <array>

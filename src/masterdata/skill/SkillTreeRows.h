@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterGrowthEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 
 namespace Tamsel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "ui/models/ModelViews.h"
 
 namespace Tamsel {

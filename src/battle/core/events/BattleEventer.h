@@ -4,7 +4,7 @@
 #include "battle/core/events/FocusFrame.h"
 #include "battle/core/resources/BattleResources.h"
 #include "engine/assets/TextAsset.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/Rows.h"
 

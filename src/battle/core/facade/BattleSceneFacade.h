@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/enums/AttackEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/core/settings/OtherSettings.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <memory>

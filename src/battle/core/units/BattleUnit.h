@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/score/ScoreValues.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <memory>
 

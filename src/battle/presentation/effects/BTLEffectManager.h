@@ -5,7 +5,7 @@
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <memory>
 #include <unordered_map>

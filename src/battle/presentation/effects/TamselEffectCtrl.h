@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/animation/Curve.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "util/playback/BishamonCtrl.h"
 #include "util/playback/PlayModule.h"
 

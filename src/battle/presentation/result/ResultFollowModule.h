@@ -2,7 +2,7 @@
 
 #include "battle/presentation/result/ResultController.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 

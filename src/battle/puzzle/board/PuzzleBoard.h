@@ -5,7 +5,7 @@
 #include "battle/core/events/TapEvent.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/flow/AccelValueCtrl.h"
 

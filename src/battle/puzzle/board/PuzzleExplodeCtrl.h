@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/panel/PanelStatus.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/containers/ObjectPool.h"
 

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "app/instances/UniqueInstanceObject.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 namespace Tamsel::Battle::Puzzle {
 

@@ -4,7 +4,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 
 namespace Tamsel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <cstdint>
 

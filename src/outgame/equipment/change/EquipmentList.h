@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "ui/lists/ReusableListAdapter.h"
 #include "ui/toggles/EquipmentSortUI.h"
 #include "userdata/models/IEquipmentItem.h"

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterGrowthEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/skill/SkillTreeRows.h"
 #include "ui/buttons/UIButtonCtrl.h"
 

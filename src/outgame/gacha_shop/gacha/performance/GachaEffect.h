@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/icons/ItemIconCtrl.h"
 #include "masterdata/item/ItemID.h"
 #include "userdata/UserData.h"
