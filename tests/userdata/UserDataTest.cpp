@@ -175,6 +175,12 @@ TEST_F(UserDataTest, WhatArrivesOutsideAQuestClearReachesTheModels) {
     shared->UserEquipItem = {std::make_shared<UserEquipItem>(30, 20001)};
     Finish(Player().UpdateMultiResultResponse(shared));
     EXPECT_TRUE(PossessorEquipment::Instance().Find(30));
+    EXPECT_EQ(Player().UserLevel, 3);
+
+    // A won battle of several raises the rank that the headers show.
+    shared->UserExp = std::make_shared<MultiExpDto>(MultiExpDto{.AfterRatio = 5.4F, .BeforeRatio = 3.0F});
+    Finish(Player().UpdateMultiResultResponse(shared));
+    EXPECT_EQ(Player().UserLevel, 5);
 }
 
 TEST_F(UserDataTest, AMissionCallsBackBeforeItsCountsAndEndsWithItsWindow) {

@@ -118,6 +118,11 @@ Routine UserData::UpdateMultiResultResponse(std::shared_ptr<const UserMultiResul
     if (!response) {
         co_return;
     }
+    // The rank that a won battle raised is the header's too, as after a quest of one's own: the result's rank-up
+    // window and the headers that follow read the same level.
+    if (response->UserExp) {
+        UserLevel = static_cast<int16_t>(std::floor(response->UserExp->AfterRatio));
+    }
     _equipHaves.SetAll(response->UserEquipItem);
     _itemHaves.SetAll(response->NewItems);
     if (!response->UserEquipItem.empty()) {
