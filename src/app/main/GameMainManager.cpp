@@ -17,6 +17,7 @@
 #include "framework/media/MovieManager.h"
 #include "framework/storage/StreamingAssetsExtracter.h"
 #include "masterdata/MasterManager.h"
+#include "platform/publisher/PageWindow.h"
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
@@ -87,6 +88,9 @@ void GameMainManager::WhenCreated() {
     // A page opens outside the game, so the player is told where to look for it.
     UntilDestroyed(
         Device::UrlOpened().Add(this, [this](const std::string&) { ShowMessage(GetCommonTxt("PageOpened")); }));
+    UntilDestroyed(
+        VHA::PageWindow::OpenChanged().Add(this, [this] { _loading.SetCovered(VHA::PageWindow::AnyOpen()); }));
+    _loading.SetCovered(VHA::PageWindow::AnyOpen());
 }
 
 void GameMainManager::WhenQuitting() {

@@ -14,10 +14,15 @@ void LoadingCtrl::SetLoading(bool shown) {
     Show();
 }
 
+void LoadingCtrl::SetCovered(bool covered) {
+    _covered = covered;
+    Show();
+}
+
 void LoadingCtrl::Show() const {
     // A screen that loads may also talk to the server: one indicator says enough, and the loading one says more.
     ComponentEx::SetActiveSafe(_loading, _loadingWanted);
-    ComponentEx::SetActiveSafe(_connecting, _connectingWanted && !(_loadingWanted && _loading));
+    ComponentEx::SetActiveSafe(_connecting, _connectingWanted && !_covered && !(_loadingWanted && _loading));
     Check();
 }
 

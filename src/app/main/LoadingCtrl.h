@@ -10,6 +10,9 @@ class LoadingCtrl {
 public:
     void SetConnecting(bool shown);
     void SetLoading(bool shown);
+    /// While something above the game waits for the player's answer, such as the publisher's choice of account, the
+    /// communication indicator gives way to it: what the player waits on then is his own choice.
+    void SetCovered(bool covered);
 
     RECORD(LoadingCtrl, _base, _loading, _connecting);
 
@@ -22,6 +25,7 @@ private:
     Ref<Node> _connecting;
     bool _loadingWanted = false;
     bool _connectingWanted = false;
+    bool _covered = false;
 };
 
 } // namespace Tamsel

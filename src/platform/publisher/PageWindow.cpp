@@ -21,6 +21,9 @@ void PageWindow::Show(const Page& page) {
     Scenes::KeepAcrossLoads(window->Owner());
     _open->push_back(window);
     window->Present(page);
+    if (_open->size() == 1) {
+        OpenChanged()();
+    }
 }
 
 bool PageWindow::DismissTopmost() {
@@ -33,7 +36,9 @@ bool PageWindow::DismissTopmost() {
 }
 
 void PageWindow::WhenDestroyed() {
-    std::erase(*_open, this);
+    if (std::erase(*_open, this) > 0 && _open->empty()) {
+        OpenChanged()();
+    }
 }
 
 void PageWindow::Present(const Page& page) {

@@ -36,6 +36,11 @@ public:
     /// For the back key, which a page takes before the game. False when no page is open.
     static bool DismissTopmost();
 
+    /// Whether a page is up. While one is, the player answers the publisher rather than waiting for the game.
+    static bool AnyOpen() { return !_open->empty(); }
+    /// Told when the first page opens and when the last one is gone.
+    static Engine::Event<>& OpenChanged() { return *_openChanged; }
+
 private:
     void WhenDestroyed() override;
 
@@ -45,6 +50,7 @@ private:
     Engine::Routine Leave(Engine::Action<> chosen);
 
     static inline Engine::PerRun<std::vector<Engine::Ref<PageWindow>>> _open;
+    static inline Engine::PerRun<Engine::Event<>> _openChanged;
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Text> _title;
