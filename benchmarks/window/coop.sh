@@ -73,12 +73,13 @@ partner_script | "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" - --ga
     --deployment "$out/data/server/deployment.json" --data "$out/partner-data" --seed 1 --shots "$out/partner" \
     >"$out/partner/log.txt" 2>&1 &
 partner=$!
-# The window's player links across the board's middle now and then while the battle lasts, as a player who watches
-# the partner's hits and tries his own links would.
-strokes=("200 700 300 760" "450 640 360 700" "300 900 390 960" "500 860 410 800" "160 820 250 880")
+# The window's player taps the panels of his board's middle in turn while the battle lasts, each tap linking the group
+# of the panel under it, as fast as a player who wants his own party's attack in before the golem falls; the taps that
+# come while the board is still chaining are passed over, as they are for a finger.
+taps=("240 700" "460 640" "330 900" "520 860" "180 820" "400 760" "280 580" "560 980")
 joined=0
 battle=$out/$(printf %02d $((n - 1)))-battle.png
-for ((i = 0; i < 300; i++)); do
+for ((i = 0; i < 900; i++)); do
     if ((!joined)) && [[ -f $out/partner/joined.png ]]; then
         stamp "partner joined"
         shot partner-joined
@@ -86,10 +87,10 @@ for ((i = 0; i < 300; i++)); do
         joined=1
     fi
     [[ -f $out/partner/result.png ]] || ! kill -0 "$partner" 2>/dev/null && break
-    read -r x y x2 y2 <<<"${strokes[i % ${#strokes[@]}]}"
-    drag "$window" "$x" "$y" "$x2" "$y2"
-    sleep 1
-    ((i % 10 != 5)) || shot fight
+    read -r x y <<<"${taps[i % ${#taps[@]}]}"
+    click "$window" "$x" "$y"
+    sleep 0.3
+    ((i % 30 != 15)) || shot fight
 done
 wait "$partner"
 partner_status=$?
