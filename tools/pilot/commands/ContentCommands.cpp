@@ -20,7 +20,15 @@ public:
     Edition() {
         // The programs lie in build/PRESET/bin; the pack is build/content, and its sources are beside build.
         const fs::path packed = Resources::DefaultFolder();
-        fs::copy(packed.parent_path().parent_path() / "content", Sources(), fs::copy_options::recursive);
+        const fs::path content = packed.parent_path().parent_path() / "content";
+        fs::copy(content, Sources(), fs::copy_options::recursive);
+        // The packer knows a source by its time and size. The copies keep their originals' times, so that the pack
+        // copied beside them still holds for every file but those that a version changes, and only those are packed.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
+            if (entry.is_regular_file()) {
+                fs::last_write_time(Sources() / fs::relative(entry.path(), content), entry.last_write_time());
+            }
+        }
         fs::copy(packed, Packed(), fs::copy_options::recursive);
     }
 
