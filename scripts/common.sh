@@ -27,14 +27,14 @@ install_packages() {
         fail "Could not install: ${missing[*]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; with build_nice set, the compilers run at that niceness.
 build() {
     local preset=$1
     shift
     say "Building ($preset)"
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null ||
         fail "CMake could not configure the $preset build."
-    ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "The $preset build failed; the compiler's messages are above."
+    ${build_nice:+nice -n "$build_nice"} ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2 || fail "The $preset build failed; the compiler's messages are above."
 }
 
 # pack PRESET [OPTION...]: turns content/ into build/content.
@@ -42,4 +42,73 @@ pack() {
     say "Packing the content"
     "$root/build/$1/bin/tamsel-pack" "$root/content" "$root/build/content" "${@:2}" ||
         fail "The content was refused; the packer's messages are above."
+}
+
+# Parts of ./check that go on at once share slots: open_slots N opens N of them, and with_slot COMMAND... runs the
+# command once one is free, and frees it after; slot_since is then the moment it began, in $SECONDS. Without open
+# slots the command runs at once.
+open_slots() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    exec {slots_fd}<>"$fifo"
+    rm "$fifo"
+    printf 'x%.0s' $(seq "$1") >&"$slots_fd"
+    export slots_fd
+}
+
+with_slot() {
+    slot_since=$SECONDS
+    [[ -n ${slots_fd:-} ]] || {
+        "$@"
+        return
+    }
+    local slot status=0
+    read -r -n 1 -u "$slots_fd" slot
+    slot_since=$SECONDS
+    "$@" || status=$?
+    printf x >&"$slots_fd"
+    return "$status"
+}
+export -f with_slot
+
+# start_part NAME COMMAND...: runs the command in the background, in a process group of its own, with its output kept
+# in build/parts/NAME.txt. end_parts waits for the parts started, shows each one's output as it ends, and fails naming
+# those that failed; a part still running when ./check ends is stopped.
+part_pids=() part_names=()
+
+start_part() {
+    local name=$1
+    shift
+    mkdir -p "$root/build/parts"
+    set -m
+    ("$@") </dev/null >"$root/build/parts/$name.txt" 2>&1 &
+    set +m
+    part_pids+=($!) part_names+=("$name")
+    trap stop_parts EXIT
+}
+
+end_parts() {
+    local ended index status failed=() pids names
+    while ((${#part_pids[@]})); do
+        if wait -n -p ended "${part_pids[@]}"; then status=0; else status=$?; fi
+        pids=() names=()
+        for index in "${!part_pids[@]}"; do
+            if [[ ${part_pids[index]} == "$ended" ]]; then
+                cat "$root/build/parts/${part_names[index]}.txt"
+                ((status == 0)) || failed+=("${part_names[index]}")
+            else
+                pids+=("${part_pids[index]}") names+=("${part_names[index]}")
+            fi
+        done
+        part_pids=("${pids[@]}") part_names=("${names[@]}")
+    done
+    ((${#failed[@]} == 0)) || fail "Parts that failed: ${failed[*]}; their output is above."
+}
+
+stop_parts() {
+    local pid
+    for pid in "${part_pids[@]}"; do
+        kill -- "-$pid" 2>/dev/null || true
+    done
 }

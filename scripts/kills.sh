@@ -255,7 +255,7 @@ soak_kills() {
     export root soak_preset soak_folder kill_kind
     local whole=kill-0
     [[ $kill_kind == quest ]] || whole=kill-$kill_kind-0
-    kill_one whole 0 || fail "The play does not pass whole."
+    with_slot kill_one whole 0 || fail "The play does not pass whole."
     [[ -s $soak_folder/$whole/done ]] || fail "The whole play's $kill_kind was recorded only as it ended."
     # The moments are the same shares of the whole play's time at every run: two in three of them over all of it, and
     # every third one after the server has recorded the deed, over the time that the whole play went on from there.
@@ -263,6 +263,6 @@ soak_kills() {
         'BEGIN { srand(1) }
          $1 % 3 == 0 { printf "done+%.2f %d\n", rand() * (seconds - done), $1; next }
          { printf "%.2f %d\n", 0.2 + rand() * seconds, $1 }' |
-        xargs -n 2 -P "$jobs" bash -c 'kill_one "$@"' - ||
+        xargs -n 2 -P "$jobs" bash -c 'with_slot kill_one "$@"' - ||
         fail "A killed start did not come back as the same player with its $kill_kind done once or not at all."
 }

@@ -25,15 +25,16 @@ wait scene Home
 END
 }
 
-# soak_run NAME SEED: plays the script on standard input; prints one line, and fails when the run does.
+# soak_run NAME SEED: plays the script on standard input, in a slot of ./check's (with_slot); prints one line, and
+# fails when the run does.
 soak_run() {
-    local folder=$soak_folder/$1 start=$SECONDS
+    local folder=$soak_folder/$1
     rm -rf "$folder"
     mkdir -p "$folder"
     cat >"$folder/script.journey"
-    if timeout 1800 "$root/build/$soak_preset/bin/tamsel-pilot" "$folder/script.journey" --seed "$2" \
+    if with_slot timeout 1800 "$root/build/$soak_preset/bin/tamsel-pilot" "$folder/script.journey" --seed "$2" \
         --shots "$folder" >"$folder/log.txt" 2>&1; then
-        echo "$1: passed in $((SECONDS - start)) s"
+        echo "$1: passed in $((SECONDS - slot_since)) s"
     else
         printf '%s\n%s\n' "$(grep -vE '^(    #|$|Indirect leak)' "$folder/log.txt" | tail -n 30)" "$1: FAILED; see $folder"
         return 1
@@ -393,7 +394,7 @@ soak_realtime() {
     say "Realtime: $1 rooms of $2 players for $3 s, one of each room vanishing"
     local folder=$soak_folder/realtime
     rm -rf "$folder" && mkdir -p "$folder"
-    if timeout 900 "$root/build/$soak_preset/bin/tamsel-devserver" --data "$folder/server" --content "$root/build/content" \
+    if with_slot timeout 900 "$root/build/$soak_preset/bin/tamsel-devserver" --data "$folder/server" --content "$root/build/content" \
         --load "$1" "$2" "$3" --vanish 1 >"$folder/log.txt" 2>&1; then
         tail -n 1 "$folder/log.txt"
     else
