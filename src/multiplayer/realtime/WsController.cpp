@@ -8,7 +8,9 @@
 #include "masterdata/enums/ResultCode.h"
 #include "platform/net/WebSocket.h"
 
+#include <condition_variable>
 #include <set>
+#include <thread>
 
 namespace Tamsel::Multi {
 namespace {
@@ -127,6 +129,43 @@ struct WsController::Link {
     /// Posted to the main thread when a reconnection attempt fails; it does nothing once the controller is gone.
     Action<> attemptFailed;
 
+    /// The socket-level ping goes by the clock on the wall, on a thread of its own: at once, and then every few
+    /// seconds while the live socket is open, however slowly the frames come, so that the socket's liveness check,
+    /// which also counts on the wall, holds for as long as the server answers. The pong is not waited for.
+    std::jthread pinger;
+
+    void StartPinging(std::chrono::milliseconds interval) {
+        if (pinger.joinable()) {
+            return;
+        }
+        pinger = std::jthread([this, interval](const std::stop_token& stop) {
+            std::mutex idle;
+            std::condition_variable_any wake;
+            std::unique_lock lock(idle);
+            while (!stop.stop_requested()) {
+                PingLiveSocket();
+                wake.wait_for(lock, stop, interval, [] { return false; });
+            }
+        });
+    }
+
+    void StopPinging() {
+        pinger.request_stop();
+        if (pinger.joinable()) {
+            pinger.join();
+        }
+    }
+
+    void PingLiveSocket() {
+        if (status.State() != WsState::Connected) {
+            return;
+        }
+        const std::scoped_lock guard(socketsLock);
+        if (_webSocket) {
+            _webSocket->Ping();
+        }
+    }
+
     /// Each frame of the batch, whole, behind those that came before; nothing else happens on the socket's thread.
     void OnMessage(std::vector<std::string> batch) {
         const std::scoped_lock guard(_messageLockObj);
@@ -217,6 +256,7 @@ struct WsController::Link {
 WsController::WsController() : _link(std::make_shared<Link>()) {}
 
 WsController::~WsController() {
+    _link->StopPinging();
     // Sockets end before anything their threads might still reach.
     Disconnect();
     ReleaseRetiredSockets();
@@ -285,8 +325,7 @@ void WsController::Connect(Identification identification, ConnectType type) {
     _reconnecter = std::make_unique<WsReconnecter>(Bind(this, [this] { Reconnect(ConnectType::Reconnect); }),
                                                    [link = _link] { link->status.Update(WsState::ReconnectTimeout); });
     _reconnecter->Delay = [this](float seconds, std::function<void()> then) { _delay(seconds, std::move(then)); };
-    _isPinging = true;
-    _socketPingSpan = 0;
+    RunBackgroundWorker();
     _pingSpan = _pinSendSpanSec;
     KeepWorkHeld();
 }
@@ -297,11 +336,9 @@ void WsController::SetReconnectHandler(std::function<void()> reconnect) {
     _reconnecter->Delay = [this](float seconds, std::function<void()> then) { _delay(seconds, std::move(then)); };
 }
 
-// The socket-level ping: at once, and then every few seconds for as long as the controller lives; each frame's step
-// sends it while the connection is open.
+// The socket-level ping: at once, and then every few seconds by the clock for as long as the controller lives.
 void WsController::RunBackgroundWorker() {
-    _isPinging = true;
-    _socketPingSpan = 0;
+    _link->StartPinging(std::chrono::milliseconds(static_cast<int>(_pinSendSpanSec * 1000)));
 }
 
 std::unique_ptr<Platform::WebSocketClient> WsController::OpenSocket(ConnectType type, bool isAttempt, uint64_t id) {
@@ -531,18 +568,6 @@ void WsController::CountDownPings(WsState state) {
         if (_pingSpan <= 0) {
             SendPing();
             _pingSpan = _pinSendSpanSec;
-        }
-    }
-    if (_isPinging) {
-        _socketPingSpan -= Time::UnscaledDelta();
-        if (_socketPingSpan <= 0) {
-            _socketPingSpan = _pinSendSpanSec;
-            if (state == WsState::Connected) {
-                const std::scoped_lock guard(_link->socketsLock);
-                if (_link->_webSocket) {
-                    _link->_webSocket->Ping();
-                }
-            }
         }
     }
 }

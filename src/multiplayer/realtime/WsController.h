@@ -199,7 +199,7 @@ private:
     void SendFrame(RequestMessageInvocation frame, const std::string& requestId, bool IsRetry);
     bool Send(const std::string& bytes);
     void SendPing();
-    /// The application ping's countdown and the socket's own ping, each every few seconds while connected.
+    /// The application ping's countdown, every few seconds of the frames' time while connected.
     void CountDownPings(WsState state);
     /// What the connection's state asks of this frame; false when it has given the connection up, which ends the
     /// frame's work.
@@ -238,11 +238,9 @@ private:
     std::optional<BackgroundWork> _awaiting;
     float _pinSendSpanSec = 4;
     float _pingSpan = 0;
-    float _socketPingSpan = 0;
 
     /// Unscaled seconds of an open connection since the last acknowledgement, while one is awaited.
     float _awaitedFor = 0;
-    bool _isPinging = false;
 };
 
 } // namespace Tamsel::Multi

@@ -130,6 +130,18 @@ TEST_F(WsControllerTest, TheServerGreetsASignedConnectionAndAcknowledgesItsReque
     EXPECT_TRUE(_errors.empty());
 }
 
+// The socket's liveness check counts on the wall, and so do the socket's pings: a game whose frames stall or crawl,
+// as on a loading screen, keeps a connection whose server still answers.
+TEST_F(WsControllerTest, ASilentServerThatAnswersPingsKeepsTheConnectionWhileNoFrameRuns) {
+    Open();
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(static_cast<int>(WsController::LivenessSeconds * 1000) + 800));
+    Step();
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    EXPECT_EQ(_disconnections, 0);
+    EXPECT_TRUE(_errors.empty());
+}
+
 TEST_F(WsControllerTest, AKeptRequestMadeBeforeTheConnectionOpensGoesOutByTheTenSecondRule) {
     _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
     _channel->Send(NetWorkCommandId::Create, Quarry("1_" + NewGuid()), true);
