@@ -3,6 +3,7 @@
 #include "api/records/PartyRecords.h"
 #include "api/records/QuestRecords.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/UserData.h"

@@ -1,6 +1,7 @@
 #include "api/records/FollowRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/records/OwnedRecords.h"

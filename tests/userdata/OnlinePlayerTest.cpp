@@ -1,5 +1,6 @@
 #include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"

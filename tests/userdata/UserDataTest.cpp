@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/files/Files.h"
 #include "support/PlayerTest.h"

@@ -15,6 +15,7 @@
 #include "engine/codec/Json.h"
 #include "engine/format/Format.h"
 #include "masterdata/EndPoint.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "platform/net/Url.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterLocks.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <string>
 #include <vector>

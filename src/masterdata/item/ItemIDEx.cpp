@@ -3,6 +3,7 @@
 #include "app/main/MainTexts.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "multiplayer/lobby/MultiListScene.h"
 #include "multiplayer/lobby/MultiListUI.h"

@@ -3,6 +3,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/home/VoiceMasterItem.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"

@@ -5,6 +5,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/RequiredRow.h"
 
@@ -36,6 +37,10 @@ IStance::IStance(int characterId, int stanceId) {
     for (const Row<StanceStatusMaster>& level : levels) {
         _maxLimitBreakCount = std::max(_maxLimitBreakCount, _statuses.emplace_back(level).LimitBreak);
     }
+}
+
+std::string IStance::GetName() const {
+    return EnumToString(SubRole());
 }
 
 bool IStance::IsSet() const {

@@ -43,7 +43,7 @@ public:
     int StanceId() const { return _master->StanceId; }
     int AbilityId() const { return _master->AbilityId; }
     CharacterRole SubRole() const { return _master->SubRole; }
-    std::string GetName() const { return EnumToString(SubRole()); }
+    std::string GetName() const;
     const std::vector<StanceStatusModel>& Statuses() const { return _statuses; }
 
     bool IsUnlock() const { return Entity() != nullptr; }

@@ -1,3 +1,4 @@
+#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 

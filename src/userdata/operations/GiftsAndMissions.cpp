@@ -1,4 +1,5 @@
 #include "api/records/MissionRecords.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"

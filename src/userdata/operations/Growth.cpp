@@ -1,4 +1,5 @@
 #include "api/records/CharacterRecords.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"

@@ -1,5 +1,6 @@
 #include "api/records/UserRecords.h"
 #include "masterdata/EndPoint.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 

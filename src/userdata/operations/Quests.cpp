@@ -1,5 +1,6 @@
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "story/tutorial/TutorialManager.h"

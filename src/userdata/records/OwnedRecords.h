@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/item/ItemID.h"
 
 namespace Tamsel {

@@ -6,6 +6,7 @@
 #include "api/records/ShopRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiContinueWindow.h"

@@ -1,4 +1,5 @@
 #include "masterdata/battle/TotalCombat.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/home/HomeRows.h"
 #include "outgame/characters/detail/ability/SkillAbilities.h"

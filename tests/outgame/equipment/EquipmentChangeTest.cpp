@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/equipment/change/EquipScene.h"
 #include "outgame/equipment/change/EquipmentDetailModels.h"
 #include "outgame/equipment/change/EquipmentList.h"

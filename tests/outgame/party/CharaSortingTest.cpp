@@ -1,4 +1,5 @@
 #include "outgame/party/sort/CharaSorting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/models/PossessorCharacter.h"

@@ -1,5 +1,6 @@
 #include "api/records/PartyRecords.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/party/editor/AutoOrganize.h"
 #include "outgame/party/editor/CharacterSelector.h"
 #include "outgame/party/editor/PartyModels.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "story/introduction/characters/CharacterModel.h"
 #include "story/introduction/commands/CameraCommands.h"
 #include "story/introduction/commands/FlowCommands.h"

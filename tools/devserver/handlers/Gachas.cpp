@@ -10,6 +10,7 @@
 #include "devserver/state/TutorialProgress.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"

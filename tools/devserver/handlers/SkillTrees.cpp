@@ -8,6 +8,7 @@
 #include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/skill/SkillTreeMasterItem.h"

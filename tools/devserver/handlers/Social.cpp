@@ -8,6 +8,7 @@
 #include "devserver/state/Player.h"
 #include "engine/format/Utf.h"
 #include "masterdata/EndPoint.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"

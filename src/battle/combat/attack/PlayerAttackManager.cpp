@@ -15,6 +15,7 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/playback/PlayModule.h"
 

@@ -8,6 +8,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 
 #include <fmt/core.h>
@@ -82,6 +83,10 @@ void EnemyMonster::SetForm(std::shared_ptr<const ExEnemyMaster> form) {
                                             "monster row",
                                             Master->MonsterId, Master->EnemyId));
     }
+}
+
+Tamsel::Element EnemyMonster::Element() const {
+    return Master ? Master->Element : Tamsel::Element::None;
 }
 
 std::shared_ptr<UnitScore> EnemyMonster::Score() const {

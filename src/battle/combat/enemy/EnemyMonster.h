@@ -5,7 +5,6 @@
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/assets/TextAsset.h"
 #include "masterdata/enemy/EnemyRows.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/table/Rows.h"
 
 #include <memory>
@@ -55,7 +54,7 @@ public:
     Row<RefMonsterMaster> Monster;
 
     bool IsPlayerSide() const override { return false; }
-    Tamsel::Element Element() const override { return Master ? Master->Element : Tamsel::Element::None; }
+    Tamsel::Element Element() const override;
     std::shared_ptr<UnitScore> Score() const override;
     int BasicMHp() const override { return Master ? Master->Hp : 0; }
     int BasicAtk() const override { return Master ? Master->Attack : 0; }

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/combat/AttackAddition.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <memory>
 
@@ -14,9 +14,12 @@ class UnitParams;
 /// sets the outcome flags in place, so whoever applies one attack to several targets gives each its own copy.
 class BattleAttackInfo {
 public:
+    /// A red attack of no damage.
+    BattleAttackInfo();
+
     /// The attacker's parameters; null for damage without an attacker (board damage, poison).
     std::shared_ptr<UnitParams> Owner;
-    Tamsel::Element Element = Tamsel::Element::Red;
+    Tamsel::Element Element;
     int Damage = 0;
     AttackAddition Addition = AttackAddition::None;
     bool CREnable = true;

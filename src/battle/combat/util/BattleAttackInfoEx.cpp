@@ -2,6 +2,7 @@
 
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "masterdata/ability/AbilityRows.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/SkillRows.h"
 
 namespace Tamsel::Battle::Combat {

@@ -7,6 +7,7 @@
 #include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/render/PictureDecoding.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
 #include <algorithm>

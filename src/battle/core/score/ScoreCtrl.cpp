@@ -5,12 +5,15 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/settings/BattleSetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <cmath>
 
 namespace Tamsel::Battle {
 
 using Combat::BattleAttackInfo;
+
+HitTarget::HitTarget() : Element(Tamsel::Element::None) {}
 
 HitRules HitRules::Current() {
     const Ref<BattleSetting> setting = BattleSetting::Instance();

@@ -22,8 +22,13 @@ namespace Tamsel::Battle {
 
 /// What hit resolution needs of a target beyond its score.
 struct HitTarget {
+    /// No score, of no element, no defence.
+    HitTarget();
+    HitTarget(UnitScore* score, Tamsel::Element element, int totalDef)
+        : Score(score), Element(element), TotalDEF(totalDef) {}
+
     UnitScore* Score = nullptr;
-    Tamsel::Element Element = Tamsel::Element::None;
+    Tamsel::Element Element;
     int TotalDEF = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <cstring>
 
@@ -98,6 +99,9 @@ namespace Tamsel::Setting {
 DESCRIBE(ElementSetting) {
     OPTIONAL_FIELDS(_congenericAtkRatio, _congenericEffect, _weekDamageRatio, _strongDamageRatio, _weakSet);
 }
+
+ElementSetting::ElementJointSetting::ElementJointSetting()
+    : _element(Tamsel::Element::None), _weak(Tamsel::Element::None) {}
 
 void ElementSetting::Ready() const {
     if (_weaks) {

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/core/resources/BattleResources.h"
 #include "engine/assets/TextAsset.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 
 #include <map>
 #include <memory>
@@ -130,8 +130,12 @@ class ElementSetting final : public Asset {
 
 public:
     struct ElementJointSetting {
-        Tamsel::Element _element = Tamsel::Element::None;
-        Tamsel::Element _weak = Tamsel::Element::None;
+        /// Of no element, weak to none.
+        ElementJointSetting();
+        ElementJointSetting(Tamsel::Element element, Tamsel::Element weak) : _element(element), _weak(weak) {}
+
+        Tamsel::Element _element;
+        Tamsel::Element _weak;
 
         Tamsel::Element Element() const { return _element; }
         Tamsel::Element Weak() const { return _weak; }

@@ -16,6 +16,7 @@
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
 #include "battle/presentation/hud/BuffTextEffect.h"
 #include "engine/core/Random.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "ui/counters/UILabelsLadder.h"
 #include "util/extensions/ComponentEx.h"

@@ -8,6 +8,7 @@
 #include "battle/presentation/util/BattleUtil.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/playback/PlayModule.h"
 #include "util/playback/PlayModuleCtrlUtil.h"
 

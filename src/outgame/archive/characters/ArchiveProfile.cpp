@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/archive/ArchiveLists.h"
 #include "outgame/archive/characters/ArchiveCharacterCells.h"

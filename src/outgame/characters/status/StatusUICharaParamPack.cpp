@@ -4,6 +4,7 @@
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "userdata/UserData.h"
 
@@ -20,6 +21,10 @@ StatusUIStanceParamPack::StatusUIStanceParamPack(int characterId, std::shared_pt
 
 bool StatusUIStanceParamPack::IsSet() const {
     return _data->IsSet;
+}
+
+CharacterRole StatusUIStanceParamPack::SubRole() const {
+    return _master ? _master->SubRole : CharacterRole::None;
 }
 
 int StatusUIStanceParamPack::CurrentLevel() const {
@@ -69,6 +74,18 @@ void StatusUICharaParamPack::BindEquipment() {
 void StatusUICharaParamPack::Reload(bool naked) {
     const std::shared_ptr<UserData> player = UserData::Current();
     Set(player ? player->HasCharacters()[ID()] : nullptr, naked);
+}
+
+Rarity StatusUICharaParamPack::Rar() const {
+    return UserInfo ? UserInfo->Rarity : Rarity::R;
+}
+
+Tamsel::Element StatusUICharaParamPack::Element() const {
+    return PcMaster ? PcMaster->Element : Tamsel::Element::None;
+}
+
+CharacterRole StatusUICharaParamPack::Role() const {
+    return PcMaster ? PcMaster->MainRole : CharacterRole::None;
 }
 
 int StatusUICharaParamPack::Proficiency() const {

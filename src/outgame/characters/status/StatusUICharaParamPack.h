@@ -15,7 +15,7 @@ public:
 
     bool IsSet() const;
     int CurrentLevel() const;
-    CharacterRole SubRole() const { return _master ? _master->SubRole : CharacterRole::None; }
+    CharacterRole SubRole() const;
 
 private:
     Row<StanceMaster> _master;
@@ -44,10 +44,10 @@ public:
     int ID() const override { return PcMaster ? PcMaster->Id : NoID; }
     int CharacterId() const override { return ID(); }
     int64_t HaveID() const override { return UserInfo ? UserInfo->UniqueID : 0; }
-    Rarity Rar() const override { return UserInfo ? UserInfo->Rarity : Rarity::R; }
+    Rarity Rar() const override;
     std::string Name() const override { return PcMaster ? PcMaster->FullName : NoName; }
-    Tamsel::Element Element() const override { return PcMaster ? PcMaster->Element : Tamsel::Element::None; }
-    CharacterRole Role() const override { return PcMaster ? PcMaster->MainRole : CharacterRole::None; }
+    Tamsel::Element Element() const override;
+    CharacterRole Role() const override;
     int LimitBreak() const override { return UserInfo ? UserInfo->LimitBreak : 0; }
     int Proficiency() const override;
     int SkillId() const override;

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "userdata/UserData.h"
@@ -19,6 +20,18 @@ void StatusUIEquipParamPack::Set(std::shared_ptr<UserEquipItem> equip) {
     const ItemMasterManager& items = MasterDataManager::Instance().ItemMaster();
     ItemMaster = UserInfo ? items[ItemID::Equipment(UserInfo->EquipID)] : nullptr;
     EquipMaster = UserInfo ? ItemMasterManager::GetEquipItem(UserInfo->EquipID) : nullptr;
+}
+
+Rarity StatusUIEquipParamPack::Rar() const {
+    return EquipMaster ? EquipMaster->Rar : Rarity::R;
+}
+
+Tamsel::Element StatusUIEquipParamPack::Element() const {
+    return Tamsel::Element::None;
+}
+
+CharacterRole StatusUIEquipParamPack::Role() const {
+    return EquipMaster ? EquipMaster->Role : CharacterRole::None;
 }
 
 void StatusUIEquipParamPack::Reload() {

@@ -24,10 +24,10 @@ public:
     int ID() const override { return EquipMaster ? EquipMaster->EquipItemId : NoID; }
     int64_t HaveID() const override { return UserInfo ? UserInfo->UniqueID : 0; }
     Tamsel::ItemID ItemID() const { return Tamsel::ItemID::Equipment(ItemMaster ? ItemMaster->ItemId : NoID); }
-    Rarity Rar() const override { return EquipMaster ? EquipMaster->Rar : Rarity::R; }
+    Rarity Rar() const override;
     std::string Name() const override { return ItemMaster ? ItemMaster->Name : NoName; }
-    Tamsel::Element Element() const override { return Tamsel::Element::None; }
-    CharacterRole Role() const override { return EquipMaster ? EquipMaster->Role : CharacterRole::None; }
+    Tamsel::Element Element() const override;
+    CharacterRole Role() const override;
     int LimitBreak() const override { return UserInfo ? UserInfo->LimitBreak : 0; }
     int Proficiency() const override { return 0; }
 

@@ -1,6 +1,7 @@
 #include "outgame/gacha_shop/gacha/GachaScene.h"
 
 #include "app/main/GameMainManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"

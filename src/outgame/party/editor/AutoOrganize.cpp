@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/party/editor/PartyModels.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"

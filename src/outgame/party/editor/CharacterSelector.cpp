@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "sound/SeManager.h"
 #include "ui/carousel/ItemSelector.h"

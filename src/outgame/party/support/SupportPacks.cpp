@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"
@@ -21,6 +22,14 @@ template <class Record> Rarity SupportParamPackBase<Record>::Rar() const {
         }
     }
     return UserInfo ? UserInfo->Rarity : Rarity::R;
+}
+
+template <class Record> Tamsel::Element SupportParamPackBase<Record>::Element() const {
+    return PcMaster ? PcMaster->Element : Tamsel::Element::None;
+}
+
+template <class Record> CharacterRole SupportParamPackBase<Record>::Role() const {
+    return PcMaster ? PcMaster->MainRole : CharacterRole::None;
 }
 
 template <class Record> void SupportParamPackBase<Record>::DoAbilityID(const AbilityVisitor& func) const {

@@ -32,8 +32,8 @@ public:
     int CRD() const override { return UserInfo ? UserInfo->CriticalScale : 0; }
     int Tap() const override { return UserInfo ? UserInfo->TapCount : 0; }
     int EquipSlot() const override { return 1; }
-    Tamsel::Element Element() const override { return PcMaster ? PcMaster->Element : Tamsel::Element::None; }
-    CharacterRole Role() const override { return PcMaster ? PcMaster->MainRole : CharacterRole::None; }
+    Tamsel::Element Element() const override;
+    CharacterRole Role() const override;
     int LimitBreak() const override { return 0; }
     int Proficiency() const override { return 0; }
     uint8_t DressId() const override { return UserInfo ? UserInfo->DressId : 0; }

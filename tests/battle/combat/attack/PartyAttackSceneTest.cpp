@@ -12,6 +12,7 @@
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "engine/scene/Scenes.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 

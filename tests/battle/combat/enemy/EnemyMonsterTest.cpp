@@ -4,6 +4,7 @@
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Template.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <fmt/format.h>
 

@@ -2,6 +2,7 @@
 #include "battle/combat/util/BattleAttackInfoEx.h"
 #include "battle/combat/util/UnitParams.h"
 #include "masterdata/ability/AbilityRows.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/SkillRows.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"

@@ -1,6 +1,7 @@
 #include "battle/core/settings/CombatSetting.h"
 
 #include "battle/core/manager/BattleManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>

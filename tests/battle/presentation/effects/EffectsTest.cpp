@@ -9,6 +9,7 @@
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/BuffTextEffect.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"

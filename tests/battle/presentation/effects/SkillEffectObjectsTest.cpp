@@ -2,6 +2,7 @@
 #include "battle/combat/skill/SkillEffect.h"
 #include "battle/core/units/BattleUnit.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/ContentTest.h"
 
 #include <gtest/gtest.h>

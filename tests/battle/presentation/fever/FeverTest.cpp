@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"

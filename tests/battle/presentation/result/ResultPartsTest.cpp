@@ -7,6 +7,7 @@
 #include "battle/presentation/result/ResultPartyModule.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/party/machina/GroupMachinaUINode.h"

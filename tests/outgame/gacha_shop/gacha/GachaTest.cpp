@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/dto/UserDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/gacha_shop/gacha/GachaScene.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"

@@ -4,6 +4,7 @@
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopListContents.h"

@@ -5,6 +5,7 @@
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"
@@ -243,6 +244,10 @@ const Row<PlayerCharacterMaster>& MasterCharacterDetailModel::Master() const {
         }
     }
     return _master;
+}
+
+CharacterRole MasterCharacterDetailModel::SubRole() const {
+    return CharacterRole::None;
 }
 
 std::shared_ptr<SkillModel> MasterCharacterDetailModel::Skill() const {

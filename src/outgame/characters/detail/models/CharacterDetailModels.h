@@ -178,7 +178,7 @@ public:
     Tamsel::Rarity Rarity() const override { return Master()->Rarity; }
     Tamsel::Element Element() const override { return Master()->Element; }
     CharacterRole MainRole() const override { return Master()->MainRole; }
-    CharacterRole SubRole() const override { return CharacterRole::None; }
+    CharacterRole SubRole() const override;
     int Level() const override { return 1; }
     int MaxLevel() const override { return _maxLevel; }
     bool IsEquipped() const override { return false; }
