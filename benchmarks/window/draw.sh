@@ -10,6 +10,7 @@ out=${1:-$root/build/window-draw}
 size=${SIZE:-540x960}
 source "$root/scripts/common.sh"
 source "$root/scripts/window.sh"
+source "$root/benchmarks/window/sampling.sh"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -102,6 +103,7 @@ close_window
 say "Drawing ten in a $size window"
 open_window "$out/log.txt"
 stamp "window"
+sample_memory
 # With PROFILE=1 the client's processor time is sampled into perf.data; the steps' times are perf's clock too.
 if [[ ${PROFILE:-} == 1 ]]; then
     perf record -F 499 -g -k CLOCK_MONOTONIC -p "$client" -o "$out/perf.data" >"$out/perf.txt" 2>&1 &
@@ -136,6 +138,7 @@ shot prizes
 stamp "draw ends"
 [[ -n ${profiler:-} ]] && kill -INT "$profiler" && wait "$profiler"
 close_window
+kill "$sampler" 2>/dev/null
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 

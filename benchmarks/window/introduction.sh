@@ -11,6 +11,7 @@ out=${1:-$root/build/window-introduction}
 size=${SIZE:-540x960}
 source "$root/scripts/common.sh"
 source "$root/scripts/window.sh"
+source "$root/benchmarks/window/sampling.sh"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -39,6 +40,7 @@ for ((i = 0; i < 600; i++)); do
 done
 client=$(xdotool getwindowpid "$window")
 stamp "window"
+sample_memory
 
 n=0
 shot() {
@@ -95,7 +97,7 @@ shot "laboratory"
 stamp "laboratory ends"
 kill "$client" 2>/dev/null
 wait "$play"
-kill "$xvfb" 2>/dev/null
+kill "$sampler" "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 
 python3 - "$out" "$root/benchmarks/window" >"$out/summary.txt" <<'PYTHON'

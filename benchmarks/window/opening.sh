@@ -14,6 +14,7 @@ source "$root/benchmarks/window/run.sh"
 run_server introduction off login-rewards off
 open_window "$out/log.txt"
 stamp "window"
+sample_memory
 
 say "Playing the opening demo in a $size window"
 sign_in_as_guest
@@ -34,6 +35,7 @@ sleep 4
 stamp "demo ends"
 step 375 1124 3 home
 run_end
+kill "$sampler" 2>/dev/null
 
 summarise <<'PYTHON'
 

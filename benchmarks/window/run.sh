@@ -3,6 +3,7 @@
 # out and size, then sources this.
 source "$root/scripts/common.sh"
 source "$root/scripts/window.sh"
+source "$root/benchmarks/window/sampling.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -70,17 +71,6 @@ sign_in_as_guest() {
     step 375 921 1 ok
     until_log "download finish" 120
     sleep 6
-}
-
-# sample_memory: once a second while the game runs, its resident memory and the part of it that is the client's own
-# rather than libraries shared with other programs, into memory.txt; sets sampler.
-sample_memory() {
-    while kill -0 "$client" 2>/dev/null; do
-        awk -v at="$(since "$start")" '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { own += $2 }
-            END { print at, rss, own }' "/proc/$client/smaps_rollup" >>"$out/memory.txt" 2>/dev/null
-        sleep 1
-    done &
-    sampler=$!
 }
 
 n=0

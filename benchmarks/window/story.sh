@@ -15,6 +15,7 @@ source "$root/benchmarks/window/run.sh"
 run_server introduction off login-rewards off open-quests on
 open_window "$out/log.txt"
 stamp "window"
+sample_memory
 
 say "Playing the wind's return in a $size window"
 sign_in_as_guest
@@ -45,6 +46,7 @@ for ((i = 0; i < 80; i++)); do
 done
 stamp "story ends"
 run_end
+kill "$sampler" 2>/dev/null
 
 summarise <<'PYTHON'
 

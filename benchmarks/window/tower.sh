@@ -14,6 +14,7 @@ source "$root/benchmarks/window/run.sh"
 run_server introduction off login-rewards off open-quests on
 open_window "$out/log.txt" --scene EventTowerMap
 stamp "window"
+sample_memory
 
 say "Scrolling the Bell Tower in a $size window"
 sign_in_as_guest
@@ -35,6 +36,7 @@ for ((round = 0; round < 3; round++)); do
 done
 stamp "scroll ends"
 run_end
+kill "$sampler" 2>/dev/null
 
 summarise <<'PYTHON'
 
