@@ -289,6 +289,60 @@ TEST_F(DrawingTest, AFullAtlasOverflowsAndIsThenRefilled) {
     EXPECT_EQ(_host.Measure().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsLeftOut) {
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    Bitmap holed(Vec2i(8), Pixel::From(Color::Blue));
+    holed.At(3, 3) = {};
+    const std::shared_ptr<Texture> opaque = TwoTone();
+    const std::shared_ptr<Texture> withHole = Texture::Create(std::move(holed));
+    struct Case {
+        std::string name;
+        const Texture* picture;
+        Rect rect;
+        Color tint = Color::White;
+        Rect uv = Whole;
+        bool hides = true;
+    };
+    const std::vector<Case> cases = {
+        {"opaque over the screen", opaque.get(), screen},
+        {"plain colour", nullptr, screen, Color::Blue},
+        {"larger than the screen", opaque.get(), {-10, -10, 770, 1354}},
+        {"a pixel short", opaque.get(), {0, 0, 750, 1333}, Color::White, Whole, false},
+        {"see-through", opaque.get(), screen, {1, 1, 1, 0.5f}, Whole, false},
+        {"with a transparent pixel", withHole.get(), screen, Color::White, Whole, false},
+        {"beyond its picture", opaque.get(), screen, Color::White, {0, 0, 1, 1.5f}, false},
+    };
+    const Ref<Camera> camera = MakeCamera();
+    camera->SetBackground(Color::Green);
+    const Ref<SpriteRenderer> square = MakeSquare(Color::Red);
+    const Ref<Sketch> sketch = Spawn<Sketch>();
+    for (const Case& cover : cases) {
+        sketch->draw = [&](DrawList& list) {
+            list.AddQuad(nullptr, {0, 1300, 100, 34}, Whole, Color::Red);
+            list.AddQuad(cover.picture, cover.rect, cover.uv, cover.tint);
+            list.AddQuad(nullptr, {200, 0, 100, 100}, Whole, Color::White);
+        };
+        // The camera's square and the first quad go with a cover; the cover and the last quad stay.
+        EXPECT_EQ(_host.Measure().triangles, cover.hides ? 4 : 8) << cover.name;
+    }
+
+    sketch->draw = [&](DrawList& list) {
+        list.AddQuad(nullptr, {0, 1300, 100, 34}, Whole, Color::Red);
+        list.AddQuad(opaque.get(), screen, Whole, Color::White);
+        list.AddQuad(nullptr, {200, 0, 100, 100}, Whole, Color::White);
+    };
+    Shoot();
+    EXPECT_EQ(At({50, 1320}) + At({375, 300}) + At({250, 50}) + At({50, 50}), "FF00000000FFFFFFFF0000FF");
+    // A cover of the screen leaves alone what a camera draws into its own picture.
+    camera->SetTarget(Texture::CreateTarget({100, 100}));
+    EXPECT_EQ(_host.Measure().triangles, 6);
+    // A camera's cover hides nothing of the overlays that come after it.
+    camera->SetTarget(nullptr);
+    square->SetSize({100, 100});
+    sketch->draw = [&](DrawList& list) { list.AddQuad(nullptr, {200, 0, 100, 100}, Whole, Color::White); };
+    EXPECT_EQ(_host.Measure().triangles, 4);
+}
+
 TEST_F(DrawingTest, DamagedPicturesAndFaultyRenderersAreLeftOut) {
     std::vector<uint8_t> png = TwoTone()->Pixels().ToPng();
     EXPECT_EQ(Bitmap::FromPng(png)->At(0, 0), Pixel::From(Color::Red));

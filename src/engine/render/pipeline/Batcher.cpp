@@ -42,6 +42,100 @@ void Batcher::BeginFrame() {
     _frame.indices.clear();
     _frame.batches.clear();
     _frame.passes.clear();
+    _covers.clear();
+}
+
+void Batcher::EndFrame() {
+    if (_covers.empty()) {
+        return;
+    }
+    // For each pass, the batch and index before which everything is hidden; past the end for a pass hidden whole.
+    constexpr size_t Whole = std::numeric_limits<size_t>::max();
+    std::vector<std::pair<size_t, uint32_t>>& hiddenBefore = _hiddenBefore;
+    hiddenBefore.assign(_frame.passes.size(), {0, 0});
+    for (const Cover& cover : _covers) {
+        hiddenBefore[cover.pass] = {cover.batch, cover.firstIndex};
+        if (_frame.passes[cover.pass].target != NoTexture) {
+            continue;
+        }
+        // A pass that copies the screen at its start takes what lies beneath it.
+        for (size_t pass = cover.pass; pass > 0 && _frame.passes[pass].capture == NoTexture;) {
+            if (_frame.passes[--pass].target == NoTexture) {
+                hiddenBefore[pass] = {Whole, 0};
+            }
+        }
+    }
+    size_t kept = 0;
+    for (size_t index = 0; index < _frame.passes.size(); ++index) {
+        Pass& pass = _frame.passes[index];
+        const auto [batch, firstIndex] = hiddenBefore[index];
+        const size_t first = kept;
+        for (size_t at = pass.firstBatch; at < pass.firstBatch + pass.batchCount; ++at) {
+            Batch drawn = _frame.batches[at];
+            if (at - pass.firstBatch < batch && drawn.state.stencil.writeMask == 0) {
+                continue;
+            }
+            if (at - pass.firstBatch == batch && firstIndex > drawn.firstIndex) {
+                drawn.indexCount -= firstIndex - drawn.firstIndex;
+                drawn.firstIndex = firstIndex;
+            }
+            _frame.batches[kept++] = drawn;
+        }
+        pass.firstBatch = first;
+        pass.batchCount = kept - first;
+    }
+    _frame.batches.resize(kept);
+}
+
+bool Batcher::HidesViewport(std::span<const DeviceVertex> corners, std::span<const uint16_t> indices) const {
+    constexpr float Slack = 0.01f;
+    if (corners.size() != 4 || indices.size() != 6) {
+        return false;
+    }
+    std::array<Vec2, 4> points;
+    for (size_t index = 0; index < points.size(); ++index) {
+        if (!(corners[index].clipPosition.w > 0) || corners[index].color.a != UINT8_MAX) {
+            return false;
+        }
+        points[index] = ToPixels(corners[index].clipPosition);
+    }
+    Vec2 min = points[0];
+    Vec2 max = points[0];
+    for (const Vec2& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    // Each corner of the quad is a corner of its bounds, numbered 0 to 3 by which side of each axis it lies on, and
+    // each corner of the bounds is one of them.
+    std::array<unsigned, 4> cornerOf{};
+    unsigned seen = 0;
+    for (size_t index = 0; index < points.size(); ++index) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const float at = points[index][axis];
+            if (std::abs(at - max[axis]) <= Slack) {
+                cornerOf[index] |= 1u << axis;
+            } else if (std::abs(at - min[axis]) > Slack) {
+                return false;
+            }
+        }
+        seen |= 1u << cornerOf[index];
+    }
+    // Two triangles fill the rectangle when they take three corners each and share one of its diagonals.
+    unsigned first = 0;
+    unsigned second = 0;
+    for (size_t index = 0; index < 3; ++index) {
+        first |= 1u << cornerOf[indices[index]];
+        second |= 1u << cornerOf[indices[index + 3]];
+    }
+    constexpr unsigned AllCorners = 0b1111;
+    const unsigned shared = first & second;
+    if (seen != AllCorners || std::popcount(first) != 3 || std::popcount(second) != 3 ||
+        (first | second) != AllCorners || (shared != 0b1001 && shared != 0b0110)) {
+        return false;
+    }
+    const Vec2 low(_viewport.origin);
+    const Vec2 high(_viewport.origin + _viewport.size);
+    return glm::all(glm::lessThanEqual(min, low + Slack)) && glm::all(glm::greaterThanEqual(max, high - Slack));
 }
 
 void Batcher::BeginPass(const Pass& pass, const Mat4& viewProjection) {
@@ -175,11 +269,22 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
         return;
     }
     const TexturePlace& place = *shown;
+    // Within its picture, for a picture in the atlas lies beside others.
+    const bool staysInPicture = !texture || texture->Repeats() || std::ranges::all_of(added, [](const DeviceVertex& v) {
+        return glm::all(glm::greaterThanEqual(v.uv, Vec2(0))) && glm::all(glm::lessThanEqual(v.uv, Vec2(1)));
+    });
+    const bool hides = place.opaque && staysInPicture && !_drawsMaskShape && !_additive &&
+                       _state.program == Program::Textured && _state.stencil == StencilState() && _state.writesColor &&
+                       _state.scissor == _viewport && HidesViewport(added, indices);
     for (DeviceVertex& vertex : added) {
         const Vec2 uv = texture ? vertex.uv : glm::clamp(vertex.uv, 0.0f, 1.0f);
         vertex.uv = {place.offset.x + uv.x * place.extent.x, place.offset.y + uv.y * place.extent.y};
     }
     AddToBatch(place, static_cast<uint32_t>(indices.size()));
+    if (hides) {
+        _covers.push_back({_frame.passes.size() - 1, _frame.passes.back().batchCount - 1,
+                           static_cast<uint32_t>(_frame.indices.size() - indices.size())});
+    }
 }
 
 void Batcher::AddToBatch(const TexturePlace& place, uint32_t indexCount) {

@@ -14,6 +14,11 @@ public:
     void BeginFrame();
     void BeginPass(const Pass& pass, const Mat4& viewProjection);
 
+    /// Leaves out what an opaque quad over a whole viewport hides: what its pass drew before it and, on the screen,
+    /// what the passes before drew since the last one that copies the screen. What writes the stencil stays, for what
+    /// comes after may read it. Called once the frame is whole; the picture is the same, with less to fill.
+    void EndFrame();
+
     /// Drops whatever clips and masks the renderer before has left open.
     void BeginRenderer(const Mat4& toWorld, const Material* material, Color tint);
     const Frame& GetFrame() const { return _frame; }
@@ -45,10 +50,18 @@ private:
         size_t endBatch;
     };
 
+    /// An opaque quad over its pass's whole viewport, from `firstIndex` of its batch on.
+    struct Cover {
+        size_t pass;
+        size_t batch;
+        uint32_t firstIndex;
+    };
+
     Vec4 Project(Vec3 point) const;
     Vec2 ToPixels(Vec4 clipPosition) const;
     PixelRect VisiblePartOf(const Rect& rect) const;
     float TexelsPerPixel(const Texture& texture, const DeviceVertex* vertices, std::span<const uint16_t> indices) const;
+    bool HidesViewport(std::span<const DeviceVertex> corners, std::span<const uint16_t> indices) const;
     void RefreshState();
     void AddToBatch(const TexturePlace& place, uint32_t indexCount);
     void StartBatch(const Batch& batch);
@@ -74,6 +87,10 @@ private:
     std::vector<PixelRect> _clips;
     std::vector<Mask> _masks;
     bool _drawsMaskShape = false;
+    std::vector<Cover> _covers;
+
+    /// For each pass, the batch and index before which a cover hides everything.
+    std::vector<std::pair<size_t, uint32_t>> _hiddenBefore;
 };
 
 } // namespace Engine

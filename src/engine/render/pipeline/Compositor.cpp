@@ -37,7 +37,11 @@ DrawStats Compositor::Draw(const PixelRect& viewport) {
 
     const Frame& frame = _batcher.GetFrame();
     _device.Draw(frame);
-    return {static_cast<int>(frame.batches.size()), static_cast<int>(frame.indices.size() / 3)};
+    size_t indices = 0;
+    for (const Batch& batch : frame.batches) {
+        indices += batch.indexCount;
+    }
+    return {static_cast<int>(frame.batches.size()), static_cast<int>(indices / 3)};
 }
 
 void Compositor::DrawPasses(const PixelRect& viewport) {
@@ -51,6 +55,7 @@ void Compositor::DrawPasses(const PixelRect& viewport) {
     }
     _batcher.BeginPass({.viewport = viewport}, OverlayProjection());
     DrawRenderers(nullptr);
+    _batcher.EndFrame();
 }
 
 void Compositor::DrawCamera(const Camera& camera, const PixelRect& viewport) {

@@ -21,6 +21,16 @@ constexpr int ShortestAtlasLife = 60;
 /// Bilinear filtering misses no texel up to this.
 constexpr float MostTexelsPerPixel = 2.05f;
 
+/// Whether every pixel has full alpha, so that a picture hides whatever it is drawn over; an empty one has none.
+bool IsOpaque(const Bitmap& pixels) {
+    // Without an early way out, so that the loop runs on whole vectors.
+    uint8_t alphas = UINT8_MAX;
+    for (const Pixel& pixel : pixels.Pixels()) {
+        alphas &= pixel.a;
+    }
+    return !pixels.IsEmpty() && alphas == UINT8_MAX;
+}
+
 } // namespace
 
 TextureStore::TextureStore(GraphicsDevice& device) : _device(device) {}
@@ -160,6 +170,7 @@ void TextureStore::Refresh(Entry& entry, const Texture& texture) {
     const bool hasOwnCopy = whole.texture != NoTexture && whole.texture != _atlas && whole.extent.y < 0;
     if (hasOwnCopy && entry.size == texture.Size() && entry.repeats == texture.Repeats()) {
         _device.Upload(whole.texture, {}, texture.Pixels());
+        entry.levels[0].opaque = IsOpaque(texture.Pixels());
     } else {
         Release(entry);
     }
@@ -187,7 +198,10 @@ TexturePlace TextureStore::Place(const Texture& texture, int level) {
         pixels = &reduced;
     }
     const bool isSmall = std::max(pixels->Size().x, pixels->Size().y) <= LongestSideInAtlas;
-    return isSmall && texture._version == 0 ? PlaceInAtlas(*pixels) : PlaceAlone(*pixels, texture.Repeats());
+    TexturePlace place =
+        isSmall && texture._version == 0 ? PlaceInAtlas(*pixels) : PlaceAlone(*pixels, texture.Repeats());
+    place.opaque = IsOpaque(*pixels);
+    return place;
 }
 
 TexturePlace TextureStore::PlaceAlone(const Bitmap& pixels, bool repeats) {

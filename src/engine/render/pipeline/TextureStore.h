@@ -14,6 +14,9 @@ struct TexturePlace {
     TextureId texture = NoTexture;
     Vec2 offset;
     Vec2 extent;
+
+    /// Every texel of the picture has full alpha; never so for a target, whose pixels are drawn on the device.
+    bool opaque = false;
 };
 
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
