@@ -55,6 +55,18 @@ TEST_F(FrameworkFacadeTest, CommitsStartInOrderAndThoseMadeMeanwhileWaitAFrame) 
     EXPECT_EQ(_server.RequestCount("*"), 0);
 }
 
+Routine AfterAFrame(Action<> action) {
+    co_await NextFrame();
+    action();
+}
+
+TEST_F(FrameworkFacadeTest, WhatTheGamesRoutinesCommitStartsInTheirOwnFrame) {
+    StartFramework();
+    StartDetached(AfterAFrame([this] { Orvane::Mainthread_Commit(Note('a')); }));
+    Step();
+    EXPECT_EQ(_notes, "a");
+}
+
 TEST_F(FrameworkFacadeTest, AToolStepsTheFrameworkItself) {
     EditorUpdator updater;
     Orvane::TestEntryPoint(_folder.Path() / "tool", _application, updater);

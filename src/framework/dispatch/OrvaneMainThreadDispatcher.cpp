@@ -55,7 +55,7 @@ void OrvaneMainThreadDispatcher::Destroy() {
     Engine::Destroy(Owner());
 }
 
-void OrvaneMainThreadDispatcher::EachFrame() {
+void OrvaneMainThreadDispatcher::EachLateFrame() {
     std::vector<Routine> due;
     {
         const std::scoped_lock guard(_lockObj);

@@ -22,7 +22,9 @@ public:
     void Destroy() override;
 
 private:
-    void EachFrame() override;
+    /// Late in the frame, so that a routine committed by the game's routines or the components' frames starts in the
+    /// frame that asks for it: a web request is then sent at once and its answer is ready by the next frame.
+    void EachLateFrame() override;
     void WhenQuitting() override { Destroy(); }
     void WhenDisabled() override;
     void WhenDestroyed() override { StopStartedForThisFrame(); }
