@@ -202,12 +202,20 @@ void GameMainManager::SetDebugMask(bool shown) {
 
 void GameMainManager::FadeIn() {
     FadeThread.Stop();
-    FadeThread = _fade->FadeIn(FadeSeconds);
+    FadeThread = _fade->FadeIn(FadeSeconds, Bind(this, [this] {
+                                   // The fade ends in the components' pass of its last frame, before that frame's
+                                   // routines look at it.
+                                   FadeThread.Stop();
+                                   FadeThread = {};
+                               }));
 }
 
 void GameMainManager::FadeOut() {
     FadeThread.Stop();
-    FadeThread = _fade->FadeOut(FadeSeconds);
+    FadeThread = _fade->FadeOut(FadeSeconds, Bind(this, [this] {
+                                    FadeThread.Stop();
+                                    FadeThread = {};
+                                }));
 }
 
 TimeZone GameMainManager::GetCurrentTimeZone() const {

@@ -4,6 +4,7 @@
 #include "app/scene/GameSceneBase.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/core/WallClock.h"
+#include "engine/ui/graphics/ScreenFade.h"
 #include "support/MainSceneTest.h"
 
 namespace Tamsel {
@@ -96,6 +97,40 @@ TEST_F(GameSceneManagerTest, AReplaceEndsTheStackTopFirstAndUnloadsIt) {
     EXPECT_EQ(Settle(), "Party.dispose Home.dispose unloaded Map.awake Map.ready Map.start ");
     Manager().MovePreOverlapScene();
     EXPECT_EQ(Settle(), "Map.pause PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+TEST_F(GameSceneManagerTest, AMoveGoesOnInTheFrameThatEndsItsCoverAndStartsTheScreenOneFrameAfterTheUncover) {
+    // Frame by frame: the first frame with the screen whole covered, with the old screen ended, with the screen
+    // clear again, and with the new one started.
+    Manager().MoveNextScene(SceneID::Map);
+    int covered = 0;
+    int disposed = 0;
+    int cleared = 0;
+    int started = 0;
+    for (int frame = 1; frame <= 90 && !started; ++frame) {
+        Step();
+        const float cover = Main().Fade()->Range();
+        covered = !covered && cover == 1 ? frame : covered;
+        disposed = !disposed && calls.find("Home.dispose") != std::string::npos ? frame : disposed;
+        cleared = covered && !cleared && cover == 0 ? frame : cleared;
+        started = calls.find("Map.start") != std::string::npos ? frame : 0;
+    }
+    ASSERT_GT(covered, 1);
+    // The frame after the cover is whole is the one that the move waits before it ends the old screen.
+    EXPECT_EQ(disposed, covered + 1);
+    EXPECT_EQ(started, cleared + 1);
+    calls.clear();
+
+    // A cover that is already whole takes no frame.
+    Main().FadeIn();
+    EXPECT_EQ(Main().Fade()->Range(), 0);
+    Step(covered);
+    EXPECT_EQ(Main().Fade()->Range(), 1);
+    EXPECT_FALSE(Main().Fading());
+    Main().FadeIn();
+    EXPECT_FALSE(Main().Fading());
+    Main().FadeOut();
+    Settle();
 }
 
 TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnError) {

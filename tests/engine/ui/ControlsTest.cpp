@@ -1,3 +1,6 @@
+#include "engine/core/Cell.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
@@ -168,6 +171,38 @@ TEST_F(ControlsTest, AFadeTurnsAroundWhereItIsAndBlocksOnlyWhileItShows) {
     StepSeconds(0.6f);
     EXPECT_EQ(done, "out");
     EXPECT_FALSE(fade->GetComponent<Image>()->IsEnabled());
+}
+
+Routine NoteTheFrame(Flag ended, Cell<int> frame) {
+    co_await Until(ended);
+    frame.Set(Time::FrameCount());
+}
+
+TEST_F(ControlsTest, AFadeEndsBeforeTheRoutinesOfItsLastFrameAndAtOnceWhereItAlreadyIs) {
+    const Ref<ScreenFade> fade = Show<ScreenFade>("A: {use: Common/ScreenFade}");
+    const Flag ended;
+    const Cell<int> seen;
+    // Started before the fade, as a scene move that waits for its cover.
+    StartDetached(NoteTheFrame(ended, seen));
+    const RoutineHandle fading = fade->FadeIn(0.2f, ended.Setter());
+    int covered = 0;
+    while (fade->Range() < 1 && covered < 100) {
+        EXPECT_TRUE(fading.IsRunning());
+        Step();
+        covered = Time::FrameCount();
+    }
+    EXPECT_EQ(*seen, covered);
+    EXPECT_FALSE(fading.IsRunning());
+
+    std::string done;
+    EXPECT_FALSE(fade->FadeIn(0.2f, [&] { done += "in"; }).IsRunning());
+    EXPECT_EQ(done, "in");
+    fade->FadeOut(0.2f, [&] { done += "out"; });
+    fade->Owner().SetActive(false);
+    fade->Owner().SetActive(true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(done, "in");
+    EXPECT_EQ(fade->Range(), 1);
 }
 
 } // namespace

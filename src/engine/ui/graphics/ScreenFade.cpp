@@ -31,6 +31,9 @@ void ScreenFade::SetRange(float range) {
 }
 
 void ScreenFade::WhenDisabled() {
+    // As a routine of the node would, the fade under way stops with it, without its end.
+    _target.reset();
+    _onDone = nullptr;
     DecodeThreads::SetHides(this, false);
 }
 
@@ -40,18 +43,38 @@ void ScreenFade::WhenDestroyed() {
 
 RoutineHandle ScreenFade::Begin(float target, float seconds, Action<> onDone) {
     StopAllRoutines();
+    _target.reset();
+    _onDone = nullptr;
     if (const Ref<IFade> fade = GetComponent<IFade>()) {
         fade->SetMirror(target == 0);
     }
-    return StartRoutine(Run(target, seconds, std::move(onDone)));
+    if (_range == target) {
+        SetRange(target);
+        onDone();
+        return {};
+    }
+    _target = target;
+    _seconds = seconds;
+    _onDone = std::move(onDone);
+    _begunFrame = Time::FrameCount();
+    return StartRoutine(Moving());
 }
 
-Routine ScreenFade::Run(float target, float seconds, Action<> onDone) {
-    do {
-        co_await NextFrame();
-        SetRange(seconds > 0 ? Math::MoveTowards(_range, target, Time::UnscaledDelta() / seconds) : target);
-    } while (_range != target);
-    onDone();
+Routine ScreenFade::Moving() {
+    co_await While([this] { return _target.has_value(); });
+}
+
+void ScreenFade::EachFrame() {
+    // The first step comes in the frame after the call, wherever in its frame the call came.
+    if (!_target || Time::FrameCount() == _begunFrame) {
+        return;
+    }
+    const float target = *_target;
+    SetRange(_seconds > 0 ? Math::MoveTowards(_range, target, Time::UnscaledDelta() / _seconds) : target);
+    if (_range == target) {
+        _target.reset();
+        std::exchange(_onDone, nullptr)();
+    }
 }
 
 } // namespace Engine

@@ -23,7 +23,10 @@ class ScreenFade : public Component {
     DESCRIBED(ScreenFade, Component);
 
 public:
-    /// Each goes on from the present cover and ends a fade under way. `onDone` is never called inside the call.
+    /// Each goes on from the present cover and ends a fade under way; the handle runs while the fade does. The cover
+    /// moves in the components' pass of each frame after the call, and `onDone` comes in the frame that reaches the
+    /// end, before that frame's routines, which therefore see the fade ended at once. A fade to the cover that is
+    /// already there ends, and calls `onDone`, inside the call.
     RoutineHandle FadeIn(float seconds, Action<> onDone = nullptr);
     RoutineHandle FadeOut(float seconds, Action<> onDone = nullptr);
 
@@ -35,10 +38,17 @@ private:
     void WhenEnabled() override { SetRange(_range); }
     void WhenDisabled() override;
     void WhenDestroyed() override;
+    void EachFrame() override;
     RoutineHandle Begin(float target, float seconds, Action<> onDone);
-    Routine Run(float target, float seconds, Action<> onDone);
+    Routine Moving();
 
     float _range = 0;
+
+    /// The fade under way: where it goes, over how long, what it calls at the end and the frame that began it.
+    std::optional<float> _target;
+    float _seconds = 0;
+    Action<> _onDone;
+    int _begunFrame = 0;
 };
 
 } // namespace Engine
