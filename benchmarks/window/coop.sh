@@ -12,8 +12,8 @@ out=${1:-$root/build/window-coop}
 size=${SIZE:-540x960}
 source "$root/benchmarks/window/run.sh"
 
-# The partner: a new player who joins the one open room from the lobby, fights until the boss falls and waits for the
-# result. Its pictures mark the moments that the window's steps are told by.
+# The partner: a new player who joins the one open room from the lobby half a minute after it opened, fights until the
+# boss falls and waits for the result. Its pictures mark the moments that the window's steps are told by.
 partner_script() {
     cat <<'END'
 timeout 120
@@ -67,11 +67,15 @@ step 596 1136 8 battle
 stamp "battle begins"
 
 # The partner's game runs as fast as its processor allows but for its waits on the room, on a core of its own when the
-# machine has one to spare.
+# machine has one to spare. It starts half a minute after the battle, by the clock, so that the host, fighting alone,
+# has his party's first rotation and its attack in before the two of them bring the golem down.
 mkdir -p "$out/partner"
-partner_script | "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" - --gate "$gate" \
-    --deployment "$out/data/server/deployment.json" --data "$out/partner-data" --seed 1 --shots "$out/partner" \
-    >"$out/partner/log.txt" 2>&1 &
+(
+    sleep 30
+    partner_script | "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" - --gate "$gate" \
+        --deployment "$out/data/server/deployment.json" --data "$out/partner-data" --seed 1 --shots "$out/partner" \
+        >"$out/partner/log.txt" 2>&1
+) &
 partner=$!
 # The window's player taps the panels of his board's middle in turn while the battle lasts, each tap linking the group
 # of the panel under it, as fast as a player who wants his own party's attack in before the golem falls; the taps that
@@ -130,6 +134,13 @@ phase("the battle of two, to the boss's fall", joined, steps["partner ends"], wh
 phase("the battle whole, from team building to the result", steps["team building begins"], steps["result ends"])
 phase("the boss's fall played out, to the result", steps["partner ends"], steps["battle left"], whole=True)
 phase("the result", steps["battle left"], steps["result ends"], whole=True)
+# What the room counted for each of the two, as the result's boxes show it: the host first, as he opened it.
+import json
+rooms = json.load(open(f"{out}/data/server/rooms.json"))["rooms"]
+if rooms:
+    host, *others = rooms[-1]["members"]
+    print(f"the room counted {host['totalDamage']} damage and {host['contribution']} points for the host, "
+          + ", ".join(f"{m['totalDamage']} and {m['contribution']} for the partner" for m in others))
 memory = [[int(x) for x in line.split()[1:]] for line in open(f"{out}/memory.txt") if len(line.split()) > 2]
 print(f"client memory: {max(m[0] for m in memory) / 1024:.0f} MB resident at most, {memory[-1][0] / 1024:.0f} MB at "
       f"the end; its own, without shared libraries, {max(m[1] for m in memory) / 1024:.0f} MB at most")
