@@ -58,9 +58,12 @@ void Batcher::EndFrame() {
         if (_frame.passes[cover.pass].target != NoTexture) {
             continue;
         }
-        // A pass that copies the screen at its start takes what lies beneath it.
+        // A pass that copies the screen at its start takes what lies beneath it; one with a viewport of its own may
+        // draw where the cover does not lie.
+        const PixelRect& covered = _frame.passes[cover.pass].viewport;
         for (size_t pass = cover.pass; pass > 0 && _frame.passes[pass].capture == NoTexture;) {
-            if (_frame.passes[--pass].target == NoTexture) {
+            const Pass& before = _frame.passes[--pass];
+            if (before.target == NoTexture && before.viewport == covered) {
                 hiddenBefore[pass] = {Whole, 0};
             }
         }
