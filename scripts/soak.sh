@@ -25,15 +25,20 @@ wait scene Home
 END
 }
 
-# soak_run NAME SEED: plays the script on standard input, in a slot of ./check's (with_slot); prints one line, and
-# fails when the run does.
+# soak_run NAME SEED [FROM]: plays the script on standard input, in a slot of ./check's (with_slot); prints one line,
+# and fails when the run does. With FROM, player, server and clock are kept in the run's folder, under data: "-"
+# begins them anew, and a folder begins them as a copy of it.
 soak_run() {
-    local folder=$soak_folder/$1
+    local folder=$soak_folder/$1 data=()
     rm -rf "$folder"
     mkdir -p "$folder"
     cat >"$folder/script.journey"
+    if [[ -n ${3:-} ]]; then
+        data=(--data "$folder/data")
+        [[ $3 == - ]] || cp -a "$3" "$folder/data" || return 1
+    fi
     if with_slot timeout 1800 "$root/build/$soak_preset/bin/tamsel-pilot" "$folder/script.journey" --seed "$2" \
-        --shots "$folder" >"$folder/log.txt" 2>&1; then
+        --shots "$folder" "${data[@]}" >"$folder/log.txt" 2>&1; then
         echo "$1: passed in $((SECONDS - slot_since)) s"
     else
         printf '%s\n%s\n' "$(grep -vE '^(    #|$|Indirect leak)' "$folder/log.txt" | tail -n 30)" "$1: FAILED; see $folder"
@@ -240,24 +245,102 @@ soak_fault_in_introduction() {
     [[ -n $home ]] && (($1 < home)) && ! head -n "$home" "$soak_fault_journey" | grep -q '^switch introduction off'
 }
 
-# soak_fault_script LINE PATH KIND: the script of one run; KIND "none" makes the baseline.
-soak_fault_script() {
-    local arrival=$1 path=$2 kind=$3 last=0 index=0 line
+# soak_fault_action LINE: the line of the player's action that a request arriving during LINE followed, or 0 when it
+# went out at the first start without one.
+soak_fault_action() {
+    local last=0 index=0
     mapfile -t lines <"$soak_fault_journey"
-    for ((index = 1; index <= arrival; index++)); do
+    for ((index = 1; index <= $1; index++)); do
         ! soak_fault_is_action "${lines[index - 1]}" || last=$index
     done
-    [[ $kind == none ]] || echo "fault $path $kind 1"
-    soak_fault_rules
+    echo "$last"
+}
+
+# A run whose action comes after one of the journey's own restarts begins at that restart rather than playing the way
+# to it again: the game starts anew there with only what its files and the server keep, so a copy of the player,
+# server and clock that the journey left when it closed the game, with the seed of that start, is the same state.
+# The restarts that a run may begin at come before anything that the pilot itself holds on through a restart: a
+# partner, a room, a server stopped, a fault or a refusal armed, a text remembered.
+soak_fault_checkpoints() {
+    soak_fault_recorded_lines |
+        awk '/^(partner|room|server|fault|publisher|store|remember|expect remembered|monkey)( |$)/ { exit }
+             /^restart$/ { print NR }'
+}
+
+# soak_fault_checkpoint_for ACTION: the last of those restarts before the player's action, if any.
+soak_fault_checkpoint_for() {
+    local line found=
+    for line in $(soak_fault_checkpoints); do
+        if ((line < $1)); then
+            found=$line
+        fi
+    done
+    echo "$found"
+}
+
+# soak_fault_checkpoint_folder LINE: where the journey played up to that restart keeps its run.
+soak_fault_checkpoint_folder() {
+    echo "$soak_folder/${soak_fault_prefix}faults-restart-$1"
+}
+
+# soak_fault_checkpoint_make LINE: plays the journey as a fault run's prefix does, up to the restart at LINE, and
+# closes the game there; LINE.made or LINE.failed beside its folder says when it is done.
+soak_fault_checkpoint_make() {
+    local folder
+    folder=$(soak_fault_checkpoint_folder "$1")
+    rm -f "$folder.made" "$folder.failed"
+    if { soak_fault_rules && head -n "$(($1 - 1))" "$soak_fault_journey" | grep -v '^shot '; } |
+        soak_run "$(basename "$folder")" 1 -; then
+        touch "$folder.made"
+    else
+        touch "$folder.failed"
+        return 1
+    fi
+}
+
+# soak_fault_carried LINE: what the journey set up before the restart at LINE and holds after it: the server's
+# switches, the errors allowed, the time-out and the standing rules that were not forgotten. The clock is in the
+# copied files.
+soak_fault_carried() {
+    head -n "$(($1 - 1))" "$soak_fault_journey" | awk '
+        /^forget rules/ { rules = 0; next }
+        /^on / { rule[++rules] = $0; next }
+        /^(switch|allow error) / { print; next }
+        /^timeout / { timeout = $0 }
+        END { if (timeout != "") print timeout; for (i = 1; i <= rules; ++i) print rule[i] }'
+}
+
+# soak_fault_script LINE PATH KIND: the script of one run; KIND "none" makes the baseline.
+soak_fault_script() {
+    local arrival=$1 path=$2 kind=$3 last checkpoint from=1 until
+    last=$(soak_fault_action "$arrival")
+    checkpoint=$( ((last == 0)) || soak_fault_checkpoint_for "$last")
     # Without an action of the player before it, the request went out at the first start.
-    head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey"
+    until=$((last ? last - 1 : arrival - 1))
+    [[ $kind == none ]] || echo "fault $path $kind 1"
+    if [[ -n $checkpoint ]]; then
+        # The rules stand at the restart only when the journey has not forgotten them before it. Each rule looks for
+        # its text in every frame, which makes frames several times slower, so a prefix played with rules that the
+        # journey had dropped would take many times as long as the journey.
+        if head -n "$((checkpoint - 1))" "$soak_fault_journey" | grep -q '^forget rules'; then
+            soak_fault_rules | grep -v '^on '
+        else
+            soak_fault_rules
+        fi
+        soak_fault_carried "$checkpoint"
+        from=$((checkpoint + 1))
+    else
+        soak_fault_rules
+    fi
+    # The journey's screenshots on the way are left out: they take a tenth of a run's time, and change nothing.
+    sed -n "${from},${until}p" "$soak_fault_journey" | grep -v '^shot '
     # A journey that drops its standing rules on the way drops these too; they are given again for the action.
-    ! head -n "$((last ? last - 1 : arrival - 1))" "$soak_fault_journey" | grep -q '^forget rules' ||
+    ! head -n "$until" "$soak_fault_journey" | grep -q '^forget rules' ||
         soak_fault_rules | grep '^on '
     echo "records $soak_fault_records"
     # From the action to the line during which the request arrived: what the script does in between, such as ending a
     # co-op room from the server's side, comes before the request and is not touched by its fault.
-    ((last == 0)) || sed -n "${last},$((arrival - 1))p" "$soak_fault_journey"
+    ((last == 0)) || sed -n "${last},$((arrival - 1))p" "$soak_fault_journey" | grep -v '^shot ' || true
     # The ten seconds run from the request, which may go out well after the action: a story played by itself, say.
     cat <<END
 wait request $path
@@ -300,8 +383,23 @@ END
 
 # soak_fault_one LINE KEY PATH KIND
 soak_fault_one() {
-    local name=${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$2")-$4
-    soak_fault_script "$1" "$3" "$4" | soak_run "$name" 1
+    local name=${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$2")-$4 last checkpoint folder
+    last=$(soak_fault_action "$1")
+    checkpoint=$( ((last == 0)) || soak_fault_checkpoint_for "$last")
+    if [[ -z $checkpoint ]]; then
+        soak_fault_script "$1" "$3" "$4" | soak_run "$name" 1
+        return
+    fi
+    # The run waits for the journey to be played to its restart, and begins with a copy of what it left; the start
+    # after the journey's Nth restart has the seed N + 1, as it would in one run. The copy goes with a passing run.
+    folder=$(soak_fault_checkpoint_folder "$checkpoint")
+    while [[ ! -f $folder.made ]]; do
+        [[ ! -f $folder.failed ]] || { echo "$name: not run, as the journey failed before its restart" && return 1; }
+        sleep 2
+    done
+    soak_fault_script "$1" "$3" "$4" |
+        soak_run "$name" "$((1 + $(head -n "$checkpoint" "$soak_fault_journey" | grep -c '^restart$')))" "$folder/data" &&
+        rm -rf "$soak_folder/$name/data"
 }
 
 # soak_fault_outcome RUN: what the player met, and whether the records at home are the baseline's or those from
@@ -335,11 +433,12 @@ soak_fault_outcome() {
 soak_faults() {
     say "Faults: each request of $(basename "$soak_fault_journey") failing in turn"
     export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one soak_fault_return \
-        soak_fault_in_introduction
+        soak_fault_in_introduction soak_fault_action soak_fault_checkpoints soak_fault_checkpoint_for \
+        soak_fault_checkpoint_folder soak_fault_checkpoint_make soak_fault_carried soak_fault_recorded_lines
     soak_fault_prefix=$(basename "$soak_fault_journey" .journey)-
     [[ $soak_fault_prefix != playthrough- ]] || soak_fault_prefix=
-    export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix
-    local recorded key path arrival kind status=0 wanted=" $* "
+    export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix soak_fault_lines
+    local recorded key path arrival kind status=0 wanted=" $* " checkpoint folder needed=()
     recorded=$(soak_fault_record) || fail "The recording of the playthrough failed."
     recorded=$(while read -r arrival key path; do
         if [[ $# -eq 0 || $wanted == *" $key "* ]]; then
@@ -347,17 +446,34 @@ soak_faults() {
         fi
     done <<<"$recorded")
     [[ -n $recorded ]] || fail "The playthrough sends none of: $*"
-    # A baseline for each action that a request follows, then every kind for each path.
+    # The restarts that the runs begin at; a sweep in parts plays them again only when they are not there.
+    mapfile -t needed < <(while read -r arrival key path; do
+        arrival=$(soak_fault_action "$arrival")
+        ((arrival == 0)) || soak_fault_checkpoint_for "$arrival"
+    done <<<"$recorded" | sort -u -n | grep . || true)
+    for checkpoint in "${needed[@]}"; do
+        folder=$(soak_fault_checkpoint_folder "$checkpoint")
+        [[ -n $soak_fault_reuse && -f $folder.made ]] || rm -f "$folder.made" "$folder.failed"
+    done
+    # The restarts first, then a baseline for each action that a request follows, then every kind for each path.
     {
+        for checkpoint in "${needed[@]}"; do
+            [[ -f $(soak_fault_checkpoint_folder "$checkpoint").made ]] || echo "$checkpoint - - restart"
+        done
+        # A sweep in parts keeps the baselines that passed in an earlier part.
         while read -r arrival key path; do
             echo "$arrival $key $path none"
-        done <<<"$recorded" | sort -u -k1,1n
+        done <<<"$recorded" | sort -u -k1,1n | while read -r arrival key path kind; do
+            [[ -n $soak_fault_reuse ]] && tail -n 1 "$soak_folder/${soak_fault_prefix}fault-$(tr -c 'A-Za-z0-9.\n-' '-' <<<"$key")-none/log.txt" 2>/dev/null |
+                grep -q ': passed (' || echo "$arrival $key $path $kind"
+        done
         for kind in $soak_fault_kinds; do
             while read -r arrival key path; do
                 echo "$arrival $key $path $kind"
             done <<<"$recorded"
         done
-    } | xargs -n 4 -P "$jobs" bash -c 'soak_fault_one "$@"' - || status=1
+    } | xargs -n 4 -P "$jobs" bash -c 'if [[ $4 == restart ]]; then soak_fault_checkpoint_make "$1"; else soak_fault_one "$@"; fi' - ||
+        status=1
     local base
     while read -r arrival key path; do
         base=$(awk -v a="$arrival" '$1 == a { print $2; exit }' <<<"$recorded")
