@@ -1,5 +1,6 @@
 #include "pilot/screen/Sight.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/format/Strings.h"
 #include "engine/input/Pointers.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "pilot/screen/Target.h"
 #include "ui/dialog/CommonDialog.h"
+
+#include <optional>
 
 namespace Tamsel::Pilot {
 namespace {
@@ -138,14 +141,25 @@ Ref<Node> ControlOf(Ref<Node> node) {
     return node;
 }
 
+/// What the screen showed when it was last walked, until it may have changed.
+PerRun<std::optional<std::vector<Seen>>> LastSight;
+
 } // namespace
 
 std::vector<Seen> LookAtScreen() {
-    std::vector<Seen> seen;
-    for (const Ref<Node>& root : Scenes::AllRoots()) {
-        Look(*root, {Rect::FromCorners({0, 0}, Screen::Size())}, seen);
+    std::optional<std::vector<Seen>>& sight = *LastSight;
+    if (!sight) {
+        std::vector<Seen> seen;
+        for (const Ref<Node>& root : Scenes::AllRoots()) {
+            Look(*root, {Rect::FromCorners({0, 0}, Screen::Size())}, seen);
+        }
+        sight = std::move(seen);
     }
-    return seen;
+    return *sight;
+}
+
+void ForgetWhatWasSeen() {
+    LastSight->reset();
 }
 
 bool TakesTouches(const Ref<Node>& node) {

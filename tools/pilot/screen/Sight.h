@@ -16,7 +16,11 @@ struct Seen {
 };
 
 /// Everything active, on the screen and not faded out, in the order of the tree. What is merely covered counts.
+/// The screen is walked once until ForgetWhatWasSeen: the standing rules and a wait's condition all look at one frame.
 std::vector<Seen> LookAtScreen();
+
+/// The screen may have changed: after a frame, and before a command, which may change it without one.
+void ForgetWhatWasSeen();
 
 /// Whether the node itself answers to a press or a click.
 bool TakesTouches(const Ref<Node>& node);

@@ -1,5 +1,6 @@
 #include "pilot/script/Script.h"
 
+#include "pilot/screen/Sight.h"
 #include "pilot/screen/Tree.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
@@ -25,6 +26,9 @@ bool PlayLines(Session& session, std::istream& script, std::string_view name) {
     for (int number = 1; std::getline(script, line); ++number) {
         try {
             session.SetPlace(fmt::format("{}:{}: {}", name, number, line), line);
+            if (session.HasStarted()) {
+                ForgetWhatWasSeen();
+            }
             Command::Run(session, line);
         } catch (const std::exception& error) {
             if (session.HasStarted()) {

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "pilot/screen/Sight.h"
 #include "pilot/script/Arguments.h"
 #include "platform/files/Files.h"
 
@@ -99,6 +100,7 @@ void Session::Step() {
     const auto processorStart = ProcessorTime();
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
+    ForgetWhatWasSeen();
     const auto end = std::chrono::steady_clock::now();
     const FrameTimes::Milliseconds elapsed = end - start;
     if (_trace) {
