@@ -1,6 +1,7 @@
 #include "devserver/core/Backend.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace Tamsel::Server {
 namespace {
@@ -18,7 +19,17 @@ const fs::path& MadePrivate(const fs::path& folder) {
 
 Backend::Backend(const fs::path& folder, const fs::path& content, uint64_t seed)
     : credentials(Credentials::LoadOrMake(MadePrivate(folder))), database(folder / "players.sqlite"),
-      published(content), random(seed) {}
+      published(content), random(seed), randomFile(folder / "random.txt") {
+    std::ifstream kept(randomFile);
+    std::mt19937_64 left;
+    if (kept >> left) {
+        random = left;
+    }
+}
+
+Backend::~Backend() {
+    std::ofstream(randomFile) << random;
+}
 
 DateTimeOffset Backend::Now() const {
     if (clock) {
