@@ -5,7 +5,7 @@
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
 #include "api/quill/QuillAccount.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
 
@@ -61,7 +61,7 @@ Routine AccountWrapper::ChangeAccount(Tamsel::LoginType loginType, Action<> onSu
 }
 
 void AccountWrapper::CheckNewUser(Action<bool> onSucceeded) {
-    GameMainManager::Instance()->NetworkManager()->GetIsNewUser(std::move(onSucceeded));
+    MainServices::NetworkManager()->GetIsNewUser(std::move(onSucceeded));
 }
 
 LoginType AccountWrapper::LoginType() const {

@@ -1,13 +1,13 @@
 #include "api/account/Farewell.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "app/scene/GameSceneManager.h"
 
 namespace Tamsel::Farewell {
 
 Routine Say(std::string message) {
     constexpr float ReadingSeconds = 2;
-    GameMainManager::Instance()->ShowMessage(message);
+    MainDialogs::ShowMessage(message);
     co_await Seconds(ReadingSeconds);
 }
 

@@ -1,7 +1,7 @@
 #include "api/account/NotQuillAccount.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "framework/auth/DefaultVhListener.h"
 #include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
@@ -39,8 +39,7 @@ Routine NotQuillAccount::EnterState(Action<> onSucceeded, OnAccountFailed onFail
 Routine NotQuillAccount::LoginState(Tamsel::LoginType loginType, Action<> onSucceeded, OnAccountFailed onFailed) {
     const Cell<bool> agreed(true);
     if (loginType != Tamsel::LoginType::Guest) {
-        co_await GameMainManager::Instance()->ShowDialogYN("SNS連携", "SNS連携ダミー",
-                                                           [agreed](bool yes) { agreed.Set(yes); });
+        co_await MainDialogs::ShowDialogYN("SNS連携", "SNS連携ダミー", [agreed](bool yes) { agreed.Set(yes); });
     }
     if (*agreed) {
         onSucceeded();
@@ -59,7 +58,7 @@ Routine NotQuillAccount::GetUserInfoState(Action<> onSucceeded, OnAccountFailed)
 
 Routine NotQuillAccount::ChangeAccount(Tamsel::LoginType, Action<> onSucceeded, OnAccountFailed) {
     co_await Seconds(ChangeSeconds);
-    GameMainManager::Instance()->ShowMessage("EditorではSNS連携できないよ");
+    MainDialogs::ShowMessage("EditorではSNS連携できないよ");
     onSucceeded();
 }
 

@@ -2,7 +2,8 @@
 
 #include "api/account/AccountWrapper.h"
 #include "api/measure/LiveService.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "framework/settings/Deployment.h"
 #include "platform/store/Store.h"
 #include "platform/tracking/Attribution.h"
@@ -43,8 +44,7 @@ void Connect(const std::string& vhacode) {
         Log::Error("vhacode is invalid empty.");
         return;
     }
-    const bool live =
-        GameMainManager::Instance()->ApplicationSettingManager()->GetQuillServiceId() == QuillLiveServiceID;
+    const bool live = MainServices::ApplicationSettingManager()->GetQuillServiceId() == QuillLiveServiceID;
     Attribution::Start({AppToken(), live ? Attribution::Environment::Production : Attribution::Environment::Sandbox,
                         live ? Attribution::LogLevel::Suppress : Attribution::LogLevel::Verbose});
     *_initialized = true;

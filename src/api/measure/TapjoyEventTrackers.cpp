@@ -1,7 +1,8 @@
 #include "api/measure/TapjoyEventTrackers.h"
 
 #include "api/measure/LiveService.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "framework/settings/Deployment.h"
 #include "platform/tracking/Offerwall.h"
 #include "util/extensions/EnumEx.h"
@@ -44,7 +45,7 @@ Routine TapjoyDeviceEventTracker::Connect(std::string vhacode) {
 }
 
 bool TapjoyDeviceEventTracker::MayConnect() const {
-    const std::string serviceId = GameMainManager::Instance()->ApplicationSettingManager()->GetQuillServiceId();
+    const std::string serviceId = MainServices::ApplicationSettingManager()->GetQuillServiceId();
     if (SDKKey().empty()) {
         Log::Error("sdkkey is invalid empty.");
     } else if (_vhacode.empty()) {

@@ -3,7 +3,7 @@
 #include "api/account/AccountWrapper.h"
 #include "api/client/INetworkManager.h"
 #include "api/measure/TapjoyEventTrackers.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 
 #include <map>
 
@@ -30,7 +30,7 @@ PerRun<std::unique_ptr<ITapjoyEventTracker>> _eventTracker;
 
 Routine FetchStatus() {
     co_await Until([] { return AccountWrapper::Instance()->IsLogined(); });
-    GameMainManager::Instance()->NetworkManager()->GetUserTapjoyStatus([](TapjoyStatus stored) {
+    MainServices::NetworkManager()->GetUserTapjoyStatus([](TapjoyStatus stored) {
         *_status = stored;
         if (stored == None) {
             TrackEventNewUser(AppLunch);
@@ -63,7 +63,7 @@ void TrackEventNewUser(TapjoyStatus status) {
         return;
     }
     *_status = status;
-    GameMainManager::Instance()->NetworkManager()->UpdateUserTapjoyStatus(status, [status](TapjoyStatus) {
+    MainServices::NetworkManager()->UpdateUserTapjoyStatus(status, [status](TapjoyStatus) {
         if (*_eventTracker) {
             (*_eventTracker)->TrackEventNewUser(status);
         }

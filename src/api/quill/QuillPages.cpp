@@ -1,6 +1,7 @@
 #include "api/quill/QuillPages.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "platform/publisher/VHAccount.h"
 #include "util/extensions/EnumEx.h"
 
@@ -23,7 +24,7 @@ EnumAnnotations QuillPurchasePolicy::AnnotationsOf(PolicyType) {
 }
 
 void QuillPurchasePolicy::Show(PolicyType type) {
-    IApplicationSettingManager& settings = *GameMainManager::Instance()->ApplicationSettingManager();
+    IApplicationSettingManager& settings = *MainServices::ApplicationSettingManager();
     QuillWebView::Show(EnumEx::GetValue<std::string>(type, "title"), type == PolicyType::特定商取引法
                                                                          ? settings.GetSpecifiedCommerceURL()
                                                                          : settings.GetMoneySettlementURL());

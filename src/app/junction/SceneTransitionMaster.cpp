@@ -1,6 +1,6 @@
 #include "app/junction/SceneTransitionMaster.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/format/Parse.h"
 #include "engine/reflect/Describe.h"
@@ -34,7 +34,7 @@ bool SceneTransitionMasterEx::Enabled(const SceneTransitionMaster& row) {
         return !TutorialManager::Instance()->IsEnd(ParseEnum<TutorialId>(row.Value).value());
     case SceneTransitionConditionType::CurrentQuestId: {
         const int questId = Parse<int>(row.Value);
-        const auto current = GameMainManager::Instance()->UserData()->NextQuest();
+        const auto current = MainServices::UserData()->NextQuest();
         return current && current->QuestId == questId;
     }
     default:

@@ -4,6 +4,7 @@
 #include "api/account/LoginType.h"
 #include "api/client/AnswerReader.h"
 #include "app/main/LoadingCtrl.h"
+#include "app/main/MainRequests.h"
 #include "app/main/MainTexts.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "app/time/TimeZoneData.h"
@@ -127,26 +128,16 @@ public:
     ///         [request](INetworkManager& api, auto answer) { api.GetStages(request, answer); }, result);
     /// A failure that goes to the current scene leaves the routine waiting; the return to the title cleans up.
     template <class T> Routine SendRequest(Action<INetworkManager&, OnAnswer<T>> sendFunc, OnAnswer<T> result = {}) {
-        return SendRequest<T>(
-            [sendFunc](INetworkManager& api, OnAnswer<T> answer, OnRequestFailure) { sendFunc(api, answer); },
-            std::move(result));
+        return SendRequest<T>(MainRequests::IgnoringFailure<T>(std::move(sendFunc)), std::move(result));
     }
 
-    using OnRequestFailure = Action<int /*code*/, const std::string& /*message*/>;
+    using OnRequestFailure = MainRequests::OnRequestFailure;
 
     /// For a request that reports its own failure: that is shown, and `result` gets no answer.
     template <class T>
     Routine SendRequest(Action<INetworkManager&, OnAnswer<T>, OnRequestFailure> sendFunc, OnAnswer<T> result = {}) {
-        const Cell<Answer<T>> response;
-        return RunRequest(
-            [sendFunc, response](INetworkManager& api, Flag finished, OnRequestFailure failed) {
-                const auto succeeded = [response, finished](Answer<T> answer) {
-                    response.Set(std::move(answer));
-                    finished.Set();
-                };
-                sendFunc(api, succeeded, failed);
-            },
-            [result, response] { result(*response); });
+        auto [send, deliver] = MainRequests::Untyped<T>(std::move(sendFunc), std::move(result));
+        return RunRequest(std::move(send), std::move(deliver));
     }
 
     // Indicators and fade
@@ -283,6 +274,8 @@ public:
     void DisposeTipsWindow();
 
 private:
+    friend class MainRequests;
+
     void WhenCreated() override;
     void WhenQuitting() override;
 

@@ -1,6 +1,6 @@
 #include "app/options/BattleConfig.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "userdata/UserData.h"
 
@@ -13,21 +13,21 @@ DESCRIBE(BattleConfig) {
 void BattleConfig::WhenEnabled() {
     _skipConfirm.SetListener(Bind(this, &Self::OnSkipConfirm));
     _skillConfirm.SetListener(Bind(this, &Self::OnSkillConfirm));
-    if (const auto& player = GameMainManager::Instance()->UserData()) {
+    if (const auto& player = MainServices::UserData()) {
         _skipConfirm.SetSwitch(player->BtlConfigSkip());
         _skillConfirm.SetSwitch(player->BtlConfigSkill());
     }
 }
 
 void BattleConfig::OnSkipConfirm() {
-    if (const auto& player = GameMainManager::Instance()->UserData()) {
+    if (const auto& player = MainServices::UserData()) {
         player->SetBtlConfigSkip(!player->BtlConfigSkip());
         _skipConfirm.SetSwitch(player->BtlConfigSkip());
     }
 }
 
 void BattleConfig::OnSkillConfirm() {
-    if (const auto& player = GameMainManager::Instance()->UserData()) {
+    if (const auto& player = MainServices::UserData()) {
         player->SetBtlConfigSkill(!player->BtlConfigSkill());
         _skillConfirm.SetSwitch(player->BtlConfigSkill());
     }

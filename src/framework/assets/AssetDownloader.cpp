@@ -1,6 +1,7 @@
 #include "framework/assets/AssetDownloader.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "framework/media/MovieManager.h"
 #include "sound/SoundManager.h"
@@ -46,7 +47,7 @@ struct MediaStep {
 };
 
 bool UsesBundles() {
-    return !GameMainManager::Instance()->ApplicationSettingManager()->IsUseAssetBundleSimulator();
+    return !MainServices::ApplicationSettingManager()->IsUseAssetBundleSimulator();
 }
 
 int64_t PendingSize(const std::shared_ptr<MediaDownloader>& downloader) {
@@ -54,7 +55,7 @@ int64_t PendingSize(const std::shared_ptr<MediaDownloader>& downloader) {
 }
 
 Routine DownloadBundles(StepReport report) {
-    const auto facade = GameMainManager::Instance()->AssetBundleFacade();
+    const auto facade = MainServices::AssetBundleFacade();
     co_await Until([&] { return facade->IsAssetBundleListReady(); });
     Log::Info("<color=#00ff80>list ready.</color>");
 
@@ -84,7 +85,7 @@ Routine GetAssetDownlodSize(Action<const AssetsSizeInfo&> onResult) {
     const int64_t movies = PendingSize(MovieManager::Instance()->Downloader());
     int64_t bundles = 0;
     if (UsesBundles()) {
-        const auto facade = GameMainManager::Instance()->AssetBundleFacade();
+        const auto facade = MainServices::AssetBundleFacade();
         co_await Until([&] { return facade->IsCheckedDownloadSize(); });
         bundles = facade->AssetDownloadSize();
     }

@@ -1,13 +1,14 @@
 #include "framework/media/MovieManager.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "engine/reflect/Describe.h"
 #include "sound/download/MediaDownloader.h"
 
 namespace Tamsel {
 
 std::string MovieDownloaderSetting::GetDownloadURL() const {
-    return GameMainManager::Instance()->ApplicationSettingManager()->GetMovieAssetPath();
+    return MainServices::ApplicationSettingManager()->GetMovieAssetPath();
 }
 
 DESCRIBE(MovieManager) {

@@ -1,7 +1,7 @@
 #include "multiplayer/battle/MultiEventManager.h"
 
 #include "api/realtime/Requests.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "battle/combat/ability/AbilityEffect.h"
 #include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "battle/combat/enemy/EnemyMonster.h"
@@ -413,23 +413,23 @@ Routine MultiEventManager::ActContine(Action<> onContinue, Action<> onExit) {
         }
         break;
     case Result::Retire:
-        GameMainManager::Instance()->SetNowLoading(true);
+        MainServices::SetNowLoading(true);
         SendRetire();
         co_await WaitResponse();
-        GameMainManager::Instance()->SetNowLoading(false);
+        MainServices::SetNowLoading(false);
         if (onExit) {
             onExit();
         }
         break;
     case Result::Continue:
     case Result::FreeContinue: {
-        GameMainManager::Instance()->SetNowLoading(true);
+        MainServices::SetNowLoading(true);
         Message::ContinueRequest request;
         request.RequestId = MakeRequestId();
         request.Free = *choice == Result::FreeContinue;
         SendToRoom(NetWorkCommandId::Continue, request, true);
         co_await WaitResponse();
-        GameMainManager::Instance()->SetNowLoading(false);
+        MainServices::SetNowLoading(false);
         if (onContinue) {
             onContinue();
         }

@@ -1,6 +1,6 @@
 #include "outgame/archive/ArchiveScene.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "outgame/archive/ArchiveUIController.h"
@@ -25,7 +25,7 @@ Routine ArchiveScene::Ready() {
         // A sheet that cannot be loaded leaves the staff silent.
         voices->LoadCueSheet(VoiceCueSheetName);
     }
-    co_await Until([] { return GameMainManager::Instance()->UserData() != nullptr; });
+    co_await Until([] { return MainServices::UserData() != nullptr; });
     co_await Until([] { return MasterManager::Instance()->IsMasterLoaded(); });
     _processor->Init();
     co_await _processor->Preload();

@@ -1,13 +1,14 @@
 #include "sound/download/BaseSoundDownloaderSetting.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "engine/core/Log.h"
 #include "sound/Sound.h"
 
 namespace Tamsel {
 
 std::string BaseSoundDownloaderSetting::GetDownloadURL() const {
-    return GameMainManager::Instance()->ApplicationSettingManager()->GetSoundAssetPath();
+    return MainServices::ApplicationSettingManager()->GetSoundAssetPath();
 }
 
 bool BaseSoundDownloaderSetting::Accepts(const std::string& fileName) const {

@@ -1,6 +1,7 @@
 #include "sound/download/MediaDownloader.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 #include "engine/audio/Audio.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/media/MediaManager.h"
@@ -36,7 +37,7 @@ MediaDownloader::MediaDownloader(std::shared_ptr<const IMediaDownloaderSetting> 
     : _setting(std::move(setting)), _fileDownloader(_setting->Domain(), _setting->HashFilePrefix()) {}
 
 bool MediaDownloader::UsesLocalAssets() {
-    return GameMainManager::Instance()->ApplicationSettingManager()->IsUseLocalSoundAssets();
+    return MainServices::ApplicationSettingManager()->IsUseLocalSoundAssets();
 }
 
 void MediaDownloader::DownloadList() {

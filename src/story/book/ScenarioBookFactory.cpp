@@ -1,6 +1,6 @@
 #include "story/book/ScenarioBookFactory.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
@@ -112,13 +112,13 @@ Routine ScenarioBookFactory::Create(int storyId, int groupId, int stageId, int q
     const Flag done;
     const Flag error;
 
-    GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_LoadAsset<Entity_ScenarioMaster>(
+    MainServices::AssetBundleFacade()->AssetBundle_LoadAsset<Entity_ScenarioMaster>(
         bookPath,
         [=](const std::string&, std::shared_ptr<Entity_ScenarioMaster> book) {
             for (const auto& row : book->param) {
                 scenarios->push_back(ToDto(row));
             }
-            GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_LoadAsset<Entity_ScenarioCharacterMaster>(
+            MainServices::AssetBundleFacade()->AssetBundle_LoadAsset<Entity_ScenarioCharacterMaster>(
                 CharacterTablePath,
                 [=](const std::string&, std::shared_ptr<Entity_ScenarioCharacterMaster> table) {
                     for (const auto& row : table->param) {

@@ -1,7 +1,9 @@
 #include "story/player/LineScenarioManager.h"
 
 #include "api/measure/TapjoyWrapper.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/settings/StorySettings.h"
 #include "app/title/TouchController.h"
 #include "engine/animation/Animator.h"
@@ -185,18 +187,19 @@ void LineScenarioManager::LoadStep() {
         }
     }
     ScenarioVoiceController::Instance()->Init(_storyId);
-    GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_Preload(
-        bundles, {},
-        Bind(this,
-             [this] {
-                 if (_scenarios.empty()) {
-                     // A book always holds a row; one that came without any simply ends.
-                     scenarioFSM->ChangeState(ScenarioState::End);
-                     return;
-                 }
-                 scenarioFSM->ChangeState(ScenarioState::ExecCommand);
-             }),
-        0);
+    MainServices::AssetBundleFacade()->AssetBundle_Preload(bundles, {},
+                                                           Bind(this,
+                                                                [this] {
+                                                                    if (_scenarios.empty()) {
+                                                                        // A book always holds a row; one that came
+                                                                        // without any simply ends.
+                                                                        scenarioFSM->ChangeState(ScenarioState::End);
+                                                                        return;
+                                                                    }
+                                                                    scenarioFSM->ChangeState(
+                                                                        ScenarioState::ExecCommand);
+                                                                }),
+                                                           0);
 }
 
 void LineScenarioManager::RunGuarded(CommandAction action) {
@@ -357,10 +360,9 @@ void LineScenarioManager::SkipConfirmation() {
     _isStop = true;
     ComponentEx::SetActive(_SkipMaskWindow, true);
     const auto text = [](const std::string& value) { return StringEx::ReplaceNewLine(value); };
-    StartRoutine(GameMainManager::Instance()->ShowDialogYN("", _quest ? text(_quest->Name) : "",
-                                                           _quest ? text(_quest->Caption) : "",
-                                                           text(GameMainManager::GetCommonTxt("SkipScenario")), nullptr,
-                                                           false, true, Bind(this, &LineScenarioManager::OnSkip)));
+    StartRoutine(MainDialogs::ShowDialogYN("", _quest ? text(_quest->Name) : "", _quest ? text(_quest->Caption) : "",
+                                           text(MainTexts::GetCommonTxt("SkipScenario")), nullptr, false, true,
+                                           Bind(this, &LineScenarioManager::OnSkip)));
 }
 
 void LineScenarioManager::OnSkip(bool isSkip) {
@@ -416,12 +418,12 @@ void LineScenarioManager::SkipMovie() {
     }
     _isStop = true;
     ComponentEx::SetActive(_SkipMaskWindow, true);
-    StartRoutine(GameMainManager::Instance()->ShowDialogYN("", "", GameMainManager::GetCommonTxt("SkipMovieTitle"),
-                                                           GameMainManager::GetCommonTxt("SkipMovie"), _movieSkipAnchor,
-                                                           false, true, Bind(this, [this](bool answer) {
-                                                               _isStop = answer;
-                                                               OnSkipMovie(answer);
-                                                           })));
+    StartRoutine(MainDialogs::ShowDialogYN("", "", MainTexts::GetCommonTxt("SkipMovieTitle"),
+                                           MainTexts::GetCommonTxt("SkipMovie"), _movieSkipAnchor, false, true,
+                                           Bind(this, [this](bool answer) {
+                                               _isStop = answer;
+                                               OnSkipMovie(answer);
+                                           })));
 }
 
 void LineScenarioManager::OnSkipMovie(bool isSkip) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "framework/assets/IAssetBundleFacade.h"
 
 namespace Tamsel::ScenarioAssetLoad {
@@ -8,7 +8,7 @@ namespace Tamsel::ScenarioAssetLoad {
 /// Asks the bundles for one asset of a story. A load that succeeds says so in the log; one that fails calls `failed`,
 /// or nobody when it is left empty.
 template <class T> void Load(const std::string& path, Action<AssetHandle<T>> loaded, Action<> failed = {}) {
-    GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_LoadAsset<T>(
+    MainServices::AssetBundleFacade()->AssetBundle_LoadAsset<T>(
         path,
         [path, loaded](const std::string&, AssetHandle<T> asset) {
             Log::Info("asset:{} is successfully loaded as:{}", path, asset ? "loaded" : "null");

@@ -2,7 +2,8 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/UserRecords.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/settings/IApplicationSettingManager.h"
 
 namespace Tamsel {
 namespace {
@@ -47,7 +48,7 @@ Ref<TutorialManager> TutorialManager::Instance() {
 
 void TutorialManager::Load() {
     _isLoading = true;
-    GameMainManager::Instance()->NetworkManager()->GetTutorialStatus(
+    MainServices::NetworkManager()->GetTutorialStatus(
         Bind(this, [this](std::shared_ptr<UserTutorialStatusResponse> response) {
             _status = response ? response->TutorialStatus : nullptr;
             _isLoading = false;
@@ -64,7 +65,7 @@ bool TutorialManager::IsEnd(TutorialId tutorial) const {
     if (!_status || !step) {
         return !_status;
     }
-    if (step->isGuided && !GameMainManager::Instance()->ApplicationSettingManager()->IsTutorialOn()) {
+    if (step->isGuided && !MainServices::ApplicationSettingManager()->IsTutorialOn()) {
         return true;
     }
     return !(*_status.*step->open);
@@ -77,7 +78,7 @@ void TutorialManager::Clear(TutorialId tutorial) {
     }
     *_status.*step->open = false;
     if (step->report) {
-        (*GameMainManager::Instance()->NetworkManager().*step->report)({});
+        (*MainServices::NetworkManager().*step->report)({});
     }
 }
 

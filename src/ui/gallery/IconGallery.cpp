@@ -1,6 +1,6 @@
 #include "ui/gallery/IconGallery.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
@@ -78,12 +78,12 @@ void IconGallery::Pick(int charaId) {
 
 void IconGallery::ShowSkill() {
     const int skill = MasterDataManager::Instance().PCMaster()[_picked]->SkillId;
-    StartRoutine(GameMainManager::Instance()->GorgeousRewardWnd()->RewardSkill("New skill", skill));
+    StartRoutine(MainServices::GorgeousRewardWnd()->RewardSkill("New skill", skill));
 }
 
 void IconGallery::ShowAbility() {
     const int ability = MasterDataManager::Instance().PCMaster()[_picked]->AbilityId;
-    StartRoutine(GameMainManager::Instance()->RewardWnd()->RewardAbility("New ability", ability, 1));
+    StartRoutine(MainServices::RewardWnd()->RewardAbility("New ability", ability, 1));
 }
 
 void IconGallery::ShowPortraits(int charaId) {

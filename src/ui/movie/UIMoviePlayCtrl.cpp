@@ -1,6 +1,7 @@
 #include "ui/movie/UIMoviePlayCtrl.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -43,8 +44,8 @@ void UIMoviePlayCtrl::SkipMovie() {
     }
     SkipConfirm.Dispose();
     SkipConfirm.OnResult = Bind(this, [this](int result) { MovieSkipRequest = result == YesButton; });
-    GameMainManager::Instance()->ShowDialogYN(SkipConfirm, GameMainManager::GetCommonTxt("SkipMovieTitle"),
-                                              GameMainManager::GetCommonTxt("SkipMovie"));
+    MainDialogs::ShowDialogYN(SkipConfirm, MainTexts::GetCommonTxt("SkipMovieTitle"),
+                              MainTexts::GetCommonTxt("SkipMovie"));
 }
 
 void UIMoviePlayCtrl::Dispose() {
@@ -78,7 +79,7 @@ Routine UIMoviePlayCtrl::Run(std::string name, float delay) {
     if (std::error_code ignored; std::filesystem::is_regular_file(path, ignored)) {
         co_await Show(path, delay);
     } else {
-        GameMainManager::Instance()->ShowError("ムービー[" + path + "]が見つかりませんでした");
+        MainDialogs::ShowError("ムービー[" + path + "]が見つかりませんでした");
     }
     Dispose();
 }

@@ -2,7 +2,7 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/event/EventQuestUI.h"
 
@@ -15,7 +15,7 @@ DESCRIBE(QuestListContent) {
 Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::shared_ptr<QuestDto>> result) {
     Dispose();
     const Cell<std::optional<Answer<QuestResponse>>> answer;
-    GameMainManager::Instance()->NetworkManager()->GetQuests(
+    MainServices::NetworkManager()->GetQuests(
         {groupId, stageId}, [answer](Answer<QuestResponse> quests) { answer.Set(std::move(quests)); });
     co_await Until([&] { return answer->has_value(); });
     if (!**answer) {

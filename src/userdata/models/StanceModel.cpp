@@ -1,6 +1,6 @@
 #include "userdata/models/StanceModel.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/settings/UIUtilIconSetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
@@ -100,7 +100,7 @@ StanceInfoModel::StanceInfoModel(const IStance& stance)
     : IsDisplayLock(!stance.IsUnlock()), IsDisplayLimitBreak(stance.IsUnlock()),
       LimitBreakCount(stance.LimitBreakCount()), MaxLimitBreakCount(stance.MaxLimitBreakCount()),
       SubRole(stance.SubRole()) {
-    if (const auto icons = GameMainManager::Instance()->IconDisp()) {
+    if (const auto icons = MainServices::IconDisp()) {
         SubRoleName = icons->GetRoleText(SubRole);
     }
 }

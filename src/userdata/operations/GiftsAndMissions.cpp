@@ -1,4 +1,6 @@
 #include "api/records/MissionRecords.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/operations/Answers.h"
@@ -46,11 +48,10 @@ Routine UserData::ReceiveMissionReward(Sender send, OnResult<T> callback, bool i
         received.Set(answer);
         callback(answer);
     });
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (!main) {
+    if (!MainServices::Available()) {
         co_return;
     }
-    main->SetNowLoading(false);
+    MainServices::SetNowLoading(false);
     const std::shared_ptr<T> reward = *received;
     if (!reward) {
         co_return;
@@ -58,8 +59,8 @@ Routine UserData::ReceiveMissionReward(Sender send, OnResult<T> callback, bool i
     if (!reward->RewardItems.empty()) {
         StoreItemsAndEmblems(reward->UpdateUserItems);
     }
-    const Ref<RewardWindow> window = isBulk ? main->RewardWnd() : main->GorgeousRewardWnd();
-    co_await window->RewardGift(GameMainManager::GetCommonTxt("RewardMission"), *reward, reward->SendGift,
+    const Ref<RewardWindow> window = isBulk ? MainServices::RewardWnd() : MainServices::GorgeousRewardWnd();
+    co_await window->RewardGift(MainTexts::GetCommonTxt("RewardMission"), *reward, reward->SendGift,
                                 RewardWindow::Size::L);
 }
 

@@ -1,4 +1,6 @@
 #include "api/records/PartyRecords.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/models/PossessorCharacter.h"
@@ -13,11 +15,10 @@ using UserDataRequest::Send;
 namespace {
 
 Routine ShowSaleResult(bool giftBoxSent) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    co_await main->ShowDialogOK(GameMainManager::GetCommonTxt("SellResultTitle"),
-                                GameMainManager::GetCommonTxt("SellMessage"));
+    co_await MainDialogs::ShowDialogOK(MainTexts::GetCommonTxt("SellResultTitle"),
+                                       MainTexts::GetCommonTxt("SellMessage"));
     if (giftBoxSent) {
-        co_await main->ShowDialogOK({}, GameMainManager::GetCommonTxt("SendedGiftBox"));
+        co_await MainDialogs::ShowDialogOK({}, MainTexts::GetCommonTxt("SendedGiftBox"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/QuestStart.h"
 
+#include "app/main/MainServices.h"
 #include <cmath>
 
 namespace Tamsel {
@@ -106,7 +107,7 @@ void UserData::OpenStage(const OpenStageRequest& request, OnResult<StageResponse
     }
     api->OpenStage(request, Bind(this, [this, callback](std::shared_ptr<StageResponse> answer) {
                        if (!Answered(answer)) {
-                           GameMainManager::Instance()->SetNowLoading(false);
+                           MainServices::SetNowLoading(false);
                            return;
                        }
                        _itemHaves.SetAll(answer->Items);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "api/client/INetworkManager.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainRequests.h"
+#include "app/main/MainServices.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::UserDataRequest {
@@ -9,8 +10,8 @@ namespace Tamsel::UserDataRequest {
 /// The common shape of an operation: the request under the busy indicator, with `handle` as its last step.
 /// Without a main manager it ends at once.
 template <class T> Routine Send(Action<INetworkManager&, OnAnswer<T>> send, OnAnswer<T> handle) {
-    if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
-        co_await main->SendRequest<T>(send, handle);
+    if (MainServices::Available()) {
+        co_await MainRequests::SendRequest<T>(send, handle);
     }
 }
 
@@ -26,13 +27,12 @@ template <class T> OnAnswer<T> ApplyAndReport(Ref<UserData> owner, Action<std::s
 
 /// The API client, for operations that call it directly; null without a main manager.
 inline std::shared_ptr<INetworkManager> Api() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main ? main->NetworkManager() : nullptr;
+    return MainServices::Available() ? MainServices::NetworkManager() : nullptr;
 }
 
 /// Gives a main manager that is not there yet one frame to appear.
 [[nodiscard]] inline Wait GraceFrame() {
-    return Frames(GameMainManager::Instance() ? 0 : 1);
+    return Frames(MainServices::Available() ? 0 : 1);
 }
 
 } // namespace Tamsel::UserDataRequest

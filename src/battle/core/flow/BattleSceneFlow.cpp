@@ -2,7 +2,8 @@
 
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
@@ -289,15 +290,14 @@ void BattleSceneFlow::OnNetWorkError() {
     const Ref<BattleManager> manager = BattleManager::Instance();
     const Row<RefQuestMaster> quest = manager ? manager->Quest : nullptr;
     const int64_t battleId = manager ? manager->MultiBattleId : 0;
-    GameMainManager::Instance()->OpenDialogOK(
-        "", GameMainManager::GetCommonTxt(TamselDefine::NetWorkError), [quest, battleId](bool) {
-            const ParamArgumentsPtr args = ParamArguments::Of();
-            args->Add(TamselDefine::Quest, quest);
-            args->Add(TamselDefine::BattleId, battleId);
-            if (const Ref<GameSceneManager> scenes = GameSceneManager::Instance()) {
-                scenes->MoveNextScene(SceneID::MultiList, args, true);
-            }
-        });
+    MainDialogs::OpenDialogOK("", MainTexts::GetCommonTxt(TamselDefine::NetWorkError), [quest, battleId](bool) {
+        const ParamArgumentsPtr args = ParamArguments::Of();
+        args->Add(TamselDefine::Quest, quest);
+        args->Add(TamselDefine::BattleId, battleId);
+        if (const Ref<GameSceneManager> scenes = GameSceneManager::Instance()) {
+            scenes->MoveNextScene(SceneID::MultiList, args, true);
+        }
+    });
 }
 
 // Count-downs and voices

@@ -1,7 +1,7 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "api/records/QuestRecords.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -253,8 +253,7 @@ Ref<BuffTextEffect> Ctrl::MakeBuffEffect(const Ref<BattleUIPopAnchorBase>& ancho
 
 Ref<BuffTextEffect> Ctrl::MakeBuffBlockEffect(const std::shared_ptr<BattleUnit>& owner, std::string_view icon) {
     const Color color = Setting ? Setting->BuffBlock.Color : Color{1, 0, 0, 1};
-    return MakeBuffEffect(owner, icon, GameMainManager::GetCommonTxt("IgnorBuffText"), color,
-                          static_cast<BuffCategory>(-1));
+    return MakeBuffEffect(owner, icon, MainTexts::GetCommonTxt("IgnorBuffText"), color, static_cast<BuffCategory>(-1));
 }
 
 Ref<PlayModuleCtrlObjectBase> Ctrl::ShotWaveEffect(const Ref<Node>& parent) {

@@ -3,7 +3,7 @@
 
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"
@@ -207,7 +207,7 @@ void SkillTreeMain::Selected(int treeNodeId) {
         return;
     }
     if (_param->CanOpenRarity() < node->Rarity()) {
-        GameMainManager::Instance()->ShowMessage(Text(NotEnoughRarity));
+        MainDialogs::ShowMessage(Text(NotEnoughRarity));
         return;
     }
     SelectRootItem(node->NodeID());
@@ -315,7 +315,7 @@ void SkillTreeMain::OnOpenAll() {
     }
     PickOpenNodes(true);
     if (_selectedIds->empty()) {
-        GameMainManager::Instance()->ShowError(Text(TreePanelCanOpen0));
+        MainDialogs::ShowError(Text(TreePanelCanOpen0));
         return;
     }
     Thread = StartRoutine(ProcConfirm(*_selectedIds, /*fullOpen=*/true));

@@ -1,6 +1,6 @@
 #include "outgame/equipment/inventory/InventoryModel.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
@@ -28,7 +28,7 @@ bool SelectedBehavior::Selected(const ItemID& item, bool selected) {
 
 bool SelectedBehavior::Selected(const PossessionEquipment& equipment, bool selected) {
     if (equipment.IsLocked() || equipment.IsEquipped()) {
-        GameMainManager::Instance()->ShowMessage(CannotSelectMessage);
+        MainDialogs::ShowMessage(CannotSelectMessage);
         return false;
     }
     return !selected;

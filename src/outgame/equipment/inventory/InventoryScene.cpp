@@ -1,7 +1,7 @@
 #include "outgame/equipment/inventory/InventoryScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "outgame/equipment/ItemSellWindow.h"
@@ -23,7 +23,7 @@ DESCRIBE(InventoryScene) {
 Routine InventoryScene::ReadyScene(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::ReadyScene(args);
-    co_await Until([] { return GameMainManager::Instance()->UserData() != nullptr; });
+    co_await Until([] { return MainServices::UserData() != nullptr; });
     co_await Until([] { return MasterManager::Instance()->IsMasterLoaded(); });
     if (!_model) {
         _model = std::make_shared<InventoryModel>();

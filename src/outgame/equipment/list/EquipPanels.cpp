@@ -1,6 +1,7 @@
 #include "outgame/equipment/list/EquipPanels.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -205,10 +206,9 @@ Routine EquipListUI::ProcNetworkEquipSell(std::vector<std::shared_ptr<UserEquipI
             return ItemIDEx::GetRarity(ItemID::Equipment(record->EquipID)) > Rarity::R;
         });
         const Cell<bool> agreed;
-        co_await GameMainManager::Instance()->ShowDialogYN(
-            GameMainManager::GetCommonTxt("SellTitle"),
-            GameMainManager::GetCommonTxt(rare ? "SellConfirmRarity" : "SellConfirm"),
-            [agreed](bool yes) { agreed.Set(yes); });
+        co_await MainDialogs::ShowDialogYN(MainTexts::GetCommonTxt("SellTitle"),
+                                           MainTexts::GetCommonTxt(rare ? "SellConfirmRarity" : "SellConfirm"),
+                                           [agreed](bool yes) { agreed.Set(yes); });
         if (!*agreed) {
             _list->SetListPage(0, true);
         } else {

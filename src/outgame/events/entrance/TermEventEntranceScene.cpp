@@ -1,7 +1,8 @@
 #include "outgame/events/entrance/TermEventEntranceScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -28,7 +29,7 @@ Routine TermEventEntranceScene::ReadyScene(ParamArgumentsPtr args) {
     if (mapId < 1 && _manager) {
         mapId = _memMapID;
     }
-    if (const Ref<IncreaseDispFactory> increase = GameMainManager::Instance()->IncreaseDispFactory()) {
+    if (const Ref<IncreaseDispFactory> increase = MainServices::IncreaseDispFactory()) {
         increase->SetEvent(mapId);
     }
 
@@ -61,8 +62,8 @@ Routine TermEventEntranceScene::ReadyScene(ParamArgumentsPtr args) {
 }
 
 void TermEventEntranceScene::Fail() {
-    GameMainManager::Instance()->SetNowLoading(false);
-    GameMainManager::Instance()->ShowError(NotFound);
+    MainServices::SetNowLoading(false);
+    MainDialogs::ShowError(NotFound);
     GameSceneManager::Instance()->MoveNextScene(SceneID::EventMap, nullptr, true);
 }
 

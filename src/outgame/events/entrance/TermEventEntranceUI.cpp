@@ -1,7 +1,7 @@
 #include "outgame/events/entrance/TermEventEntranceUI.h"
 
 #include "api/quill/QuillPages.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -29,7 +29,7 @@ void TermEventEntranceUI::Ready(std::shared_ptr<MapDto> dto) {
     }));
     _btnNotice->SetListener(Bind(this, [this, dto, map] {
         if (Controllable() && map) {
-            const auto settings = GameMainManager::Instance()->ApplicationSettingManager();
+            const auto settings = MainServices::ApplicationSettingManager();
             QuillWebView::Show(
                 dto->Title, settings->GetNoticeURL(std::to_string(map->TestPageIndex), std::to_string(map->PageIndex)));
         }

@@ -3,7 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainRequests.h"
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
@@ -37,7 +37,7 @@ void JumpEventQuests(const Row<WorldMapMaster>& map, ParamArgumentsPtr args) {
 }
 
 Routine FindMapDto(int mapId, Cell<std::shared_ptr<MapDto>> found) {
-    co_await GameMainManager::Instance()->SendRequest<MapResponse>(
+    co_await MainRequests::SendRequest<MapResponse>(
         [](INetworkManager& api, OnAnswer<MapResponse> answer) { api.GetMaps(answer); },
         [found, mapId](Answer<MapResponse> answer) {
             if (!answer) {

@@ -1,7 +1,7 @@
 #include "outgame/events/missions/MissionScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/events/missions/MissionWindow.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -18,7 +18,7 @@ Routine MissionScene::ReadyScene(ParamArgumentsPtr args) {
 }
 
 Routine MissionScene::Ready(ParamArgumentsPtr args, bool entering) {
-    GameMainManager::Instance()->SetNowLoading(true);
+    MainServices::SetNowLoading(true);
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
         voices->LoadCueSheet(VoiceCueSheetName);
     }
@@ -31,7 +31,7 @@ Routine MissionScene::Ready(ParamArgumentsPtr args, bool entering) {
     _missionUICanvas->SetActive(true);
     _missionWindow->Owner().SetActive(true);
     co_await HomeSceneCommon::ReadyScene(args);
-    GameMainManager::Instance()->SetNowLoading(false);
+    MainServices::SetNowLoading(false);
 }
 
 void MissionScene::StartScene() {

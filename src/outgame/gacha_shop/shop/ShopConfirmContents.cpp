@@ -1,6 +1,7 @@
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -35,7 +36,7 @@ int ShopConfirmContents::SelectableMax(const IShopItemParam& param, int ownedPay
 
 int ShopConfirmContents::OwnedPayment() const {
     const std::optional<ItemID> payment = _param->PriceItem();
-    return payment ? GameMainManager::Instance()->UserData()->GetHaveItemFacade(*payment) : 0;
+    return payment ? MainServices::UserData()->GetHaveItemFacade(*payment) : 0;
 }
 
 void ShopConfirmContents::Init(std::shared_ptr<const IShopItemParam> param) {
@@ -48,14 +49,13 @@ void ShopConfirmContents::Init(std::shared_ptr<const IShopItemParam> param) {
     const bool counted = category != Equipment && category != Character && category != Dress &&
                          category != GroupMachina && category != Package;
     _hasDisplay->SetActive(counted);
-    _hasTitle->SetText(GameMainManager::GetCommonTxt(category == Extension ? SlotTextKey : HavsTextKey));
+    _hasTitle->SetText(MainTexts::GetCommonTxt(category == Extension ? SlotTextKey : HavsTextKey));
     ApplyCount(0);
 }
 
 void ShopConfirmContents::ApplyCount(int count) {
     _needs->SetText(Format(_needFormat, count * _param->Price(), OwnedPayment()));
-    _hasNum->SetText(
-        Format(HaveTextFormat, GameMainManager::Instance()->UserData()->GetHaveItemFacade(_param->ItemId())));
+    _hasNum->SetText(Format(HaveTextFormat, MainServices::UserData()->GetHaveItemFacade(_param->ItemId())));
     _btnBuy->SetInteractable(count > 0);
 }
 

@@ -1,6 +1,7 @@
 #include "outgame/gacha_shop/shop/ShopUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -105,13 +106,13 @@ void ShopUI::Open(int tabId) {
 }
 
 void ShopUI::ShowPayment(const ItemID& item) {
-    const auto user = GameMainManager::Instance()->UserData();
+    const auto user = MainServices::UserData();
     PaymentDisps.Name->SetText(ItemIDEx::GetName(item));
     if (ItemIDEx::IsAllGem(item)) {
         PaymentDisps.Havs->SetText(
-            Format(GameMainManager::GetCommonTxt("HaveGemNum"), user->Gem(), user->ChargesGem(), user->FreeGem()));
+            Format(MainTexts::GetCommonTxt("HaveGemNum"), user->Gem(), user->ChargesGem(), user->FreeGem()));
     } else {
-        PaymentDisps.Havs->SetText(Format(GameMainManager::GetCommonTxt("HaveItemNum"), user->GetHaveItemFacade(item)));
+        PaymentDisps.Havs->SetText(Format(MainTexts::GetCommonTxt("HaveItemNum"), user->GetHaveItemFacade(item)));
     }
 }
 

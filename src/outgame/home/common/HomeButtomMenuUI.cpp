@@ -1,6 +1,6 @@
 #include "outgame/home/common/HomeButtomMenuUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/gacha_shop/shop/ShopListContents.h"
@@ -81,7 +81,7 @@ void HomeButtomMenuUI::OverlapScene(SceneID id) {
 }
 
 void HomeButtomMenuUI::OpenShopWindow() {
-    if (const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd(); window && _shopListContents) {
+    if (const Ref<CommonInfoWindow> window = MainServices::InfoWnd(); window && _shopListContents) {
         window->OpenStandaloneWindow("", _shopListContents);
     }
 }

@@ -1,6 +1,7 @@
 #include "outgame/home/common/HomeSceneBase.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -17,7 +18,7 @@ Routine HomeSceneCommon::ReadyScene(ParamArgumentsPtr args) {
 
     const Ref<HomeCommon> common = HomeCommon::Instance();
     co_await common->SetUserData();
-    common->SetEmblem({ItemCategory::Emblem, GameMainManager::Instance()->UserData()->TempData().EmblemId});
+    common->SetEmblem({ItemCategory::Emblem, MainServices::UserData()->TempData().EmblemId});
     BindCameras();
     common->DisableCmnMenu();
     co_await While([&] { return common->IsCmnMenuPlaying(); });
@@ -47,7 +48,7 @@ bool HomeSceneCommon::IsAtHome() {
 bool HomeSceneCommon::OnBackButtonRecever() {
     const Ref<HomeCommon> common = HomeCommon::Instance();
     if (IsAtHome()) {
-        GameMainManager::Instance()->OpenDialogYN("", "タイトルに戻りますか?", false, [](bool yes) {
+        MainDialogs::OpenDialogYN("", "タイトルに戻りますか?", false, [](bool yes) {
             if (yes) {
                 GameSceneManager::Instance()->MoveNextScene(SceneID::PreTitle);
             }

@@ -1,6 +1,7 @@
 #include "outgame/home/links/UIBlockLinkHomeButton.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -45,7 +46,7 @@ void UIBlockLinkHomeButton::SetAlpha(float alpha) {
 }
 
 void UIBlockLinkHomeButton::OnClick() {
-    GameMainManager::Instance()->ShowError(GameMainManager::GetCommonTxt(_unlinkTextKey));
+    MainDialogs::ShowError(MainTexts::GetCommonTxt(_unlinkTextKey));
 }
 
 } // namespace Tamsel::Home

@@ -1,7 +1,8 @@
 #include "outgame/home/menu/MenuWindows.h"
 
 #include "api/account/HelpCenter.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -70,9 +71,9 @@ void OtherwiseWindow::OpenCredit() {
 
 void OtherwiseWindow::OpenCreditWindow() {
     if (const Ref<Node> prefab = _creditPrefab.Resource()) {
-        const Ref<CommonInfoWindow> frame = GameMainManager::Instance()->InfoWnd();
+        const Ref<CommonInfoWindow> frame = MainServices::InfoWnd();
         const Ref<AnimatorCtrl> credit =
-            frame->OpenCloneContents(GameMainManager::GetCommonTxt("Credit"), prefab->GetComponent<AnimatorCtrl>());
+            frame->OpenCloneContents(MainTexts::GetCommonTxt("Credit"), prefab->GetComponent<AnimatorCtrl>());
         if (credit) {
             credit->Owner().SetActive(true);
             credit->Play("In");

@@ -1,6 +1,6 @@
 #include "outgame/map/classic/FirstClearRewardProcess.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
 #include "outgame/map/model/MapDefine.h"
@@ -22,7 +22,7 @@ Routine FirstClearRewardProcess::Ready() {
     if (!_rewards) {
         co_return;
     }
-    const Ref<RewardWindow> window = GameMainManager::Instance()->GorgeousRewardWnd();
+    const Ref<RewardWindow> window = MainServices::GorgeousRewardWnd();
     window->OnClose = [] {
         if (const Ref<MapScene> scene = MapScene::Instance()) {
             scene->ProcessBack();

@@ -1,6 +1,6 @@
 #include "outgame/map/classic/MapUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -156,7 +156,7 @@ void MapUI::InitUI(std::shared_ptr<MapData> map, StageCallback callback) {
     }
 
     if (lastPoint) {
-        const auto user = GameMainManager::Instance()->UserData();
+        const auto user = MainServices::UserData();
         const int favourite = user ? user->FavoriteCharacterId : 0;
         const auto owned = user ? user->GetFavoriteCharacter() : nullptr;
         if (marker) {

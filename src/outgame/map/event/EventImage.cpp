@@ -1,7 +1,8 @@
 #include "outgame/map/event/EventImage.h"
 
 #include "api/quill/QuillPages.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -75,12 +76,12 @@ std::string EventImage::RemainingTimeText(int64_t seconds) {
         return {};
     }
     if (seconds < Hour) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitMinute"), seconds / Minute);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitMinute"), seconds / Minute);
     }
     if (seconds < Day) {
-        return Format(GameMainManager::GetCommonTxt("GiftLLimitTime"), seconds / Hour);
+        return Format(MainTexts::GetCommonTxt("GiftLLimitTime"), seconds / Hour);
     }
-    return Format(GameMainManager::GetCommonTxt("GiftLLimitDate"), seconds / Day);
+    return Format(MainTexts::GetCommonTxt("GiftLLimitDate"), seconds / Day);
 }
 
 void EventImage::Dispose() {
@@ -97,7 +98,7 @@ void EventStageHeaderUI::SetMap(Row<WorldMapMaster> map) {
         return;
     }
     _notice->SetListener([map] {
-        const auto settings = GameMainManager::Instance()->ApplicationSettingManager();
+        const auto settings = MainServices::ApplicationSettingManager();
         const std::string url =
             settings ? settings->GetNoticeURL(std::to_string(map->TestPageIndex), std::to_string(map->PageIndex)) : "";
         QuillWebView::Show(map->Title, url);

@@ -1,7 +1,7 @@
 #include "outgame/map/event/EventScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -32,7 +32,7 @@ Row<WorldMapMaster> MapToOpen(const ParamArgumentsPtr& args) {
     Row<RefQuestMaster> quest;
     if (args && args->IsExist(TamselDefine::Quest)) {
         quest = ParamArgumentsEx::Get<Row<RefQuestMaster>>(args, TamselDefine::Quest);
-    } else if (const auto user = GameMainManager::Instance()->UserData()) {
+    } else if (const auto user = MainServices::UserData()) {
         quest = user->NextQuest();
     }
     return quest ? QuestMasterItemEx::GetMap(quest) : nullptr;

@@ -2,13 +2,13 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 
 namespace Tamsel::Map {
 namespace {
 
 INetworkManager& Network() {
-    return *GameMainManager::Instance()->NetworkManager();
+    return *MainServices::NetworkManager();
 }
 
 template <class Response, class Dto>

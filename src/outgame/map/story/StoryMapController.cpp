@@ -2,7 +2,9 @@
 
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
@@ -92,7 +94,7 @@ Row<RefQuestMaster> StoryMapController::NextQuest() {
 }
 
 void StoryMapController::SetLoading(bool loading) {
-    GameMainManager::Instance()->SetNowLoading(loading);
+    MainServices::SetNowLoading(loading);
 }
 
 void StoryMapController::SetIsLock(bool lock) {
@@ -324,13 +326,12 @@ void StoryMapController::OnSelectQuest(QuestDto dto) {
         return;
     }
     // A fixed party skips team building once the player agrees.
-    const std::string message = StringEx::ReplaceNewLine(GameMainManager::GetCommonTxt("FixPartyConfirm"));
-    StartRoutine(GameMainManager::Instance()->ShowDialogYN("", message, Bind(this, [this, quest](bool yes) {
-                                                               if (yes) {
-                                                                   Battle::BattleJumper::Jump(Ref<Node>(&Owner()),
-                                                                                              quest, nullptr);
-                                                               }
-                                                           })));
+    const std::string message = StringEx::ReplaceNewLine(MainTexts::GetCommonTxt("FixPartyConfirm"));
+    StartRoutine(MainDialogs::ShowDialogYN("", message, Bind(this, [this, quest](bool yes) {
+                                               if (yes) {
+                                                   Battle::BattleJumper::Jump(Ref<Node>(&Owner()), quest, nullptr);
+                                               }
+                                           })));
 }
 
 } // namespace Tamsel::Map

@@ -1,6 +1,6 @@
 #include "outgame/map/story/StoryMapData.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
@@ -70,7 +70,7 @@ Routine StoryMapMapImageData::LoadStageData(std::shared_ptr<Map::MapData> data) 
     // A picture that cannot be had leaves the icons disabled rather than the screen waiting.
     const Cell<std::shared_ptr<const WorldMapStageInfo>> loaded;
     const Flag answered;
-    GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_LoadAsset<WorldMapStageInfo>(
+    MainServices::AssetBundleFacade()->AssetBundle_LoadAsset<WorldMapStageInfo>(
         StageDataPath(),
         [loaded, answered](const std::string&, std::shared_ptr<WorldMapStageInfo> info) {
             loaded.Set(std::move(info));

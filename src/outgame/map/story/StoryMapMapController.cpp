@@ -1,7 +1,7 @@
 #include "outgame/map/story/StoryMapMapController.h"
 
 #include "app/arguments/ParamArguments.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "engine/routine/Timers.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -324,7 +324,7 @@ Routine StoryMapMapController::WaitRewardWindow() {
         for (const QuestRewardDto& reward : *_rewards) {
             lines.push_back({ItemID(reward.ItemCategory, reward.ItemId), reward.Count});
         }
-        co_await GameMainManager::Instance()->GorgeousRewardWnd()->RewardQuest("初回クリア報酬", std::move(lines));
+        co_await MainServices::GorgeousRewardWnd()->RewardQuest("初回クリア報酬", std::move(lines));
     }
     TutorialGuideManager::ResetWait(WaitTag::初回クリア報酬演出);
 }

@@ -1,7 +1,7 @@
 #include "outgame/map/story/StoryMapMapImageController.h"
 
 #include "app/arguments/ParamArguments.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -261,7 +261,7 @@ Routine StoryMapMapImageController::WaitOpenDialog() {
         co_return;
     }
     const Flag closed;
-    GameMainManager::Instance()->OpenDialogOK("", "新しいステージが解放されました", closed.Setter());
+    MainDialogs::OpenDialogOK("", "新しいステージが解放されました", closed.Setter());
     co_await Until(closed);
 }
 

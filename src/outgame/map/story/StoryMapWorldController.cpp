@@ -1,7 +1,8 @@
 #include "outgame/map/story/StoryMapWorldController.h"
 
 #include "app/arguments/ParamArguments.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/model/MapBoxData.h"
 #include "outgame/map/model/MapDefine.h"
@@ -113,7 +114,7 @@ Routine StoryMapWorldController::WaitRewardWindow() {
     for (const QuestRewardDto& reward : *_rewards) {
         lines.push_back({ItemID(reward.ItemCategory, reward.ItemId), reward.Count});
     }
-    co_await GameMainManager::Instance()->GorgeousRewardWnd()->RewardQuest("初回クリア報酬", std::move(lines));
+    co_await MainServices::GorgeousRewardWnd()->RewardQuest("初回クリア報酬", std::move(lines));
 }
 
 Routine StoryMapWorldController::WaitScrollNewMap() {
@@ -152,7 +153,7 @@ Routine StoryMapWorldController::WaitOpenDialog() {
         co_return;
     }
     const Flag closed;
-    GameMainManager::Instance()->OpenDialogOK("", "新しいマップが解放されました", closed.Setter());
+    MainDialogs::OpenDialogOK("", "新しいマップが解放されました", closed.Setter());
     co_await Until(closed);
 }
 
@@ -212,7 +213,7 @@ void StoryMapWorldController::OnTapMap(const std::shared_ptr<WorldMapData>& isla
     }
     const bool unpublished = !island->Maps().empty() && island->Maps().front().AppearType == AppearType::None;
     if (unpublished && index == IndexOfMap(_focusMapId)) {
-        GameMainManager::Instance()->OpenDialogOK("現在未公開の島です", "公開までお楽しみにお待ち下さい");
+        MainDialogs::OpenDialogOK("現在未公開の島です", "公開までお楽しみにお待ち下さい");
     }
     _pageScrollRect->OnTap(index);
     _focusMapId = FirstMapOf(*island);

@@ -1,7 +1,8 @@
 #include "outgame/party/editor/PartyScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -39,7 +40,7 @@ Routine PartyScene::ReadyScene(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::ReadyScene(args);
     co_await Until([] { return MasterManager::Instance()->IsMasterLoaded(); });
-    if (const Ref<IncreaseDispFactory>& increase = GameMainManager::Instance()->IncreaseDispFactory()) {
+    if (const Ref<IncreaseDispFactory>& increase = MainServices::IncreaseDispFactory()) {
         increase->SetEvent(args ? ParamArgumentsEx::Get<int>(args, TamselDefine::MapId) : 0);
     }
     if (const auto ambience = AmbienceManager::Instance()) {
@@ -238,12 +239,12 @@ void PartyScene::OpenMachinaList(std::shared_ptr<PartyModel> party) {
 Routine PartyScene::OpenMachinaListCoroutine(std::shared_ptr<PartyModel>) {
     // The choice is for the party shown, which is the player's selected party. Without a window of its own the editor
     // uses the game's information window.
-    const Ref<CommonInfoWindow> window = _commonInfoWindow ? _commonInfoWindow : GameMainManager::Instance()->InfoWnd();
+    const Ref<CommonInfoWindow> window = _commonInfoWindow ? _commonInfoWindow : MainServices::InfoWnd();
     if (!window) {
         co_return;
     }
     const Ref<GroupMachinaContents> contents =
-        window->OpenCloneContents(GameMainManager::GetCommonTxt("MachinaTitle"), _groupMachinaContents);
+        window->OpenCloneContents(MainTexts::GetCommonTxt("MachinaTitle"), _groupMachinaContents);
     if (!contents) {
         co_return;
     }

@@ -3,7 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/records/MultiRecords.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -50,7 +50,7 @@ Routine TeamBuildScene::ReadyScene(ParamArgumentsPtr args) {
     // Without a quest row or its picture there is no background to wait for, and the screen goes on without one.
     co_await While([this] { return !BGABRes.BundleName().empty() && BGABRes.IsLoading(); });
     _imgBG->Owner().SetActive(BGABRes.Ready());
-    if (const Ref<IncreaseDispFactory>& increase = GameMainManager::Instance()->IncreaseDispFactory()) {
+    if (const Ref<IncreaseDispFactory>& increase = MainServices::IncreaseDispFactory()) {
         increase->SetEvent(_quest->GroupId);
     }
     const Row<WorldMapMaster> map = QuestMasterItemEx::Find(_quest->GroupId);
@@ -115,7 +115,7 @@ Routine TeamBuildScene::ReadyMulti() {
     _multiNeedItem->SetMaxCreateBattle(false);
     const Flag answered;
     const Cell<bool> canCreate;
-    GameMainManager::Instance()->NetworkManager()->GetValidate(
+    MainServices::NetworkManager()->GetValidate(
         [answered, canCreate](const std::shared_ptr<MultiValidationResponse>& answer) {
             canCreate.Set(answer && answer->CanCreate);
             answered.Set();

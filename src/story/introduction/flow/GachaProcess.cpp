@@ -3,7 +3,9 @@
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -37,7 +39,7 @@ Ref<IntroductionUIController> Ui() {
 
 std::string NetworkErrorText() {
     const std::string text = LangTextManager::Text(TamselDefine::ErrorCode, "NetWorkError");
-    return text.empty() ? GameMainManager::GetCommonTxt("NetWorkError") : text;
+    return text.empty() ? MainTexts::GetCommonTxt("NetWorkError") : text;
 }
 
 } // namespace
@@ -108,13 +110,13 @@ Routine GachaProcess::FadeOut() {
 Routine GachaProcess::ExecuteGacha(std::shared_ptr<bool> drawn) {
     _response = nullptr;
     const Cell<std::shared_ptr<UserData::UserGachaResponse>> answer;
-    co_await GameMainManager::Instance()->UserData()->RetryGacha(
-        Request(), [answer](auto response) { answer.Set(std::move(response)); });
+    co_await MainServices::UserData()->RetryGacha(Request(),
+                                                  [answer](auto response) { answer.Set(std::move(response)); });
     const std::shared_ptr<UserData::UserGachaResponse> response = *answer;
     // An answer without prizes has nothing to show: the player is told, and may draw again.
     if (!response || response->Adds.empty()) {
         *drawn = false;
-        co_await GameMainManager::Instance()->ShowDialogOK("", NetworkErrorText());
+        co_await MainDialogs::ShowDialogOK("", NetworkErrorText());
         co_return;
     }
     const auto [highest, count] = HighestRarity(response->Adds);
@@ -193,7 +195,7 @@ Routine GachaProcess::ConfirmResult(std::shared_ptr<bool> accepted) {
 }
 
 Routine GachaProcess::DetermineGacha() {
-    co_await GameMainManager::Instance()->UserData()->DecideRetryGacha(Request(), [] {});
+    co_await MainServices::UserData()->DecideRetryGacha(Request(), [] {});
     AdjustWrapper::TrackEvent(AdjustStatus::TutorialGachaEnd);
     TapjoyWrapper::TrackEventNewUser(TapjoyStatus::TutorialGachaEnd);
     TutorialManager::Instance()->Clear(TutorialId::RetryGacha);

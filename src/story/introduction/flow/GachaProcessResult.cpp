@@ -1,6 +1,6 @@
 #include "story/introduction/flow/GachaProcess.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/settings/UIUtilIconSetting.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
@@ -68,7 +68,7 @@ void GachaResultUI::RefrectUI(const CharacterDetail::MasterCharacterDetailModel&
     NameText->SetText(model.FullName());
     VoiceActorNameText->SetText(model.Profile().VoiceActorName());
     RarityUIRefrector::Refrect(*RarityImage, model.Rarity());
-    if (const auto& icons = GameMainManager::Instance()->IconDisp()) {
+    if (const auto& icons = MainServices::IconDisp()) {
         ElementImage->SetSprite(icons->GetElementSprite(model.Element()));
         RoleIconImage->SetSprite(icons->GetRoleIcon(model.MainRole()));
         RoleName->SetText(icons->GetRoleText(model.MainRole()));

@@ -1,7 +1,9 @@
 #include "story/introduction/flow/IntroductionScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
@@ -109,10 +111,10 @@ void IntroductionScene::DisposeScene() {
 void IntroductionScene::OnErrorRecever(NetWorkErrorType error) {
     const Ref<IntroductionUIController> ui = IntroductionUIController::Instance();
     if (error == NetWorkErrorType::BadRequest && ui && ui->NameEntry->IsSending()) {
-        GameMainManager::Instance()->SetNowLoading(false);
+        MainServices::SetNowLoading(false);
         const std::string reason = LangTextManager::Text(TamselDefine::ErrorCode, "BadName");
-        GameMainManager::Instance()->OpenDialogOK(
-            "", reason.empty() ? GameMainManager::GetCommonTxt("BadName") : reason, Bind(this, [](bool) {
+        MainDialogs::OpenDialogOK(
+            "", reason.empty() ? MainTexts::GetCommonTxt("BadName") : reason, Bind(this, [](bool) {
                 if (const Ref<IntroductionUIController> controller = IntroductionUIController::Instance()) {
                     controller->NameEntry->OnRefused();
                 }

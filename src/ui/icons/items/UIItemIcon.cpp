@@ -1,6 +1,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
+#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -70,7 +71,7 @@ void UIItemIcon::SetHaves(int has) {
 
 void UIItemIcon::SetHaves(int num, int has) {
     if (_havs) {
-        _havs->SetText(Format(GameMainManager::GetCommonTxt("ItemHas"), AmountColor(num, has), has));
+        _havs->SetText(Format(MainTexts::GetCommonTxt("ItemHas"), AmountColor(num, has), has));
         SetHaveTextViewable(true);
     }
     SetNum(num);
@@ -102,7 +103,7 @@ void UIItemIcon::DispItemDetail(bool sell) {
     if (const std::optional<Tamsel::ItemID> item = ItemID(); item && _detail) {
         _detail->EnableLink = EnableLink;
         _detail->SetForm(*item, !sell);
-        GameMainManager::Instance()->InfoWnd()->OpenStandaloneCmnWindow(_detail.get());
+        MainServices::InfoWnd()->OpenStandaloneCmnWindow(_detail.get());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/windows/units/CmnItemDetail.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/factories/CommonItemIconFactory.h"
@@ -14,7 +14,7 @@ DESCRIBE(CmnItemDetail) {
 
 const Ref<UIItemIcon>& CmnItemDetail::ItemIcon() {
     if (!_icon) {
-        _icon = GameMainManager::Instance()->CmnIconFactory()->Generate(_iconAnchor, false);
+        _icon = MainServices::CmnIconFactory()->Generate(_iconAnchor, false);
     }
     return _icon;
 }

@@ -1,7 +1,7 @@
 #include "outgame/characters/status/window/PCDetailScene.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/dto/QuestDtos.h"
@@ -94,7 +94,7 @@ Routine PCDetailScene::ShowRewards(std::vector<QuestRewardDto> rewards) {
     for (const QuestRewardDto& reward : rewards) {
         items.push_back({ItemID(reward.ItemCategory, reward.ItemId), reward.Count});
     }
-    co_await GameMainManager::Instance()->GorgeousRewardWnd()->RewardQuest(FirstClearReward, std::move(items));
+    co_await MainServices::GorgeousRewardWnd()->RewardQuest(FirstClearReward, std::move(items));
 }
 
 } // namespace Tamsel::Status

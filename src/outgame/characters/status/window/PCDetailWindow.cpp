@@ -3,7 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/records/SharedRecords.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/skeleton/Skeleton.h"
@@ -71,7 +71,7 @@ private:
             Close();
             return;
         }
-        GameMainManager::Instance()->NetworkManager()->SelectDressCharacter(
+        MainServices::NetworkManager()->SelectDressCharacter(
             _owner->Param->CharacterId(), dressId, Bind(this, [this](std::shared_ptr<UserPCDataResponse> answer) {
                 if (!answer || !_owner) {
                     return;
@@ -136,7 +136,7 @@ public:
     explicit CharaStoryContent(Ref<PCDetailWindow> owner) : _owner(std::move(owner)) {}
 
     Routine Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
-        const Ref<CommonInfoWindow> window = GameMainManager::Instance()->InfoWnd();
+        const Ref<CommonInfoWindow> window = MainServices::InfoWnd();
         co_await window->OpenCharaStorys(param->Name(), param->CharacterId(), UIParamArgument(param));
         if (_owner && _active) {
             _owner->ClearContent();
@@ -144,14 +144,14 @@ public:
     }
     void Close() override {
         _active = false;
-        GameMainManager::Instance()->InfoWnd()->Close();
+        MainServices::InfoWnd()->Close();
         if (_owner) {
             _owner->ClearContent();
         }
     }
     void Dispose() override {
         _active = false;
-        GameMainManager::Instance()->InfoWnd()->Close(/*force=*/true);
+        MainServices::InfoWnd()->Close(/*force=*/true);
     }
 
 private:

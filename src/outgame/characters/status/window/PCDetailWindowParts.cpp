@@ -1,7 +1,7 @@
 #include "outgame/characters/status/window/PCDetailWindow.h"
 
 #include "app/arguments/TamselDefine.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
@@ -77,7 +77,7 @@ void BGController::OnFinishedAnimation(const std::string&) {
 
 void AbilityLevelUpWindow::WhenCreated() {
     AnimatorCtrl::WhenCreated();
-    _enhanceBtn->SetListener(Bind(this, [this] { _confirm->Open(GameMainManager::GetCommonTxt(LevelUpConfirm)); }));
+    _enhanceBtn->SetListener(Bind(this, [this] { _confirm->Open(MainTexts::GetCommonTxt(LevelUpConfirm)); }));
     _confirm->OnResult = Bind(this, [this] {
         if (OnResult) {
             OnResult(true);

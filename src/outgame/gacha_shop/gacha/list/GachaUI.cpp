@@ -1,6 +1,6 @@
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -81,7 +81,7 @@ void GachaUI::HasItemsDisp::RefreshCount() {
     if (!item || !_num) {
         return;
     }
-    const auto& user = GameMainManager::Instance()->UserData();
+    const auto& user = MainServices::UserData();
     const int count = user ? user->HasItems()[*item] : 0;
     if (_shownCount != count) {
         _shownCount = count;

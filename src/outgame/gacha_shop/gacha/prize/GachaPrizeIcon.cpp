@@ -1,7 +1,7 @@
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeIcon.h"
 
 #include "api/records/SharedRecords.h"
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +26,7 @@ DESCRIBE(GachaBonusItemUI) {
 
 Ref<UIItemIcon> GachaPrizeIcon::Icon() {
     if (!_mainIcon) {
-        _mainIcon = GameMainManager::Instance()->CmnIconFactory()->Generate(_iconAnchor, false);
+        _mainIcon = MainServices::CmnIconFactory()->Generate(_iconAnchor, false);
         _mainIcon->Owner().SetAnchoredPosition(Vec2(0));
     }
     return _mainIcon;

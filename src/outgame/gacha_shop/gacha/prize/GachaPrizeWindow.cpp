@@ -1,6 +1,7 @@
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
+#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
@@ -102,8 +103,8 @@ Routine GachaPrizeWindow::ShowPrize(std::shared_ptr<const GachaPattern> /*gacha*
     co_await Until([this] { return _pressed; });
     co_await PlayToEnd("Out");
     if (response->GetItemError != GetItemError::None) {
-        co_await GameMainManager::Instance()->ShowDialogOK("", "", GameMainManager::GetCommonTxt("SendedGiftBox"), "",
-                                                           Owner().Parent(), false);
+        co_await MainDialogs::ShowDialogOK("", "", MainTexts::GetCommonTxt("SendedGiftBox"), "", Owner().Parent(),
+                                           false);
     }
 }
 

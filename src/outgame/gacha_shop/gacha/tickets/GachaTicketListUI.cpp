@@ -1,6 +1,6 @@
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 
-#include "app/main/GameMainManager.h"
+#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
@@ -84,7 +84,7 @@ void GachaTicketListUI::Add(std::shared_ptr<const GachaPattern> dto, int focus) 
         return;
     }
     const ItemID ticket(row->UseItemCategoryId, row->UseItemId);
-    const auto& user = GameMainManager::Instance()->UserData();
+    const auto& user = MainServices::UserData();
     const int owned = user ? user->HasItems()[ticket] : 0;
     if (owned < 1) {
         return;
