@@ -17,6 +17,14 @@ std::shared_ptr<UserData> UserData::Current() {
     return main ? main->UserData() : nullptr;
 }
 
+std::shared_ptr<UserStatus> UserStatus::Current() {
+    return UserData::Current();
+}
+
+std::shared_ptr<UserKeptChoices> UserKeptChoices::Current() {
+    return UserData::Current();
+}
+
 Row<RefQuestMaster> UserData::NextQuest() const {
     return _currentQuest ? QuestMasterItemEx::MakeQuest(*_currentQuest) : nullptr;
 }
@@ -62,17 +70,17 @@ void UserData::SetSelectedParty(int index) {
     }
 }
 
-bool UserData::DispTutorialYet(const std::string& key) const {
+bool UserKeptChoices::DispTutorialYet(const std::string& key) const {
     return !key.empty() && std::ranges::find(_keeps.DispTutorials, key) != _keeps.DispTutorials.end();
 }
 
-void UserData::AddDispTutorial(const std::string& key) {
+void UserKeptChoices::AddDispTutorial(const std::string& key) {
     if (!DispTutorialYet(key)) {
         _keeps.DispTutorials.push_back(key);
     }
 }
 
-std::optional<UserCurrentQuestDataResponse> UserData::GetEventDirectionProgress(int eventId) const {
+std::optional<UserCurrentQuestDataResponse> UserKeptChoices::GetEventDirectionProgress(int eventId) const {
     return _keeps.GetProgress(eventId);
 }
 

@@ -2,8 +2,8 @@
 
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/table/Rows.h"
-#include "userdata/CacheData.h"
-#include "userdata/records/UserStampPackList.h"
+#include "userdata/UserKeptChoices.h"
+#include "userdata/UserStatus.h"
 #include "userdata/tables/UserTables.h"
 
 namespace Tamsel {
@@ -39,8 +39,9 @@ ENUM(UserDataChank, int32_t, Status = 1, Follow = 2, Chara_Equip = 4, Machina = 
 
 /// The client's copy of the player's state. The server is the authority: an operation sends a request, stores the
 /// counts and whole records of the answer, and brings the owned models up to date. Nothing changes before that, and an
-/// operation that is stopped earlier drops its answer.
-class UserData : public Trackable {
+/// operation that is stopped earlier drops its answer. Its profile and the choices it keeps on the device are parts
+/// of their own, which a file that reads nothing else includes.
+class UserData : public Trackable, public UserStatus, public UserKeptChoices {
 public:
     template <class T> using OnResult = Action<std::shared_ptr<T>>;
     template <class KEY, class T> using View = IUserTableRefarence<KEY, std::shared_ptr<T>>;
@@ -84,22 +85,6 @@ public:
     void UpdatePartys();
     void UpdateCurrentQuest();
 
-    // Profile
-
-    int UserId = 0;
-    std::string Friendcode;
-    std::string UserName;
-    int16_t UserLevel = 0;
-    int UserExp = 0;
-    std::string UserComment;
-    int EquipItemLimit = 0;
-    int FollowerNum = 0;
-    int FollowNum = 0;
-    int FavoriteCharacterId = 0;
-    int SupportCharacterId = 0;
-    uint8_t PartyLimit = 0;
-    UserStampPackList Stamps;
-
     // Possessions
 
     const View<int, UserParty>& PartyList() const { return _partyList; }
@@ -135,29 +120,8 @@ public:
     std::string Cache() const;
     void SetCache(std::string_view json);
 
-    int SelectedParty() const { return _keeps.SelectedParty; }
-
-    /// An index without a party is ignored.
+    /// An index without a party is ignored. The other kept choices are in UserKeptChoices.h.
     void SetSelectedParty(int index);
-
-    bool BtlConfigSkip() const { return _keeps.BtlSkipConfirm; }
-    void SetBtlConfigSkip(bool on) { _keeps.BtlSkipConfirm = on; }
-    bool BtlConfigSkill() const { return _keeps.BtlSkillConfirm; }
-    void SetBtlConfigSkill(bool on) { _keeps.BtlSkillConfirm = on; }
-    bool NormalBattleAccel() const { return _keeps.NormalBattleAccel; }
-    void SetNormalBattleAccel(bool on) { _keeps.NormalBattleAccel = on; }
-    bool NormalBattleAuto() const { return _keeps.NormalBattleAuto; }
-    void SetNormalBattleAuto(bool on) { _keeps.NormalBattleAuto = on; }
-
-    /// Whether the tip or guide has been shown already.
-    bool DispTutorialYet(const std::string& key) const;
-    void AddDispTutorial(const std::string& key);
-
-    /// The last quest of an event whose opening has been presented.
-    std::optional<UserCurrentQuestDataResponse> GetEventDirectionProgress(int eventId) const;
-    void SaveEventDirectionProgress(const UserCurrentQuestDataResponse& p) { _keeps.SaveProgress(p); }
-
-    Tamsel::TempData& TempData() { return _tempData; }
 
     // Parties and equipment. An empty answer shows the network error.
 
@@ -279,8 +243,6 @@ private:
     UserMachinas _machinasList;
     UserDataTabels<int, int> _proficiencys;
     UserEmblems _emblemHaves;
-    CacheData _keeps;
-    Tamsel::TempData _tempData;
 };
 
 } // namespace Tamsel

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "support/MainSceneTest.h"
-#include "userdata/UserData.h"
+
+namespace Tamsel {
+class UserData;
+} // namespace Tamsel
 
 namespace Testing {
 

@@ -1,3 +1,4 @@
+#include "userdata/UserData.h"
 #include "api/records/MissionRecords.h"
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"

@@ -2,7 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 
 namespace Tamsel {
 
@@ -42,7 +42,7 @@ void TutorialTipsCtrl::TryFirstTime() {
     if (_stack.empty() || !_stack.back().FirstTimeTutorial || !NotYetTutorial(_stack.back().SaveKey())) {
         return;
     }
-    UserData::Current()->AddDispTutorial(_stack.back().SaveKey());
+    UserKeptChoices::Current()->AddDispTutorial(_stack.back().SaveKey());
     Open();
 }
 
@@ -54,8 +54,8 @@ void TutorialTipsCtrl::Open() {
 
 bool TutorialTipsCtrl::NotYetTutorial(const std::string& saveKey) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main->ApplicationSettingManager()->IsTutorialOn() && main->UserData() &&
-           !main->UserData()->DispTutorialYet(saveKey);
+    const auto user = UserKeptChoices::Current();
+    return main->ApplicationSettingManager()->IsTutorialOn() && user && !user->DispTutorialYet(saveKey);
 }
 
 } // namespace Tamsel

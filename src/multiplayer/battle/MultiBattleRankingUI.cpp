@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "util/pooling/PrefabPooler.h"
 
 namespace Tamsel::Multi {
@@ -25,7 +25,7 @@ void SetActive(const Ref<Node>& node, bool active) {
 }
 
 int OwnUserId() {
-    const auto user = UserData::Current();
+    const auto user = UserStatus::Current();
     return user ? user->UserId : 0;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel {
 
@@ -18,7 +18,7 @@ DESCRIBE(StampGallery) {
 void StampGallery::WhenStarted() {
     _picker->OnStampSelectCallBack = Bind(this, [this](const Entities::Stamp& stamp) {
         _status->SetText(Format("Sent stamp {0} of pack {1}", stamp.StampId, stamp.StampPackId));
-        const auto user = UserData::Current();
+        const auto user = UserStatus::Current();
         _pops->PopStampInBattle(stamp, user ? user->UserName : std::string());
     });
 }
@@ -28,7 +28,7 @@ void StampGallery::OpenPicker() {
 }
 
 void StampGallery::PartnerStamp() {
-    const auto user = UserData::Current();
+    const auto user = UserStatus::Current();
     const auto pack = user ? user->Stamps[_received % 2] : nullptr;
     const auto stamp = pack && pack->Length() > 0 ? (*pack)[_received % pack->Length()] : nullptr;
     ++_received;

@@ -5,6 +5,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 namespace {

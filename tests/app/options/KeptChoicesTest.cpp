@@ -6,6 +6,7 @@
 #include "platform/files/TemporaryFolder.h"
 #include "sound/BgmManager.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 namespace {

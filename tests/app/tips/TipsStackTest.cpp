@@ -2,6 +2,7 @@
 #include "app/tips/TutorialTipsCtrl.h"
 #include "engine/codec/Json.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 namespace {

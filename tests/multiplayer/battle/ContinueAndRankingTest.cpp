@@ -12,6 +12,7 @@
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "userdata/UserData.h"
 
 #include <gtest/gtest.h>
 

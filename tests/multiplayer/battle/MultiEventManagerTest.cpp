@@ -13,6 +13,7 @@
 #include "multiplayer/battle/MultiContinueWindow.h"
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "userdata/UserData.h"
 
 #include <regex>
 #include <set>

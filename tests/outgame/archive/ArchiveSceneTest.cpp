@@ -15,6 +15,7 @@
 #include "outgame/archive/theater/ArchiveTheater.h"
 #include "support/PlayerTest.h"
 #include "ui/gallery/PackedBundles.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Archive {
 namespace {

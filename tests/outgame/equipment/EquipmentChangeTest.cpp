@@ -9,6 +9,7 @@
 #include "outgame/equipment/change/EquipmentDetailModels.h"
 #include "outgame/equipment/change/EquipmentList.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/records/OwnedRecords.h"

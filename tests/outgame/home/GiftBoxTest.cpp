@@ -10,6 +10,7 @@
 #include "support/PlayerTest.h"
 #include "ui/paging/UIArrowPager.h"
 #include "ui/windows/RewardWindow.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Home::Gift {
 namespace {

@@ -11,6 +11,7 @@
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

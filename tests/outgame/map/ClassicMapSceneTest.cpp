@@ -20,6 +20,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Map {
 namespace {

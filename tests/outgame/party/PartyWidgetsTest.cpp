@@ -11,6 +11,7 @@
 #include "outgame/party/slots/PCListUIPartBase.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {

@@ -15,6 +15,7 @@
 #include "outgame/party/support/SurpportUserPanel.h"
 #include "outgame/party/teambuild/TeamSelectUI.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {

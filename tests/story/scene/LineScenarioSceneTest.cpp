@@ -8,6 +8,7 @@
 #include "story/player/LineScenarioManager.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

@@ -1,5 +1,6 @@
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 using namespace Tamsel;
 

@@ -2,6 +2,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel {

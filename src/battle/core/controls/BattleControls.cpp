@@ -25,7 +25,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
 #include "multiplayer/battle/MultiEventManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 
 namespace Tamsel::Battle {
 
@@ -37,9 +37,8 @@ namespace {
 
 constexpr float AutoPlayErrorSeconds = 2;
 
-UserData* Player() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main && main->UserData() ? &*main->UserData() : nullptr;
+UserKeptChoices* Player() {
+    return UserKeptChoices::Current().get();
 }
 
 /// Waits while a question window is open; without one the question counts as answered Yes.
@@ -59,7 +58,7 @@ void BattleSceneFlow::InitButtons() {
     const bool intro = manager->IsIntroductionButtle;
     const bool scripted = intro || (_eventCtrl && _eventCtrl->Enable());
     const bool solo = !manager->IsMultiBattle && !intro;
-    UserData* player = Player();
+    UserKeptChoices* player = Player();
 
     if (_stampButton.Transform()) {
         _stampButton.SetActive(manager->IsMultiBattle && !intro);
@@ -117,7 +116,7 @@ void BattleSceneFlow::OnAccelBtnClick() {
     manager->GameSpeed().SetScale(speed);
     const bool on = Time::Scale() != 1;
     _accelButton.SetSwitch(on);
-    if (UserData* player = Player()) {
+    if (UserKeptChoices* player = Player()) {
         player->SetNormalBattleAccel(on);
     }
 }
@@ -126,7 +125,7 @@ void BattleSceneFlow::AutoPlay(bool on) {
     BattleManager::Instance()->Score()->AutoPlay = on;
     _autoButton.SetSwitch(on);
     ReadyAutoPlay();
-    if (UserData* player = Player()) {
+    if (UserKeptChoices* player = Player()) {
         player->SetNormalBattleAuto(on);
     }
 }
@@ -215,7 +214,7 @@ Routine BattleSceneFlow::ProcessWindowSkill(int index, std::shared_ptr<Party::Pa
     }
     const ScoreIntRange& coolDown = *score->SkillCoolDown;
     const bool valid = Party::PartyMemberEx::TryActivateSkill(member, coolDown) != nullptr;
-    const UserData* player = Player();
+    const UserKeptChoices* player = Player();
     if (!(player && player->BtlConfigSkill())) {
         const Ref<BattleUIPopConfirmWnd> window =
             _battleUI ? _battleUI->OpenSkilConfirmWindow(member->SkillData, coolDown.Max() - coolDown.Value(),
@@ -246,7 +245,7 @@ Routine BattleSceneFlow::ProcessWindowSkip() {
     if (!canSkip()) {
         co_return;
     }
-    const UserData* player = Player();
+    const UserKeptChoices* player = Player();
     if (!(player && player->BtlConfigSkip())) {
         const Ref<BattleUIPopConfirmWnd> window =
             _battleUI ? _battleUI->OpenSkipConfirmWindow(manager->Score()->TurnNum.Value()) : nullptr;

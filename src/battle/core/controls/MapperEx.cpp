@@ -1,15 +1,14 @@
 #include "battle/core/controls/MapperEx.h"
 
-#include "app/main/GameMainManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel::Battle {
 
 std::shared_ptr<Entities::MemberBase> MapperEx::ToMemberBase(const Party::PartyMember& member) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const int userId = main && main->UserData() ? main->UserData()->UserId : 0;
+    const auto user = UserStatus::Current();
+    const int userId = user ? user->UserId : 0;
     // Every member is the player's own: nobody lends a member in a battle, so no owner is named.
     return std::make_shared<Entities::MemberBase>(Entities::MemberBase{.UserId = userId,
                                                                        .OwnerUserId = 0,

@@ -1,14 +1,14 @@
 #include "battle/presentation/multiresult/MultiResultDto.h"
 
 #include "masterdata/quest/QuestMasterItemEx.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel::Multi::Result {
 
 MultiResultDto::MultiResultDto(std::shared_ptr<const UserMultiResultResponse> response)
     : _args(std::move(response)), _quest(QuestMasterItemEx::Find(_args->GroupId, _args->StageId, _args->QuestId)),
       _party(std::make_shared<ResultUserDto>()), _proficiency(std::make_shared<RefResultProficiencyDto>()) {
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserStatus> player = UserStatus::Current();
     const int own = player ? player->UserId : 0;
     const auto member = std::ranges::find(_args->Members, own, &MultiMemberDto::UserId);
     // Without the player among the members there is no party, which the pages count as none at all.

@@ -7,7 +7,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Multi::Result {
@@ -29,7 +29,7 @@ DESCRIBE(MultiResultUserInfoModule) {
 namespace {
 
 int OwnUserId() {
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserStatus> player = UserStatus::Current();
     return player ? player->UserId : 0;
 }
 

@@ -1,10 +1,9 @@
 #include "battle/presentation/result/ResultData.h"
 
-#include "app/main/GameMainManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 #include "userdata/operations/Answers.h"
 
 #include <cmath>
@@ -128,8 +127,7 @@ bool ResultData::GetMemberLevelUpFlg() const {
 }
 
 bool OffersFollow(const std::shared_ptr<const SupportUserDto>& support) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const auto user = main ? main->UserData() : nullptr;
+    const auto user = UserKeptChoices::Current();
     return support && !support->FriendCode.empty() && !support->IsFollow && user &&
            user->TempData().DispResultFollowWindow;
 }
@@ -141,8 +139,7 @@ bool ResultData::DispFollowWindow() const {
 
 void ResultData::SetNextCheckBox(bool flag) {
     NextCheckBox.SetValue(flag);
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (const auto user = main ? main->UserData() : nullptr) {
+    if (const auto user = UserKeptChoices::Current()) {
         user->TempData().DispResultFollowWindow = !flag;
     }
 }

@@ -11,7 +11,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/lists/ReusableListView.h"
 #include "ui/toggles/BoolToggles.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
@@ -127,7 +127,7 @@ EquipmentFilterType EquipmentListModel::ToFilterType(CharacterRole role) {
 }
 
 int EquipmentListModel::ItemMaxCount() const {
-    return UserData::Current()->EquipItemLimit;
+    return UserStatus::Current()->EquipItemLimit;
 }
 
 void EquipmentListModel::SetSortType(EquipmentSortType type) {

@@ -8,7 +8,7 @@
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/paging/UIPager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "util/pooling/PrefabPoolNode.h"
 #include "util/pooling/PrefabPooler.h"
 
@@ -111,7 +111,7 @@ void EquipItemList::SetPage(int page) {
             _icons[slot]->SetSelected(false);
         }
     }
-    const std::shared_ptr<UserData> user = UserData::Current();
+    const std::shared_ptr<UserStatus> user = UserStatus::Current();
     _equipHas.Set(list ? list->Total() : 0, user ? user->EquipItemLimit : 0);
     if (_pager) {
         _pager->Init(list ? list->GetPageNum(DispLimit()) : 0);

@@ -2,7 +2,6 @@
 
 #include "masterdata/enums/ShopEnums.h"
 #include "outgame/home/common/HomeSceneBase.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel {
 class StaffVoiceSetting;

@@ -5,7 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel::Home {
 
@@ -28,7 +28,7 @@ void UIBlockLinkHomeButton::WhenCreated() {
 }
 
 Routine UIBlockLinkHomeButton::UpdateThread() {
-    co_await Until([] { return UserData::Current() != nullptr; });
+    co_await Until([] { return UserStatus::Current() != nullptr; });
     UpdateLink();
 }
 

@@ -5,7 +5,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel::TeamBuild {
 
@@ -69,7 +69,7 @@ std::string UISurpportUserParamPack::Name() const {
 }
 
 bool UISurpportUserParamPack::Own() const {
-    const std::shared_ptr<UserData> user = UserData::Current();
+    const std::shared_ptr<UserStatus> user = UserStatus::Current();
     return Surpporter && user && Surpporter->OwnerUserId == user->UserId;
 }
 

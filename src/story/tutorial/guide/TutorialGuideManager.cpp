@@ -1,9 +1,8 @@
 #include "story/tutorial/guide/TutorialGuideManager.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/scene/Scenes.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 
 namespace Tamsel {
 
@@ -89,8 +88,7 @@ bool TutorialGuideManager::IsWait(WaitTag tag) {
 
 void TutorialGuideManager::Exit() {
     if (const auto& master = running->master) {
-        const auto main = GameMainManager::Instance();
-        const auto user = main ? main->UserData() : nullptr;
+        const auto user = UserKeptChoices::Current();
         if (user && master->ConditionType == TutorialConditionType::CurrentQuestAndFirstTime) {
             user->AddDispTutorial(fmt::format("firstcleartutrial{}", std::atoi(master->ConditionValue.c_str())));
         } else if (user && master->ConditionType == TutorialConditionType::FirstTime) {

@@ -15,6 +15,7 @@
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 
 namespace Tamsel::Gacha {

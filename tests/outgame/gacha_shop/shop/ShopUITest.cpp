@@ -9,6 +9,7 @@
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Shop {
 namespace {

@@ -16,6 +16,7 @@
 #include "outgame/map/event/EventScene.h"
 #include "outgame/map/event/EventStageUI.h"
 #include "support/PlayerTest.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Map {
 namespace {

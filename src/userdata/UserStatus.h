@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Prelude.h"
+#include "userdata/records/UserStampPackList.h"
+
+namespace Tamsel {
+
+/// The player's profile as the server last gave it: the part of the player's data that names, ranks and counts the
+/// player, for a file that reads nothing else of it. The player's data (`UserData`) is one, and its loads and
+/// operations write it.
+struct UserStatus {
+    int UserId = 0;
+    std::string Friendcode;
+    std::string UserName;
+    int16_t UserLevel = 0;
+    int UserExp = 0;
+    std::string UserComment;
+    int EquipItemLimit = 0;
+    int FollowerNum = 0;
+    int FollowNum = 0;
+    int FavoriteCharacterId = 0;
+    int SupportCharacterId = 0;
+    uint8_t PartyLimit = 0;
+    UserStampPackList Stamps;
+
+    /// The profile of the store that the main manager holds; null when there is none.
+    static std::shared_ptr<UserStatus> Current();
+};
+
+} // namespace Tamsel
