@@ -25,23 +25,27 @@ std::shared_ptr<UserKeptChoices> UserKeptChoices::Current() {
     return UserData::Current();
 }
 
+std::shared_ptr<UserPossessions> UserPossessions::Current() {
+    return UserData::Current();
+}
+
 Row<RefQuestMaster> UserData::NextQuest() const {
     return _currentQuest ? QuestMasterItemEx::MakeQuest(*_currentQuest) : nullptr;
 }
 
-int UserData::ChargesGem() const {
+int UserPossessions::ChargesGem() const {
     return _itemHaves[ItemID::Gem(GemCategory::Compensation)];
 }
 
-int UserData::FreeGem() const {
+int UserPossessions::FreeGem() const {
     return _itemHaves[ItemID::Gem(GemCategory::Free)];
 }
 
-void UserData::SetChargesGem(int count) {
+void UserPossessions::SetChargesGem(int count) {
     _itemHaves.Set(ItemCategory::Gem, static_cast<int>(GemCategory::Compensation), count);
 }
 
-void UserData::SetFreeGem(int count) {
+void UserPossessions::SetFreeGem(int count) {
     _itemHaves.Set(ItemCategory::Gem, static_cast<int>(GemCategory::Free), count);
 }
 

@@ -3,8 +3,8 @@
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/table/Rows.h"
 #include "userdata/UserKeptChoices.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/UserStatus.h"
-#include "userdata/tables/UserTables.h"
 
 namespace Tamsel {
 
@@ -39,12 +39,11 @@ ENUM(UserDataChank, int32_t, Status = 1, Follow = 2, Chara_Equip = 4, Machina = 
 
 /// The client's copy of the player's state. The server is the authority: an operation sends a request, stores the
 /// counts and whole records of the answer, and brings the owned models up to date. Nothing changes before that, and an
-/// operation that is stopped earlier drops its answer. Its profile and the choices it keeps on the device are parts
-/// of their own, which a file that reads nothing else includes.
-class UserData : public Trackable, public UserStatus, public UserKeptChoices {
+/// operation that is stopped earlier drops its answer. Its profile, the choices it keeps on the device and what the
+/// player owns are parts of their own, which a file that reads nothing else includes.
+class UserData : public Trackable, public UserStatus, public UserKeptChoices, public UserPossessions {
 public:
     template <class T> using OnResult = Action<std::shared_ptr<T>>;
-    template <class KEY, class T> using View = IUserTableRefarence<KEY, std::shared_ptr<T>>;
 
     // The answers that write the store; see operations/Answers.h.
     struct UpdatePCsResponse;
@@ -87,29 +86,15 @@ public:
 
     // Possessions
 
-    const View<int, UserParty>& PartyList() const { return _partyList; }
-    const IUserTableRefarence<ItemID, int>& HasItems() const { return _itemHaves; }
-    const View<int, UserCharacter>& HasCharacters() const { return _pcHaves; }
-    const View<int64_t, UserEquipItem>& HasEquips() const { return _equipHaves; }
-    const View<int, UserDress>& HasDresses() const { return _dressHaves; }
-    const View<int, UserGroupMachina>& HasMachinas() const { return _machinasList; }
-    const IUserTableRefarence<int, int>& HasProficiencys() const { return _proficiencys; }
-    const View<int, ItemID>& HasEmblem() const { return _emblemHaves; }
+    // The tables of possessions and the gems are in UserPossessions.h.
 
     std::shared_ptr<UserParty> MainParty() const { return _partyList[SelectedParty()]; }
     std::shared_ptr<UserCharacter> GetFavoriteCharacter() const { return _pcHaves[FavoriteCharacterId]; }
     std::shared_ptr<UserCharacter> GetSupportCharacter() const { return _pcHaves[SupportCharacterId]; }
     int SelectedHomeBGId() const { return 0; }
 
-    /// The quest to play next, or null.
-    const std::shared_ptr<UserCurrentQuestDataResponse>& NextQuestData() const { return _currentQuest; }
+    /// The master row of the quest to play next, or null.
     Row<RefQuestMaster> NextQuest() const;
-
-    int ChargesGem() const;
-    int FreeGem() const;
-    int Gem() const { return ChargesGem() + FreeGem(); }
-    void SetChargesGem(int count);
-    void SetFreeGem(int count);
 
     /// The count as a price sees it: paid gems also pay for free ones, and an extension is the equipment capacity.
     int GetHaveItemFacade(const ItemID& id) const;
@@ -234,15 +219,6 @@ private:
 
     int _updated = 0;
     bool _isInitialized = false;
-    std::shared_ptr<UserCurrentQuestDataResponse> _currentQuest;
-    UserPartys _partyList;
-    UserItems _itemHaves;
-    UserPCs _pcHaves;
-    UserEquips _equipHaves;
-    UserDresses _dressHaves;
-    UserMachinas _machinasList;
-    UserDataTabels<int, int> _proficiencys;
-    UserEmblems _emblemHaves;
 };
 
 } // namespace Tamsel

@@ -4,6 +4,7 @@
 #include "api/client/NetworkManager.h"
 #include "app/main/ApplicationServices.h"
 #include "app/main/BackButtonCtrl.h"
+#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/settings/ClientApplicationSettingManager.h"
 #include "app/settings/UIUtilIconSetting.h"
@@ -43,6 +44,22 @@ auto Reporting(NetWorkErrorType error) {
 }
 
 } // namespace
+
+std::string GameMainManager::GetCommonTxt(const std::string& key) {
+    return MainTexts::GetCommonTxt(key);
+}
+
+std::string GameMainManager::GetBuffTxt(const std::string& key) {
+    return MainTexts::GetBuffTxt(key);
+}
+
+std::string GameMainManager::GetHomeHeaderTxt(const std::string& key) {
+    return MainTexts::GetHomeHeaderTxt(key);
+}
+
+std::string GameMainManager::GetErrorTxt(int code) {
+    return MainTexts::GetErrorTxt(code);
+}
 
 Color Colors::operator[](std::string_view name) const {
     const ColorNode* node = FindFirst(Nodes, &ColorNode::name, name);

@@ -5,7 +5,6 @@
 #include "api/client/AnswerReader.h"
 #include "app/main/LoadingCtrl.h"
 #include "app/main/MainRequests.h"
-#include "app/main/MainTexts.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
@@ -177,10 +176,11 @@ public:
     const Colors& CommonStatusColor() const { return _statusColors; }
     static UtilStringCtrl& ShareStrCtrl() { return UtilStringCtrl::Shared(); }
 
-    static std::string GetCommonTxt(const std::string& key) { return MainTexts::GetCommonTxt(key); }
-    static std::string GetBuffTxt(const std::string& key) { return MainTexts::GetBuffTxt(key); }
-    static std::string GetHomeHeaderTxt(const std::string& key) { return MainTexts::GetHomeHeaderTxt(key); }
-    static std::string GetErrorTxt(int code) { return MainTexts::GetErrorTxt(code); }
+    // The same as MainTexts.h's, for the files that use the manager anyway.
+    static std::string GetCommonTxt(const std::string& key);
+    static std::string GetBuffTxt(const std::string& key);
+    static std::string GetHomeHeaderTxt(const std::string& key);
+    static std::string GetErrorTxt(int code);
 
     // The message line
 

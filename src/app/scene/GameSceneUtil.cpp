@@ -9,7 +9,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/shop/ShopMasterItem.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "util/extensions/StringEx.h"
 
@@ -119,7 +119,7 @@ int ConvertInt(const Fields& fields, size_t index) {
 
 bool IsLockedEventMap() {
     constexpr int FirstGroupWithEvents = 11;
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     return player && (!player->NextQuestData() || player->NextQuestData()->GroupId < FirstGroupWithEvents);
 }
 

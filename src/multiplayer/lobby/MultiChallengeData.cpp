@@ -10,7 +10,7 @@
 #include "multiplayer/lobby/MultiListController.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel::Multi {
 
@@ -69,7 +69,7 @@ void MultiNeedItem::SetItemInfo(const std::optional<ItemID>& item, int needed, i
     }
     icon->SetItemID(*item);
     icon->SetNumAlwaysDisp(needed);
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     icon->SetHaves(player ? player->HasItems()[*item] : 0);
 }
 

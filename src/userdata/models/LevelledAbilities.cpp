@@ -1,6 +1,6 @@
 #include "userdata/models/LevelledAbilities.h"
 
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 
 namespace Tamsel {
@@ -39,7 +39,7 @@ int IEquipAbility::Level() const {
 }
 
 std::shared_ptr<UserEquipItem> EquipAbilityModel::Entity() const {
-    if (const auto player = _entity ? nullptr : UserData::Current()) {
+    if (const auto player = _entity ? nullptr : UserPossessions::Current()) {
         _entity = player->HasEquips()[_uniqueId];
     }
     return _entity;

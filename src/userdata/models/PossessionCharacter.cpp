@@ -6,7 +6,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/home/VoiceMasterItem.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/HomeVoiceMasterEx.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/models/RequiredRow.h"
@@ -19,7 +19,7 @@ PossessionCharacter::PossessionCharacter(int characterId)
     : _master(RequiredRow(RowAt(MasterManager::Current().PCItem->PCMaster, characterId), characterId)) {}
 
 std::shared_ptr<UserCharacter> PossessionCharacter::Entity() const {
-    if (const auto player = _entity ? nullptr : UserData::Current()) {
+    if (const auto player = _entity ? nullptr : UserPossessions::Current()) {
         _entity = player->HasCharacters()[CharacterId()];
     }
     return _entity;
@@ -34,7 +34,7 @@ UserCharacter& PossessionCharacter::Owned() const {
 
 std::shared_ptr<const ProficiencyModel> PossessionCharacter::Proficiency() const {
     if (!_proficiency) {
-        const std::shared_ptr<UserData> player = UserData::Current();
+        const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
         const int points = player ? player->HasProficiencys()[CharacterId()] : 0;
         _proficiency = std::make_shared<ProficiencyModel>(_master->ProficiencyId, points);
     }

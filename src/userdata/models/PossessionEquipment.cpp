@@ -3,7 +3,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/item/ItemsMasterItem.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/models/RequiredRow.h"
@@ -46,7 +46,7 @@ const EquipItemMaster& PossessionEquipment::Master() const {
 }
 
 void PossessionEquipment::ReadRecord(int64_t uniqueId) {
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     const std::shared_ptr<UserEquipItem> record = player ? player->HasEquips()[uniqueId] : nullptr;
     if (!record) {
         return;

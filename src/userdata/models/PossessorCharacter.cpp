@@ -1,6 +1,6 @@
 #include "userdata/models/PossessorCharacter.h"
 
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorEquipment.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ void PossessorCharacter::Reset() {
     _byId.clear();
     // Who wears what is looked up among these characters.
     PossessorEquipment::ForgetWearersIfBuilt();
-    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+    if (const std::shared_ptr<UserPossessions> player = UserPossessions::Current()) {
         for (const int characterId : player->HasCharacters().GetKeys()) {
             _byId[characterId] = _characters.emplace_back(std::make_shared<PossessionCharacter>(characterId));
         }

@@ -1,6 +1,6 @@
 #include "userdata/models/PossessorEquipment.h"
 
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ void PossessorEquipment::SetEquipments(List equipments) {
 void PossessorEquipment::Reset() {
     _equipments.clear();
     ForgetWearers();
-    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+    if (const std::shared_ptr<UserPossessions> player = UserPossessions::Current()) {
         for (const int64_t uniqueId : player->HasEquips().GetKeys()) {
             _equipments.push_back(std::make_shared<PossessionEquipment>(uniqueId));
         }

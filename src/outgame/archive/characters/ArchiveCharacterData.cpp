@@ -4,7 +4,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/archive/ArchivePicture.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel::Archive {
 
@@ -34,7 +34,7 @@ void ArchiveSpecialIllustData::GetSprite() {
 }
 
 ArchiveCharacterAdapter::ArchiveCharacterAdapter() {
-    std::vector<std::shared_ptr<UserCharacter>> owned = UserData::Current()->HasCharacters().GetDatas();
+    std::vector<std::shared_ptr<UserCharacter>> owned = UserPossessions::Current()->HasCharacters().GetDatas();
     std::erase(owned, nullptr);
     std::ranges::stable_sort(owned, {}, [](const std::shared_ptr<UserCharacter>& c) { return c->CharaID; });
     for (const std::shared_ptr<UserCharacter>& character : owned) {
@@ -43,7 +43,7 @@ ArchiveCharacterAdapter::ArchiveCharacterAdapter() {
 }
 
 ArchiveSpecialIllustAdapter::ArchiveSpecialIllustAdapter() {
-    for (const ItemID& item : UserData::Current()->HasItems().GetKeys()) {
+    for (const ItemID& item : UserPossessions::Current()->HasItems().GetKeys()) {
         if (item.Category() == ItemCategory::CharacterIllust) {
             Add(std::make_shared<ArchiveSpecialIllustData>(item.ID()));
         }

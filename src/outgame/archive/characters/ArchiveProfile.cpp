@@ -10,7 +10,7 @@
 #include "outgame/archive/characters/ArchiveCharacterCells.h"
 #include "outgame/characters/detail/models/ProfileModel.h"
 #include "outgame/characters/detail/parts/Tags.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/EnumEx.h"
 
@@ -158,7 +158,7 @@ void ArchiveProfileController::CreateModelData(int charaId, uint8_t dressId) {
     _profileModel = std::make_shared<CharacterDetail::ProfileModel>(charaId);
     _archiveProfileUI->SetArchiveProfileUI(*_profileModel);
 
-    for (const uint8_t dress : CostumeButtonsOf(UserData::Current()->HasDresses().GetDatas(), charaId)) {
+    for (const uint8_t dress : CostumeButtonsOf(UserPossessions::Current()->HasDresses().GetDatas(), charaId)) {
         const Ref<ArchiveCharacterIconUI> button =
             Instantiate(_archiveCharacterIconUI, _archiveProfileUI->CostumeAnchor());
         button->Owner().SetActive(true);

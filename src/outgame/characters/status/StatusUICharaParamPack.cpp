@@ -6,7 +6,7 @@
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ void StatusUICharaParamPack::Set(int charaId) {
 
 void StatusUICharaParamPack::BindEquipment() {
     Slots.SetSlotLimit(EquipSlot());
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     if (!player || !UserInfo->EquipSlot) {
         return;
     }
@@ -72,7 +72,7 @@ void StatusUICharaParamPack::BindEquipment() {
 }
 
 void StatusUICharaParamPack::Reload(bool naked) {
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     Set(player ? player->HasCharacters()[ID()] : nullptr, naked);
 }
 
@@ -89,7 +89,7 @@ CharacterRole StatusUICharaParamPack::Role() const {
 }
 
 int StatusUICharaParamPack::Proficiency() const {
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     return player ? player->HasProficiencys()[ID()] : 0;
 }
 

@@ -5,7 +5,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel {
 
@@ -36,7 +36,7 @@ CharacterRole StatusUIEquipParamPack::Role() const {
 
 void StatusUIEquipParamPack::Reload() {
     if (UserInfo) {
-        const std::shared_ptr<UserData> player = UserData::Current();
+        const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
         Set(player ? player->HasEquips()[HaveID()] : nullptr);
     }
 }

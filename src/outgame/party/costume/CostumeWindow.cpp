@@ -8,7 +8,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Party {
@@ -81,7 +81,7 @@ void CostumeWindow::Open(std::shared_ptr<IStatusUICharacterParamPack> param) {
     RemovePanels();
     const int characterId = _param->CharacterId();
     std::vector<uint8_t> dressIds;
-    if (const auto player = UserData::Current()) {
+    if (const auto player = UserPossessions::Current()) {
         for (const auto& dress : player->HasDresses().GetDatas()) {
             if (dress && dress->CharacterId == characterId) {
                 dressIds.push_back(dress->DressId);

@@ -10,7 +10,7 @@
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/toggles/BoolToggles.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -157,7 +157,7 @@ CharacterPtr CharacterSelectorModel::CurrentCharacter() const {
 }
 
 int CharacterSelectorModel::HasCount() const {
-    return UserData::Current()->HasCharacters().Count();
+    return UserPossessions::Current()->HasCharacters().Count();
 }
 
 void CharacterSelectorModel::RefreshCurrentCharacter() const {

@@ -12,7 +12,7 @@
 #include "outgame/equipment/ItemSellWindow.h"
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/windows/CommonInfoWindow.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -44,7 +44,7 @@ void UIItemIcon::SetItemID(const std::optional<Tamsel::ItemID>& item) {
 
 void UIItemIcon::SetUniqueEquipId(int64_t uniqueId) {
     Dispose();
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     if (const auto equipment = player ? player->HasEquips()[uniqueId] : nullptr) {
         SetItemID(ItemID::Equipment(equipment->EquipID));
         SetLevel(equipment->Level);

@@ -12,7 +12,7 @@
 #include "outgame/characters/status/window/PCDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/models/Thumbnail.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <cfloat>
@@ -72,7 +72,7 @@ void Viewer::Init(int characterId) {
     Dispose();
     threshold = displayInfos.empty() ? 0 : 1.0f / static_cast<float>(displayInfos.size());
     const auto tables = MasterManager::Current().PCItem;
-    const auto player = UserData::Current();
+    const auto player = UserPossessions::Current();
     int index = 0;
     for (const auto& dress : tables->PCDressMaster()) {
         if (dress->Id != characterId) {

@@ -20,7 +20,7 @@
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/windows/CommonInfoWindow.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/input/ButtonEx.h"
 #include "util/input/EventTriggerCtrl.h"
@@ -330,7 +330,7 @@ void CharacterDetailUIController::SetCostume(int dressId) {
             if (!answer) {
                 return;
             }
-            if (const auto owned = UserData::Current()->HasCharacters()[answer->CharaID]) {
+            if (const auto owned = UserPossessions::Current()->HasCharacters()[answer->CharaID]) {
                 owned->DressId = answer->DressId;
             }
             if (self) {

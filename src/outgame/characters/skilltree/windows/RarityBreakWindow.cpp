@@ -20,7 +20,7 @@
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/LevelledAbilities.h"
 
 namespace Tamsel::SkillTree {
@@ -137,7 +137,7 @@ void RarityBreakWindow::InitDisplay(const StatusUICharaParamPack& pack) {
     }
 
     bool payable = true;
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     for (const auto& row : characters.RarityBreakItems()) {
         if (!master || row->RarityBreakId != master->LimitBreakId || row->Rarity != next) {
             continue;

@@ -7,7 +7,7 @@
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/AbilityModel.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/playback/skeleton/SimplePCSpineAnchor.h"
@@ -68,7 +68,7 @@ void SkillTreeRarityUpDirection::SetCharacter(int characterId) {
         return;
     }
     _spine->Dispose();
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     const std::shared_ptr<UserCharacter> owned = player ? player->HasCharacters()[characterId] : nullptr;
     _spine->CharaID = characterId;
     _spine->DressID = owned ? owned->DressId : 0;
