@@ -8,6 +8,10 @@
 #include <iostream>
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) try {
     using namespace Tamsel;
 
@@ -35,6 +39,11 @@ int main(int argc, char** argv) try {
     command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");
     CLI11_PARSE(command, argc, argv);
     options.window = Engine::ParseWindowSize(window);
+
+#if defined(__GLIBC__)
+    // The allocator is set as the game's own window sets it, so that the memory that the pilot reports is the game's.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
     const bool readsInput = script == "-";
     std::ifstream file(readsInput ? "" : script);

@@ -11,6 +11,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Tamsel::Pilot {
 namespace {
 
@@ -20,6 +24,17 @@ int64_t ResidentMegabytes() {
     int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) / Megabyte;
+}
+
+// ", N MB allocated": what the allocator has handed out and not had back. Against the resident memory, this tells
+// memory that the game still holds from freed pages that the allocator keeps for later.
+std::string DescribeAllocated() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format(", {:.1f} MB allocated", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+#else
+    return "";
+#endif
 }
 
 const Command shot("shot", "FILE.png",
@@ -52,9 +67,9 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
                                 lap.count, gameSeconds, lap.total.count(), gameSeconds * 1000 / lap.total.count(),
                                 lap.longest.count()));
     }
-    session.Say(fmt::format("{} draw calls, {} triangles, {} nodes, {} waiting routines, {} MB", picture.drawCalls,
-                            picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(),
-                            ResidentMegabytes()));
+    session.Say(fmt::format("{} draw calls, {} triangles, {} nodes, {} waiting routines, {} MB{}", picture.drawCalls,
+                            picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(), ResidentMegabytes(),
+                            DescribeAllocated()));
 });
 
 /// The median, 99th percentile and worst of some frame times, sorted.
