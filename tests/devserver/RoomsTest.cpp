@@ -219,6 +219,37 @@ TEST_F(RoomsTest, AMemberWhoseConnectionBrokeJoinsAgainAsHeLeftButAFallenOneDoes
     EXPECT_EQ(fallen->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "his continue waits";
 }
 
+TEST_F(RoomsTest, ARetiredMemberLeavesTheRoomAndARoomThatAllHaveLeftCloses) {
+    const int64_t battle = OpenRoomOfTwo();
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 100));
+    Message::RetireRequest retire;
+    retire.RequestId = "1_retire";
+    Send(_host, NetWorkCommandId::Retire, retire);
+    const std::optional<RoomView> left = _rooms.Find(battle);
+    ASSERT_TRUE(left);
+    EXPECT_THAT(left->members, testing::ElementsAre(2)) << "the host is gone from the room";
+    EXPECT_EQ(left->seats, 2) << "his place stays taken";
+    EXPECT_EQ(left->ranking.size(), 2u) << "what he dealt still counts";
+
+    retire.RequestId = "2_retire";
+    Send(_guest, NetWorkCommandId::Retire, retire);
+    EXPECT_EQ(_guest->Under<Message::FixResponseBase>(NetWorkCommandId::Retire).at(0).RequestId, "2_retire");
+    EXPECT_FALSE(_rooms.Find(battle)) << "nobody is left in it";
+    EXPECT_TRUE(_rooms.List().empty());
+
+    // A host alone closes his room as he retires.
+    const auto alone = std::make_shared<RecordingPeer>(3, 0);
+    _rooms.Opened(alone);
+    Message::CreateRequest create;
+    create.RequestId = "3_create";
+    create.QuestId = 100;
+    Send(alone, NetWorkCommandId::Create, create);
+    ASSERT_EQ(_rooms.List().size(), 1u);
+    retire.RequestId = "3_retire";
+    Send(alone, NetWorkCommandId::Retire, retire);
+    EXPECT_TRUE(_rooms.List().empty());
+}
+
 TEST_F(RoomsTest, RoomsKeptWhenTheChannelStopsGoOnAfterItsRestartWithTheAttacksThatCounted) {
     const Platform::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "rooms.json";

@@ -75,8 +75,7 @@ MultiListResponse List(Call& call, const MultiListRequest& request) {
     answer.MaxRoomCount = MaxRoomCount;
     answer.Battles = std::vector<MultiBattleDto>{};
     for (const RoomView& room : RoomsOf(call).List()) {
-        const bool open =
-            ResultOf(room, now) == MultiResultType::None && static_cast<int>(room.members.size()) < Rooms::MaxMembers;
+        const bool open = ResultOf(room, now) == MultiResultType::None && room.seats < Rooms::MaxMembers;
         if (!open) {
             continue;
         }
@@ -140,7 +139,8 @@ MultiSessionResponse Session(Call& call) {
 MultiValidationResponse Validate(Call& call) {
     const int64_t now = call.Now().ToUnixSeconds();
     const auto hosted = std::ranges::count_if(RoomsOf(call).List(), [&](const RoomView& room) {
-        return room.host == call.PlayerId() && ResultOf(room, now) == MultiResultType::None;
+        return room.host == call.PlayerId() && IsMember(room, call.PlayerId()) &&
+               ResultOf(room, now) == MultiResultType::None;
     });
     return {.CanCreate = hosted < MaxHostedRooms};
 }

@@ -94,7 +94,11 @@ void Rooms::Publish(int64_t battleId) {
                       .maxHp = room.maxHp,
                       .endsAt = room.endsAt,
                       .result = room.result};
+        view.seats = static_cast<int>(room.members.size());
         for (const Member& member : room.members) {
+            if (member.retired) {
+                continue;
+            }
             view.members.push_back(member.player);
             if (member.lost) {
                 view.defeated.push_back(member.player);
@@ -296,7 +300,7 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
     case NetWorkCommandId::Continue:
         return Continue(*room, *member, peer, body);
     case NetWorkCommandId::Retire:
-        return Retire(*member, peer, body);
+        return Retire(*room, *member, peer, body);
     default:
         Log::Debug("Realtime: player {} sent {}, which the server does not take", owner, EnumName(command));
         return Refuse(peer, "the server does not take that message");
@@ -355,7 +359,7 @@ void Rooms::Continue(Room& room, Member& member, const std::shared_ptr<Peer>& pe
     return Send(peer, NetWorkCommandId::Continue, Write(answer));
 }
 
-void Rooms::Retire(Member& member, const std::shared_ptr<Peer>& peer, std::string_view body) {
+void Rooms::Retire(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::RetireRequest>(body);
     member.retired = true;
     Message::RetireResponse retired;
@@ -364,6 +368,13 @@ void Rooms::Retire(Member& member, const std::shared_ptr<Peer>& peer, std::strin
     Send(peer, NetWorkCommandId::Retire, Write(retired));
     member.peer = nullptr;
     _peerRooms.erase(peer.get());
+    // Nobody is left to fight or to take its result: the lobby no longer offers the room.
+    if (std::ranges::all_of(room.members, &Member::retired)) {
+        const int64_t id = room.battleId;
+        _rooms.erase(id);
+        const std::scoped_lock guard(_viewLock);
+        _views.erase(id);
+    }
 }
 
 Message::JoinResponse Rooms::JoinOf(const Member& member) {

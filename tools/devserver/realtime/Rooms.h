@@ -71,7 +71,12 @@ struct RoomView {
     int roomNo = 0;
     Entities::QuestInfo quest;
     int host = 0;
+
+    /// The players still in the battle: one who retired has left it for good.
     std::vector<int> members;
+
+    /// The places taken, those of retired players among them, who keep theirs.
+    int seats = 0;
 
     /// By contribution, the most first.
     std::vector<MemberView> ranking;
@@ -178,8 +183,9 @@ private:
     void Lose(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
     /// A fallen member comes back, for free once it is due or for the items that it costs.
     void Continue(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
-    /// A member leaves the battle for good; its connection no longer belongs to the room.
-    void Retire(Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
+    /// A member leaves the battle for good; its connection no longer belongs to the room, and a room that all its
+    /// members have left is closed.
+    void Retire(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
     void Settle(Room& room);
     void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
     void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
