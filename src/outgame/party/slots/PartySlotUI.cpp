@@ -1,5 +1,6 @@
 #include "outgame/party/slots/PartySlotUI.h"
 
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
@@ -38,7 +39,7 @@ DESCRIBE(PCListUIPartBase) {}
 
 DESCRIBE(PartySlotUI) {
     FIELDS(_iconPrefab, _slotAnchors, _tapArea);
-    OPTIONAL_FIELDS(_inSpan, _pager, PartyInfo, _partyName, _equipMachina);
+    OPTIONAL_FIELDS(_inSpan, _pager, PartyInfo, _partyName, _equipMachina, _supportMark);
 }
 
 void PartySlotUI::WhenCreated() {
@@ -138,6 +139,9 @@ void PartySlotUI::SetPage(int page, bool fade) {
     }
     if (PartyInfo) {
         PartyInfo->Init(members);
+    }
+    if (_supportMark) {
+        _supportMark->SetActive(FixFrames[TamselDefine::SupportOrderId] != nullptr);
     }
     SetPartyName(page);
     if (_equipMachina) {

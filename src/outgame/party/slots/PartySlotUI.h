@@ -78,6 +78,9 @@ private:
     Ref<PartyUIPager> _pager;
     Ref<Text> _partyName;
     Ref<GroupMachinaUINode> _equipMachina;
+    /// The caption of the support's slot, shown only while a fixed character stands there, so that it never names
+    /// the party's own member.
+    Ref<Node> _supportMark;
     StatusParamList<StatusUICharaParamPack>* _pcList = nullptr;
     Ref<Component> _pcListHolder;
     EventTriggerCtrl TrCtrl;
