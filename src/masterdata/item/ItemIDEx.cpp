@@ -7,7 +7,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::ItemIDEx {
@@ -136,7 +136,7 @@ Rows<ItemLinkMaster> GetLinks(const ItemID& item) {
         links = RowsWhere(items->ItemLinkMaster,
                           [&](const auto& link) { return ItemID(link.CategoryId, link.ItemId) == item; });
     }
-    const std::shared_ptr<UserData> player = UserData::Current();
+    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     if (item.Category() == ItemCategory::LimitBreakItem && player && player->HasCharacters()[item.ID()]) {
         links.push_back(
             std::make_shared<ItemLinkMaster>(ItemLinkMaster{.CategoryId = item.Category(),

@@ -2,7 +2,7 @@
 
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel {
 namespace {
@@ -17,7 +17,7 @@ SkillTreeNodeData::NeedItemInfo& EntryFor(SkillTreeNodeData::Summary& summary, c
 
 void SkillTreeNodeData::NeedItemInfo::Reset() {
     Need = 0;
-    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+    if (const std::shared_ptr<UserPossessions> player = UserPossessions::Current()) {
         Have = Id.Category() == ItemCategory::Gem ? player->Gem() : player->HasItems()[Id];
     }
 }

@@ -1,13 +1,13 @@
 #include "outgame/equipment/EquipItemInfoList.h"
 
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel {
 
 void EquipItemInfoList::Ready() {
     PackList<StatusUIEquipParamPack> old = ParamInfos();
     Ready(PackList<StatusUIEquipParamPack>());
-    const std::shared_ptr<UserData> user = UserData::Current();
+    const std::shared_ptr<UserPossessions> user = UserPossessions::Current();
     if (!user) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiBattleRankingUI.h"
 #include "multiplayer/battle/MultiContinueWindow.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 
 namespace Tamsel {
 namespace {
@@ -48,7 +48,7 @@ void ContinueGallery::Fall(int seconds) {
 }
 
 void ContinueGallery::ShowRanking() {
-    const auto user = UserData::Current();
+    const auto user = UserStatus::Current();
     const int own = user ? user->UserId : 0;
     const std::string name = user ? user->UserName : std::string();
     Message::RankingResponse ranking;

@@ -20,7 +20,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/windows/RewardWindow.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/records/OwnedRecords.h"
 
 #include <algorithm>
@@ -248,7 +248,7 @@ Routine SkillTreeMain::ProcNetWork(std::vector<int> list, bool useGem) {
     const auto reach = MasterDataManager::Instance().PCMaster().GetReachLevel(characterId, _param->Character->Level);
     if (reach) {
         if (const auto illust = ItemMasterManager::GetSpecialIllust({reach->ItemCategory, reach->ItemId})) {
-            if (UserData::Current()->HasItems()[*illust] > 0) {
+            if (UserPossessions::Current()->HasItems()[*illust] > 0) {
                 co_await GameMainManager::Instance()->ShowSpecialIllustGet(*illust);
             }
         }

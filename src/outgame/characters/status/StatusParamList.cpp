@@ -1,14 +1,14 @@
 #include "outgame/characters/status/StatusParamList.h"
 
 #include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel {
 
 void StatusParamListMaker::MakePCList(StatusParamList<StatusUICharaParamPack>& list) {
     list.Clear();
     PackList<StatusUICharaParamPack> packs;
-    if (const std::shared_ptr<UserData> player = UserData::Current()) {
+    if (const std::shared_ptr<UserPossessions> player = UserPossessions::Current()) {
         for (const auto& character : player->HasCharacters().GetDatas()) {
             packs.push_back(StatusUICharaParamPack::Create(character, /*naked=*/false));
         }

@@ -28,7 +28,7 @@
 #include "ui/toggles/BoolToggles.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Equip {
@@ -54,7 +54,7 @@ std::string Text(const char* key) {
 }
 
 int Owned(const ItemID& item) {
-    return UserData::Current()->HasItems()[item];
+    return UserPossessions::Current()->HasItems()[item];
 }
 
 Row<EquipItemMaster> EquipmentRow(const IStatusUIEquipItemParamPack& pack) {

@@ -18,7 +18,7 @@
 #include "ui/paging/UIPager.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
@@ -161,8 +161,8 @@ void FollowWindowCtrl::MakeFollowWindow(const std::shared_ptr<FavoriteResponses>
         main->StartRoutine(
             main->ShowDialogOK({}, {}, GameMainManager::GetCommonTxt("NotExistFollower"), {}, nullptr, true));
     }
-    _followNumText->SetText(
-        Format(GameMainManager::GetCommonTxt("Fraction"), page->UserNum, FollowLimit(UserData::Current()->UserLevel)));
+    _followNumText->SetText(Format(GameMainManager::GetCommonTxt("Fraction"), page->UserNum,
+                                   FollowLimit(UserStatus::Current()->UserLevel)));
     MakeRows(*page, _followerUIAnchor);
 }
 
@@ -223,7 +223,7 @@ Routine FollowWindowCtrl::Search() {
 /// One's own code is sent empty, and so finds nobody.
 void FollowWindowCtrl::GetUserProfile(std::string friendCode) {
     GameMainManager::Instance()->SetNowLoading(true);
-    if (friendCode == UserData::Current()->Friendcode) {
+    if (friendCode == UserStatus::Current()->Friendcode) {
         friendCode.clear();
     }
     _busy = false;

@@ -23,7 +23,7 @@
 #include "outgame/home/screen/HomeUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
@@ -156,7 +156,7 @@ void HomeProcess::ShowLoginState(const LoginInformationResponse& login) {
 }
 
 void HomeProcess::SetPassport() {
-    const auto& items = UserData::Current()->HasItems();
+    const auto& items = UserPossessions::Current()->HasItems();
     _passportButtonUI->SetHasPassport(std::ranges::any_of(items.GetKeys(), [&](const ItemID& item) {
         return item.Category() == ItemCategory::Passport && items[item] > 0;
     }));

@@ -18,7 +18,7 @@
 #include "outgame/party/teambuild/TeamSelectProcess.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/factories/IncreaseDispFactory.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 
@@ -103,7 +103,7 @@ Routine TeamBuildScene::ReadyMulti() {
             }
             _disposable.Add(slots[index]->Subscribe(Bind(this, [this, index](const MultiItemDto& item) {
                 _multiNeedItem->SetItemInfo(item.Item, item.Num, static_cast<int>(index));
-                const std::shared_ptr<UserData> player = UserData::Current();
+                const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
                 const int owned = player ? player->HasItems()[item.Item] : 0;
                 if (owned < item.Num && !_multiNeedItem->AlertMaxCreateBattle()) {
                     _multiNeedItem->SetShortageFlg(true);

@@ -24,7 +24,7 @@
 #include "ui/status/UIStatusNumber.h"
 #include "ui/status/UIStatusRarity.h"
 #include "ui/switches/UIDisplaySwitch.h"
-#include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 
 namespace Tamsel::Status {
 
@@ -114,7 +114,7 @@ void AbilityLevelUpWindow::WakeUP(int abilityId, int level) {
     _itemNeeds->Clear();
     const auto& abilities = *MasterManager::Current().AbilityItem;
     const auto master = FirstRow(abilities.AbilityMaster, &RefAbilityMaster::AbilityId, abilityId);
-    const auto player = UserData::Current();
+    const auto player = UserPossessions::Current();
     bool enough = master != nullptr && player != nullptr;
     for (const auto& row : abilities.EnhanceNeedItem()) {
         if (!master || row->EnhanceId != master->EnhanceId || row->Level != newLv) {
