@@ -91,6 +91,8 @@ public:
     int SavedFreeze() const { return _saveFreeze; }
     const std::vector<int>& SkipTargets() const { return _forcedLoopList; }
     const std::vector<std::optional<ItemID>>& Duplicates() const { return _duplicateItemList; }
+    /// The crew members whose figures are held ready for a reveal.
+    const std::vector<int>& HeldFigures() const { return _heldFigures; }
     SwipeState CurrentSwipeState() const { return _swipeState; }
     SkipState CurrentSkipState() const { return _skipState; }
     int LoopCount() const { return _loopCount; }
@@ -134,9 +136,12 @@ private:
     void ReplaceDisplay(Routine routine);
     void ReleaseCharacter();
     void ReleaseEquipment();
-    // The prizes' figures and pictures are loaded while the lever waits and their pictures decoded a share a frame,
-    // so that no reveal decodes them in the frame that first shows them.
+    // The prizes' pictures and the first figures are loaded while the lever waits, and each reveal readies the figures
+    // of the next; their pictures are decoded a share a frame, so that no reveal decodes them in the frame that first
+    // shows them.
     Routine ReadyPrizePictures();
+    /// Loads and decodes the figures of the reveal at index and of the few after it, and lets go of earlier ones.
+    void ReadyFiguresFrom(int index);
     void ReleasePrizePictures();
     void ShowDuplicate(int index);
 
@@ -195,6 +200,7 @@ private:
     std::vector<int> _heldFigures;
     std::vector<std::unique_ptr<AssetBundleResourceCtrl<Sprite>>> _heldPictures;
     RoutineHandle _prizePicturesThread;
+    std::vector<RoutineHandle> _figureThreads;
     bool _finished = false;
 };
 

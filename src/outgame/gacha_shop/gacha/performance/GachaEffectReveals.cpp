@@ -33,6 +33,18 @@ constexpr char PositionBone[] = "Pos1";
 constexpr char RevealVoice[] = "V043";
 /// Character rarity from which the line of the word table is shown.
 constexpr int WordRarity = 2;
+/// How many reveals after the one shown have their figures loaded and decoded beforehand: enough that the next figure
+/// is ready however quickly the reveals are tapped through, without holding every figure of a ten draw at once.
+constexpr int FiguresReadyAhead = 2;
+
+using SharedPictures = std::shared_ptr<std::vector<std::shared_ptr<const Texture>>>;
+
+/// Decodes the pictures once the loads that fill them have all answered: a half share of what a loading screen
+/// decodes, since the lever is stroked or a reveal plays meanwhile.
+Routine DecodeWhenLoaded(SharedPictures pictures, std::shared_ptr<const int> loadsWaited) {
+    co_await Until([loadsWaited] { return *loadsWaited <= 0; });
+    co_await DecodePictures(std::move(*pictures), int64_t{1} << 19);
+}
 
 Row<PlayerCharacterMaster> CharacterOf(const ItemID& item) {
     return MasterDataManager::Instance().PCMaster()[item.ID()];
@@ -44,28 +56,8 @@ Row<PlayerCharacterMaster> CharacterOf(const ItemID& item) {
 
 Routine GachaEffect::ReadyPrizePictures() {
     ReleasePrizePictures();
-    // The loads answer in later frames, maybe after this performance has gone, so what they find is shared.
-    const auto pictures = std::make_shared<std::vector<std::shared_ptr<const Texture>>>();
-    const auto figuresWaited = std::make_shared<int>(0);
-    const auto add = [pictures](const Object& loaded) {
-        for (std::shared_ptr<const Texture>& picture : PackedPicturesOf(loaded)) {
-            pictures->push_back(std::move(picture));
-        }
-    };
-    for (const ItemID& item : _items) {
-        if (item.Category() == ItemCategory::Character &&
-            std::ranges::find(_heldFigures, item.ID()) == _heldFigures.end()) {
-            _heldFigures.push_back(item.ID());
-            ++*figuresWaited;
-            MasterDataManager::Instance().PCMaster().LoadSpine(item.ID(), 0,
-                                                               [add, figuresWaited](Ref<Skeleton> prefab) {
-                                                                   if (prefab) {
-                                                                       add(prefab->Owner());
-                                                                   }
-                                                                   --*figuresWaited;
-                                                               });
-        }
-    }
+    ReadyFiguresFrom(0);
+    std::vector<std::shared_ptr<const Texture>> pictures;
     std::vector<std::string> loadedPaths;
     for (const ItemID& item : _items) {
         if (item.Category() != ItemCategory::Equipment) {
@@ -80,15 +72,58 @@ Routine GachaEffect::ReadyPrizePictures() {
             *_heldPictures.emplace_back(std::make_unique<AssetBundleResourceCtrl<Sprite>>());
         co_await holder.LoadCoroutine(std::move(path));
         if (const auto sprite = holder.Resource()) {
-            add(*sprite);
+            std::ranges::move(PackedPicturesOf(*sprite), std::back_inserter(pictures));
         }
     }
-    co_await Until([figuresWaited] { return *figuresWaited <= 0; });
     // A half share of what a loading screen decodes, since the lever is stroked meanwhile.
-    co_await DecodePictures(std::move(*pictures), int64_t{1} << 19);
+    co_await DecodePictures(std::move(pictures), int64_t{1} << 19);
+}
+
+void GachaEffect::ReadyFiguresFrom(int index) {
+    const auto shownFrom = [&](int characterId) {
+        return std::ranges::any_of(
+            _items.begin() + std::min<ptrdiff_t>(index, std::ssize(_items)), _items.end(),
+            [&](const ItemID& item) { return item.Category() == ItemCategory::Character && item.ID() == characterId; });
+    };
+    // The figures of the reveals that have passed are let go of, unless a later reveal shows them again.
+    std::erase_if(_heldFigures, [&](int characterId) {
+        if (shownFrom(characterId)) {
+            return false;
+        }
+        MasterDataManager::Instance().PCMaster().UnloadSpine(characterId, 0);
+        return true;
+    });
+    // The loads answer in later frames, maybe after this performance has gone, so what they find is shared.
+    const SharedPictures pictures = std::make_shared<std::vector<std::shared_ptr<const Texture>>>();
+    const auto figuresWaited = std::make_shared<int>(0);
+    const int end = static_cast<int>(std::min<ptrdiff_t>(index + 1 + FiguresReadyAhead, std::ssize(_items)));
+    for (int i = std::max(index, 0); i < end; ++i) {
+        const ItemID& item = _items[i];
+        if (item.Category() != ItemCategory::Character ||
+            std::ranges::find(_heldFigures, item.ID()) != _heldFigures.end()) {
+            continue;
+        }
+        _heldFigures.push_back(item.ID());
+        ++*figuresWaited;
+        MasterDataManager::Instance().PCMaster().LoadSpine(
+            item.ID(), 0, [pictures, figuresWaited](Ref<Skeleton> prefab) {
+                if (prefab) {
+                    std::ranges::move(PackedPicturesOf(prefab->Owner()), std::back_inserter(*pictures));
+                }
+                --*figuresWaited;
+            });
+    }
+    if (*figuresWaited == 0) {
+        return;
+    }
+    std::erase_if(_figureThreads, [](const RoutineHandle& thread) { return !thread.IsRunning(); });
+    _figureThreads.push_back(StartRoutine(DecodeWhenLoaded(pictures, figuresWaited)));
 }
 
 void GachaEffect::ReleasePrizePictures() {
+    for (RoutineHandle& thread : std::exchange(_figureThreads, {})) {
+        thread.Stop();
+    }
     for (const int characterId : std::exchange(_heldFigures, {})) {
         MasterDataManager::Instance().PCMaster().UnloadSpine(characterId, 0);
     }
@@ -130,6 +165,7 @@ Routine GachaEffect::SetFollowTrigger(int index) {
     if (index < 0 || index >= std::ssize(_items)) {
         co_return;
     }
+    ReadyFiguresFrom(index);
     const GachaParam& param = _gachaParams[index];
     _gachaParam._cut = param._cut;
     _gachaParam._velisse = param._velisse;
