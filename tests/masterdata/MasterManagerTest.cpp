@@ -263,6 +263,26 @@ TEST_F(MasterManagerTest, StoppingAtAnyFrameKeepsTheOldSetAndRecovers) {
     }
 }
 
+TEST_F(MasterManagerTest, DisposingWhenEveryGroupHasBeenReadIndexesNoneOfThem) {
+    Load();
+    Publish(8, "Second");
+    bool started = false;
+    const Log::Listener listener(
+        [&](const Log::Entry& entry) { started = started || entry.text == "Master Load Start"; });
+    Manager().Reload();
+    StepUntil([&] { return started; });
+    BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
+    // Seldom, the threads read everything before the frame that started them has ended, and it indexes it all.
+    const bool hasEnded = Manager().IsMasterLoaded();
+    Manager().Dispose();
+    Step(3);
+    EXPECT_FALSE(Manager().IsMasterLoaded());
+    EXPECT_EQ(QuestName(), hasEnded ? "Second" : "First");
+    EXPECT_EQ(server->failures, 0);
+    Load();
+    EXPECT_EQ(QuestName(), "Second");
+}
+
 TEST_F(MasterManagerTest, TheIntroductionsSetHidesTheLoadedOneUntilItEnds) {
     Load();
     Manager().LoadIntroduction();

@@ -26,13 +26,17 @@ Routine MasterLoader::LoadAlone() {
     }
 }
 
+// An aborted loader never ends, as one that parses alone: a group that had been read by then is not indexed, and the
+// queue starts no further loader.
 Routine MasterLoader::LoadFromReader(std::shared_ptr<const MasterReader::Reading> reading) {
-    co_await Until([&] { return reading->isDone.load(std::memory_order_acquire); });
+    const auto goesOn = [this] { return !_reader->IsAborted(); };
+    co_await Until([&] { return reading->isDone.load(std::memory_order_acquire) && goesOn(); });
     if (!reading->group) {
         co_return;
     }
     if (!_reader->HasTimeThisFrame()) {
         co_await NextFrame();
+        co_await Until(goesOn);
         _reader->HasTimeThisFrame();
     }
     // Timed by the game's clock, which the pilot and the tests move only between frames: there every group is

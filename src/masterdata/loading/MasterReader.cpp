@@ -45,6 +45,7 @@ std::shared_ptr<const MasterReader::Reading> MasterReader::Of(const MasterGroupT
 }
 
 void MasterReader::Abort() {
+    _isAborted = true;
     // All are asked first, so that they stop together rather than one after another.
     for (const auto& thread : _threads) {
         thread->RequestStop();

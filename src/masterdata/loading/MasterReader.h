@@ -44,6 +44,9 @@ public:
     /// Stops the threads; the readings that are not done then never are.
     void Abort();
 
+    /// Once aborted, a load that takes its groups from here goes no further, even with groups that were read by then.
+    bool IsAborted() const { return _isAborted; }
+
     /// Whether the frame has time left for indexing. The first group of a frame always has.
     bool HasTimeThisFrame();
 
@@ -54,6 +57,7 @@ private:
     std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> _readings;
     std::vector<std::unique_ptr<Worker>> _threads;
     int _frame = -1;
+    bool _isAborted = false;
     std::chrono::steady_clock::duration _spent{};
 };
 
