@@ -231,10 +231,12 @@ struct WsController::Link {
             connecting = false;
         }
         Log::Warning("OnConnectError 来たよ: {}", error);
+        // The error is queued before the state changes: a frame that finds the connection down delivers it, rather
+        // than finding nothing to deliver and going on to reconnect.
+        Append(ErrorFrame());
         if (status.State() != WsState::Disconneted) {
             status.Update(WsState::Disconneted);
         }
-        Append(ErrorFrame());
     }
 
     void OnReconnectedError(uint64_t id, const std::string& error) {
