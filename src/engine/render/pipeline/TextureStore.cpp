@@ -146,6 +146,11 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
             return std::nullopt;
         }
         place = Place(texture, level);
+        // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
+        // only hold the same a second time, and it keeps its file to decode them again should it need another size.
+        if (isFixed && level == 0 && place.texture != _atlas) {
+            texture.GiveBackPixels();
+        }
     }
     return place;
 }

@@ -24,6 +24,7 @@ struct TexturePlace {
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
 /// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
 /// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
+/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);

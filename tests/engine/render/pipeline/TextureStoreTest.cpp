@@ -146,12 +146,14 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     const TexturePlace inAtlas = _store.Locate(*small);
     ASSERT_EQ(inAtlas.texture, AtlasTexture());
     ASSERT_EQ(_device.sizes.size(), 2u) << "the atlas and the large picture's own";
+    EXPECT_TRUE(large->IsPacked()) << "drawn whole on its own texture, it holds its pixels there alone";
 
     // Only the shared picture is drawn after the scene has gone.
     Scenes::Load("After", Scenes::LoadMode::Alone);
     Step();
     for (int frame = 1; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
-        EXPECT_FALSE(large->IsPacked() || small->IsPacked()) << "let go of too soon, at frame " << frame;
+        EXPECT_FALSE(small->IsPacked()) << "let go of too soon, at frame " << frame;
+        EXPECT_EQ(_device.sizes.size(), 2u) << "let go of too soon, at frame " << frame;
         _store.BeginFrame();
         _store.Locate(*shared);
     }
@@ -164,8 +166,22 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     EXPECT_EQ(_store.Locate(*small).texture, inAtlas.texture);
     EXPECT_TRUE(small->IsPacked());
     const TexturePlace again = _store.Locate(*large);
-    EXPECT_FALSE(large->IsPacked());
     EXPECT_EQ(_device.sizes.at(again.texture), Vec2i(700, 700));
+}
+
+TEST_F(TextureStoreTest, APictureDrawnWholeOnItsOwnTextureIsDecodedAgainForASmallerCopy) {
+    _store.BeginFrame();
+    const Vec2i size{700, 700};
+    const std::shared_ptr<Texture> large = Texture::FromPng(Bitmap(size, Pixel{10, 20, 30, 255}).ToPng(), size);
+    const TexturePlace whole = _store.Locate(*large);
+    EXPECT_EQ(_device.sizes.at(whole.texture), size);
+    EXPECT_TRUE(large->IsPacked());
+    EXPECT_EQ(_store.Locate(*large).texture, whole.texture) << "drawn again whole, nothing is decoded";
+    EXPECT_TRUE(large->IsPacked());
+
+    const TexturePlace halved = _store.Locate(*large, 2.5F);
+    EXPECT_EQ(halved.texture, AtlasTexture()) << "its copy of half the size fits the atlas";
+    EXPECT_FALSE(large->IsPacked()) << "a smaller copy keeps the pixels that the next size is halved from";
 }
 
 // Beneath a cover that hides the whole screen, a picture drawn for the first time is decoded on the threads and left
