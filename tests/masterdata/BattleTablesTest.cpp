@@ -6,6 +6,7 @@
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "outgame/characters/status/IStatusPackage.h"

@@ -4,6 +4,7 @@
 #include "app/settings/SpriteSettings.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {
@@ -18,6 +19,8 @@ template <class Entry> std::string CachedName(std::string& cached, const Entry* 
 }
 
 } // namespace
+
+UIUtilIconSetting::IconElementSprite::IconElementSprite() : Element(Tamsel::Element::None) {}
 
 DESCRIBE(UIUtilIconSetting) {
     FIELDS(_elmSprites, _rareSprites, _roleSprites, _emblemSprites, _limitBreakSprites);

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemUseEnums.h"
 
 #include <map>
@@ -18,7 +18,10 @@ public:
     using Picture = std::shared_ptr<const Engine::Sprite>;
 
     struct IconElementSprite {
-        Tamsel::Element Element = Tamsel::Element::None;
+        /// Of no element.
+        IconElementSprite();
+
+        Tamsel::Element Element;
         Picture Sprite;
         Engine::Color Color;
         std::string TextKey = "ElementNone";

@@ -4,6 +4,7 @@
 #include "engine/format/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/BuffEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "masterdata/table/MasterTbl.h"
 #include "util/extensions/StringEx.h"
@@ -39,6 +40,10 @@ std::vector<int> ReadFigure(std::string_view text) {
 }
 
 } // namespace
+
+bool PanelPickMaster::Matches(Tamsel::PanelType type, Tamsel::Element element) const {
+    return type == PanelType && (Element == Tamsel::Element::None || element == Element);
+}
 
 Row<PanelAdditionMaster> PanelMasterItem::GetAddition(int additionId) const {
     return FirstRow(PanelAdditionMaster, &PanelAdditionMaster::AdditionID, additionId);

@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/AbilityEnums.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 
 #include <string>
@@ -45,9 +45,7 @@ struct PanelPickMaster {
     Tamsel::PanelType PanelType{};
     Tamsel::Element Element{}; ///< None matches every colour.
 
-    bool Matches(Tamsel::PanelType type, Tamsel::Element element) const {
-        return type == PanelType && (Element == Tamsel::Element::None || element == Element);
-    }
+    bool Matches(Tamsel::PanelType type, Tamsel::Element element) const;
 
     RECORD(PanelPickMaster, PickupId, Id, Priority, PanelType, Element);
 };

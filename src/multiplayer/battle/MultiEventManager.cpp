@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"

@@ -5,6 +5,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/QuestDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "ui/details/UIBaseUserStatus.h"
 #include "ui/details/UICharaProfile.h"
 #include "ui/details/UIMissionDetail.h"

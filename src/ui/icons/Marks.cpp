@@ -4,6 +4,7 @@
 #include "app/settings/UIUtilIconSetting.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "util/extensions/ComponentEx.h"
 

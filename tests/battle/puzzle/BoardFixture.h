@@ -11,6 +11,7 @@
 #include "battle/puzzle/settings/LinkBonusSetting.h"
 #include "battle/puzzle/settings/ModeSetting.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/ContentTest.h"
 
 #include <deque>

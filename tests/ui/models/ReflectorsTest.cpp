@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/QuestDtos.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

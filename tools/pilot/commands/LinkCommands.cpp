@@ -15,6 +15,7 @@
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/ui/canvas/UiSpace.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "pilot/commands/BoardCells.h"
 

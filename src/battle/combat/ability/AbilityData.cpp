@@ -5,6 +5,7 @@
 #include "battle/combat/ability/AbilityEffect.h"
 #include "battle/combat/targeting/CombatBehavior.h"
 #include "masterdata/ability/AbilityRows.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ constexpr int NoRowLimit = 9999;
 } // namespace
 
 // The description
+
+AbilityParam::AbilityParam() : Element(Tamsel::Element::None) {}
 
 std::shared_ptr<AbilityCondition> AbilityCondition::MakeCondition(const RefAbilityMaster& master, int level) {
     auto condition = std::make_shared<AbilityCondition>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/table/Rows.h"
 
 #include <memory>
@@ -28,8 +28,11 @@ class AbilityParam {
 public:
     std::shared_ptr<UnitParams> Unit;
 
+    /// Of no unit and no element.
+    AbilityParam();
+
     /// What an attack without an element of its own deals: the ability's element.
-    Tamsel::Element Element = Tamsel::Element::None;
+    Tamsel::Element Element;
 };
 
 /// The firing in progress of one ability; made once and reused.

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Combat {
@@ -24,6 +25,8 @@ bool Empty(const std::optional<std::string>& text) {
 }
 
 } // namespace
+
+EfficacyShotTag::BuffNode::BuffNode() : elem(Tamsel::Element::None) {}
 
 std::string EfficacyShotTag::GetText() const {
     std::string text;

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/extensions/EnumFlags.h"
 
@@ -32,8 +32,12 @@ public:
 class EfficacyShotTag final : public EfficacyTagNode {
 public:
     struct BuffNode {
+        /// Of no element.
+        BuffNode();
+        BuffNode(BuffKind kind, Tamsel::Element element) : Kind(kind), elem(element) {}
+
         BuffKind Kind{};
-        Tamsel::Element elem = Tamsel::Element::None;
+        Tamsel::Element elem;
     };
 
     BattleShotTag Shot = BattleShotTag::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/core/buff/BuffInfo.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 
 #include <functional>

@@ -1,10 +1,19 @@
 #include "battle/core/buff/BuffInfo.h"
 
 #include "battle/core/buff/BuffSetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <cstdlib>
 
 namespace Tamsel::Battle {
+
+const int BuffInfo::ElementCount = static_cast<int>(Tamsel::Element::Max);
+
+BuffInfo::BuffInfo() : Element(Tamsel::Element::None) {}
+
+bool BuffInfo::MatchElement(Tamsel::Element element) const {
+    return Element == element || Element == Tamsel::Element::None;
+}
 
 int BuffStatusNode::TotalEfficacy() const {
     int total = Efficacy();

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "masterdata/battle/RefBuffMaster.h"
 #include "masterdata/enums/BuffEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/table/Rows.h"
 
 #include <memory>
@@ -37,14 +37,17 @@ public:
     static constexpr int KindCount = static_cast<int>(BuffKind::ALL);
 
     /// The element indices that per-element sums know.
-    static constexpr int ElementCount = static_cast<int>(Tamsel::Element::Max);
+    static const int ElementCount;
 
     static bool HeldKind(BuffKind kind) { return kind >= BuffKind{} && static_cast<int>(kind) < KindCount; }
+
+    /// Of no kind, concerning every element.
+    BuffInfo();
 
     BuffKind Kind = BuffKind::None;
 
     /// None concerns every element.
-    Tamsel::Element Element = Tamsel::Element::None;
+    Tamsel::Element Element;
 
     BuffKind TargetBuff() const override { return _targetBuff; }
     void SetTargetBuff(BuffKind kind) { _targetBuff = kind; }
@@ -76,7 +79,7 @@ public:
 
     bool Valid() const { return _turn != 0; }
     bool Lock() const { return _turn < 0; }
-    bool MatchElement(Tamsel::Element element) const { return Element == element || Element == Tamsel::Element::None; }
+    bool MatchElement(Tamsel::Element element) const;
 
     void ConvertMinus() {
         if (Efficacy() > 0) {

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "ui/movie/UIMoviePlayCtrl.h"
 #include "util/extensions/StringEx.h"

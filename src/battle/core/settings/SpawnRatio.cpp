@@ -1,6 +1,7 @@
 #include "battle/core/settings/SpawnRatio.h"
 
 #include "battle/puzzle/settings/PuzzlePointSettings.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle {
 

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "util/playback/PlayModule.h"
 #include "util/pooling/PrefabPoolNode.h"
@@ -32,6 +33,8 @@ DESCRIBE(UIEnemyHP) {
 DESCRIBE(UIEnemyHPCharge) {
     OPTIONAL_FIELDS(_base, _first, _charge, _size);
 }
+
+UIEnemysInfoCtrl::HPGaugeElementSetting::HPGaugeElementSetting() : Element(Tamsel::Element::None) {}
 
 DESCRIBE(UIEnemysInfoCtrl) {
     FIELDS(_iconFactory, _lifeColors, _prefabHP, _prefabRage, _prefabReticle);

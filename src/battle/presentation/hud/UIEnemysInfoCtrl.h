@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/buttons/UITappableObject.h"
@@ -153,7 +153,10 @@ class UIEnemysInfoCtrl final : public Component {
 
 public:
     struct HPGaugeElementSetting {
-        Tamsel::Element Element = Tamsel::Element::None;
+        /// Of no element.
+        HPGaugeElementSetting();
+
+        Tamsel::Element Element;
         std::shared_ptr<const Sprite> Frame;
         RECORD(HPGaugeElementSetting, Element, Frame);
     };

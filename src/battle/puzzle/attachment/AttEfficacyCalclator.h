@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/puzzle/board/PuzzleBattle.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle::Puzzle {

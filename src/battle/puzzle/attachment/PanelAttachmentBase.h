@@ -5,6 +5,7 @@
 #include "battle/puzzle/attachment/BuffAttachmentBehavior.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "masterdata/enums/AbilityEnums.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/extensions/EnumFlags.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle::Puzzle {
 namespace {

@@ -5,6 +5,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/ModeSetting.h"
 #include "engine/routine/Timers.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 #include "battle/puzzle/panel/PanelBom.h"
 #include "battle/puzzle/panel/PanelDamage.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "sound/SeManager.h"
 #include "util/pooling/IObjectGenerator.h"
 #include "util/pooling/PrefabSpawnObject.h"
@@ -57,6 +58,8 @@ private:
 
 } // namespace
 
+PanelSettingBase::ElementObjectSetting::ElementObjectSetting() : _element(Tamsel::Element::None) {}
+
 DESCRIBE(PanelSettingBase) {
     FIELDS(_type);
 }
@@ -90,6 +93,8 @@ void PanelSettingBase::PlayCommon(SoundAssets::SE sound) {
         se->PlayCommon(sound);
     }
 }
+
+PanelSettingNormal::ElementSoundSetting::ElementSoundSetting() : _element(Tamsel::Element::None) {}
 
 DESCRIBE(PanelSettingNormal) {
     FIELDS(_elementPanelSettings);
@@ -126,6 +131,8 @@ void PanelSettingNormal::Loaded() const {
         Silence(entry._obj);
     }
 }
+
+PanelSettingColor::ElementSoundSetting::ElementSoundSetting() : _element(Tamsel::Element::None) {}
 
 DESCRIBE(PanelSettingColor) {
     FIELDS(_prefab);
@@ -176,6 +183,8 @@ Ref<PanelBase> PanelSettingBom::MakePanel(IObjectGenerator& pooler, Tamsel::Elem
     panel->OnDisableCallback.Add([sound](Ref<PanelBase>) { PlayCommon(sound); });
     return panel;
 }
+
+PanelSettingDamage::ElementSoundSetting::ElementSoundSetting() : _element(Tamsel::Element::None) {}
 
 DESCRIBE(PanelSettingDamage) {
     FIELDS(_prefab);

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "app/settings/SpriteSettings.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "sound/SoundAssets.h"
 
@@ -22,7 +22,10 @@ class PanelSettingBase : public Asset {
 
 public:
     struct ElementObjectSetting {
-        Tamsel::Element _element = Tamsel::Element::None;
+        /// Of no element.
+        ElementObjectSetting();
+
+        Tamsel::Element _element;
         Ref<Node> _obj;
 
         RECORD(ElementObjectSetting, _element, _obj);
@@ -57,7 +60,10 @@ class PanelSettingNormal : public PanelSettingBase {
 
 public:
     struct ElementSoundSetting {
-        Tamsel::Element _element = Tamsel::Element::None;
+        /// Of no element.
+        ElementSoundSetting();
+
+        Tamsel::Element _element;
         SoundAssets::SE _dissableSound = SoundAssets::SE::NONE;
         SoundAssets::SE _inFerverDissableSound = SoundAssets::SE::NONE;
 
@@ -81,7 +87,10 @@ class PanelSettingColor : public PanelSettingBase {
 
 public:
     struct ElementSoundSetting {
-        Tamsel::Element _element = Tamsel::Element::None;
+        /// Of no element.
+        ElementSoundSetting();
+
+        Tamsel::Element _element;
         SoundAssets::SE _dissableSound = SoundAssets::SE::NONE;
 
         RECORD(ElementSoundSetting, _element, _dissableSound);
@@ -124,7 +133,10 @@ class PanelSettingDamage : public PanelSettingBase {
 
 public:
     struct ElementSoundSetting {
-        Tamsel::Element _element = Tamsel::Element::None;
+        /// Of no element.
+        ElementSoundSetting();
+
+        Tamsel::Element _element;
         SoundAssets::SE _dissableSound = SoundAssets::SE::NONE;
 
         RECORD(ElementSoundSetting, _element, _dissableSound);

@@ -10,6 +10,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle::Puzzle {
 namespace {
@@ -35,7 +36,7 @@ DESCRIBE(PanelBase) {
     OPTIONAL_FIELDS(_builbordAnchor, _baseAnchor, _elements, _statusEffects);
 }
 
-PanelBase::PanelBase() = default;
+PanelBase::PanelBase() : _element(Tamsel::Element::Blue) {}
 PanelBase::~PanelBase() = default;
 
 int PanelBase::UniquePanelIDCounter() {

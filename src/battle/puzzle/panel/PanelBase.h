@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/puzzle/addition/IPanelAddition.h"
 #include "battle/puzzle/panel/PanelStatus.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
 
 #include <map>
@@ -119,7 +119,7 @@ protected:
     Ref<Node> _baseAnchor;
     std::vector<Ref<Node>> _elements;
     std::map<PanelStatus, Ref<Node>> _statusEffects;
-    Tamsel::Element _element = Tamsel::Element::Blue;
+    Tamsel::Element _element;
     PanelType _panelType = PanelType::Panel;
 
 private:

@@ -4,6 +4,7 @@
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "sound/SeManager.h"
 
 namespace Tamsel::Battle::Puzzle {

@@ -4,8 +4,11 @@
 #include "battle/puzzle/factory/PanelFactory.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle::Puzzle {
+
+LinkBonusSetting::LinkBonus::LinkBonus() : _element(Tamsel::Element::None) {}
 
 DESCRIBE(LinkBonusSetting) {
     FIELDS(_setting);

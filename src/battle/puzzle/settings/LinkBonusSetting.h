@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "sound/SoundAssets.h"
 
@@ -17,10 +17,13 @@ class LinkBonusSetting : public Asset {
 
 public:
     struct LinkBonus {
+        /// Of no element: the caller's.
+        LinkBonus();
+
         int _linkBorder = 0;
         PanelType _makePanel = PanelType::Bom;
         /// None: the element that the caller gives.
-        Tamsel::Element _element = Tamsel::Element::None;
+        Tamsel::Element _element;
         VoiceAssets::VOICE _voice = VoiceAssets::VOICE::NONE;
         int _border = 0;
 

@@ -1,6 +1,7 @@
 #include "battle/puzzle/settings/PuzzlePointSettings.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle::Puzzle {
 namespace {
@@ -23,6 +24,8 @@ int TruncateToInt(float value) {
 }
 
 } // namespace
+
+PanelSpawnSetting::PanelSpawnRatio::PanelSpawnRatio() : _element(Element::None) {}
 
 DESCRIBE(PanelSpawnSetting) {
     FIELDS(_ratios);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
 
 // The weights of new panels and the formulas of points. Designers fill them; the defaults are fallbacks.
@@ -14,10 +14,11 @@ class PanelSpawnSetting : public Asset {
 
 public:
     struct PanelSpawnRatio {
-        PanelSpawnRatio() = default;
+        /// Of no element, never spawned.
+        PanelSpawnRatio();
         PanelSpawnRatio(Element element, float ratio) : _element(element), _ratio(ratio) {}
 
-        Element _element = Element::None;
+        Element _element;
         float _ratio = 0;
 
         RECORD(PanelSpawnRatio, _element, _ratio);

@@ -5,6 +5,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/PanelMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"

@@ -5,6 +5,7 @@
 #include "battle/combat/util/UnitParams.h"
 
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "support/ContentTest.h"
 

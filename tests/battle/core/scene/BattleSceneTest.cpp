@@ -22,6 +22,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

@@ -4,6 +4,7 @@
 #include "battle/core/settings/OtherSettings.h"
 #include "battle/puzzle/settings/ModeSetting.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "util/random/RandomManager.h"
 

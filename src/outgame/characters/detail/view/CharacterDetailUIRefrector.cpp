@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/parts/Tags.h"
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
