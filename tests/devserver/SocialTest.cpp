@@ -1,4 +1,5 @@
 #include "api/records/FollowRecords.h"
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
 #include "masterdata/enums/CharacterTraits.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/realtime/Responses.h"
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/SharedRecords.h"
 
 #include <memory>

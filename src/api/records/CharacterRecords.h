@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/SharedRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterDtos.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/records/CurrentQuestRecords.h"
-#include "api/records/OwnedItemRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/SharedRecords.h"
+#include "api/records/OwnedItemRecords.h"
 
 namespace Engine {
 class Text;

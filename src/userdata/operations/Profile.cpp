@@ -1,3 +1,4 @@
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/UserRecords.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/MasterManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/OwnedItemRecords.h"
 #include "api/records/UserRecords.h"
 #include "masterdata/dto/ResultDtos.h"
 #include "masterdata/enums/ResultCode.h"

@@ -1,6 +1,7 @@
 #include "battle/core/param/BattleParam.h"
 
 #include "api/records/CurrentQuestRecords.h"
+#include "api/records/OwnedItemRecords.h"
 #include "app/arguments/ParamArguments.h"
 #include "app/arguments/TamselDefine.h"
 #include "battle/core/manager/BattleManager.h"
@@ -105,6 +106,11 @@ std::shared_ptr<const std::vector<std::shared_ptr<Party::IHaveAbility>>> JsonMem
     }
     return abilities;
 }
+
+BattleStartParam::BattleStartParam() = default;
+BattleStartParam::BattleStartParam(const BattleStartParam&) = default;
+BattleStartParam& BattleStartParam::operator=(const BattleStartParam&) = default;
+BattleStartParam::~BattleStartParam() = default;
 
 void BattleStartParam::Refine(Describer<BattleStartParam>& type) {
     Rename(type, {{"_teamSkillId", "TeamSkillId"}, {"_teamSkillNeeds", "TeamSkillNeeds"}});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/OwnedItemRecords.h"
 #include "api/records/QuestDropRecords.h"
 #include "battle/core/party/IPartyMemberInfo.h"
 #include "masterdata/dto/QuestDtos.h"
@@ -15,6 +14,7 @@
 namespace Tamsel {
 struct RefQuestMaster;
 struct UserCurrentQuestDataResponse;
+struct UserItemDataResponse;
 class ParamArguments;
 using ParamArgumentsPtr = std::shared_ptr<ParamArguments>;
 } // namespace Tamsel
@@ -121,6 +121,12 @@ public:
 /// The start parameters of a solo battle: the answer of the quest start request.
 class BattleStartParam final : public IBattleParam {
 public:
+    // Made and destroyed in the source, which knows the owned items' record.
+    BattleStartParam();
+    BattleStartParam(const BattleStartParam&);
+    BattleStartParam& operator=(const BattleStartParam&);
+    ~BattleStartParam() override;
+
     std::string QuestUniqueID() const override { return QuestStartId; }
     bool IsMultiBattle() const override { return false; }
     std::vector<Party::PartyMemberInfoPtr> Members() const override;
