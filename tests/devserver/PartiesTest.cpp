@@ -8,6 +8,7 @@
 #include "support/ServerTest.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 namespace {

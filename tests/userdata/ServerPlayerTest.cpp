@@ -10,6 +10,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/operations/Answers.h"
+#include "userdata/records/OwnedRecords.h"
 
 using namespace Tamsel;
 

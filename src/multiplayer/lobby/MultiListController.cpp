@@ -16,6 +16,7 @@
 #include "multiplayer/lobby/MultiSearchWindow.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "userdata/operations/Answers.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/pooling/PrefabPoolNode.h"
 #include "util/pooling/PrefabPooler.h"

@@ -7,6 +7,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 

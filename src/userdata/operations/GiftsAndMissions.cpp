@@ -5,6 +5,7 @@
 #include "ui/windows/RewardWindow.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 

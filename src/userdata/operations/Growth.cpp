@@ -3,6 +3,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/item/ItemID.h"
+#include "userdata/records/OwnedRecordsFwd.h"
 
 namespace Tamsel {
 

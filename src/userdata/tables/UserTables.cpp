@@ -2,10 +2,23 @@
 
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "userdata/records/OwnedRecords.h"
 
 #include <algorithm>
 
 namespace Tamsel {
+
+int UserPCKey(const UserCharacter& character) {
+    return character.CharaID;
+}
+
+int64_t UserEquipKey(const UserEquipItem& equipment) {
+    return equipment.UniqueID;
+}
+
+int UserMachinaKey(const UserGroupMachina& machina) {
+    return machina.MachinaID;
+}
 
 void UserPartys::Set(int id, const std::shared_ptr<UserParty>& party) {
     if (party && Has(id)) {

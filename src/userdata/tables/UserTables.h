@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Prelude.h"
 #include "engine/core/OrderedMap.h"
-#include "userdata/records/OwnedRecords.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
+#include "masterdata/item/ItemID.h"
+#include "userdata/records/OwnedRecordsFwd.h"
 #include "userdata/tables/IUserTableRefarence.h"
 
 #include <numeric>
@@ -37,14 +40,14 @@ private:
     OrderedMap<KEY, VAL> Haves;
 };
 
-/// A table of records that carry their own key.
-template <class KEY, class Record, KEY Record::* Key>
+/// A table of records that carry their own key, which `Key` reads.
+template <class KEY, class Record, KEY (*Key)(const Record&)>
 class UserRecordTable : public UserDataTabels<KEY, std::shared_ptr<Record>> {
 public:
     /// Null is skipped.
     void Set(const std::shared_ptr<Record>& record) {
         if (record) {
-            UserDataTabels<KEY, std::shared_ptr<Record>>::Set((*record).*Key, record);
+            UserDataTabels<KEY, std::shared_ptr<Record>>::Set(Key(*record), record);
         }
     }
 
@@ -55,9 +58,14 @@ public:
     }
 };
 
-using UserPCs = UserRecordTable<int, UserCharacter, &UserCharacter::CharaID>;
-using UserEquips = UserRecordTable<int64_t, UserEquipItem, &UserEquipItem::UniqueID>;
-using UserMachinas = UserRecordTable<int, UserGroupMachina, &UserGroupMachina::MachinaID>;
+// The keys of the tables below, read in the source, so that holding a table does not read the records.
+int UserPCKey(const UserCharacter& character);
+int64_t UserEquipKey(const UserEquipItem& equipment);
+int UserMachinaKey(const UserGroupMachina& machina);
+
+using UserPCs = UserRecordTable<int, UserCharacter, &UserPCKey>;
+using UserEquips = UserRecordTable<int64_t, UserEquipItem, &UserEquipKey>;
+using UserMachinas = UserRecordTable<int, UserGroupMachina, &UserMachinaKey>;
 
 /// A table whose keys are positions.
 template <class Record> class UserListTable : public IUserTable<int, std::shared_ptr<Record>> {

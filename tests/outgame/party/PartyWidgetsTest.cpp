@@ -12,6 +12,7 @@
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {

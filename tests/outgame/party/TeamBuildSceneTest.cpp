@@ -16,6 +16,7 @@
 #include "outgame/party/teambuild/TeamSelectUI.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {

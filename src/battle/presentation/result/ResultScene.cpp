@@ -16,6 +16,7 @@
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Battle::Presentation {

@@ -5,6 +5,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/archive/ArchivePicture.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel::Archive {
 

@@ -12,6 +12,7 @@
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

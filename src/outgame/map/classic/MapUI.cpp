@@ -12,6 +12,7 @@
 #include "outgame/map/widgets/IslandNameDescriptor.h"
 #include "outgame/map/widgets/MapCharaIconController.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

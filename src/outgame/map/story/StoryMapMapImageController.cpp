@@ -11,6 +11,7 @@
 #include "outgame/map/model/MapDataManager.h"
 #include "outgame/map/model/MapDefine.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <numbers>

@@ -9,6 +9,7 @@
 #include "outgame/characters/status/IStatusPackage.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Party {

@@ -6,6 +6,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "ui/details/UIMainSkillDetail.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Party {

@@ -13,6 +13,7 @@
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

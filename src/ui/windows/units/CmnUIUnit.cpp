@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "userdata/UserData.h"
+#include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 

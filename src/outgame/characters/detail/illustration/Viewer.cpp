@@ -13,6 +13,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/models/Thumbnail.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <cfloat>
