@@ -349,7 +349,11 @@ shot settled.png
 scene
 records $soak_fault_records
 restart
-switch introduction off
+END
+    # A player still in the introduction meets the server's rules as the journey left them: its introduction switched
+    # off would change what the server makes of a player whose records of quests are still to come.
+    soak_fault_in_introduction "$((last ? last : arrival))" || echo 'switch introduction off'
+    cat <<END
 timeout 120
 on "Start as a guest" tap "Start as a guest"
 on "With voices" tap "With voices"
