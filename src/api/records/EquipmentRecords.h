@@ -6,7 +6,7 @@
 #include "masterdata/dto/CharacterDtos.h"
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/enums/ItemUseEnumsFwd.h"
 
 #include <memory>
 #include <vector>

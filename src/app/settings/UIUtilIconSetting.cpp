@@ -5,6 +5,7 @@
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {

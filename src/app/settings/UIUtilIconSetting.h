@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/enums/ItemUseEnumsFwd.h"
 
 #include <map>
 

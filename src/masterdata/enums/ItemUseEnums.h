@@ -4,6 +4,7 @@
 // Shared with the server: neither the names nor the numbers of these members may change.
 
 #include "engine/reflect/Enum.h"
+#include "masterdata/enums/ItemUseEnumsFwd.h"
 #include "util/extensions/EnumFlags.h"
 
 namespace Tamsel {

@@ -5,6 +5,7 @@
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "userdata/UserPossessions.h"

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/enums/ItemUseEnumsFwd.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "app/scene/GameSceneUtil.h"
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/profile/EmblemWindow.h"
 #include "outgame/home/profile/FollowWindowCtrl.h"

@@ -12,6 +12,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/shop/GachaMasterItem.h"

@@ -10,6 +10,7 @@
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "util/extensions/FindFirst.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/records/UserRecords.h"
-#include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/enums/ItemUseEnumsFwd.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/paging/UITabsCtrl.h"
 
