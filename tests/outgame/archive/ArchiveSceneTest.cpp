@@ -15,7 +15,6 @@
 #include "outgame/archive/theater/ArchiveTheater.h"
 #include "support/PlayerTest.h"
 #include "ui/gallery/PackedBundles.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Archive {
 namespace {

@@ -9,7 +9,6 @@
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Inventory {
 namespace {

@@ -15,7 +15,6 @@
 #include "outgame/home/login/PassportWindow.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemGotImage.h"
-#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

@@ -16,7 +16,6 @@
 #include "outgame/map/story/StoryMapWorldController.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
-#include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <numbers>

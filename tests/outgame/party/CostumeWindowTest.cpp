@@ -4,7 +4,6 @@
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/OverlapWindowCtrl.h"
-#include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 
 namespace Tamsel::Party {

@@ -2,7 +2,6 @@
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "support/PlayerTest.h"
-#include "userdata/UserData.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel {

@@ -2,7 +2,6 @@
 
 #include "battle/combat/enemy/EnemyMonster.h"
 
-#include "app/main/GameMainManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/resources/MidBattlePictures.h"
@@ -15,7 +14,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "sound/BgmManager.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/random/RandomManager.h"
 
@@ -80,11 +79,11 @@ std::shared_ptr<Party::PartyMember> BattleManager::RotationMember() const {
 }
 
 int64_t BattleManager::MyUserID() const {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (!main || !main->UserData()) {
+    const std::shared_ptr<UserStatus> status = UserStatus::Current();
+    if (!status) {
         throw std::runtime_error("ユーザーデータの取得に失敗しました!!!");
     }
-    return main->UserData()->UserId;
+    return status->UserId;
 }
 
 bool BattleManager::IsTutorial() const {

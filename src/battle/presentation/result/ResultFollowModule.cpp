@@ -12,7 +12,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/icons/characters/UICharaIcon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 #include "userdata/operations/Answers.h"
 #include "util/extensions/ComponentEx.h"
 
@@ -94,8 +94,8 @@ Routine ResultFollowModule::Open() {
     if (!got) {
         co_return;
     }
-    const auto user = main->UserData();
-    _next = user && user->TempData().DispResultFollowWindow;
+    const auto kept = UserKeptChoices::Current();
+    _next = kept && kept->TempData().DispResultFollowWindow;
     _followWnd->OpenProfile(support, *got);
     co_await While([this] { return _followWnd->IsPlaying(); });
     _closed = false;
@@ -115,8 +115,8 @@ void ResultFollowModule::OnButton(ResultFollowButton button) {
         break;
     case ResultFollowButton::NextCheck:
         _next = !_next;
-        if (const auto user = GameMainManager::Instance()->UserData()) {
-            user->TempData().DispResultFollowWindow = _next;
+        if (const auto kept = UserKeptChoices::Current()) {
+            kept->TempData().DispResultFollowWindow = _next;
         }
         break;
     default:

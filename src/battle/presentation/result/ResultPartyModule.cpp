@@ -9,7 +9,7 @@
 #include "masterdata/character/ProficiencyMasterItem.h"
 #include "ui/gauges/UIUserExpObj.h"
 #include "ui/icons/characters/UICharaIcon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "userdata/records/OwnedRecords.h"
 #include "userdata/records/ResultProficiency.h"
 #include "util/extensions/ComponentEx.h"
@@ -155,9 +155,8 @@ void ResultPartyMemberModule::CloseRankUp() {
 }
 
 void ResultPartyModule::Ready(const std::shared_ptr<const IResultDto>& data) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    const auto user = main ? main->UserData() : nullptr;
-    const int myId = user ? user->UserId : 0;
+    const auto status = UserStatus::Current();
+    const int myId = status ? status->UserId : 0;
     const auto party = data ? data->PartyDto() : nullptr;
     const auto proficiency = data ? data->ProficiencyDto() : nullptr;
     const size_t members = party ? party->Party.size() : 0;

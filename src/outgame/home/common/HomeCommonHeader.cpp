@@ -13,7 +13,7 @@
 #include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/icons/items/UIItemIcon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserStatus.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
@@ -86,7 +86,8 @@ void HomeCommonHeader::OpenPurchase() {
 void HomeCommonHeader::GetProfile() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
-    main->NetworkManager()->GetUserProfile(main->UserData()->Friendcode, Bind(this, &HomeCommonHeader::OpenProfile));
+    main->NetworkManager()->GetUserProfile(UserStatus::Current()->Friendcode,
+                                           Bind(this, &HomeCommonHeader::OpenProfile));
     if (_homeProfile) {
         _homeProfile->OnClose = Bind(this, &HomeCommonHeader::CloseProfile);
     }

@@ -1,14 +1,13 @@
 #include "outgame/home/common/HomeSceneBase.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
-#include "userdata/UserData.h"
+#include "userdata/UserKeptChoices.h"
 
 namespace Tamsel::Home {
 
@@ -18,7 +17,7 @@ Routine HomeSceneCommon::ReadyScene(ParamArgumentsPtr args) {
 
     const Ref<HomeCommon> common = HomeCommon::Instance();
     co_await common->SetUserData();
-    common->SetEmblem({ItemCategory::Emblem, MainServices::UserData()->TempData().EmblemId});
+    common->SetEmblem({ItemCategory::Emblem, UserKeptChoices::Current()->TempData().EmblemId});
     BindCameras();
     common->DisableCmnMenu();
     co_await While([&] { return common->IsCmnMenuPlaying(); });

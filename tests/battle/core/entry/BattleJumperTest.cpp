@@ -6,7 +6,6 @@
 #include "multiplayer/realtime/WsController.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Battle {
 namespace {

@@ -8,7 +8,6 @@
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/map/model/MapDefine.h"
 #include "support/PlayerTest.h"
-#include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "support/PlayerTest.h"
-#include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
 

@@ -9,7 +9,6 @@
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"
-#include "userdata/UserData.h"
 
 namespace Tamsel::Shop {
 namespace {
