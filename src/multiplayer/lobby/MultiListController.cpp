@@ -14,6 +14,7 @@
 #include "multiplayer/lobby/MultiListScene.h"
 #include "multiplayer/lobby/MultiListUI.h"
 #include "multiplayer/lobby/MultiSearchWindow.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
@@ -405,9 +406,29 @@ Routine MultiListController::ShowResult(MultiResultRequest request) {
             released.Set();
         });
     co_await Until(released);
+    if (!*answer) {
+        // A failed request never ends here: this answer had nothing in it, though the server may have paid the
+        // reward. The player is told, stays in the lobby, and the purse and the rank are asked for again.
+        Main().ShowNetWorkError();
+        co_await Reload();
+        co_return;
+    }
     const ParamArgumentsPtr args = ParamArguments::Of();
     args->Add(TamselDefine::MultiResult, std::shared_ptr<UserMultiResultResponse>(*answer));
     GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::MultiResult, args, true);
+}
+
+Routine MultiListController::Reload() {
+    const std::shared_ptr<UserData> player = UserData::Current();
+    if (!player) {
+        co_return;
+    }
+    player->UpdateUserStatus();
+    player->UpdateItems();
+    co_await While([player] { return !player->Ready(); });
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        co_await common->SetUserData();
+    }
 }
 
 void MultiListController::Dispose() {

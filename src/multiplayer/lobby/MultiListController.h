@@ -54,6 +54,9 @@ private:
     void RedrawMarks();
     void OpenTeamBuild(const MultiBattleDto& battle);
     Routine ShowResult(MultiResultRequest request);
+
+    /// Asks the server again for the player's rank and possessions, and shows them in the header.
+    Routine Reload();
     void StartListLoad(std::shared_ptr<const MultiListResponse> response);
 
     Ref<MultiListScene> _multiListScene;

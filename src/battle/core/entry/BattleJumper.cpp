@@ -162,6 +162,8 @@ void BattleJumper::Finish(const Action<bool>& result) {
 
 void BattleJumper::CreateMulti(Row<RefQuestMaster> quest, std::shared_ptr<MultiQueueResponse> queue) {
     if (!queue || queue->QueueHost.empty() || queue->QueueName.empty()) {
+        // A failed request never ends here; an answer without a queue would leave "Start" doing nothing at all.
+        GameMainManager::Instance()->ShowNetWorkError();
         Finaly = Result::Faild;
         return;
     }
