@@ -342,9 +342,13 @@ soak_fault_script() {
     # co-op room from the server's side, comes before the request and is not touched by its fault.
     ((last == 0)) || sed -n "${last},$((arrival - 1))p" "$soak_fault_journey" | grep -v '^shot ' || true
     # The ten seconds run from the request, which may go out well after the action: a story played by itself, say.
+    # A delayed answer comes only after its delay, or its resend a little before: the screen is judged ten seconds
+    # after that, as it is after an answer that fails at once.
+    local settle=10
+    [[ $kind != delay:* ]] || settle=$(awk -v delay="${kind#delay:}" 'BEGIN { print delay + 10 }')
     cat <<END
 wait request $path
-wait 10
+wait $settle
 shot settled.png
 scene
 records $soak_fault_records
