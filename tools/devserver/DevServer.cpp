@@ -43,6 +43,9 @@ struct ArmedFault {
     std::string path;
     Fault fault;
     int timesLeft;
+
+    /// 0 for every player's requests.
+    int player = 0;
 };
 
 void Sleep(float seconds, const std::stop_token& stop) {
@@ -103,7 +106,7 @@ struct DevServer::State {
         if (requests.size() > RememberedRequests) {
             requests.pop_front();
         }
-        const Fault fault = TakeFault(request.path);
+        const Fault fault = TakeFault(request);
         if (std::optional<Reply> instead = fault.Preempt()) {
             return *instead;
         }
@@ -121,9 +124,10 @@ struct DevServer::State {
         return std::move(outcome.reply);
     }
 
-    Fault TakeFault(const std::string& path) {
-        const auto armed =
-            std::ranges::find_if(faults, [&](const ArmedFault& each) { return PathMatches(path, each.path); });
+    Fault TakeFault(const Incoming& request) {
+        const auto armed = std::ranges::find_if(faults, [&](const ArmedFault& each) {
+            return PathMatches(request.path, each.path) && (each.player == 0 || each.player == PlayerOf(request));
+        });
         if (armed == faults.end()) {
             return {};
         }
@@ -132,6 +136,16 @@ struct DevServer::State {
             faults.erase(armed);
         }
         return fault;
+    }
+
+    /// The logged-on player whose session a request names, or 0; whether it is signed rightly is the handler's to see.
+    int PlayerOf(const Incoming& request) const {
+        const std::vector<std::string> parts = Strings::Split(request.Header("Authorization"), ".");
+        if (parts.size() != 3) {
+            return 0;
+        }
+        const std::optional<Session> session = backend.accounts.FindSession(parts[1]);
+        return session ? session->player : 0;
     }
 
     const std::filesystem::path folder;
@@ -186,7 +200,7 @@ std::filesystem::path DevServer::DeploymentFile() const {
     return _state->folder / "deployment.json";
 }
 
-void DevServer::Arm(std::string_view path, std::string_view fault, int times) {
+void DevServer::Arm(std::string_view path, std::string_view fault, int times, int player) {
     if (path == RealtimePath || path.starts_with(std::string(RealtimePath) + "/")) {
         const std::string_view command = path.size() > RealtimePath.size() ? path.substr(RealtimePath.size() + 1) : "*";
         _state->rooms.Arm(command, fault, times);
@@ -197,7 +211,7 @@ void DevServer::Arm(std::string_view path, std::string_view fault, int times) {
     if (parsed.kind == Fault::Kind::None) {
         std::erase_if(_state->faults, [&](const ArmedFault& armed) { return PathMatches(armed.path, path); });
     } else {
-        _state->faults.push_back({std::string(path), parsed, times});
+        _state->faults.push_back({std::string(path), parsed, times, player});
     }
 }
 

@@ -45,9 +45,10 @@ public:
 
     // A path here is "*", or whole components anywhere in a request's path: "api/user/status", "purchase", "Gem1".
 
-    /// Spoils the next requests for a path; faults armed earlier go first. "none" disarms the path.
+    /// Spoils the next requests for a path; faults armed earlier go first. "none" disarms the path. With a player,
+    /// only the requests that that player signs are spoilt, and another player's pass untouched.
     /// Throws std::invalid_argument for a fault that docs/server.md does not list.
-    void Arm(std::string_view path, std::string_view fault, int times = 1);
+    void Arm(std::string_view path, std::string_view fault, int times = 1, int player = 0);
 
     /// What has arrived, oldest first. Only the last few thousand are kept.
     std::vector<Incoming> Requests(std::string_view path = "*") const;

@@ -75,6 +75,16 @@ TEST_F(SignedRequestTest, ResendsTheSameRequestWhileRetriesRemain) {
     EXPECT_EQ(Get(Path, {.retryCount = 3}).code, 500);
 }
 
+TEST_F(SignedRequestTest, AFaultMeantForAnotherPlayerWaitsForHim) {
+    constexpr const char* Status = Tamsel::EndPoint::GetUserStatus;
+    LogOn();
+    _server.Arm(Status, "500", 1, 2);
+    EXPECT_TRUE(Get(Status).succeeded);
+    _server.Arm(Status, "500", 1, 1);
+    EXPECT_EQ(Get(Status).code, 500);
+    EXPECT_TRUE(Get(Status).succeeded);
+}
+
 TEST_F(SignedRequestTest, ARequestPastItsLimitIsAbortedAs408) {
     LogOn();
     _server.Arm(Path, "delay:600");

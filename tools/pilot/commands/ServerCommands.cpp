@@ -8,11 +8,12 @@ namespace Tamsel::Pilot {
 namespace {
 
 const Command fault(
-    "fault", "PATH KIND [TIMES]",
+    "fault", "PATH KIND [TIMES [PLAYER]]",
     [](Session& session, Arguments& arguments) {
         const std::string path = arguments.TakeText("PATH");
         const std::string kind = arguments.TakeText("KIND");
-        session.GetServer().Arm(path, kind, arguments.IsEmpty() ? 1 : arguments.TakeCount("TIMES"));
+        const int times = arguments.IsEmpty() ? 1 : arguments.TakeCount("TIMES");
+        session.GetServer().Arm(path, kind, times, arguments.IsEmpty() ? 0 : arguments.TakeCount("PLAYER"));
     },
     Command::Needs::Nothing);
 
