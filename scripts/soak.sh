@@ -317,7 +317,15 @@ soak_fault_script() {
     checkpoint=$( ((last == 0)) || soak_fault_checkpoint_for "$last")
     # Without an action of the player before it, the request went out at the first start.
     until=$((last ? last - 1 : arrival - 1))
-    [[ $kind == none ]] || echo "fault $path $kind 1"
+    # Once a partner plays beside the player, the fault is the player's alone, the server's first: the partner's game
+    # asks for the same paths, often first, and its script has no answers for a failure.
+    if [[ $kind != none ]]; then
+        if head -n "$arrival" "$soak_fault_journey" | grep -q '^partner '; then
+            echo "fault $path $kind 1 1"
+        else
+            echo "fault $path $kind 1"
+        fi
+    fi
     if [[ -n $checkpoint ]]; then
         # The rules stand at the restart only when the journey has not forgotten them before it. Each rule looks for
         # its text in every frame, which makes frames several times slower, so a prefix played with rules that the
