@@ -195,7 +195,8 @@ soak_fault_recorded_lines() {
 # Plays the playthrough with the requests that the server has had listed after each command; those that are new
 # since the last list came during that command. The journey's own lists of requests are left out, and so is its
 # "forget requests", so that every list holds all before it. Prints "LINE KEY PATH" for the first request of each
-# key: LINE is the journey's line during which it arrived.
+# key: LINE is the journey's line during which it arrived. The requests are the player's own: those of a partner,
+# another player of the server than its first, are left out.
 soak_fault_record() {
     local folder=$soak_folder/${soak_fault_prefix}faults-record line
     soak_fault_listed() { [[ ! $1 =~ ^[[:space:]]*(#|$|requests( |$)|forget\ requests) ]]; }
@@ -220,7 +221,10 @@ soak_fault_record() {
     awk -v lines="${command_lines[*]}" '
         BEGIN { split(lines, line, " ") }
         /^Requests:/ { ++command; seen = 0; next }
-        /^  (GET|POST|PUT|DELETE) / && ++seen > listed { print line[command], $2; listed = seen }' "$folder/log.txt" |
+        /^  (GET|POST|PUT|DELETE) / && ++seen > listed {
+            listed = seen
+            if (!/ \(player [0-9]+\)$/ || / \(player 1\)$/) print line[command], $2
+        }' "$folder/log.txt" |
         while read -r number path; do
             path=${path#/}
             echo "$number $(soak_fault_key "$path") ${path%%\?*}"

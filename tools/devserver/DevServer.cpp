@@ -103,10 +103,11 @@ struct DevServer::State {
         std::unique_lock guard(lock);
         Log::Debug("Server: {} {}", request.method, request.target);
         requests.push_back(request);
+        requests.back().player = PlayerOf(request);
         if (requests.size() > RememberedRequests) {
             requests.pop_front();
         }
-        const Fault fault = TakeFault(request);
+        const Fault fault = TakeFault(requests.back());
         if (std::optional<Reply> instead = fault.Preempt()) {
             return *instead;
         }
@@ -126,7 +127,7 @@ struct DevServer::State {
 
     Fault TakeFault(const Incoming& request) {
         const auto armed = std::ranges::find_if(faults, [&](const ArmedFault& each) {
-            return PathMatches(request.path, each.path) && (each.player == 0 || each.player == PlayerOf(request));
+            return PathMatches(request.path, each.path) && (each.player == 0 || each.player == request.player);
         });
         if (armed == faults.end()) {
             return {};

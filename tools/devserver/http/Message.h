@@ -32,6 +32,9 @@ struct Incoming {
     std::string path;
     Platform::HttpHeaders headers;
     std::string body;
+
+    /// The logged-on player whose session the request names, as the server found on its arrival; 0 for none.
+    int player = 0;
 };
 
 /// An answer.

@@ -96,7 +96,9 @@ const Command requests("requests", "[PATH]", [](Session& session, Arguments& arg
     session.AwaitBackgroundWork();
     std::vector<std::string> lines;
     for (const auto& request : session.GetServer().Requests(arguments.IsEmpty() ? "*" : arguments.TakeText("PATH"))) {
-        lines.push_back(fmt::format("{} {} {}", request.method, request.target, request.body));
+        // The player's number comes last, so that the method and the target stay the first words of a line.
+        lines.push_back(fmt::format("{} {} {}{}", request.method, request.target, request.body,
+                                    request.player ? fmt::format(" (player {})", request.player) : ""));
     }
     session.SayAll("Requests:", lines);
 });
