@@ -371,6 +371,10 @@ void MultiListController::SelectBattleId(int64_t battleId) {
         // only a finished one has a result to show, and a running one stays to be chosen from the list.
         Main().NetworkManager()->GetMultiBattleInfo(
             battleId, Bind(this, [this, request, stay](std::shared_ptr<MultiBattleResponse> answer) {
+                if (!answer) {
+                    // A failed request never ends here: the answer had nothing in it, and the result stays unclaimed.
+                    Main().ShowNetWorkError();
+                }
                 if (answer && answer->Battle && answer->Battle->Result != MultiResultType::None) {
                     StartRoutine(ShowResult(request));
                 } else {
@@ -381,7 +385,10 @@ void MultiListController::SelectBattleId(int64_t battleId) {
     }
     Main().NetworkManager()->GetMultiBattleInfo(
         listed->BattleId, Bind(this, [this, request, stay](std::shared_ptr<MultiBattleResponse> answer) {
-            // An answer without its battle leaves the lobby as it is.
+            // An answer without its battle leaves the lobby as it is; one with nothing in it says so.
+            if (!answer) {
+                Main().ShowNetWorkError();
+            }
             if (!answer || !answer->Battle) {
                 stay();
                 return;
