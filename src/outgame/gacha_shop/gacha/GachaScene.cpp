@@ -176,6 +176,9 @@ void GachaScene::DisposeScene() {
     if (const auto se = SeManager::Instance()) {
         se->UnloadCueSheet(SeCategory::GACHA);
     }
+    // A screen left by the back key stays loaded until the next replace; hidden, its sky no longer covers the screen
+    // that comes back.
+    Owner().SetActive(false);
 }
 
 void GachaScene::Overwritten() {
