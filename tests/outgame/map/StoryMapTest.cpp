@@ -407,6 +407,30 @@ TEST_F(StoryMapImageDataTest, RecordsPairByPositionAndWantNeitherEveryStageNorTh
     }
 }
 
+TEST_F(StoryMapTest, EveryStagesQuestsAreAskedForAtOnceAndComeInTheStagesOrder) {
+    StoryMapData data;
+    RunToEnd(data.LoadStoryMapQuestData(10));
+    std::vector<std::string> names;
+    for (const std::shared_ptr<QuestData>& quest : data.QuestData()) {
+        names.push_back(quest->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"A Lesson in Links", "Something in the Grass", "Sparks in the Hay",
+                                               "Through the Hedge"}));
+
+    // The first stage's list never comes: the others were asked for all the same, and the load waits for it.
+    network->answers.erase("api/quest/list/10/1001");
+    network->sent.clear();
+    StoryMapData waiting;
+    RoutineHandle loading = StartDetached(waiting.LoadStoryMapQuestData(10));
+    Step(10);
+    EXPECT_TRUE(loading.IsRunning());
+    EXPECT_EQ(std::vector(network->sent.end() - 3, network->sent.end()),
+              (std::vector<std::string>{"GET api/quest/list/10/1001", "GET api/quest/list/10/1002",
+                                        "GET api/quest/list/10/1003"}));
+    EXPECT_TRUE(waiting.QuestData().empty());
+    loading.Stop();
+}
+
 TEST(StoryMapDataTest, ThePicturePathHasNoLeadingZeros) {
     EXPECT_EQ(Format(WorldMapStageInfo::StageInfoPath, 12),
               "Assets/AssetBundles/Map/StoryMapStageInfo/StageInfo12.asset");

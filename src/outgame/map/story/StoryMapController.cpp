@@ -178,8 +178,6 @@ Routine StoryMapController::LoadQuestInfo(ParamArgumentsPtr args) {
 
 Routine StoryMapController::MoveMapAndLoad(ParamArgumentsPtr args, int mapId) {
     SetLoading(true);
-    // Started from the end of a view's out-animation, whose plays would not be waited for.
-    co_await NextFrame();
     co_await MoveMap(args, mapId);
     co_await Seconds(0.5f);
     SetLoading(false);
@@ -239,7 +237,6 @@ Routine StoryMapController::MoveMap(ParamArgumentsPtr args, int mapId) {
 
 Routine StoryMapController::MoveWorldAndLoad(ParamArgumentsPtr args, WorldMapDatas worldMaps, int mapId) {
     SetLoading(true);
-    co_await NextFrame();
     co_await MoveWorld(args, std::move(worldMaps), mapId);
     co_await Seconds(0.5f);
     SetLoading(false);
@@ -250,6 +247,12 @@ Routine StoryMapController::MoveWorld(ParamArgumentsPtr args, WorldMapDatas worl
     args->Add(MapDefine::FocusMapId, mapId);
     co_await _worldController->Init(args);
     co_await _storyMapAnimator->PlayToEnd("In");
+}
+
+Routine StoryMapController::AfterOutAnimation(Routine next) {
+    // Started from the end of a view's out-animation, whose plays would not be waited for in that frame.
+    co_await NextFrame();
+    co_await next;
 }
 
 Routine StoryMapController::MapPerform() {
@@ -276,9 +279,9 @@ void StoryMapController::OnSelectMapData(SelectMapData data) {
         const Row<RefQuestMaster> next = NextQuest();
         if (next && data.MapId == next->GroupId) {
             bag->Add(TamselDefine::Quest, next);
-            StartRoutine(MoveMapAndLoad(bag, next->GroupId));
+            StartRoutine(AfterOutAnimation(MoveMapAndLoad(bag, next->GroupId)));
         } else {
-            StartRoutine(MoveMapAndLoad(bag, data.MapId));
+            StartRoutine(AfterOutAnimation(MoveMapAndLoad(bag, data.MapId)));
         }
     }));
 }
@@ -291,12 +294,13 @@ void StoryMapController::OnMoveMap(int mapId) {
     _storyMapAnimator->Play("Out");
     const ParamArgumentsPtr bag = ParamArguments::Of();
     if (FindMap(mapId)) {
-        _mapController->Disable(Bind(this, [this, bag, mapId] { StartRoutine(MoveMapAndLoad(bag, mapId)); }));
+        _mapController->Disable(
+            Bind(this, [this, bag, mapId] { StartRoutine(AfterOutAnimation(MoveMapAndLoad(bag, mapId))); }));
     } else {
         const int current = _mapController->CurrentMapId();
         _mapController->Disable(Bind(this, [this, bag, current] {
-            StartRoutine(
-                MoveWorldAndLoad(bag, MapDataManager::Instance()->WorldMaps().value_or(WorldMapDatas()), current));
+            StartRoutine(AfterOutAnimation(
+                MoveWorldAndLoad(bag, MapDataManager::Instance()->WorldMaps().value_or(WorldMapDatas()), current)));
         }));
     }
 }

@@ -40,6 +40,7 @@ private:
     void WhenDisabled() override;
     static Row<RefQuestMaster> NextQuest();
     static void SetLoading(bool loading);
+    Routine AfterOutAnimation(Routine next);
 
     Ref<StoryMapWorldController> _worldController;
     Ref<StoryMapMapController> _mapController;
