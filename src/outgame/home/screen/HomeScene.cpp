@@ -4,6 +4,7 @@
 #include "battle/presentation/camera/CameraViews.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "masterdata/MasterManager.h"
@@ -92,6 +93,9 @@ void HomeScene::DisposeScene() {
 }
 
 void HomeScene::EachFrame() {
+    if (_spineArrivedFrame && Time::FrameCount() > *_spineArrivedFrame) {
+        PlaceSpine();
+    }
     if (_isLoading) {
         return;
     }

@@ -128,6 +128,9 @@ private:
 
     /// Rises with every load and removal, so that a model which arrives late is not shown.
     int _spineGeneration = 0;
+
+    /// The frame in which the shown model arrived, until it is placed in the frame's update after it.
+    std::optional<int> _spineArrivedFrame;
 };
 
 } // namespace Tamsel::Home

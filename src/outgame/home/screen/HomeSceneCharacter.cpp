@@ -2,9 +2,9 @@
 
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"
+#include "engine/core/Time.h"
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"
-#include "engine/routine/Timers.h"
 #include "masterdata/enums/StoryEnums.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/home/screen/HomeUI.h"
@@ -101,10 +101,12 @@ void HomeScene::ShowSpine(const Ref<Skeleton>& source, PlayerDressInfo character
     const auto renderer = SpineObject->GetComponent<SkeletonRenderer>();
     renderer->SetSortingLayer(SpineSortingLayer);
     renderer->SetEnabled(false);
-    AfterFrames(1, Bind(this, &HomeScene::PlaceSpine)).UntilDestroyed(*SpineObject);
+    // Placed by the update of the next frame, which comes before the routines that wait for the model.
+    _spineArrivedFrame = Time::FrameCount();
 }
 
 void HomeScene::PlaceSpine() {
+    _spineArrivedFrame.reset();
     if (!SpineObject) {
         return;
     }
@@ -120,6 +122,7 @@ void HomeScene::PlaceSpine() {
 
 void HomeScene::RemoveSpine() {
     ++_spineGeneration;
+    _spineArrivedFrame.reset();
     ComponentEx::DestroyNode(std::exchange(SpineObject, nullptr));
     if (BeforeSpineID != NoCharacter) {
         MasterDataManager::Instance().PCMaster().UnloadSpine(BeforeSpineID, BeforeDressID);
