@@ -61,11 +61,23 @@ soak_quests() {
 # soak_battle_one SEED GROUP STAGE QUEST ROUND
 # The battle's seed is taken from the clock as it starts, so the clock is set from the run's seed first: how many
 # frames a start takes may vary with the machine's load, as the master data is indexed within each frame's budget.
+# A battle may be lost, when the party falls before the enemies do: the game then sends its record and goes back to
+# the map without a result to leave, so the result's pages are tapped through by standing rules rather than left.
 soak_battle_one() {
     local clock
     clock=$(printf '2026-01-05T12:%02d:%02d+09:00' $(($1 / 60)) $(($1 % 60)))
-    { soak_login && printf 'clock %s\nquest %s %s %s\nwait scene Puzzle\nplay battle 2000\nleave result\nrequests api/quest/end\n' \
-        "$clock" "$2" "$3" "$4"; } | soak_run "battle-$4-$1-$5" "$1"
+    {
+        soak_login
+        printf 'clock %s\nquest %s %s %s\nwait scene Puzzle\nplay battle 2000\n' "$clock" "$2" "$3" "$4"
+        cat <<'END'
+on "OK" tap "OK"
+on "Close" tap "Close"
+on "TAP TO CONTINUE" tap over "TAP TO CONTINUE"
+wait request api/quest/end
+wait scene Map
+requests api/quest/end
+END
+    } | soak_run "battle-$4-$1-$5" "$1"
 }
 
 soak_monkey() {
@@ -98,7 +110,7 @@ soak_battles() {
     say "Battles: every sample quest with $1 seeds, each twice"
     export -f soak_run soak_login soak_battle_one
     export root soak_preset soak_folder
-    local quests seed index quest round run first second status=0 different=0
+    local quests seed index quest round run first second status=0 different=0 lost=0
     mapfile -t quests < <(soak_quests)
     # A seed of its own for each battle: the hundreds are the seed's number, the rest the quest's place in
     # the table.
@@ -119,9 +131,12 @@ soak_battles() {
                 echo "$run: sent no battle record" && different=1
             elif ! cmp -s <(grep 'POST /api/quest/end' "$first") <(grep 'POST /api/quest/end' "$second"); then
                 echo "$run: the same seed gave two battle records" && different=1
+            elif grep -q 'POST /api/quest/end .*"status":"Failed"' "$first"; then
+                echo "$run: lost, twice alike" && ((++lost))
             fi
         done
     done
+    echo "Battles lost: $lost of $((${#quests[@]} * $1)), each lost alike in both rounds"
     ((status == 0)) || fail "A battle run failed."
     ((different == 0)) || fail "A battle was not repeated exactly."
 }
