@@ -58,10 +58,16 @@ void TextureStore::BeginFrame() {
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
-        if (entry.texture.HasEnded() || (restart && texture && !texture->IsTarget())) {
+        if (entry.texture.HasEnded()) {
             Release(entry);
             entry = {};
             _freeSlots.push_back(slot);
+        } else if (restart && texture && !texture->IsTarget()) {
+            // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
+            // pixels are still given back once the screens that drew it have gone.
+            Release(entry);
+        } else if (texture && _frame - entry.placed >= FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
+            texture->GiveBackPixels();
         }
     }
     if (restart) {
@@ -146,6 +152,7 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
             return std::nullopt;
         }
         place = Place(texture, level);
+        entry.placed = _frame;
         // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
         // only hold the same a second time, and it keeps its file to decode them again should it need another size.
         if (isFixed && level == 0 && place.texture != _atlas) {
@@ -153,6 +160,11 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
         }
     }
     return place;
+}
+
+bool TextureStore::IsDrawnOnlyReduced(const Entry& entry) {
+    return entry.levels[0].texture == NoTexture &&
+           std::ranges::any_of(entry.levels, [](const TexturePlace& place) { return place.texture != NoTexture; });
 }
 
 TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {

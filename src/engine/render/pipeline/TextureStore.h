@@ -24,7 +24,8 @@ struct TexturePlace {
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
 /// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
 /// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
-/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them.
+/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them, and
+/// one drawn only reduced gives them back a second after its last new copy, since its copies are all that it draws.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -42,6 +43,10 @@ public:
     /// In frames: how long after a scene has gone the pictures that were not drawn since are let go, so that a screen
     /// that follows has drawn what it shares with the one before.
     static constexpr int FramesToKeepAfterAScene = 10;
+
+    /// In frames: how long a picture that is drawn only reduced keeps its whole decoded pixels after its last new
+    /// copy, so that a zoom still under way halves them again rather than decoding its file each time.
+    static constexpr int FramesToKeepWholePixels = 30;
 
     /// 0 by 0 while there is no atlas.
     Vec2i AtlasSize() const { return _atlasSize; }
@@ -72,6 +77,9 @@ private:
 
         /// The store's frame in which it was last drawn.
         int drawn = 0;
+
+        /// The store's frame in which it was last given a new place.
+        int placed = 0;
     };
 
     /// A stretch of the atlas's columns, from `left` and `width` wide, that is filled from the top down to `bottom`.
@@ -84,6 +92,9 @@ private:
 
     std::optional<TexturePlace> LocateAt(const Texture& texture, float texelsPerPixel, bool mayDefer);
     Entry& EntryOf(const Texture& texture);
+
+    /// Whether it has reduced copies and no whole one: its decoded pixels serve only to halve for another size.
+    static bool IsDrawnOnlyReduced(const Entry& entry);
     void Refresh(Entry& entry, const Texture& texture);
     void Release(Entry& entry);
     TexturePlace Place(const Texture& texture, int level);

@@ -169,6 +169,69 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     EXPECT_EQ(_device.sizes.at(again.texture), Vec2i(700, 700));
 }
 
+TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixelsOnceItsSceneHasGone) {
+    Scenes::SetSource([](const std::string& name) {
+        auto scene = std::make_shared<Template>();
+        scene->AddRoot(name);
+        return scene;
+    });
+    Scenes::Load("Before", Scenes::LoadMode::Alone);
+    Step();
+    const auto early = Texture::FromPng(Bitmap({100, 100}, Pixel{1, 2, 3, 255}).ToPng(), {100, 100});
+    _store.BeginFrame();
+    _store.Locate(*early);
+    // Pictures drawn long after fill the atlas, which starts afresh at its size without the early one.
+    EXPECT_EQ(Draw(0, 2), 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_EQ(Draw(2, 4), 0);
+    _device.uploads.clear();
+    EXPECT_EQ(Draw(2, 4), 2);
+    ASSERT_FALSE(early->IsPacked());
+
+    Scenes::Load("After", Scenes::LoadMode::Alone);
+    Step();
+    for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_TRUE(early->IsPacked()) << "its pixels are given back though it lost its place";
+    const TexturePlace again = _store.Locate(*early);
+    EXPECT_EQ(again.texture, AtlasTexture());
+    EXPECT_EQ(early->Pixels().At(0, 0).b, 3);
+}
+
+TEST_F(TextureStoreTest, APictureDrawnOnlyReducedGivesBackItsWholePixelsOnceItsSizeHasSettled) {
+    const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
+    const std::shared_ptr<Texture> reduced = packed({400, 400}), whole = packed({100, 100});
+    const auto drawBoth = [&](float texelsPerPixel) {
+        _store.BeginFrame();
+        _store.Locate(*whole);
+        return _store.Locate(*reduced, texelsPerPixel);
+    };
+    const TexturePlace quarter = drawBoth(8);
+    // A zoom under way halves the same pixels for each new size.
+    for (int frame = 1; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
+        drawBoth(frame < 10 ? 8 : 4);
+        ASSERT_FALSE(reduced->IsPacked()) << "given back too soon, at frame " << frame;
+    }
+    const TexturePlace half = drawBoth(4);
+    EXPECT_NE(half.extent, quarter.extent);
+    for (int frame = 0; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
+        EXPECT_EQ(drawBoth(4).offset, half.offset);
+    }
+    EXPECT_TRUE(reduced->IsPacked()) << "its copies are all that it draws";
+    EXPECT_FALSE(whole->IsPacked()) << "drawn whole in the atlas, it keeps its pixels for the atlas's next start";
+
+    // Drawn whole, it is decoded again and keeps them.
+    const TexturePlace full = drawBoth(1);
+    EXPECT_NEAR(full.extent.x * static_cast<float>(_store.AtlasSize().x), 400, 1e-3);
+    for (int frame = 0; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
+        drawBoth(1);
+    }
+    EXPECT_FALSE(reduced->IsPacked());
+}
+
 TEST_F(TextureStoreTest, APictureDrawnWholeOnItsOwnTextureIsDecodedAgainForASmallerCopy) {
     _store.BeginFrame();
     const Vec2i size{700, 700};
