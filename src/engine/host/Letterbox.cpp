@@ -24,7 +24,8 @@ std::optional<Vec2i> ParseWindowSize(std::string_view text) {
 }
 
 Vec2i TurnedWithScreen(Vec2i opened) {
-    return Screen::Orientation() == ScreenOrientation::Portrait ? opened : Vec2i(opened.y, opened.x);
+    const bool upright = opened.y > opened.x;
+    return Screen::Orientation() == ScreenOrientation::Landscape && upright ? Vec2i(opened.y, opened.x) : opened;
 }
 
 Letterbox::Letterbox(Vec2i windowSize) : _windowHeight(static_cast<float>(windowSize.y)) {

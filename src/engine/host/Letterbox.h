@@ -15,8 +15,8 @@ inline constexpr int LargestWindowSide = 8192;
 /// the bounds above.
 std::optional<Vec2i> ParseWindowSize(std::string_view text);
 
-/// The size of a window that was opened at `opened` in portrait, once it has turned with the screen: a host turns its
-/// window as a phone would be turned.
+/// The size of a window that was opened at `opened` in portrait, once it has turned with the screen: a host turns an
+/// upright window on its side as a phone would be turned, and leaves one that is already wider than high as it is.
 Vec2i TurnedWithScreen(Vec2i opened);
 
 /// The game's screen, as large as it fits in the middle of a window. Window positions count from the upper left.

@@ -172,12 +172,18 @@ std::chrono::duration<double> ThreadProcessorTime() {
 struct WindowHost::Window {
     Window(const std::string& title, std::optional<Vec2i> size) : handle(OpenWindow(title, size), &SDL_DestroyWindow) {}
 
-    /// Turns the window with the game, as a phone would be turned.
+    /// Turns the window with the game, as a phone would be turned: an upright window goes on its side and comes back
+    /// upright after, while one that is already wide shows the turned screen as it is.
     void FollowOrientation() {
-        if (std::exchange(orientation, Screen::Orientation()) != Screen::Orientation()) {
-            Vec2i size;
-            SDL_GetWindowSize(handle.get(), &size.x, &size.y);
+        if (std::exchange(orientation, Screen::Orientation()) == Screen::Orientation()) {
+            return;
+        }
+        Vec2i size;
+        SDL_GetWindowSize(handle.get(), &size.x, &size.y);
+        const bool landscape = orientation == ScreenOrientation::Landscape;
+        if (landscape ? size.y > size.x : std::exchange(turned, false)) {
             SDL_SetWindowSize(handle.get(), size.y, size.x);
+            turned = landscape;
         }
     }
 
@@ -196,6 +202,8 @@ struct WindowHost::Window {
     std::unique_ptr<GraphicsDevice> device = MakeGlDevice();
     Compositor compositor{*device};
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    /// The window was put on its side for the turned screen, and stands up again when the screen does.
+    bool turned = false;
 };
 
 WindowHost::WindowHost(const std::string& title, std::optional<Vec2i> size)

@@ -29,6 +29,14 @@ TEST_F(HostTest, AWindowSizeIsAWidthByAHeightWithinBounds) {
     }
 }
 
+TEST_F(HostTest, OnlyAnUprightWindowGoesOnItsSideWithTheScreen) {
+    EXPECT_EQ(TurnedWithScreen({375, 667}), Vec2i(375, 667));
+    Screen::SetOrientation(ScreenOrientation::Landscape);
+    EXPECT_EQ(TurnedWithScreen({375, 667}), Vec2i(667, 375));
+    EXPECT_EQ(TurnedWithScreen({1334, 750}), Vec2i(1334, 750));
+    EXPECT_EQ(TurnedWithScreen({500, 500}), Vec2i(500, 500));
+}
+
 TEST_F(HostTest, APictureOfAWindowShowsTheScreenBetweenBarsAndTurnsWithIt) {
     Spawn<Camera>()->SetBackground(Color::White);
     HeadlessHost host(Vec2i(1001, 667));
@@ -41,13 +49,22 @@ TEST_F(HostTest, APictureOfAWindowShowsTheScreenBetweenBarsAndTurnsWithIt) {
               std::tuple(0, 255, 255, 0));
     EXPECT_EQ(host.Capture(0.5f).Size(), Vec2i(501, 334));
 
+    // Turned, the screen is wide like the window, which stays as it is: the screen fills its width, 563 high from
+    // 52 on.
     Screen::SetOrientation(ScreenOrientation::Landscape);
     const Bitmap turned = host.Capture();
-    ASSERT_EQ(turned.Size(), Vec2i(667, 1001));
-    // Now the screen is 667 x 375 and lies across the middle.
+    ASSERT_EQ(turned.Size(), Vec2i(1001, 667));
     EXPECT_EQ(
-        std::tuple(shade(turned, 333, 312), shade(turned, 0, 313), shade(turned, 666, 687), shade(turned, 333, 688)),
+        std::tuple(shade(turned, 500, 51), shade(turned, 0, 52), shade(turned, 1000, 614), shade(turned, 500, 615)),
         std::tuple(0, 255, 255, 0));
+
+    // An upright window goes on its side, and the screen lies across its middle.
+    HeadlessHost upright(Vec2i(667, 1001));
+    const Bitmap sideways = upright.Capture();
+    ASSERT_EQ(sideways.Size(), Vec2i(1001, 667));
+    EXPECT_EQ(std::tuple(shade(sideways, 500, 51), shade(sideways, 0, 52), shade(sideways, 1000, 614),
+                         shade(sideways, 500, 615)),
+              std::tuple(0, 255, 255, 0));
 }
 
 TEST_F(HostTest, OnlyWebAndMailAddressesReachTheDesktop) {
