@@ -66,7 +66,7 @@ void TextureStore::BeginFrame() {
             // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
             // pixels are still given back once the screens that drew it have gone.
             Release(entry);
-        } else if (texture && _frame - entry.placed >= FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
+        } else if (texture && _frame - entry.drawn >= FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
             texture->GiveBackPixels();
         }
     }
@@ -152,7 +152,6 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
             return std::nullopt;
         }
         place = Place(texture, level);
-        entry.placed = _frame;
         // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
         // only hold the same a second time, and it keeps its file to decode them again should it need another size.
         if (isFixed && level == 0 && place.texture != _atlas) {

@@ -25,7 +25,7 @@ struct TexturePlace {
 /// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
 /// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
 /// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them, and
-/// one drawn only reduced gives them back a second after its last new copy, since its copies are all that it draws.
+/// one drawn only reduced gives them back once it has not been drawn for a second, since its copies are all it draws.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -44,8 +44,8 @@ public:
     /// that follows has drawn what it shares with the one before.
     static constexpr int FramesToKeepAfterAScene = 10;
 
-    /// In frames: how long a picture that is drawn only reduced keeps its whole decoded pixels after its last new
-    /// copy, so that a zoom still under way halves them again rather than decoding its file each time.
+    /// In frames: how long a picture that is drawn only reduced keeps its whole decoded pixels after it was last
+    /// drawn. While it is drawn it keeps them, for each new size to be halved from and the atlas's next start.
     static constexpr int FramesToKeepWholePixels = 30;
 
     /// 0 by 0 while there is no atlas.
@@ -77,9 +77,6 @@ private:
 
         /// The store's frame in which it was last drawn.
         int drawn = 0;
-
-        /// The store's frame in which it was last given a new place.
-        int placed = 0;
     };
 
     /// A stretch of the atlas's columns, from `left` and `width` wide, that is filled from the top down to `bottom`.

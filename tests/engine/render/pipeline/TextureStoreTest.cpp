@@ -201,33 +201,35 @@ TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixe
     EXPECT_EQ(early->Pixels().At(0, 0).b, 3);
 }
 
-TEST_F(TextureStoreTest, APictureDrawnOnlyReducedGivesBackItsWholePixelsOnceItsSizeHasSettled) {
+TEST_F(TextureStoreTest, APictureDrawnOnlyReducedGivesBackItsWholePixelsOnceItIsNoLongerDrawn) {
     const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
     const std::shared_ptr<Texture> reduced = packed({400, 400}), whole = packed({100, 100});
-    const auto drawBoth = [&](float texelsPerPixel) {
+    const auto draw = [&](std::optional<float> texelsPerPixel) {
         _store.BeginFrame();
         _store.Locate(*whole);
-        return _store.Locate(*reduced, texelsPerPixel);
+        return texelsPerPixel ? _store.Locate(*reduced, *texelsPerPixel) : TexturePlace();
     };
-    const TexturePlace quarter = drawBoth(8);
-    // A zoom under way halves the same pixels for each new size.
+    // While it is drawn, at whatever size, it keeps the pixels that each new size is halved from.
+    const TexturePlace quarter = draw(8);
+    for (int frame = 0; frame < 3 * TextureStore::FramesToKeepWholePixels; ++frame) {
+        draw(frame < TextureStore::FramesToKeepWholePixels ? 8 : 4);
+        ASSERT_FALSE(reduced->IsPacked()) << "given back while drawn, at frame " << frame;
+    }
     for (int frame = 1; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
-        drawBoth(frame < 10 ? 8 : 4);
+        draw(std::nullopt);
         ASSERT_FALSE(reduced->IsPacked()) << "given back too soon, at frame " << frame;
     }
-    const TexturePlace half = drawBoth(4);
-    EXPECT_NE(half.extent, quarter.extent);
-    for (int frame = 0; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
-        EXPECT_EQ(drawBoth(4).offset, half.offset);
-    }
+    draw(std::nullopt);
     EXPECT_TRUE(reduced->IsPacked()) << "its copies are all that it draws";
     EXPECT_FALSE(whole->IsPacked()) << "drawn whole in the atlas, it keeps its pixels for the atlas's next start";
 
-    // Drawn whole, it is decoded again and keeps them.
-    const TexturePlace full = drawBoth(1);
+    // Its copies still hold; drawn whole, it is decoded again and keeps them.
+    EXPECT_EQ(draw(8).offset, quarter.offset);
+    EXPECT_TRUE(reduced->IsPacked());
+    const TexturePlace full = draw(1);
     EXPECT_NEAR(full.extent.x * static_cast<float>(_store.AtlasSize().x), 400, 1e-3);
-    for (int frame = 0; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
-        drawBoth(1);
+    for (int frame = 0; frame <= TextureStore::FramesToKeepWholePixels; ++frame) {
+        draw(std::nullopt);
     }
     EXPECT_FALSE(reduced->IsPacked());
 }
