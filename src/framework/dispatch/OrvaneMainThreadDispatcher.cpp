@@ -11,8 +11,13 @@ DESCRIBE(OrvaneMainThreadDispatcher) {
     type.AddedByCode();
 }
 
+namespace {
+
+constexpr const char* NodeName = "OrvaneMainthreadDispatcher";
+
+} // namespace
+
 Ref<OrvaneMainThreadDispatcher> OrvaneMainThreadDispatcher::FindOrCreate() {
-    constexpr const char* NodeName = "OrvaneMainthreadDispatcher";
     if (const Ref<Node> node = Scenes::Find(NodeName)) {
         return node->GetComponent<OrvaneMainThreadDispatcher>();
     }
@@ -53,6 +58,19 @@ void OrvaneMainThreadDispatcher::Destroy() {
     // The node lasts until the end of the frame, and must start nothing more meanwhile.
     Owner().SetActive(false);
     Engine::Destroy(Owner());
+}
+
+Subscription OrvaneMainThreadDispatcher::PollBeforeRoutines(Action<> poll) {
+    const Ref<Node> node = Scenes::Find(NodeName);
+    const Ref<OrvaneMainThreadDispatcher> dispatcher =
+        node ? node->GetComponent<OrvaneMainThreadDispatcher>() : Ref<OrvaneMainThreadDispatcher>();
+    return dispatcher ? dispatcher->_polls.Add(std::move(poll)) : Subscription();
+}
+
+void OrvaneMainThreadDispatcher::EachFrame() {
+    _polls();
+    // Those that ended are let go of at once, with what they hold.
+    _polls.Remove(Subscription());
 }
 
 void OrvaneMainThreadDispatcher::EachLateFrame() {

@@ -21,10 +21,16 @@ public:
     void CommitForThisFrame(Routine routine) override;
     void Destroy() override;
 
+    /// Calls `poll` in every frame's pass over the components, before the routines, until the subscription is
+    /// disposed: for work that ends between two frames, so that what it hands over is there for the routines that
+    /// wait for it in that frame rather than the next. Without a dispatcher nothing is called.
+    static Subscription PollBeforeRoutines(Action<> poll);
+
 private:
     /// Late in the frame, so that a routine committed by the game's routines or the components' frames starts in the
     /// frame that asks for it: a web request is then sent at once and its answer is ready by the next frame.
     void EachLateFrame() override;
+    void EachFrame() override;
     void WhenQuitting() override { Destroy(); }
     void WhenDisabled() override;
     void WhenDestroyed() override { StopStartedForThisFrame(); }
@@ -35,6 +41,8 @@ private:
 
     /// Started by CommitForThisFrame, which the engine does not stop with this component as it does the others.
     std::vector<Routine> _startedForThisFrame;
+
+    Event<> _polls;
 };
 
 } // namespace KestroFW

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/format/Strings.h"
 #include "framework/Orvane.h"
+#include "framework/dispatch/OrvaneMainThreadDispatcher.h"
 #include "framework/http/Deadline.h"
 #include "framework/http/HTTPHelper.h"
 #include "framework/http/WebRequestExtensions.h"
@@ -21,26 +22,63 @@ TransferOptions TransferOptions::Pinned(double timeoutSeconds) {
 namespace HTTPConnection {
 namespace {
 
+/// One exchange and whom it answers, shared by its routine and the dispatcher's poll before the routines.
+struct Exchange {
+    Exchange(HttpRequest prepared, Action<HttpResponse&> finished)
+        : request(std::move(prepared)), onFinished(std::move(finished)) {}
+
+    /// Hands the response over once the exchange has ended, and only once.
+    void Finish() {
+        if (!finished && request.IsDone()) {
+            finished = true;
+            onFinished(request.Response());
+        }
+    }
+
+    Platform::WebRequest request;
+    Action<HttpResponse&> onFinished;
+    bool finished = false;
+};
+
+/// Ends the exchange with its routine, answered or not, as destroying its request would.
+struct EndWithRoutine {
+    ~EndWithRoutine() {
+        exchange->finished = true;
+        exchange->request.Abort();
+    }
+    std::shared_ptr<Exchange> exchange;
+};
+
 /// Ends in `onFinished`, or in `onTimedOut` when the limit passes first.
 Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions options, Action<HttpResponse&> onFinished,
                  TransferFailed onTimedOut) {
     const Deadline limit(options.timeoutSeconds);
     prepared.spool = prepared.spool || options.spool;
-    Platform::WebRequest request(std::move(prepared));
+    const auto exchange = std::make_shared<Exchange>(std::move(prepared), std::move(onFinished));
+    const EndWithRoutine ending{exchange};
+    Platform::WebRequest& request = exchange->request;
     WebRequestExtensions::SetCertificateHandler(request, options.certificateHandlerFactory);
     request.Send();
+    // An exchange ends between two frames. Its answer is handed over before that frame's routines, so that a routine
+    // waiting for it goes on in that frame, whether it began before this one or after it.
+    SubscriptionBag polling;
+    polling.Add(OrvaneMainThreadDispatcher::PollBeforeRoutines([exchange] { exchange->Finish(); }));
     // The first step checks for completion at once: it makes no time-out check and no progress call.
-    while (!request.IsDone()) {
+    while (!exchange->finished && !request.IsDone()) {
         co_await NextFrame();
+        if (exchange->finished) {
+            co_return;
+        }
         if (options.timeoutSeconds > 0 && limit.IsPast()) {
             request.Abort();
+            exchange->finished = true;
             onTimedOut(requestId, BackyardSettings::HTTP_TIMEOUT_CODE,
                        BackyardSettings::HTTP_TIMEOUT_MESSAGE + ToString(options.timeoutSeconds), {});
             co_return;
         }
         options.onProcessing(request);
     }
-    onFinished(request.Response());
+    exchange->Finish();
 }
 
 } // namespace

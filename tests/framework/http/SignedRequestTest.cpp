@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/AuthSettings.h"
 #include "framework/settings/Deployment.h"
@@ -114,6 +115,30 @@ TEST_F(SignedRequestTest, ARequestDoneAtOnceIsReportedInItsFirstStep) {
     EXPECT_EQ(progressCalls, 0);
     Settle();
     EXPECT_EQ(progressCalls, 0);
+}
+
+Routine NoteTheFrameOf(Flag answered, std::shared_ptr<int> frame) {
+    co_await Until([answered] { return static_cast<bool>(answered); });
+    *frame = Engine::Time::FrameCount();
+}
+
+TEST_F(SignedRequestTest, AnAnswerReachesARoutineThatWaitsForItInTheFrameInWhichItCame) {
+    StartFramework();
+    const Flag answered;
+    const auto answeredIn = std::make_shared<int>(-1);
+    const auto seenIn = std::make_shared<int>(-1);
+    // Begun before the transfer, as a screen that asks for something is, and so stepped before it in every frame.
+    RoutineHandle waiting = StartDetached(NoteTheFrameOf(answered, seenIn));
+    // The server refuses this request: a refusal is an answer too.
+    const auto answer = [answered, answeredIn](auto&&...) {
+        answered.Set();
+        *answeredIn = Engine::Time::FrameCount();
+    };
+    RoutineHandle transfer =
+        StartDetached(HTTPConnection::Get("id", {}, _server.GateUrl(), answer, answer, TransferOptions::Pinned(0)));
+    StepUntil([&] { return *seenIn >= 0; });
+    EXPECT_EQ(*seenIn, *answeredIn);
+    Settle();
 }
 
 TEST_F(SignedRequestTest, AStoppedTransferEndsWithoutACallback) {
