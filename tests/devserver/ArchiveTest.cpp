@@ -1,7 +1,6 @@
 #include "api/records/QuestRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "support/ServerTest.h"

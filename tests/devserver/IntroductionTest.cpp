@@ -2,7 +2,6 @@
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
 #include "masterdata/dto/UserDtos.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 

@@ -3,7 +3,6 @@
 #include "api/records/PartyRecords.h"
 #include "api/records/QuestRecords.h"
 #include "engine/codec/Json.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/UserData.h"

@@ -5,7 +5,6 @@
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "engine/codec/Json.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "support/ServerTest.h"

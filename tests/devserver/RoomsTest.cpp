@@ -1,7 +1,6 @@
 #include "devserver/realtime/Rooms.h"
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ResultCode.h"
 #include "platform/files/TemporaryFolder.h"

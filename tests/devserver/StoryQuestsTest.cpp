@@ -1,6 +1,5 @@
 #include "api/records/QuestRecords.h"
 #include "engine/codec/Json.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "support/ServerTest.h"

@@ -6,7 +6,6 @@
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/operations/Answers.h"

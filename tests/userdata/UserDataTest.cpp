@@ -4,7 +4,6 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/files/Files.h"
 #include "support/PlayerTest.h"

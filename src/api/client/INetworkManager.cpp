@@ -15,7 +15,6 @@
 #include "engine/codec/Json.h"
 #include "engine/format/Format.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/enums/PanelEnums.h"

@@ -5,7 +5,7 @@
 #include "api/realtime/Requests.h"
 #include "engine/codec/MessagePack.h"
 #include "masterdata/dto/QuestDtos.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/loading/MasterItem.h"

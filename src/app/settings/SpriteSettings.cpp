@@ -1,7 +1,7 @@
 #include "app/settings/SpriteSettings.h"
 
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "util/extensions/FindFirst.h"
 

@@ -1,7 +1,6 @@
 #include "masterdata/character/PCMasterItem.h"
 
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {

@@ -1,7 +1,6 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
 
 #include <fmt/core.h>
 

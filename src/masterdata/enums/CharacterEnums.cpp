@@ -1,3 +1,4 @@
+#include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterGrowthEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
 
@@ -65,3 +66,8 @@ EnumAnnotations AnnotationsOf(FavoriteType) {
 }
 
 } // namespace Tamsel
+
+DESCRIBE_ENUM_APART(Tamsel::Element);
+DESCRIBE_ENUM_APART(Tamsel::Rarity);
+DESCRIBE_ENUM_APART(Tamsel::CharacterRole);
+DESCRIBE_ENUM_APART(Tamsel::Sex);

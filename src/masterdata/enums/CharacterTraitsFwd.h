@@ -1,7 +1,10 @@
 #pragma once
 
 // The enumerations of CharacterTraits.h without their members, for a header that only holds or passes their values.
-// Code that names a member, or reads and writes the values by name, includes CharacterTraits.h.
+// Their descriptions are built once, in the family's source, so that a record that holds a trait is read and written
+// with these declarations alone. Code that names a member, or its name, includes CharacterTraits.h.
+
+#include "engine/reflect/EnumApart.h"
 
 #include <cstdint>
 
@@ -13,3 +16,8 @@ enum class CharacterRole : int32_t;
 enum class Sex : int32_t;
 
 } // namespace Tamsel
+
+ENUM_DESCRIBED_APART(Tamsel::Element);
+ENUM_DESCRIBED_APART(Tamsel::Rarity);
+ENUM_DESCRIBED_APART(Tamsel::CharacterRole);
+ENUM_DESCRIBED_APART(Tamsel::Sex);

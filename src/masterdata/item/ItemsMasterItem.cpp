@@ -4,7 +4,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/codec/Json.h"
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 

@@ -1,7 +1,6 @@
 #include "masterdata/server/ServerMasterItem.h"
 
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {

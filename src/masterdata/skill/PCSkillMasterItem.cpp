@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/BuffEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel {

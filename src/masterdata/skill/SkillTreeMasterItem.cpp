@@ -1,7 +1,7 @@
 #include "masterdata/skill/SkillTreeMasterItem.h"
 
 #include "engine/reflect/Describe.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 
 namespace Tamsel {

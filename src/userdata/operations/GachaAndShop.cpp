@@ -1,4 +1,3 @@
-#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 #include "userdata/records/OwnedRecords.h"

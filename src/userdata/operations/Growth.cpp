@@ -1,5 +1,4 @@
 #include "api/records/CharacterRecords.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"

@@ -1,6 +1,5 @@
 #include "api/records/UserRecords.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 #include "userdata/records/OwnedRecords.h"

@@ -1,7 +1,6 @@
 #include "api/records/QuestRecords.h"
 #include "api/records/ServerOnlyRecords.h"
 #include "api/records/UserRecords.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedNetwork.h"
 

@@ -5,6 +5,7 @@
 #include "battle/combat/util/UnitParams.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiContinueWindow.h"

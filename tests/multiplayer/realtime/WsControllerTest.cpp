@@ -4,7 +4,6 @@
 #include "engine/codec/Json.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 

@@ -6,7 +6,7 @@
 #include "masterdata/EndPoint.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "util/extensions/FindFirst.h"
 

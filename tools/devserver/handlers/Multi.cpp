@@ -5,7 +5,7 @@
 #include "devserver/realtime/Rooms.h"
 #include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 

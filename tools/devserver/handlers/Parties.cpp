@@ -7,7 +7,7 @@
 #include "devserver/state/Follows.h"
 #include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/server/ServerMasterItem.h"
 

@@ -7,7 +7,6 @@
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "util/extensions/FindFirst.h"
 

@@ -4,7 +4,6 @@
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"

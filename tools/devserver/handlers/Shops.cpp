@@ -6,7 +6,6 @@
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/shop/ShopMasterItem.h"
 

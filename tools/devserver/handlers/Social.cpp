@@ -8,7 +8,7 @@
 #include "devserver/state/Player.h"
 #include "engine/format/Utf.h"
 #include "masterdata/EndPoint.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/home/UserMasterItem.h"

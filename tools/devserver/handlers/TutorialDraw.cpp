@@ -5,7 +5,6 @@
 #include "devserver/handlers/GachaDraws.h"
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/shop/GachaMasterItem.h"
 

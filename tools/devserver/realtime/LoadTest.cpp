@@ -8,7 +8,6 @@
 #include "devserver/core/Backend.h"
 #include "framework/http/RequestHeaderBuilder.h"
 #include "framework/settings/Deployment.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "multiplayer/realtime/Identification.h"
 #include "platform/crypto/Crypto.h"

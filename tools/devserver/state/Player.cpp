@@ -5,7 +5,7 @@
 #include "devserver/state/Inventory.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"

@@ -6,6 +6,7 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/extensions/ElementEx.h"
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/PanelMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 #include <array>
 #include <stdexcept>

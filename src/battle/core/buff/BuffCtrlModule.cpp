@@ -2,6 +2,7 @@
 
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 
 namespace Tamsel::Battle {
@@ -38,6 +39,10 @@ bool BuffTimingMachModule::Match(const BuffStatus& status) const {
 void BuffMatcher::Set(BuffAffect affect) {
     affects.Affect = affect;
     _current = &affects;
+}
+
+void BuffMatcher::Set(BuffCategory category) {
+    Set(category, Tamsel::Element::None);
 }
 
 void BuffMatcher::Set(BuffCategory category, Tamsel::Element) {
@@ -86,6 +91,8 @@ int BuffShaperEfficacy::Get() {
     efficacy = _total;
     return efficacy;
 }
+
+BuffShaperReact::BuffShaperReact() : AtkElement(Tamsel::Element::None) {}
 
 void BuffShaperReact::Shape(const BuffStatus& status) {
     const SeveralBuffSetting* setting = Infos ? (*Infos)[status.Kind()] : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/buff/BuffInfo.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
 
 #include <functional>
@@ -49,7 +49,8 @@ public:
     void Set(BuffAffect affect);
 
     /// The element is not used.
-    void Set(BuffCategory category, Tamsel::Element element = Tamsel::Element::None);
+    void Set(BuffCategory category);
+    void Set(BuffCategory category, Tamsel::Element element);
     void Set(BuffTiming timing);
     void Clear() { _current = nullptr; }
     bool Match(const BuffStatus& status) const { return _current && _current->Match(status); }
@@ -107,6 +108,8 @@ private:
 
 class BuffShaperReact final : public IBuffShapeModule {
 public:
+    BuffShaperReact();
+
     bool Finish() const override { return Absport.Value() != 0; }
     void Shape(const BuffStatus& status) override;
     void Ready() override;
@@ -115,7 +118,7 @@ public:
     bool Invalid = false;
     BuffEfficacy Regist;
     BuffEfficacy Absport;
-    Tamsel::Element AtkElement = Tamsel::Element::None;
+    Tamsel::Element AtkElement;
     std::shared_ptr<const BuffSetting> Infos;
 };
 

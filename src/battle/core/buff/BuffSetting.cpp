@@ -2,6 +2,7 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BothSidesSupportEffects.h"
 #include "battle/presentation/hud/BuffTextEffect.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/camera/CameraCtrl.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"

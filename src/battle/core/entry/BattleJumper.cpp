@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestRows.h"
 #include "multiplayer/realtime/WsController.h"

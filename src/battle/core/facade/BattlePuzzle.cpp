@@ -21,6 +21,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "sound/SeManager.h"
 #include "util/camera/CameraCtrl.h"

@@ -6,6 +6,7 @@
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "battle/presentation/fever/FerverDirectionCtrl.h"
 #include "battle/presentation/hud/BattleUIParty.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/camera/CameraCtrl.h"
 
 #include "battle/combat/ability/PlayerExSkillManager.h"

@@ -11,7 +11,6 @@
 #include "engine/core/WallClock.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

@@ -16,6 +16,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "ui/counters/UITMPNumberCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/pooling/PrefabPoolNode.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "multiplayer/realtime/WsController.h"

@@ -2,10 +2,13 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "util/pooling/PrefabPoolNode.h"
 #include "util/pooling/PrefabPooler.h"
 
 namespace Tamsel::Battle::Puzzle {
+
+PuzzleBuff::PuzzleBuff() : Element(Tamsel::Element::None) {}
 
 DESCRIBE(PuzzleBattle) {}
 

@@ -5,7 +5,7 @@
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/BuffEnums.h"
-#include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "sound/SoundAssets.h"
 
@@ -38,9 +38,11 @@ struct PuzzleUnit {
 
 /// One buff that a panel lays on a unit, owned by that panel's id.
 struct PuzzleBuff {
+    PuzzleBuff();
+
     BuffKind Kind = BuffKind::None;
     int Turn = 0;
-    Tamsel::Element Element = Tamsel::Element::None;
+    Tamsel::Element Element;
     int Efficacy = 0;
     int UniqueActionId = 0;
     int OwnerUnitId = 0;

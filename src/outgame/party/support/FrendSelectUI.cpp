@@ -9,7 +9,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/enums/CharacterTraits.h"
 #include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SurpportUserPanel.h"

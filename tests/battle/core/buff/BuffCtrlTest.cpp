@@ -2,6 +2,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 

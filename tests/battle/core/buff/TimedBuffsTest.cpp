@@ -3,6 +3,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/score/UnitScore.h"
+#include "masterdata/enums/CharacterTraits.h"
 
 namespace Tamsel::Battle {
 namespace {

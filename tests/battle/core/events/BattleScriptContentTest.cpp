@@ -2,6 +2,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 

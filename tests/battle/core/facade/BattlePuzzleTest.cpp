@@ -13,6 +13,7 @@
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "engine/core/LogListener.h"
 #include "engine/scene/Scenes.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
@@ -25,6 +26,16 @@ constexpr char FourAnswer[] = R"({"QuestStartId": "run-9", "Party": [
     {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900},
     {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900},
     {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900}]})";
+
+// A panel's buff of that kind, for that many turns (-1 while the panel lasts), with its owner's id.
+Puzzle::PuzzleBuff PanelBuff(BuffKind kind, int turn, int efficacy, int owner) {
+    Puzzle::PuzzleBuff buff;
+    buff.Kind = kind;
+    buff.Turn = turn;
+    buff.Efficacy = efficacy;
+    buff.OwnerUnitId = owner;
+    return buff;
+}
 
 class BattlePuzzleTest : public Testing::PlayerTest {
 protected:
@@ -68,8 +79,8 @@ TEST_F(BattlePuzzleTest, APanelsBuffLandsOnItsUnitAndLeavesWithThePanel) {
     const auto enemy = score->GetScore((*manager->Enemys())[0]);
     constexpr int Panel = 4321;
 
-    battle->AddBuff({true, 1}, {.Kind = BuffKind::AtkUp, .Turn = -1, .Efficacy = 200, .OwnerUnitId = Panel});
-    battle->AddBuff({false, 0}, {.Kind = BuffKind::DefDown, .Turn = 2, .Efficacy = 300, .OwnerUnitId = Panel});
+    battle->AddBuff({true, 1}, PanelBuff(BuffKind::AtkUp, -1, 200, Panel));
+    battle->AddBuff({false, 0}, PanelBuff(BuffKind::DefDown, 2, 300, Panel));
     ASSERT_TRUE(member->Buff->IsExist(BuffKind::AtkUp)) << "the member named by the panel holds its buff";
     EXPECT_FALSE(score->GetScore((*manager->Party())[0])->Buff->IsExist(BuffKind::AtkUp)) << "and nobody else";
     ASSERT_TRUE(enemy->Buff->IsExist(BuffKind::DefDown));

@@ -6,6 +6,7 @@
 
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 

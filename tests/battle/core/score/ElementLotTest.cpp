@@ -6,6 +6,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/puzzle/settings/ModeSetting.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"

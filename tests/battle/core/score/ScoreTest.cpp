@@ -6,6 +6,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/settings/CombatSetting.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "util/random/RandomManager.h"
