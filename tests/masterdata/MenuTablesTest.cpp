@@ -1,4 +1,4 @@
-#include "api/records/SharedRecords.h"
+#include "api/records/BaseRecords.h"
 #include "engine/core/Random.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"

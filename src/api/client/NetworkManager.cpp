@@ -1,6 +1,6 @@
 #include "api/client/NetworkManager.h"
 
-#include "api/records/SharedRecords.h"
+#include "api/records/BaseRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

@@ -2,7 +2,6 @@
 
 #include "api/realtime/Responses.h"
 #include "api/records/OwnedItemRecords.h"
-#include "api/records/SharedRecords.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/records/SharedRecords.h"
+#include "api/records/UserListRecords.h"
 #include "engine/reflect/Record.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/records/BaseRecords.h"
 #include "api/records/OwnedItemRecords.h"
-#include "api/records/SharedRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/MissionEnums.h"
 

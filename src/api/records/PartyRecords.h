@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/records/SharedRecords.h"
+#include "api/records/BaseRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/reflect/Record.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
 #include "api/records/QuestDropRecords.h"
 #include "api/records/SharedRecords.h"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "api/records/CurrentQuestRecords.h"
+// What the player owns as many answers hand it back (characters, equipment, dresses, machinas and proficiency), and
+// the members of a party.
+
+#include "api/records/BaseRecords.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
@@ -11,24 +14,6 @@
 #include <vector>
 
 namespace Tamsel {
-
-/// One mission progress notice; element of UpdateMissionResponses.
-struct MissionResponse {
-    int MissionId = 0;
-    int MissionGroupId = 0;
-    int OrderId = 0;
-    int BaseCount = 0;
-    int UserCount = 0;
-
-    RECORD(MissionResponse, MissionId, MissionGroupId, OrderId, BaseCount, UserCount);
-};
-
-/// The base of the answers that can carry mission progress.
-struct BaseResponse {
-    Engine::Nullable<std::vector<MissionResponse>> UpdateMissionResponses;
-
-    RECORD(BaseResponse, UpdateMissionResponses);
-};
 
 /// An owned character; answer of SelectDressCharacter.
 struct UserPCDataResponse : BaseResponse {
@@ -121,24 +106,6 @@ struct MemberCharacterResponseBase {
 
     RECORD(MemberCharacterResponseBase, OwnerUserId, OwnerUserName, CharaId, CharaUniqueId, Level, Limitlevel, Rarity,
            MHp, Atk, Def, Heal, CriticalRatio, CriticalScale, TapCount, SkillID, HasAbilitys, DressId, Stance);
-};
-
-/// One player of a follow or support list.
-struct UserListResponse {
-    Engine::Nullable<std::string> Friendcode;
-    int UserId = 0;
-    Engine::Nullable<std::string> Name;
-    int UserLevel = 0;
-    Engine::Nullable<std::string> LastLogin;
-    int FollowedNum = 0;
-    int SupportCharacterId = 0;
-    uint8_t SupportCharacterDressId = 0;
-    int SupportCharacterLevel = 0;
-    Rarity SupportCharacterRarity{};
-    int SupportCharacterCombatPower = 0;
-
-    RECORD(UserListResponse, Friendcode, UserId, Name, UserLevel, LastLogin, FollowedNum, SupportCharacterId,
-           SupportCharacterDressId, SupportCharacterLevel, SupportCharacterRarity, SupportCharacterCombatPower);
 };
 
 } // namespace Tamsel

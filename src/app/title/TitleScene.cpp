@@ -4,7 +4,7 @@
 
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
-#include "api/records/SharedRecords.h"
+#include "api/records/CurrentQuestRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

@@ -1,6 +1,6 @@
 #include "masterdata/home/MisisonEx.h"
 
-#include "api/records/SharedRecords.h"
+#include "api/records/BaseRecords.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/home/MissionMasterItem.h"
 

@@ -1,7 +1,7 @@
 #include "ui/gallery/WindowGallery.h"
 
+#include "api/records/BaseRecords.h"
 #include "api/records/MissionRecords.h"
-#include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"

@@ -2,7 +2,6 @@
 
 #include "ui/gauges/UIGaugeCtrlBase.h"
 
-#include "api/records/SharedRecords.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"

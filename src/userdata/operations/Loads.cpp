@@ -1,3 +1,4 @@
+#include "api/records/CurrentQuestRecords.h"
 #include "api/records/UserRecords.h"
 #include "masterdata/EndPoint.h"
 #include "userdata/operations/Answers.h"

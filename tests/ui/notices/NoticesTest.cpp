@@ -1,4 +1,4 @@
-#include "api/records/SharedRecords.h"
+#include "api/records/BaseRecords.h"
 #include "app/main/GameMainManager.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

@@ -1,5 +1,4 @@
 #include "api/records/OwnedItemRecords.h"
-#include "api/records/SharedRecords.h"
 #include "app/main/GameMainManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/Masters.h"

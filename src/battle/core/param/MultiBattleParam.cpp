@@ -1,4 +1,5 @@
 #include "battle/core/param/MultiBattleParam.h"
+#include "api/records/CurrentQuestRecords.h"
 
 namespace Tamsel::Battle {
 

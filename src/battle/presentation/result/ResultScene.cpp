@@ -1,5 +1,6 @@
 #include "battle/presentation/result/ResultScene.h"
 
+#include "api/records/CurrentQuestRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

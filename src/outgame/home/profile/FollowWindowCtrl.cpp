@@ -10,6 +10,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/characters/UICharaIcon.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/records/SharedRecords.h"
+#include "api/records/UserListRecords.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/paging/UITabsCtrl.h"
 #include "util/playback/AnimatorCtrl.h"

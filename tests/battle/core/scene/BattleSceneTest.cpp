@@ -1,4 +1,5 @@
 #include "battle/core/scene/BattleScene.h"
+#include "api/records/CurrentQuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/AttackAddition.h"

@@ -1,7 +1,6 @@
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeIcon.h"
 
 #include "api/records/OwnedItemRecords.h"
-#include "api/records/SharedRecords.h"
 #include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
