@@ -114,10 +114,6 @@ void AssetBundleLoader::UnloadOnMemoryAssetBundle_v2(const std::string& bundleNa
     if (const auto found = _onMemoryCache.find(bundleName); found != _onMemoryCache.end()) {
         found->second->Unload();
         _onMemoryCache.erase(found);
-        // What its holders let go of while this one depended on it goes now, unless another still depends on it.
-        for (const std::string& name : std::exchange(_releasesPutOff, {})) {
-            ReleaseOnMemoryAssetBundle(name);
-        }
     }
 }
 
@@ -129,16 +125,10 @@ void AssetBundleLoader::ReleaseOnMemoryAssetBundle(const std::string& bundleName
     // Two bundles that depend on each other hold nothing: each goes when its holder lets go.
     for (const auto& [name, bundle] : _onMemoryCache) {
         if (name != bundleName && !dependsOn(released, name) && dependsOn(EntryOf(Lists::All, name), bundleName)) {
-            _releasesPutOff.insert(bundleName);
             return;
         }
     }
-    _releasesPutOff.erase(bundleName);
     UnloadOnMemoryAssetBundle_v2(bundleName);
-}
-
-void AssetBundleLoader::TakeHold(const std::string& bundleName) {
-    _releasesPutOff.erase(bundleName);
 }
 
 void AssetBundleLoader::UnloadOnMemoryAsset_v2(const std::string& assetName) {
@@ -146,7 +136,6 @@ void AssetBundleLoader::UnloadOnMemoryAsset_v2(const std::string& assetName) {
 }
 
 void AssetBundleLoader::UnloadOnMemoryAssetBundles_v2() {
-    _releasesPutOff.clear();
     for (const auto& [name, bundle] : std::exchange(_onMemoryCache, {})) {
         bundle->Unload();
     }

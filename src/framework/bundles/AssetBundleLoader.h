@@ -104,8 +104,7 @@ public:
     void UnloadOnMemoryAssetBundle_v2(const std::string& bundleName);
 
     /// As a holder lets go of a bundle: it is unloaded unless another bundle in memory depends on it, since that one
-    /// reads its assets from it whenever its own are read. It then goes as soon as the last bundle that depends on it
-    /// is unloaded, unless a holder has asked for one of its assets meanwhile.
+    /// reads its assets from it whenever its own are read. It goes with the next release once nothing depends on it.
     void ReleaseOnMemoryAssetBundle(const std::string& bundleName);
     void UnloadOnMemoryAsset_v2(const std::string& assetName);
     void UnloadOnMemoryAssetBundles_v2();
@@ -151,8 +150,6 @@ private:
     /// Makes the step for one dependency: (its name, its failure callback, its context).
     using DependencyStep = Function<Routine(const std::string&, LoadFailed, LoadContext)>;
 
-    /// A holder asks for one of the bundle's assets: a release of it that was put off no longer holds.
-    void TakeHold(const std::string& bundleName);
     std::optional<AssetBundleInfo> EntryOf(Lists lists, const std::string& bundleName) const;
     BundleSource SourceOf(Lists lists, const AssetBundleInfo& info) const;
     bool CanBeDependency(Lists lists, const std::string& bundleName) const;
@@ -177,9 +174,6 @@ private:
         return _usesStoredAssets ? _bundleListStorage.Assets() : _assetNamesAndAssetBundleNamesDict;
     }
     OrderedMap<std::string, BundlePtr> _onMemoryCache;
-
-    /// Bundles in memory whose holders have let go of them while another bundle in memory depended on them.
-    std::set<std::string> _releasesPutOff;
 };
 
 } // namespace KestroFW

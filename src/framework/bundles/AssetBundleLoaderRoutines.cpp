@@ -88,9 +88,6 @@ Routine AssetBundleLoader::LoadAssetFrom(Lists lists, AssetLoad load, double tim
 }
 
 Routine AssetBundleLoader::LoadBundleFrom(Lists lists, std::string bundleName, AssetLoad load, LoadContext context) {
-    if (!context.isDependency) {
-        TakeHold(bundleName);
-    }
     co_await Until(&BundleCache::IsReady);
     const std::optional<AssetBundleInfo> info = EntryOf(lists, bundleName);
     if (!info) {
