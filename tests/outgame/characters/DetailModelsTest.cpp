@@ -169,6 +169,12 @@ TEST_F(CharacterModelsTest, ProficiencyListsEveryLevelAboveTheFirstWithVoicesBef
     const ProficiencyInfoModel& third = rowan.Infos()->at(1);
     ASSERT_FALSE(third.Captions.empty());
     EXPECT_EQ(third.Captions.front()->Caption(), "ボイス解放");
+    // A level that brings nothing is still listed, with its grade and no lines.
+    const ProficiencyDetailModel maren(PossessorCharacter::Instance().Find(Maren));
+    ASSERT_TRUE(maren.Infos());
+    ASSERT_EQ(maren.Infos()->size(), 9u);
+    EXPECT_EQ(maren.Infos()->at(0).Level(), 2);
+    EXPECT_TRUE(maren.Infos()->at(0).Captions.empty()) << "no story, effect, reward or voice at her second level";
 }
 
 TEST_F(CharacterModelsTest, AnAbilityStepNeedsItsMaterialsAndCoinsOfTheNextLevel) {
