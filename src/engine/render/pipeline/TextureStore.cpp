@@ -66,7 +66,8 @@ void TextureStore::BeginFrame() {
             // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
             // pixels are still given back once the screens that drew it have gone.
             Release(entry);
-        } else if (texture && _frame - entry.drawn >= FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
+        } else if (texture && _frame - entry.drawn == FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
+            // Once: what is decoded again before it is next drawn, as a screen readies its pictures, is kept.
             texture->GiveBackPixels();
         }
     }

@@ -45,7 +45,8 @@ public:
     static constexpr int FramesToKeepAfterAScene = 10;
 
     /// In frames: how long a picture that is drawn only reduced keeps its whole decoded pixels after it was last
-    /// drawn. While it is drawn it keeps them, for each new size to be halved from and the atlas's next start.
+    /// drawn. While it is drawn it keeps them, for each new size to be halved from and the atlas's next start, and
+    /// pixels decoded again before it is next drawn stay.
     static constexpr int FramesToKeepWholePixels = 30;
 
     /// 0 by 0 while there is no atlas.

@@ -223,6 +223,14 @@ TEST_F(TextureStoreTest, APictureDrawnOnlyReducedGivesBackItsWholePixelsOnceItIs
     EXPECT_TRUE(reduced->IsPacked()) << "its copies are all that it draws";
     EXPECT_FALSE(whole->IsPacked()) << "drawn whole in the atlas, it keeps its pixels for the atlas's next start";
 
+    // Decoded again ahead of its next drawing, as a screen readies what it is about to show, it keeps them.
+    static_cast<void>(reduced->Pixels());
+    for (int frame = 0; frame < 2 * TextureStore::FramesToKeepWholePixels; ++frame) {
+        draw(std::nullopt);
+    }
+    EXPECT_FALSE(reduced->IsPacked());
+    reduced->GiveBackPixels();
+
     // Its copies still hold; drawn whole, it is decoded again and keeps them.
     EXPECT_EQ(draw(8).offset, quarter.offset);
     EXPECT_TRUE(reduced->IsPacked());
