@@ -1,14 +1,22 @@
+#include "api/records/FollowRecords.h"
 #include "api/records/QuestRecords.h"
+#include "api/records/UserRecords.h"
 #include "app/main/GameMainManager.h"
+#include "engine/codec/Json.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "outgame/characters/detail/models/CharacterDetailModels.h"
+#include "outgame/characters/status/StatusParamList.h"
+#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
+#include "ui/status/UIPartyTotalCombat.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/QuestStart.h"
+#include "userdata/records/OwnedRecords.h"
 
 #include <cmath>
 
@@ -126,6 +134,69 @@ TEST_F(OnlinePlayerTest, AClearedQuestShowsItsRewardsWithoutAReloadAndALostOneCh
     EXPECT_EQ(PossessorCharacter::Instance().Characters().size(), characters + ended->PCAdd.size());
     EXPECT_NE(Player().NextQuestData()->QuestId, quest.QuestId);
     EXPECT_EQ(Player().TempData().BeforeNewQuest->QuestId, quest.QuestId);
+}
+
+TEST_F(OnlinePlayerTest, AProfileShowsThePartyEditorsTotalsOfTheFirstParty) {
+    StartAsGuest();
+    LoadPlayer();
+    const std::shared_ptr<UserParty> first = Player().PartyList()[0];
+    ASSERT_TRUE(first);
+    const int leader = (*first)[0];
+    const int second = (*first)[1];
+    ASSERT_GT(second, 0);
+
+    // The second member in a piece with an ability; the leader with a raised ability and his first stance set.
+    int64_t shield = 0;
+    for (const auto& equipment : Player().HasEquips().GetDatas()) {
+        shield = equipment->EquipID == HarbourShield ? equipment->UniqueID : shield;
+    }
+    ASSERT_TRUE(shield != 0 && Player().HasEquips()[shield]->HasAbility());
+    RunToEnd(Player().ChangeEquip(second, 0, shield));
+    const std::shared_ptr<HasAbilityInfo> ability = Player().HasCharacters()[leader]->HasAbility(0);
+    ASSERT_TRUE(ability);
+    const int raised = ability->Level + 1;
+    RunToEnd(Player().EnhanceAbility(leader, ability->AbilityId, static_cast<uint8_t>(raised)));
+    ASSERT_EQ(Player().HasCharacters()[leader]->Find(ability->AbilityId)->Level, raised);
+    bool set = false;
+    RunToEnd(Player().ChangeStance(leader, leader * 10 + 1, [&](bool ok) { set = ok; }));
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(Model(leader)->IsSetStance());
+
+    // The totals as the party editor builds them, from the common list's packs of the party's members.
+    StatusParamList<StatusUICharaParamPack> list;
+    StatusParamListMaker::MakePCList(list);
+    const auto members = std::make_shared<UIPartyTotalCombat::Members>();
+    for (int slot = 0; slot < 4; ++slot) {
+        members->push_back((*first)[slot] > 0 ? list.FindFromID((*first)[slot]) : nullptr);
+    }
+    const auto totals = Make<UIPartyTotalCombat>("Totals: {use: Status/PartyTotal}");
+    totals->Init(members);
+    int withEquipment = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto member = Model((*first)[slot]);
+        withEquipment += member ? member->NakedStatus().Hp + member->EquipStatus().Hp : 0;
+    }
+    ASSERT_GT(Model(leader)->StanceStatus().Hp, 0);
+    EXPECT_EQ(totals->HP(), withEquipment) << "the party's HP counts what its members wear, not their stances";
+
+    const auto profile =
+        Json::Read<UserProfileResponse>(Get("api/user/getprofile?friendcode=" + Player().Friendcode).text);
+    EXPECT_EQ(profile.TotalHP, totals->HP());
+    EXPECT_EQ(profile.CombatPower, totals->Combat());
+}
+
+TEST_F(OnlinePlayerTest, ASupportersPowerInTheListsIsThatOfItsDetail) {
+    StartAsGuest();
+    LoadPlayer();
+    const auto supporters = Json::Read<FavoriteResponses>(Get("api/favorite/supportusers/1").text);
+    ASSERT_FALSE(supporters.Users.empty());
+    for (const UserListResponse& user : supporters.Users) {
+        const auto detail = Json::Read<SupportUserCharacterResponse>(
+            Get(fmt::format("api/user/charadetail/{}/{}", user.UserId, user.SupportCharacterId)).text);
+        ASSERT_TRUE(detail.Character) << user.Name;
+        const CharacterDetail::SupportCharacterDetailModel model(detail);
+        EXPECT_EQ(user.SupportCharacterCombatPower, model.FullTotalStatus()) << user.Name;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "masterdata/home/VoiceMasterItem.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/models/CharacterCombat.h"
 #include "userdata/models/HomeVoiceMasterEx.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/models/RequiredRow.h"
@@ -150,17 +151,20 @@ void PossessionCharacter::Wear(int64_t uniqueId) {
     RefreshData();
 }
 
+CharacterSheet PossessionCharacter::Sheet() const {
+    return CharacterSheet::Of(Owned(), Equipment()->Entity().get());
+}
+
 StatusModel PossessionCharacter::StanceStatus() const {
-    const auto stance = CurrentStance();
-    return stance ? stance->AddStatus().value_or(StatusModel::zero) : StatusModel::zero;
+    return CharacterCombat(MasterManager::Current()).StanceStatus(Sheet());
 }
 
 int PossessionCharacter::StancedTotalStatus() const {
-    return TotalCombatCalculator().CalcTotalCombat(NakedStatus() + StanceStatus(), GetCharacterAndStanceAbilities());
+    return CharacterCombat(MasterManager::Current()).StancedTotalStatus(Sheet());
 }
 
 int PossessionCharacter::FullTotalStatus() const {
-    return TotalCombatCalculator().CalcTotalCombat(FullStatus(), GetAllValidAbilities());
+    return CharacterCombat(MasterManager::Current()).FullTotalStatus(Sheet());
 }
 
 const TotalCombat& PossessionCharacter::TotalCombatCalculator() {

@@ -10,6 +10,7 @@ namespace Tamsel {
 
 class StatusUICharaParamPack;
 class TotalCombat;
+struct CharacterSheet;
 
 /// One of the player's characters joined with its master rows: everything that screens and rules ask about it.
 /// What it works out is kept until RefreshData. Of a character that is not owned, only the master's values may be read.
@@ -84,6 +85,9 @@ public:
     StatusModel EquipStatus() const { return Equipment()->Status(); }
     StatusModel StanceStatus() const;
     StatusModel FullStatus() const { return NakedStatus() + EquipStatus() + StanceStatus(); }
+
+    /// What its stats and power are reckoned from, by the rules that the server follows as well.
+    CharacterSheet Sheet() const;
 
     /// Without equipment.
     int StancedTotalStatus() const;

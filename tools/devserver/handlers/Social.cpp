@@ -13,6 +13,7 @@
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
+#include "userdata/models/CharacterCombat.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {
@@ -37,11 +38,36 @@ int PlayerOfCode(Call& call, const std::string& code) {
     return Contains(Neighbours::Everyone(call), id) ? id : 0;
 }
 
-int PowerOf(const UserPCDataResponse& character) {
-    return character.Hp / 10 + character.Atk + character.Def + character.Heal;
+/// The character with what it wears, as the game reckons its stats and power.
+CharacterSheet SheetOf(const Player& player, const UserPCDataResponse& character) {
+    CharacterSheet sheet{.CharacterId = character.CharaID};
+    sheet.Naked.Hp = character.Hp;
+    sheet.Naked.Atk = character.Atk;
+    sheet.Naked.Def = character.Def;
+    sheet.Naked.Heal = character.Heal;
+    sheet.Naked.CriticalRatio = character.CriticalRatio;
+    sheet.Naked.CriticalScale = character.CriticalScale;
+    for (const AbilityInfoBase& ability : character.HasAbilitys) {
+        sheet.Abilities.push_back(ability);
+    }
+    for (const StanceData& stance : character.Stances) {
+        sheet.Stances.push_back(stance);
+    }
+    if (const UserEquipItemDataResponse* worn = player.WornBy(character.CharaID)) {
+        sheet.Worn.Hp = worn->Hp;
+        sheet.Worn.Atk = worn->Atk;
+        sheet.Worn.Def = worn->Def;
+        sheet.Worn.Heal = worn->Heal;
+        sheet.Worn.CriticalRatio = worn->CriticalRatio;
+        sheet.Worn.CriticalScale = worn->CriticalScale;
+        if (worn->Ability && worn->Ability->AbilityId > 0) {
+            sheet.WornAbility = *worn->Ability;
+        }
+    }
+    return sheet;
 }
 
-/// The first party's members, as the caller sees them.
+/// The first party's members, as the caller sees them. The party that a player picks last stays on the device.
 std::vector<const UserPCDataResponse*> Leaders(const Player& player) {
     std::vector<const UserPCDataResponse*> members;
     for (const int id : player.Party(0).Members) {
@@ -72,9 +98,12 @@ UserProfileResponse ProfileOf(Call& call, int id) {
         answer.FavoriteCharacterDressId = favorite ? favorite->DressId : 0;
         answer.SupportCharacterId = support.CharaID;
         answer.SupportCharacterDressId = support.DressId;
+        // The totals that team building and the party editor show of the same party.
+        const CharacterCombat rules(call.Rules());
         for (const UserPCDataResponse* member : Leaders(player)) {
-            answer.TotalHP += member->Hp;
-            answer.CombatPower += PowerOf(*member);
+            const CharacterSheet sheet = SheetOf(player, *member);
+            answer.TotalHP += CharacterCombat::PartyHp(sheet);
+            answer.CombatPower += rules.FullTotalStatus(sheet);
         }
         answer.IsFollow = followed;
         answer.ProfileComment = profile.comment;
@@ -172,7 +201,8 @@ UserListResponse EntryOf(Call& call, int id) {
                  .SupportCharacterDressId = support.DressId,
                  .SupportCharacterLevel = support.Level,
                  .SupportCharacterRarity = support.Rarity,
-                 .SupportCharacterCombatPower = PowerOf(support)};
+                 .SupportCharacterCombatPower =
+                     CharacterCombat(call.Rules()).FullTotalStatus(SheetOf(player, support))};
     });
     return entry;
 }

@@ -9,6 +9,7 @@
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"
+#include "userdata/models/CharacterCombat.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
 
@@ -221,11 +222,10 @@ AbilityModels SupportCharacterDetailModel::GetAllValidAbilities() const {
     return abilities;
 }
 
+// By the rules by which the server reckons the power that its lists show of the same character.
 int SupportCharacterDetailModel::FullTotalStatus() const {
-    if (!_fullStatus) {
-        _fullStatus = NakedStatus() + AdditionStatus();
-    }
-    return PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(*_fullStatus, GetAllValidAbilities());
+    const auto worn = Equipment()->Entity();
+    return CharacterCombat(MasterManager::Current()).FullTotalStatus(CharacterSheet::Of(*_character, worn.get()));
 }
 
 // One from master data alone

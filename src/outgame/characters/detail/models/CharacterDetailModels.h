@@ -159,7 +159,6 @@ private:
     StanceDetailList _stanceDetails;
     mutable std::shared_ptr<IEquipment> _equipment;
     mutable std::shared_ptr<StatusUICharaParamPack> _statusParamPack;
-    mutable std::optional<StatusModel> _fullStatus;
     mutable std::optional<StatusModel> _additionStatus;
 };
 
