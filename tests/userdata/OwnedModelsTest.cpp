@@ -1,3 +1,4 @@
+#include "masterdata/battle/TotalCombat.h"
 #include "masterdata/character/CalcurateProficiency.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
@@ -44,6 +45,13 @@ TEST_F(OwnedModelsTest, StatsAddEquipmentAndTheStanceRoundedUp) {
     EXPECT_TRUE(rowan->CharacterAbilities().back()->IsLocked());
     EXPECT_FALSE(rowan->Stances().back()->IsUnlock());
     EXPECT_GT(rowan->FullTotalStatus(), rowan->StancedTotalStatus());
+    // The abilities and stance that the models list count as the sheet that his power is reckoned from has them.
+    EXPECT_EQ(rowan->StanceStatus(), rowan->CurrentStance()->AddStatus());
+    EXPECT_EQ(rowan->FullTotalStatus(), PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(
+                                            rowan->FullStatus(), rowan->GetAllValidAbilities()));
+    EXPECT_EQ(rowan->StancedTotalStatus(),
+              PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(rowan->NakedStatus() + rowan->StanceStatus(),
+                                                                           rowan->GetCharacterAndStanceAbilities()));
 }
 
 TEST_F(OwnedModelsTest, EquippingTakesThePieceFromItsWearer) {
