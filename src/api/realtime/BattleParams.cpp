@@ -1,5 +1,7 @@
 #include "api/realtime/BattleParams.h"
 
+#include "api/records/OwnedItemRecords.h"
+
 namespace Tamsel::Battle {
 
 std::vector<UserItemDataResponse> MultiBattleCreateParam::Items() const {

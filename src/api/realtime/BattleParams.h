@@ -1,11 +1,14 @@
 #pragma once
 
 #include "api/realtime/Responses.h"
-#include "api/records/OwnedItemRecords.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Tamsel {
+struct UserItemDataResponse;
+} // namespace Tamsel
 
 /// How a co-operative battle begins, as the client reads it from the realtime channel. Each record has the bytes of
 /// the server's answer that it stands for: MemberInfo, QuestStartResponse, CreateResponse and InterruptResponse.

@@ -1,6 +1,7 @@
 #include "outgame/gacha_shop/shop/ShopListContents.h"
 
 #include "api/client/INetworkManager.h"
+#include "api/records/ShopRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

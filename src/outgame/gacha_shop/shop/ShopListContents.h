@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/records/ShopRecords.h"
 #include "engine/format/DateTime.h"
 #include "ui/windows/CommonInfoWindow.h"
 
@@ -10,6 +9,7 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
+struct ShopInfo;
 class UIItemIcon;
 } // namespace Tamsel
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/records/UserRecords.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/details/UIEmblemInformation.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -13,6 +12,7 @@ class Text;
 
 namespace Tamsel {
 class CommonInfoWindow;
+struct UserProfileResponse;
 class UICharaBustupImage;
 class UIItemIcon;
 } // namespace Tamsel

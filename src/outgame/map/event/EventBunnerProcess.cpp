@@ -1,6 +1,7 @@
 #include "outgame/map/event/EventBunnerProcess.h"
 
 #include "api/client/INetworkManager.h"
+#include "api/records/QuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"

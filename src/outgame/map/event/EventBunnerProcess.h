@@ -1,11 +1,12 @@
 #pragma once
 
-#include "api/records/QuestRecords.h"
 #include "app/process/BasseProcess.h"
+#include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
 
 namespace Tamsel {
+struct StageResponse;
 class UIButtonObj;
 } // namespace Tamsel
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/records/QuestRecords.h"
+#include "masterdata/dto/QuestDtos.h"
 
 namespace Tamsel::Map {
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "api/records/QuestRecords.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/gestures/UIDraggableItem.h"
 #include "ui/icons/characters/UICharaIconBase.h"
+
+namespace Tamsel {
+struct SupportMemberResponse;
+} // namespace Tamsel
 
 namespace Tamsel::TeamBuild {
 
