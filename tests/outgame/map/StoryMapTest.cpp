@@ -407,7 +407,7 @@ TEST_F(StoryMapImageDataTest, RecordsPairByPositionAndWantNeitherEveryStageNorTh
     }
 }
 
-TEST_F(StoryMapTest, EveryStagesQuestsAreAskedForAtOnceAndComeInTheStagesOrder) {
+TEST_F(StoryMapTest, EachStagesQuestsAreAskedForOnceTheStageBeforeHasThemAndComeInTheStagesOrder) {
     StoryMapData data;
     RunToEnd(data.LoadStoryMapQuestData(10));
     std::vector<std::string> names;
@@ -417,16 +417,18 @@ TEST_F(StoryMapTest, EveryStagesQuestsAreAskedForAtOnceAndComeInTheStagesOrder) 
     EXPECT_EQ(names, (std::vector<std::string>{"A Lesson in Links", "Something in the Grass", "Sparks in the Hay",
                                                "Through the Hedge"}));
 
-    // The first stage's list never comes: the others were asked for all the same, and the load waits for it.
+    // The first stage's list never comes: the load waits for it, and the next stages are not asked for yet.
     network->answers.erase("api/quest/list/10/1001");
     network->sent.clear();
     StoryMapData waiting;
     RoutineHandle loading = StartDetached(waiting.LoadStoryMapQuestData(10));
     Step(10);
     EXPECT_TRUE(loading.IsRunning());
-    EXPECT_EQ(std::vector(network->sent.end() - 3, network->sent.end()),
-              (std::vector<std::string>{"GET api/quest/list/10/1001", "GET api/quest/list/10/1002",
-                                        "GET api/quest/list/10/1003"}));
+    EXPECT_EQ(network->sent.back(), "GET api/quest/list/10/1001");
+    for (const std::string& sent : network->sent) {
+        EXPECT_EQ(sent.find("api/quest/list/10/1002"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("api/quest/list/10/1003"), std::string::npos) << sent;
+    }
     EXPECT_TRUE(waiting.QuestData().empty());
     loading.Stop();
 }

@@ -39,17 +39,12 @@ Routine StoryMapData::LoadStoryMapQuestData(int mapId) {
     if (!_mapData) {
         co_await LoadStoryMapStageData(mapId);
     }
-    // Every stage's list is asked for at once, stage after stage, and the answers are taken in the stages' order, so
-    // that the quests come as one request after another would give them, in the time of one.
+    // One stage after another: each stage's list is asked for once the one before it has come, so that a list that
+    // fails is retried, or given up, before the next is asked for.
     const StageDatas stages = _stageData;
-    std::vector<Routine> loads;
     for (const std::shared_ptr<Map::StageData>& stage : stages) {
-        loads.push_back(stage->LoadQuestsAndWait());
-        loads.back().Step();
-    }
-    for (size_t i = 0; i < stages.size(); ++i) {
-        co_await loads[i];
-        const QuestDatas& quests = stages[i]->Quests().value_or(QuestDatas());
+        co_await stage->LoadQuestsAndWait();
+        const QuestDatas& quests = stage->Quests().value_or(QuestDatas());
         _questData.insert(_questData.end(), quests.begin(), quests.end());
     }
 }
