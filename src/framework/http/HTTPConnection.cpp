@@ -60,9 +60,18 @@ Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions op
     WebRequestExtensions::SetCertificateHandler(request, options.certificateHandlerFactory);
     request.Send();
     // An exchange ends between two frames. Its answer is handed over before that frame's routines, so that a routine
-    // waiting for it goes on in that frame, whether it began before this one or after it.
+    // waiting for it goes on in that frame, whether it began before this one or after it. That frame's step is taken
+    // there as the routine would take it: an answer that comes once the limit has passed is left to the routine, which
+    // counts it as timed out, and the progress is told once more before the answer.
     SubscriptionBag polling;
-    polling.Add(OrvaneMainThreadDispatcher::PollBeforeRoutines([exchange] { exchange->Finish(); }));
+    polling.Add(OrvaneMainThreadDispatcher::PollBeforeRoutines(
+        [exchange, limit, timeoutSeconds = options.timeoutSeconds, onProcessing = options.onProcessing] {
+            if (exchange->finished || !exchange->request.IsDone() || (timeoutSeconds > 0 && limit.IsPast())) {
+                return;
+            }
+            onProcessing(exchange->request);
+            exchange->Finish();
+        }));
     // The first step checks for completion at once: it makes no time-out check and no progress call.
     while (!exchange->finished && !request.IsDone()) {
         co_await NextFrame();

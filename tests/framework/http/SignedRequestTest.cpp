@@ -6,6 +6,9 @@
 #include "platform/files/Files.h"
 #include "support/ServerTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace KestroFW {
 namespace {
 
@@ -138,6 +141,27 @@ TEST_F(SignedRequestTest, AnAnswerReachesARoutineThatWaitsForItInTheFrameInWhich
         StartDetached(HTTPConnection::Get("id", {}, _server.GateUrl(), answer, answer, TransferOptions::Pinned(0)));
     StepUntil([&] { return *seenIn >= 0; });
     EXPECT_EQ(*seenIn, *answeredIn);
+    Settle();
+}
+
+TEST_F(SignedRequestTest, AnAnswerThatComesOnceTheLimitHasPassedIsATimeOut) {
+    StartFramework();
+    std::string outcome;
+    int progressCalls = 0;
+    TransferOptions options = TransferOptions::Pinned(0.01);
+    options.onProcessing = [&](auto&) { ++progressCalls; };
+    const auto succeeded = [&](auto&, int code, auto&&...) { outcome = fmt::format("{}", code); };
+    const auto failed = [&](auto&, int code, auto& reason, auto&&...) { outcome = fmt::format("{} {}", code, reason); };
+    RoutineHandle transfer =
+        StartDetached(HTTPConnection::Get("id", {}, _server.GateUrl(), succeeded, failed, options));
+    // The answer comes between two frames, and the next frame's clock is past the limit.
+    for (int waits = 0; waits < 200 && _server.RequestCount("fqdn.json") == 0; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Step();
+    EXPECT_EQ(outcome, "408 timeout. sec:0.01");
+    EXPECT_EQ(progressCalls, 0);
     Settle();
 }
 
