@@ -101,8 +101,22 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
     return !png.empty() && stream.flush().good();
 }
 
+void Bitmap::Reshape(Vec2i size) {
+    if (!IsAllowedSize(size.x, size.y)) {
+        throw std::length_error(fmt::format("a picture cannot be {} by {} pixels", size.x, size.y));
+    }
+    _size = size;
+    _pixels.resize(static_cast<size_t>(size.x) * size.y);
+}
+
 Bitmap Bitmap::Halved() const {
-    Bitmap half((_size + 1) / 2);
+    Bitmap half;
+    HalveInto(half);
+    return half;
+}
+
+void Bitmap::HalveInto(Bitmap& half) const {
+    half.Reshape((_size + 1) / 2);
     for (int y = 0; y < half._size.y; ++y) {
         const Pixel* upper = &At(0, 2 * y);
         const Pixel* lower = &At(0, std::min(2 * y + 1, _size.y - 1));
@@ -117,18 +131,26 @@ Bitmap Bitmap::Halved() const {
             *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
     }
-    return half;
 }
 
 Bitmap Bitmap::Extruded() const {
-    Bitmap larger(_size + 2);
-    for (int y = 0; y < larger._size.y && !IsEmpty(); ++y) {
+    Bitmap larger;
+    ExtrudeInto(larger);
+    return larger;
+}
+
+void Bitmap::ExtrudeInto(Bitmap& larger) const {
+    larger.Reshape(_size + 2);
+    if (IsEmpty()) {
+        std::ranges::fill(larger._pixels, Pixel{});
+        return;
+    }
+    for (int y = 0; y < larger._size.y; ++y) {
         const Pixel* row = &At(0, Math::Clamp(y - 1, 0, _size.y - 1));
         larger.At(0, y) = row[0];
         std::copy_n(row, _size.x, &larger.At(1, y));
         larger.At(_size.x + 1, y) = row[_size.x - 1];
     }
-    return larger;
 }
 
 void Bitmap::FlipVertically() {

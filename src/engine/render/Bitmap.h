@@ -48,9 +48,17 @@ public:
 
     /// One pixel larger on every side, the edges repeated.
     Bitmap Extruded() const;
+
+    /// The same, into a bitmap that is not this one, whose memory is used again where it is large enough: a caller
+    /// that reduces or extrudes many pictures in a row does not ask for fresh memory each time.
+    void HalveInto(Bitmap& half) const;
+    void ExtrudeInto(Bitmap& larger) const;
     void FlipVertically();
 
 private:
+    /// Takes the size, keeping what memory it has; the pixels are left for the caller to write, every one.
+    void Reshape(Vec2i size);
+
     Vec2i _size;
     std::vector<Pixel> _pixels;
 };

@@ -46,6 +46,8 @@ TextureStore::~TextureStore() {
 
 void TextureStore::BeginFrame() {
     ++_frame;
+    _halves = {};
+    _extruded = {};
     LetGoOfWhatScenesLeft();
     // An atlas that has been filled by pictures drawn over many frames holds many that are drawn no more: it is started
     // afresh at its size, with what is drawn from then on. One that ran full soon after its start holds too little for
@@ -59,13 +61,14 @@ void TextureStore::BeginFrame() {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
         if (entry.texture.HasEnded()) {
+            _slots.erase(entry.texture.Identity());
             Release(entry);
             entry = {};
             _freeSlots.push_back(slot);
         } else if (restart && texture && !texture->IsTarget()) {
             // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
             // pixels are still given back once the screens that drew it have gone.
-            Release(entry);
+            ReleaseForFreshAtlas(entry, *texture);
         } else if (texture && _frame - entry.drawn == FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
             // Once: what is decoded again before it is next drawn, as a screen readies its pictures, is kept.
             texture->GiveBackPixels();
@@ -152,7 +155,7 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
             texture.DecodeInBackground();
             return std::nullopt;
         }
-        place = Place(texture, level);
+        place = Place(texture, level, entry.opaque[level]);
         // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
         // only hold the same a second time, and it keeps its file to decode them again should it need another size.
         if (isFixed && level == 0 && place.texture != _atlas) {
@@ -172,6 +175,11 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     if (slot < _entries.size() && _entries[slot].texture.Target() == &texture) {
         return _entries[slot];
     }
+    const Life life = texture.GetLife();
+    if (const auto known = _slots.find(life.Identity()); known != _slots.end()) {
+        slot = known->second;
+        return _entries[slot];
+    }
     if (_freeSlots.empty()) {
         slot = _entries.size();
         _entries.emplace_back();
@@ -179,7 +187,8 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
         slot = _freeSlots.back();
         _freeSlots.pop_back();
     }
-    return _entries[slot] = {texture.GetLife(), texture._version, texture.Size(), texture.Repeats()};
+    _slots[life.Identity()] = slot;
+    return _entries[slot] = {life, texture._version, texture.Size(), texture.Repeats()};
 }
 
 void TextureStore::Refresh(Entry& entry, const Texture& texture) {
@@ -191,9 +200,29 @@ void TextureStore::Refresh(Entry& entry, const Texture& texture) {
     } else {
         Release(entry);
     }
+    entry.opaque = {};
+    entry.opaque[0] = hasOwnCopy ? std::optional(entry.levels[0].opaque) : std::nullopt;
     entry.version = texture._version;
     entry.size = texture.Size();
     entry.repeats = texture.Repeats();
+}
+
+void TextureStore::ReleaseForFreshAtlas(Entry& entry, const Texture& texture) {
+    // A size too large for the atlas that the screen drew in the last frame keeps its texture of its own: it would only
+    // be made again at once, from pixels decoded again, as it gave them back to the device. Those that went alone while
+    // the atlas was full go, to come into the fresh one.
+    const bool drawnLastFrame = _frame - entry.drawn <= 1;
+    Vec2i size = entry.size;
+    for (TexturePlace& place : entry.levels) {
+        const bool fitsAtlas = std::max(size.x, size.y) <= LongestSideInAtlas && texture._version == 0;
+        if (place.texture != NoTexture && place.texture != _atlas && (fitsAtlas || !drawnLastFrame)) {
+            _device.DestroyTexture(place.texture);
+        }
+        if (place.texture == _atlas || fitsAtlas || !drawnLastFrame) {
+            place = {};
+        }
+        size = (size + 1) / 2;
+    }
 }
 
 void TextureStore::Release(Entry& entry) {
@@ -204,20 +233,24 @@ void TextureStore::Release(Entry& entry) {
     }
 }
 
-TexturePlace TextureStore::Place(const Texture& texture, int level) {
+TexturePlace TextureStore::Place(const Texture& texture, int level, std::optional<bool>& opaque) {
     if (texture.IsTarget()) {
         return {_device.CreateTarget(texture.Size()), {0, 0}, {1, 1}};
     }
-    Bitmap reduced({1, 1});
-    const Bitmap* pixels = texture.Pixels().IsEmpty() ? &reduced : &texture.Pixels();
+    static const Bitmap Blank({1, 1});
+    const Bitmap* pixels = texture.Pixels().IsEmpty() ? &Blank : &texture.Pixels();
     for (int step = 0; step < level; ++step) {
-        reduced = pixels->Halved();
-        pixels = &reduced;
+        Bitmap& half = _halves[step % 2];
+        pixels->HalveInto(half);
+        pixels = &half;
     }
     const bool isSmall = std::max(pixels->Size().x, pixels->Size().y) <= LongestSideInAtlas;
     TexturePlace place =
         isSmall && texture._version == 0 ? PlaceInAtlas(*pixels) : PlaceAlone(*pixels, texture.Repeats());
-    place.opaque = IsOpaque(*pixels);
+    if (!opaque) {
+        opaque = IsOpaque(*pixels);
+    }
+    place.opaque = *opaque;
     return place;
 }
 
@@ -249,7 +282,8 @@ TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
         _atlasIsFull = true;
         return PlaceAlone(pixels, false);
     }
-    _device.Upload(_atlas, *corner, pixels.Extruded());
+    pixels.ExtrudeInto(_extruded);
+    _device.Upload(_atlas, *corner, _extruded);
     const Vec2 size = pixels.Size();
     const Vec2 lowerLeft = Vec2(*corner + 1) + Vec2(0, size.y);
     const Vec2 atlas = _atlasSize;

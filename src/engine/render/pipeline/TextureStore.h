@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/pipeline/GraphicsDevice.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -75,6 +77,9 @@ private:
         Vec2i size;
         bool repeats = false;
         std::array<TexturePlace, LevelCount> levels;
+        /// Whether each size is opaque, once it has been placed: kept when the atlas starts afresh, so that placing
+        /// the picture again does not read all its pixels again.
+        std::array<std::optional<bool>, LevelCount> opaque;
 
         /// The store's frame in which it was last drawn.
         int drawn = 0;
@@ -95,7 +100,8 @@ private:
     static bool IsDrawnOnlyReduced(const Entry& entry);
     void Refresh(Entry& entry, const Texture& texture);
     void Release(Entry& entry);
-    TexturePlace Place(const Texture& texture, int level);
+    void ReleaseForFreshAtlas(Entry& entry, const Texture& texture);
+    TexturePlace Place(const Texture& texture, int level, std::optional<bool>& opaque);
     TexturePlace PlaceAlone(const Bitmap& pixels, bool repeats);
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);
@@ -105,11 +111,20 @@ private:
     GraphicsDevice& _device;
     std::vector<Entry> _entries;
     std::vector<size_t> _freeSlots;
+    /// Each entry's slot by its texture's life. A texture keeps the slot of the store that drew it last; where two
+    /// stores draw the same pictures, as a screenshot's beside a window's, each still finds its own entry, with its
+    /// places and its pictures' opacity, rather than starting another and decoding the picture again.
+    std::unordered_map<const void*, size_t> _slots;
     TextureId _atlas = NoTexture;
     Vec2i _atlasSize{0, 0};
     std::vector<Skyline> _skyline;
     bool _atlasIsFull = false;
     int _atlasAge = 0;
+
+    /// What a frame's pictures are halved and extruded into on their way to the device, used again by each, since the
+    /// start of an atlas places every picture of the screen again in one frame. Given back as the next frame begins.
+    std::array<Bitmap, 2> _halves;
+    Bitmap _extruded;
 
     int _frame = 0;
     int _scenesGone = 0;

@@ -31,6 +31,7 @@ public:
             EXPECT_TRUE(apart) << origin.x << "," << origin.y;
         }
         uploads[texture].emplace_back(origin, end);
+        uploaded.push_back(pixels);
     }
     void DestroyTexture(TextureId texture) override {
         EXPECT_EQ(sizes.erase(texture), 1u);
@@ -41,6 +42,8 @@ public:
 
     std::map<TextureId, Vec2i> sizes;
     std::map<TextureId, std::vector<std::pair<Vec2i, Vec2i>>> uploads;
+    /// Every upload's pixels, in order.
+    std::vector<Bitmap> uploaded;
 
 private:
     TextureId _last = NoTexture;
@@ -108,6 +111,121 @@ TEST_F(TextureStoreTest, AnAtlasFilledByPicturesOfEarlierFramesIsRefilledAtItsSi
     EXPECT_EQ(Draw(2, 4), 2);
     EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
     EXPECT_EQ(_device.sizes.size(), 1u);
+}
+
+// A frame that places many pictures halves and extrudes each into the memory of the one before; what reaches the device
+// is still each picture alone, and whether it is opaque holds for its size, the same once the atlas starts afresh.
+TEST_F(TextureStoreTest, PicturesPlacedAgainAfterTheAtlasStartsAfreshReachTheDeviceAsTheyAre) {
+    Bitmap holed({40, 30}, Pixel{9, 8, 7, 255});
+    holed.At(39, 29).a = 0;
+    Bitmap gradient({101, 57});
+    for (int y = 0; y < 57; ++y) {
+        for (int x = 0; x < 101; ++x) {
+            gradient.At(x, y) = {static_cast<uint8_t>(2 * x), static_cast<uint8_t>(4 * y), static_cast<uint8_t>(x + y),
+                                 255};
+        }
+    }
+    // Nearly opaque: at half the size its one faint texel is lost.
+    Bitmap faint({40, 30}, Pixel{9, 8, 7, 255});
+    faint.At(0, 0).a = 254;
+    const Bitmap pictures[] = {Bitmap({300, 200}, Pixel{1, 2, 3, 255}), holed, gradient, faint, Bitmap({3, 3})};
+    struct Case {
+        size_t picture;
+        float texelsPerPixel;
+        int halvings;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {0, 1, 0, true},
+        {1, 1, 0, false},
+        {2, 5, 2, true},
+        // Its one clear corner still shows through at half the size.
+        {1, 2.5F, 1, false},
+        {3, 1, 0, false},
+        {3, 2.5F, 1, true},
+        {4, 1, 0, false},
+    };
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Bitmap& picture : pictures) {
+        textures.push_back(Texture::Create(picture));
+    }
+    const auto placeAll = [&](const char* when) {
+        _device.uploaded.clear();
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            const Case& test = cases[index];
+            const TexturePlace place = _store.Locate(*textures[test.picture], test.texelsPerPixel);
+            EXPECT_EQ(place.texture, AtlasTexture()) << when << ", picture " << index;
+            EXPECT_EQ(place.opaque, test.opaque) << when << ", picture " << index;
+            Bitmap expected = pictures[test.picture];
+            for (int step = 0; step < test.halvings; ++step) {
+                expected = expected.Halved();
+            }
+            expected = expected.Extruded();
+            ASSERT_EQ(_device.uploaded.size(), index + 1) << when;
+            const Bitmap& sent = _device.uploaded.back();
+            EXPECT_EQ(sent.Size(), expected.Size()) << when << ", picture " << index;
+            EXPECT_TRUE(std::ranges::equal(sent.Pixels(), expected.Pixels())) << when << ", picture " << index;
+        }
+    };
+    _store.BeginFrame();
+    placeAll("first placed");
+
+    // Some frames on, pictures that do not fit leave the atlas full, and the next frame starts it afresh.
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_LT(Draw(0, 3), 3);
+    _device.uploads.clear();
+    _store.BeginFrame();
+    placeAll("placed again");
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
+}
+
+// An atlas that starts afresh leaves the pictures too large for it that the screen draws on their own textures, rather
+// than making them again from pixels decoded again; one that no frame has drawn lately still gives its texture up.
+TEST_F(TextureStoreTest, AFreshAtlasLeavesTheScreensLargePicturesOnTheirOwnTextures) {
+    const Vec2i size{700, 700};
+    const auto packed = [&] { return Texture::FromPng(Bitmap(size, Pixel{10, 20, 30, 255}).ToPng(), size); };
+    const std::shared_ptr<Texture> shown = packed(), earlier = packed();
+    EXPECT_EQ(Draw(0, 1), 1);
+    const TextureId earlierTexture = _store.Locate(*earlier).texture;
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_EQ(Draw(1, 3), 1) << "the atlas runs full";
+    const TextureId shownTexture = _store.Locate(*shown).texture;
+    EXPECT_TRUE(shown->IsPacked());
+
+    _device.uploads.clear();
+    EXPECT_EQ(Draw(0, 3), 2) << "the atlas started afresh";
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
+    EXPECT_EQ(_store.Locate(*shown).texture, shownTexture);
+    EXPECT_TRUE(shown->IsPacked()) << "not decoded again";
+    EXPECT_FALSE(_device.sizes.contains(earlierTexture));
+    EXPECT_NE(_store.Locate(*earlier).texture, earlierTexture);
+}
+
+// Two stores that draw the same pictures, as a screenshot's beside a window's, each keep their places for them, and
+// neither decodes a picture again nor makes another texture for it because the other drew it in between.
+TEST_F(TextureStoreTest, TwoStoresThatDrawTheSamePicturesEachKeepTheirPlaces) {
+    CountingDevice otherDevice;
+    TextureStore other{otherDevice};
+    const Vec2i size{700, 700};
+    const std::shared_ptr<Texture> large = Texture::FromPng(Bitmap(size, Pixel{10, 20, 30, 255}).ToPng(), size);
+    const std::shared_ptr<Texture> small = Texture::Create(Bitmap({30, 20}, Pixel{1, 2, 3, 255}));
+    std::map<TextureStore*, std::pair<TexturePlace, TexturePlace>> first;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (TextureStore* store : {&_store, &other}) {
+            store->BeginFrame();
+            const TexturePlace largePlace = store->Locate(*large), smallPlace = store->Locate(*small);
+            EXPECT_TRUE(large->IsPacked()) << "frame " << frame;
+            const auto [known, isFirst] = first.try_emplace(store, largePlace, smallPlace);
+            EXPECT_EQ(largePlace.texture, known->second.first.texture) << "frame " << frame;
+            EXPECT_EQ(smallPlace.offset, known->second.second.offset) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(_device.sizes.size(), 2u) << "the atlas and the large picture's own";
+    EXPECT_EQ(otherDevice.sizes.size(), 2u);
 }
 
 TEST_F(TextureStoreTest, PicturesOfManySizesFillTheRoomBesideTallerOnes) {
