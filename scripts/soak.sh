@@ -384,6 +384,9 @@ END
     # A player still in the introduction meets the server's rules as the journey left them: its introduction switched
     # off would change what the server makes of a player whose records of quests are still to come.
     soak_fault_in_introduction "$((last ? last : arrival))" || echo 'switch introduction off'
+    # A fault at the first start moves the day's first login to the next one, whose gifts would then open over home;
+    # taking them is the journey's play, not the way back's, so the server gives none at that start.
+    echo 'switch login-rewards off'
     cat <<END
 timeout 120
 on "Start as a guest" tap "Start as a guest"
