@@ -25,7 +25,7 @@ HeadlessHost::HeadlessHost(std::optional<Vec2i> window) : _window(window) {
 
 HeadlessHost::~HeadlessHost() = default;
 
-Bitmap HeadlessHost::Capture(float scale) {
+PixelRect HeadlessHost::DrawPicture(float scale) {
     if (!_offscreen) {
         _offscreen = std::make_unique<Offscreen>(
             std::max(Screen::PortraitSize.y, _window ? std::max(_window->x, _window->y) : 0));
@@ -33,11 +33,21 @@ Bitmap HeadlessHost::Capture(float scale) {
     const Vec2 whole = _window ? Vec2(TurnedWithScreen(*_window)) : Screen::Size();
     const PixelRect picture{{0, 0}, glm::max(Vec2i(glm::round(whole * Math::Clamp01(scale))), 1)};
     _offscreen->compositor.Draw(_window ? Letterbox(picture.size).Viewport() : picture);
+    return picture;
+}
+
+Bitmap HeadlessHost::Capture(float scale) {
+    const PixelRect picture = DrawPicture(scale);
     Bitmap pixels = _offscreen->device->ReadScreen(picture);
     for (Pixel& pixel : pixels.Pixels()) {
         pixel.a = UINT8_MAX;
     }
     return pixels;
+}
+
+void HeadlessHost::Draw() {
+    DrawPicture(1);
+    _offscreen->context.Finish();
 }
 
 void HeadlessHost::SaveScreenshot(const std::filesystem::path& file, float scale) {

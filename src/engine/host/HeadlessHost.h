@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Shows the running game to a program instead of a person. Whoever owns it steps the Runtime, and may restart it;
-/// nothing is drawn, and no graphics library is opened, until a picture is asked for.
+/// nothing is drawn, and no graphics library is opened, until a picture or a drawn frame is asked for.
 class HeadlessHost {
 public:
     /// Without a `window` a picture is the game's screen alone; with one it is what a window of that size would show,
@@ -20,6 +20,10 @@ public:
     /// had.
     Bitmap Capture(float scale = 1);
 
+    /// Draws the screen, or the window, whole with the graphics library as a window's frame does, and reads nothing
+    /// back. Throws when OpenGL ES cannot be had.
+    void Draw();
+
     /// Throws also when the file cannot be written.
     void SaveScreenshot(const std::filesystem::path& file, float scale = 1);
 
@@ -28,6 +32,9 @@ public:
 
 private:
     struct Offscreen;
+
+    /// The area of the surface that the picture fills, at `scale` times its size, once the surface is made.
+    PixelRect DrawPicture(float scale);
 
     std::optional<Vec2i> _window;
     std::unique_ptr<Offscreen> _offscreen;

@@ -60,6 +60,8 @@ TEST_F(HostTest, APictureOfAWindowShowsTheScreenBetweenBarsAndTurnsWithIt) {
 
     // An upright window goes on its side, and the screen lies across its middle.
     HeadlessHost upright(Vec2i(667, 1001));
+    // A frame drawn for no picture makes the surface as a picture does, and leaves the next picture as it was.
+    upright.Draw();
     const Bitmap sideways = upright.Capture();
     ASSERT_EQ(sideways.Size(), Vec2i(1001, 667));
     EXPECT_EQ(std::tuple(shade(sideways, 500, 51), shade(sideways, 0, 52), shade(sideways, 1000, 614),

@@ -109,6 +109,9 @@ void Session::Step() {
         _trace->Frame(elapsed, std::chrono::steady_clock::now() - end, waited, ProcessorTime() - processorStart,
                       awaitsPeer ? waited : FrameTimes::Milliseconds{});
     }
+    if (_options.drawFrames) {
+        _host.Draw();
+    }
     for (FrameTimes* times : {&_frames, &_lap}) {
         ++times->count;
         times->total += elapsed;

@@ -29,6 +29,10 @@ struct SessionOptions {
     /// Starts the game in each new Runtime.
     Action<const LaunchOptions&> start = &Launch::Start;
 
+    /// Every frame is drawn with the graphics library as a window of that size draws it, and nothing is read back, so
+    /// that the graphics library holds what a window's does. The game's time in a frame stays the same.
+    bool drawFrames = false;
+
     /// Where a trace of the frames and the openings goes; with one, every frame builds its draw list too.
     std::filesystem::path trace;
 };

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 namespace Engine {
 namespace {
@@ -31,6 +32,10 @@ OffscreenContext::OffscreenContext(Vec2i size)
     if (!_surface || !_context || !eglMakeCurrent(_display, _surface, _surface, _context)) {
         throw std::runtime_error(fmt::format("no offscreen OpenGL ES 3 context (EGL error {:#x})", eglGetError()));
     }
+}
+
+void OffscreenContext::Finish() {
+    glFinish();
 }
 
 OffscreenContext::~OffscreenContext() {

@@ -13,6 +13,10 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
+    /// Waits until all that was asked of the graphics library is drawn, as a window's swap does: a surface in memory
+    /// has no swap of its own.
+    void Finish();
+
 private:
     void* _display = nullptr;
     void* _surface = nullptr;
