@@ -59,6 +59,10 @@ void HeadlessHost::SaveScreenshot(const std::filesystem::path& file, float scale
     }
 }
 
+std::optional<TextureHoldings> HeadlessHost::Holdings() const {
+    return _offscreen ? std::optional(_offscreen->compositor.Holdings()) : std::nullopt;
+}
+
 DrawStats HeadlessHost::Measure() {
     return _measurer.Draw({{0, 0}, Screen::Size()});
 }

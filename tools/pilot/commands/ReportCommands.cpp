@@ -70,6 +70,15 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
     session.Say(fmt::format("{} draw calls, {} triangles, {} nodes, {} waiting routines, {} MB{}", picture.drawCalls,
                             picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(), ResidentMegabytes(),
                             DescribeAllocated()));
+    if (const std::optional<TextureHoldings> held = session.TextureHoldings()) {
+        constexpr double Megabyte = 1 << 20;
+        session.Say(fmt::format("textures: {} pictures known, {} decoded ({:.1f} MB), {} of them drawn only reduced "
+                                "({:.1f} MB); textures of their own: {} ({:.1f} MB); the atlas {} x {}",
+                                held->known, held->decoded, static_cast<double>(held->decodedBytes) / Megabyte,
+                                held->drawnOnlyReduced, static_cast<double>(held->drawnOnlyReducedBytes) / Megabyte,
+                                held->ownTextures, static_cast<double>(held->ownTextureBytes) / Megabyte, held->atlas.x,
+                                held->atlas.y));
+    }
 });
 
 /// The median, 99th percentile and worst of some frame times, sorted.

@@ -22,6 +22,8 @@ public:
     /// `viewport` is the part of the device's screen that the game's screen is scaled into.
     DrawStats Draw(const PixelRect& viewport);
 
+    TextureHoldings Holdings() const { return _textures.Holdings(); }
+
 private:
     void DrawPasses(const PixelRect& viewport);
     void DrawCamera(const Camera& camera, const PixelRect& viewport);

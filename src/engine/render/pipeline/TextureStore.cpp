@@ -117,6 +117,36 @@ void TextureStore::LetGoOfWhatScenesLeft() {
 #endif
 }
 
+TextureHoldings TextureStore::Holdings() const {
+    constexpr int64_t BytesPerTexel = sizeof(Pixel);
+    TextureHoldings holdings{.atlas = _atlasSize};
+    for (const Entry& entry : _entries) {
+        const auto* texture = static_cast<const Texture*>(entry.texture.Target());
+        if (!texture) {
+            continue;
+        }
+        ++holdings.known;
+        Vec2i size = entry.size;
+        for (const TexturePlace& place : entry.levels) {
+            if (place.texture != NoTexture && place.texture != _atlas) {
+                ++holdings.ownTextures;
+                holdings.ownTextureBytes += int64_t{size.x} * size.y * BytesPerTexel;
+            }
+            size = (size + 1) / 2;
+        }
+        if (!texture->IsTarget() && !texture->IsPacked() && !texture->Pixels().IsEmpty()) {
+            const int64_t bytes = int64_t{texture->Size().x} * texture->Size().y * BytesPerTexel;
+            ++holdings.decoded;
+            holdings.decodedBytes += bytes;
+            if (IsDrawnOnlyReduced(entry)) {
+                ++holdings.drawnOnlyReduced;
+                holdings.drawnOnlyReducedBytes += bytes;
+            }
+        }
+    }
+    return holdings;
+}
+
 TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) {
     return *LocateAt(texture, texelsPerPixel, false);
 }

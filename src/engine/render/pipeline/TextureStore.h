@@ -21,6 +21,25 @@ struct TexturePlace {
     bool opaque = false;
 };
 
+/// What a texture store holds at one moment, for a report of memory.
+struct TextureHoldings {
+    /// Pictures and targets that it knows, whether or not they have a place now.
+    int known = 0;
+
+    /// Known pictures whose decoded pixels are in memory, and their bytes.
+    int decoded = 0;
+    int64_t decodedBytes = 0;
+
+    /// Of those, the ones whose only places are reduced copies: their whole pixels serve to halve for another size.
+    int drawnOnlyReduced = 0;
+    int64_t drawnOnlyReducedBytes = 0;
+
+    /// Textures of their own on the device, targets among them, and their bytes; the atlas apart.
+    int ownTextures = 0;
+    int64_t ownTextureBytes = 0;
+    Vec2i atlas{0, 0};
+};
+
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
 /// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping. The atlas is
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
@@ -53,6 +72,8 @@ public:
 
     /// 0 by 0 while there is no atlas.
     Vec2i AtlasSize() const { return _atlasSize; }
+
+    TextureHoldings Holdings() const;
 
     /// Uploads the texture if need be.
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);

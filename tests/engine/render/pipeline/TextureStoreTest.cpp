@@ -375,6 +375,24 @@ TEST_F(TextureStoreTest, APictureDrawnWholeOnItsOwnTextureIsDecodedAgainForASmal
     EXPECT_FALSE(large->IsPacked()) << "a smaller copy keeps the pixels that the next size is halved from";
 }
 
+TEST_F(TextureStoreTest, ItsHoldingsCountTheDecodedPixelsAndTheTexturesOfTheirOwn) {
+    const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
+    const std::shared_ptr<Texture> small = packed({100, 100}), reduced = packed({400, 400}), large = packed({700, 700});
+    EXPECT_EQ(_store.Holdings().known, 0);
+    _store.BeginFrame();
+    _store.Locate(*small);
+    _store.Locate(*reduced, 8);
+    _store.Locate(*large);
+
+    const TextureHoldings held = _store.Holdings();
+    EXPECT_EQ(held.known, 3);
+    // The large picture lies whole on a texture of its own, which holds its pixels in its stead.
+    EXPECT_EQ(std::tuple(held.decoded, held.decodedBytes), std::tuple(2, int64_t{(100 * 100 + 400 * 400) * 4}));
+    EXPECT_EQ(std::tuple(held.drawnOnlyReduced, held.drawnOnlyReducedBytes), std::tuple(1, int64_t{400 * 400 * 4}));
+    EXPECT_EQ(std::tuple(held.ownTextures, held.ownTextureBytes), std::tuple(1, int64_t{700 * 700 * 4}));
+    EXPECT_EQ(held.atlas, _store.AtlasSize());
+}
+
 // Beneath a cover that hides the whole screen, a picture drawn for the first time is decoded on the threads and left
 // out of that frame; once decoded, or as soon as the cover lets anything through, it is placed at once.
 TEST_F(TextureStoreTest, BeneathAWholeCoverAPictureIsDecodedOffTheFrameThatFirstDrawsIt) {
