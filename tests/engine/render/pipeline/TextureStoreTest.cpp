@@ -213,10 +213,15 @@ TEST_F(TextureStoreTest, TwoStoresThatDrawTheSamePicturesEachKeepTheirPlaces) {
     const Vec2i size{700, 700};
     const std::shared_ptr<Texture> large = Texture::FromPng(Bitmap(size, Pixel{10, 20, 30, 255}).ToPng(), size);
     const std::shared_ptr<Texture> small = Texture::Create(Bitmap({30, 20}, Pixel{1, 2, 3, 255}));
+    // Drawn first by one store alone, so that the two give the shared pictures other slots.
+    const std::shared_ptr<Texture> alone = Texture::Create(Bitmap({10, 10}));
     std::map<TextureStore*, std::pair<TexturePlace, TexturePlace>> first;
     for (int frame = 0; frame < 3; ++frame) {
         for (TextureStore* store : {&_store, &other}) {
             store->BeginFrame();
+            if (store == &other) {
+                other.Locate(*alone);
+            }
             const TexturePlace largePlace = store->Locate(*large), smallPlace = store->Locate(*small);
             EXPECT_TRUE(large->IsPacked()) << "frame " << frame;
             const auto [known, isFirst] = first.try_emplace(store, largePlace, smallPlace);
