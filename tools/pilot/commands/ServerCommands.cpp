@@ -1,6 +1,7 @@
 // Steering the development server, and checking what reached it. docs/server.md lists the faults and switches.
 
 #include "devserver/DevServer.h"
+#include "multiplayer/realtime/WsController.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 
@@ -39,12 +40,23 @@ const Command openRoom(
     },
     Command::Needs::Nothing);
 
-// Ends a room as won or lost, as its boss's fall or its time would.
+// Ends a room as won or lost, as its boss's fall or its time would. The game's attacks that are still on their way go
+// first, for two seconds at most: one that reached a room already ended would count for nothing, and the reward that
+// the player's contribution earns would then hang on how busy the machine was.
 const Command finishRoom(
     "room end", "BATTLE win|lose",
     [](Session& session, Arguments& arguments) {
         const int battle = arguments.TakeCount("BATTLE");
-        session.GetServer().FinishRoom(battle, arguments.TakeText("RESULT") == "win");
+        const bool won = arguments.TakeText("RESULT") == "win";
+        const auto onItsWay = [] {
+            const Ref<Multi::WsController> channel = Multi::WsController::Instance();
+            return channel && channel->IsConnected() && (channel->WaitSync() || channel->RequestsToResend() > 0);
+        };
+        session.AwaitBackgroundWork();
+        for (int frame = 0; frame < 60 && onItsWay(); ++frame) {
+            session.Step();
+        }
+        session.GetServer().FinishRoom(battle, won);
     },
     Command::Needs::Nothing);
 
