@@ -450,7 +450,9 @@ soak_fault_outcome() {
         { grep -Fxf <(soak_fault_rules | sed -n 's/^on \(".*"\) tap .*/\1/p') || true; } | sort -u | paste -sd ',' -)
     soak_fault_snapshot() {
         awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt" |
-            sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/'
+            sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/' |
+            # A record that a later login made empty holds what no record held before it.
+            grep -vxE '  (GiftBox \{"waiting":\[\],"log":\[\],"lastId":0\}|MissionHistory \{"received":\[\]\}|StoreAccount \{"openTickets":_,"sales":\[\]\})' || true
     }
     soak_fault_settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
     if [[ -z $message && $(soak_fault_settled "$folder") != "$(soak_fault_settled "$baseline")" ]]; then
