@@ -17,6 +17,7 @@
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "platform/net/Url.h"
 

@@ -3,7 +3,7 @@
 #include "api/client/AnswerReader.h"
 #include "engine/core/OrderedMap.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 #include "masterdata/enums/SystemEnums.h"
 
 namespace KestroFW {

@@ -3,7 +3,7 @@
 #include "api/records/BaseRecords.h"
 #include "api/records/OwnedItemRecords.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterDtos.h"
 #include "masterdata/dto/UserDtos.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 #include "masterdata/item/ItemID.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/ItemUseEnumsFwd.h"
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 #include "masterdata/enums/PossessionEnums.h"
 
 #include <string>

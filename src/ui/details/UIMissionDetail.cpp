@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/dto/QuestDtos.h"
+#include "masterdata/enums/MissionEnums.h"
 
 namespace Tamsel {
 

@@ -6,6 +6,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "ui/details/UIBaseUserStatus.h"
 #include "ui/details/UICharaProfile.h"
 #include "ui/details/UIMissionDetail.h"

@@ -1,6 +1,7 @@
 #include "api/records/QuestRecords.h"
 #include "api/records/ServerOnlyRecords.h"
 #include "api/records/UserRecords.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedNetwork.h"
 

@@ -2,6 +2,7 @@
 
 #include "api/records/UserRecords.h"
 #include "engine/host/Device.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/home/banner/BannerBoxCtrl.h"
 #include "support/PlayerTest.h"
 

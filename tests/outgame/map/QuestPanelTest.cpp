@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/map/classic/QuestSelectNode.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"

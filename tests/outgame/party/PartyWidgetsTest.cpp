@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/map/model/QuestData.h"
 #include "outgame/party/details/QuestDetailCtrl.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"

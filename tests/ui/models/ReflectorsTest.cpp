@@ -5,6 +5,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

@@ -8,6 +8,7 @@
 #include "devserver/state/TutorialProgress.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"

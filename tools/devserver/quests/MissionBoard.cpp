@@ -5,6 +5,7 @@
 #include "devserver/quests/QuestProgress.h"
 #include "devserver/state/LoginHistory.h"
 #include "devserver/state/Player.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "battle/presentation/result/ResultData.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/item/ItemIDEx.h"
 

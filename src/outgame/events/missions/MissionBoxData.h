@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/MissionRecords.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/item/ItemID.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/events/missions/MissionWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/VoiceManager.h"

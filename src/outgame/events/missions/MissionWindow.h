@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/ShopEnums.h"
 #include "outgame/events/missions/MissionListController.h"
 #include "ui/paging/UITabsCtrl.h"

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/shop/GachaMasterItem.h"
 #include "outgame/home/banner/BannerBoxCtrl.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 #include "masterdata/item/ItemID.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "util/playback/AnimatorCtrl.h"

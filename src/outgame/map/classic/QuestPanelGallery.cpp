@@ -1,6 +1,7 @@
 #include "outgame/map/classic/QuestPanelGallery.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/map/classic/QuestSelectNode.h"
 
 namespace Tamsel::Map {

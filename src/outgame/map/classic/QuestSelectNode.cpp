@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "userdata/UserData.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/map/model/MapDefine.h"

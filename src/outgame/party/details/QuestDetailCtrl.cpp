@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/map/model/QuestData.h"
 #include "util/extensions/ComponentEx.h"

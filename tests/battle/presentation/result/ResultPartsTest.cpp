@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/party/machina/GroupMachinaUINode.h"
 #include "support/ContentTest.h"

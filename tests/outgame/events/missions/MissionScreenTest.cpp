@@ -3,6 +3,7 @@
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MissionEnums.h"
 #include "outgame/events/missions/MissionBoxData.h"
 #include "outgame/events/missions/MissionBoxUI.h"
 #include "outgame/events/missions/MissionListController.h"
