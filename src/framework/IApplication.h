@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/NetWorkErrorType.h"
+#include "framework/NetWorkErrorTypeFwd.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "framework/NetWorkErrorTypeFwd.h"
 
 namespace Tamsel {
 

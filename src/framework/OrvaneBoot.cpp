@@ -4,6 +4,7 @@
 #include "engine/codec/Json.h"
 #include "engine/core/OutOfMemory.h"
 #include "engine/format/Guid.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRecords.h"
 #include "framework/bundles/OrvaneContent.h"

@@ -1,6 +1,7 @@
 // The one road by which every answer to a signed request reaches its caller.
 
 #include "engine/format/Strings.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
 #include "framework/bundles/OrvaneContent.h"
 #include "framework/encryption/Hashes.h"

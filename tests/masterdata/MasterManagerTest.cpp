@@ -16,6 +16,7 @@
 #include "masterdata/table/MasterNameAttribute.h"
 #include "platform/files/Files.h"
 #include "support/ContentTest.h"
+#include "support/ExpectedErrors.h"
 #include "support/Masters.h"
 
 #include <random>

@@ -26,6 +26,7 @@
 #include "sound/voices/ScenarioVoiceController.h"
 #include "sound/voices/VoiceManager.h"
 #include "support/ContentTest.h"
+#include "support/ExpectedErrors.h"
 #include "support/Listening.h"
 #include "ui/buttons/UIButtonTitleSoundPlayer.h"
 

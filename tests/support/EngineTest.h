@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Runtime.h"
-#include "support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

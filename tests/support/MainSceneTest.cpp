@@ -3,15 +3,17 @@
 #include "api/records/MediaRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/assets/PackedFormat.h"
 #include "framework/media/MediaManager.h"
 #include "support/Listening.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Testing {
 
 using namespace Tamsel;
 
-MainSceneTest::MainSceneTest() {
+MainSceneTest::MainSceneTest() : network(std::make_shared<ScriptedNetwork>()) {
     OpenMainScene();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 #include "support/ContentTest.h"
-#include "support/ScriptedNetwork.h"
 #include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
@@ -10,6 +9,8 @@ class GameMainManager;
 } // namespace Tamsel
 
 namespace Testing {
+
+class ScriptedNetwork;
 
 /// The packed content with the persistent scene loaded, and in place of a server a scripted API client and the
 /// packed bundles.
@@ -31,7 +32,8 @@ protected:
     /// Begins the move to a screen.
     static void StartAt(Tamsel::SceneID id);
 
-    std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
+    /// Declared only: a test that scripts answers or reads what was sent includes ScriptedNetwork.h.
+    std::shared_ptr<ScriptedNetwork> network;
     std::shared_ptr<Tamsel::PackedBundles> bundles = std::make_shared<Tamsel::PackedBundles>();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/main/GameMainManager.h"
 #include "support/Masters.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 namespace Testing {

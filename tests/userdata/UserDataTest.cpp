@@ -7,6 +7,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/files/Files.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/dialog/CommonDialog.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/models/PossessorCharacter.h"

@@ -3,6 +3,7 @@
 #include "api/account/AccountWrapper.h"
 #include "api/account/Farewell.h"
 #include "app/main/GameMainManager.h"
+#include "app/scene/SceneID.h"
 
 namespace Tamsel {
 namespace {

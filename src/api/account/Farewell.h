@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 
 /// How the flows that change the account end.
 namespace Tamsel::Farewell {

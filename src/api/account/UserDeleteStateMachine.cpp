@@ -4,6 +4,7 @@
 #include "api/account/Farewell.h"
 #include "api/client/INetworkManager.h"
 #include "app/main/GameMainManager.h"
+#include "app/scene/SceneID.h"
 
 namespace Tamsel {
 namespace {

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/client/Answer.h"
 #include "engine/reflect/Describe.h"
 
 namespace Tamsel {
-
-/// How an answer of type T arrives: a number, flag or enumeration as itself; a record, list or text as a pointer that
-/// is null when the server sent nothing.
-template <class T> using Answer = std::conditional_t<std::is_scalar_v<T>, T, std::shared_ptr<T>>;
-template <class T> using OnAnswer = Action<Answer<T>>;
 
 /// Turns the body of an answer into the type that its caller wants, and hands it over.
 class AnswerReader {

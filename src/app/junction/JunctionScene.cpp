@@ -5,6 +5,7 @@
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"

@@ -2,11 +2,13 @@
 
 #include "app/loading/AnecdoteControllerManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/title/DownloadProgressDescriptor.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/NetWorkErrorType.h"
 #include "sound/AmbienceManager.h"
 #include "sound/SeManager.h"
 #include "story/talk/BalloonController.h"

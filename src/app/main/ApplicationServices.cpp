@@ -3,6 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "framework/NetWorkErrorType.h"
 
 namespace Tamsel {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/host/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/ScreenFade.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/assets/AssetBundleFacade.h"
 #include "framework/media/MediaManager.h"
 #include "framework/media/MovieManager.h"

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "api/account/LoginType.h"
-#include "api/client/AnswerReader.h"
+#include "api/client/Answer.h"
 #include "app/main/LoadingCtrl.h"
 #include "app/main/MainRequests.h"
 #include "app/settings/IApplicationSettingManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "api/client/AnswerReader.h"
+#include "api/client/Answer.h"
 
 namespace Tamsel {
 

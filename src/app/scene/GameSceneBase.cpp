@@ -3,7 +3,9 @@
 #include "api/client/INetworkManager.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Strings.h"
+#include "framework/NetWorkErrorType.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 

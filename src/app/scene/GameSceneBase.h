@@ -46,7 +46,7 @@ private:
     Routine ReadySound();
     void PlaySceneMusic() const;
 
-    SceneID _sceneId = SceneID::None;
+    SceneID _sceneId{}; // None
 };
 
 /// Base of the screen T. The first screen that is created starts the whole application.

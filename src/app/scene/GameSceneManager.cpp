@@ -1,11 +1,12 @@
 #include "app/scene/GameSceneManager.h"
-#include "story/tutorial/guide/TutorialGuideManager.h"
 
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
+#include "app/scene/SceneID.h"
 #include "app/text/LangTextManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/reflect/Describe.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {
@@ -65,6 +66,10 @@ void GameSceneManager::ReportError(NetWorkErrorType error) {
 SceneID GameSceneManager::CurrentSceneID() const {
     const Screen current = CurrentScene();
     return current ? current->GetSceneID() : SceneID::None;
+}
+
+bool GameSceneManager::IsCurrentScene() const {
+    return CurrentSceneID() != SceneID::None;
 }
 
 SceneID GameSceneManager::PreScene() const {

@@ -32,7 +32,7 @@ public:
     const std::vector<Screen>& OverlapedScene() const { return _overlapedScene; }
     Screen CurrentScene() const { return _overlapedScene.empty() ? nullptr : _overlapedScene.back(); }
     SceneID CurrentSceneID() const;
-    bool IsCurrentScene() const { return CurrentSceneID() != SceneID::None; }
+    bool IsCurrentScene() const;
     bool CurrentOnly() const { return _overlapedScene.size() <= 1; }
 
     /// The deepest stacked screen that is not of the current one's kind.

@@ -1,5 +1,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/routine/Timers.h"
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"

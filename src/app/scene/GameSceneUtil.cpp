@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Strings.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"

@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 #include "app/arguments/ParamArguments.h"
-#include "app/scene/SceneID.h"
-#include "framework/NetWorkErrorType.h"
+#include "app/scene/SceneIDFwd.h"
+#include "framework/NetWorkErrorTypeFwd.h"
 
 namespace Tamsel {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene/SceneIDFwd.h"
 #include "engine/reflect/Enum.h"
 
 namespace Tamsel {

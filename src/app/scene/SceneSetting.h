@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tamsel {
@@ -19,14 +19,12 @@ public:
     bool AlwaysDispSceneLoading() const { return _alwaysDispSceneLoading; }
 
     /// Asks for the scene unless it is there or on its way. False when it will not come.
-    bool StartSceneLoad(Scenes::LoadMode mode) const {
-        return _id != SceneID::None && !_name.empty() && (Scenes::IsValid(_name) || Scenes::Load(_name, mode));
-    }
+    bool StartSceneLoad(Scenes::LoadMode mode) const;
 
     RECORD(SceneSetting, _id, _name, _bgmCueName, _alwaysDispSceneLoading);
 
 private:
-    SceneID _id = SceneID::None;
+    SceneID _id{}; // None
     std::string _name;
     std::string _bgmCueName;
     bool _alwaysDispSceneLoading = false;

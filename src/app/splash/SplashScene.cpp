@@ -5,8 +5,10 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/splash/SignInFailure.h"
 #include "engine/host/Device.h"
+#include "framework/NetWorkErrorType.h"
 #include "story/tutorial/TutorialManager.h"
 #include "util/playback/PlayModule.h"
 

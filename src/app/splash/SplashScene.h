@@ -2,6 +2,7 @@
 
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/StepList.h"
+#include "framework/NetWorkErrorType.h"
 
 namespace Tamsel {
 

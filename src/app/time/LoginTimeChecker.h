@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 
 namespace Tamsel {
 

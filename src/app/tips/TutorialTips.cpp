@@ -1,5 +1,6 @@
 #include "app/tips/TutorialTips.h"
 
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "util/extensions/FindFirst.h"
 
@@ -7,6 +8,10 @@ namespace Tamsel {
 
 DESCRIBE(TutorialTips) {
     FIELDS(_tips);
+}
+
+std::string TutorialTips::Tip::SaveKey() const {
+    return fmt::format("tip{}_{}", EnumToString(ID), Key);
 }
 
 void TutorialTips::Ready() {

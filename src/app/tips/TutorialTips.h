@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 
 namespace Tamsel {
 
@@ -19,18 +19,18 @@ public:
         bool FirstTimeTutorial = false;
 
         /// Filled in by Ready.
-        SceneID ID = SceneID::None;
+        SceneID ID{}; // None
 
         bool IsValid() const { return !Tutorial.empty(); }
 
         /// Under which the player's cache remembers that it was shown.
-        std::string SaveKey() const { return fmt::format("tip{}_{}", EnumToString(ID), Key); }
+        std::string SaveKey() const;
 
         RECORD(Tip, Key, Tutorial, FirstTimeTutorial);
     };
 
     struct SceneTips {
-        SceneID ID = SceneID::None;
+        SceneID ID{}; // None
         std::vector<Tip> Tips;
 
         const Tip* First() const { return Tips.empty() ? nullptr : &Tips.front(); }

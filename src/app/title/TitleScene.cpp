@@ -1,6 +1,7 @@
 // The title's preparation and its handling of failures. TitleSceneSteps.cpp has the steps.
 
 #include "app/title/TitleScene.h"
+#include "app/scene/SceneID.h"
 
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"

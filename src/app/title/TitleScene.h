@@ -3,6 +3,7 @@
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/StepList.h"
 #include "app/title/MaintenanceUI.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
 #include "ui/buttons/UIButtonCtrl.h"
 

@@ -5,6 +5,7 @@
 #include "api/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/core/Version.h"
 #include "engine/reflect/Describe.h"
 #include "framework/Orvane.h"

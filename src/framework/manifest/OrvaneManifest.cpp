@@ -1,6 +1,7 @@
 // The facade's operations on the runtime manifest.
 
 #include "engine/format/Strings.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/bundles/OrvaneContent.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/ManifestSettings.h"

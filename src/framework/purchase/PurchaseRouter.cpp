@@ -2,6 +2,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/format/Format.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
 #include "framework/http/ErrorResult.h"
 #include "framework/http/HTTPConnection.h"

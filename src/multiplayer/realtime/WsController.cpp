@@ -1,6 +1,7 @@
 #include "multiplayer/realtime/WsController.h"
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/codec/CodecError.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"

@@ -1,6 +1,7 @@
 #include "outgame/archive/ArchiveUIController.h"
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"

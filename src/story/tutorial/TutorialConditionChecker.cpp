@@ -1,6 +1,7 @@
 #include "story/tutorial/TutorialConditionChecker.h"
 
 #include "app/arguments/TamselDefine.h"
+#include "app/scene/SceneID.h"
 #include "app/tips/TutorialTipsCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 #include "masterdata/enums/StoryEnums.h"
 
 namespace Tamsel {

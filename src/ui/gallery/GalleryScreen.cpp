@@ -1,6 +1,7 @@
 #include "ui/gallery/GalleryScreen.h"
 
 #include "engine/reflect/Describe.h"
+#include "framework/NetWorkErrorType.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/GameSceneBase.h"
+#include "app/scene/SceneID.h"
 
 namespace Tamsel {
 

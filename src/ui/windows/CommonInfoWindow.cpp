@@ -3,6 +3,7 @@
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestMasterItem.h"

@@ -2,9 +2,11 @@
 #include "app/boot/Launch.h"
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel {

@@ -1,11 +1,13 @@
 #include "app/main/GameMainManager.h"
 #include "app/options/OptionWindow.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/ui/controls/Button.h"
 #include "platform/files/Directories.h"
 #include "platform/files/TemporaryFolder.h"
 #include "sound/BgmManager.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel {

@@ -2,9 +2,12 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneBase.h"
+#include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/core/WallClock.h"
+#include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/ScreenFade.h"
+#include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
 
 namespace Tamsel {

@@ -1,4 +1,6 @@
 #include "app/scene/GameSceneUtil.h"
+#include "app/scene/SceneID.h"
+#include "support/ExpectedErrors.h"
 
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneBase.h"

@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
 #include "support/MainSceneTest.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Tamsel {
 namespace {

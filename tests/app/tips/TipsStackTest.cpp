@@ -1,4 +1,5 @@
 #include "app/main/GameMainManager.h"
+#include "app/scene/SceneID.h"
 #include "app/tips/TutorialTipsCtrl.h"
 #include "engine/codec/Json.h"
 #include "support/PlayerTest.h"

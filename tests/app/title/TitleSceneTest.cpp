@@ -1,12 +1,15 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/title/DownloadConfirmWindow.h"
 #include "app/title/DownloadProgressDescriptor.h"
 #include "app/title/MaintenanceUI.h"
 #include "engine/host/Device.h"
+#include "framework/NetWorkErrorType.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/dto/UserDtos.h"
 #include "story/tutorial/TutorialManager.h"
+#include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
 
 namespace Tamsel {

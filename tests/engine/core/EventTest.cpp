@@ -1,5 +1,6 @@
 #include "engine/core/Property.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace Engine {
 namespace {

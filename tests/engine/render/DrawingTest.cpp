@@ -10,6 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace Engine {
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/routine/Sequence.h"
 #include "engine/routine/Timers.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace Engine {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/LogListener.h"
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/auth/AuthRecords.h"
 #include "framework/auth/AuthRouter.h"
 #include "framework/encryption/ConvertUtil.h"

@@ -1,3 +1,4 @@
+#include "framework/NetWorkErrorType.h"
 #include "framework/manifest/ManifestObjects.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"

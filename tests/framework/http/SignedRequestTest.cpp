@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "framework/NetWorkErrorType.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/AuthSettings.h"
 #include "framework/settings/Deployment.h"

@@ -1,6 +1,7 @@
 #include "devserver/core/Call.h"
 #include "devserver/state/Inventory.h"
 #include "engine/core/Time.h"
+#include "framework/NetWorkErrorType.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Store.h"

@@ -10,6 +10,7 @@
 #include "multiplayer/battle/MultiBattleRankingUI.h"
 #include "multiplayer/battle/MultiContinueWindow.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"

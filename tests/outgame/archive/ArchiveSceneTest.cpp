@@ -1,4 +1,6 @@
 #include "outgame/archive/ArchiveScene.h"
+#include "app/scene/SceneID.h"
+#include "support/ScriptedNetwork.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"

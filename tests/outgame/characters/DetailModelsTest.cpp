@@ -16,6 +16,7 @@
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"

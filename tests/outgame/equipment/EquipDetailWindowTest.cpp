@@ -7,6 +7,7 @@
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/toggles/BoolToggles.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "userdata/UserData.h"

@@ -16,6 +16,7 @@
 #include "outgame/equipment/list/EquipSorting.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
 

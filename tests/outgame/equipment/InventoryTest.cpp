@@ -1,4 +1,5 @@
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
@@ -7,6 +8,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/gift/GiftPanelCtrl.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
 

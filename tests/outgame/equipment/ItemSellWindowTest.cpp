@@ -10,6 +10,7 @@
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "support/ServerTest.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"

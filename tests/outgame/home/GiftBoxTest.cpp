@@ -1,4 +1,5 @@
 #include "outgame/home/gift/GiftBoxWindow.h"
+#include "support/ScriptedNetwork.h"
 
 #include "app/main/GameMainManager.h"
 #include "engine/assets/Resources.h"

@@ -1,4 +1,6 @@
 #include "outgame/home/screen/HomeScene.h"
+#include "app/scene/SceneID.h"
+#include "support/ScriptedNetwork.h"
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

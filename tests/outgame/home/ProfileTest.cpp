@@ -1,4 +1,5 @@
 #include "outgame/home/profile/UserProfileWindow.h"
+#include "support/ScriptedNetwork.h"
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"

@@ -4,6 +4,7 @@
 #include "outgame/map/model/MapDataManager.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Tamsel::Map {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/core/Math.h"
 #include "engine/format/Format.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@
 #include "outgame/map/story/StoryMapMapImageController.h"
 #include "outgame/map/story/StoryMapWorldController.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
 

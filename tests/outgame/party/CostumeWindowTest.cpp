@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/models/PossessorCharacter.h"
 

@@ -6,6 +6,7 @@
 #include "outgame/party/editor/PartyModels.h"
 #include "outgame/party/machina/MachinaUI.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"

@@ -1,4 +1,6 @@
 #include "outgame/party/editor/PartyScene.h"
+#include "app/scene/SceneID.h"
+#include "support/ScriptedNetwork.h"
 
 #include "outgame/home/common/HomeSceneBase.h"
 

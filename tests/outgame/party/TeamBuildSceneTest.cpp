@@ -1,4 +1,6 @@
 #include "outgame/party/teambuild/TeamBuildScene.h"
+#include "app/scene/SceneID.h"
+#include "support/ScriptedNetwork.h"
 
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"

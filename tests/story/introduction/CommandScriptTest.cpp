@@ -5,6 +5,7 @@
 #include "story/introduction/script/CommandProcess.h"
 #include "story/introduction/script/CsvReader.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 #include <filesystem>
 #include <fstream>

@@ -20,6 +20,7 @@
 #include "story/introduction/stage/ScreenUI.h"
 #include "story/introduction/stage/TouchController.h"
 #include "story/talk/TalkUI.h"
+#include "support/ExpectedErrors.h"
 #include "support/Listening.h"
 #include "support/Masters.h"
 #include "support/UiTest.h"

@@ -1,6 +1,7 @@
 #include "story/player/LineScenarioManager.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
+#include "support/ScriptedNetwork.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

@@ -1,6 +1,7 @@
 #include "story/scene/LineScenarioScene.h"
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
@@ -8,6 +9,7 @@
 #include "story/player/LineScenarioManager.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 

@@ -1,5 +1,7 @@
 #include "story/tutorial/TutorialConditionChecker.h"
+#include "app/scene/SceneID.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 using namespace Tamsel;

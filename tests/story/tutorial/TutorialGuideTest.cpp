@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "story/talk/TalkUI.h"

@@ -1,6 +1,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "app/main/GameMainManager.h"
 #include "support/MainSceneTest.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Tamsel {
 namespace {

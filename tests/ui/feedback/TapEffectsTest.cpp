@@ -1,7 +1,9 @@
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel {

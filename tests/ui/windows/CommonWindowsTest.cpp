@@ -1,6 +1,7 @@
 #include "api/records/OwnedItemRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/QuestListContent.h"

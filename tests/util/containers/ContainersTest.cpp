@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 #include "util/containers/ArrayNodesCtrl.h"
 #include "util/containers/ObjecRecycletBuffer.h"
 #include "util/containers/ObjectPool.h"

@@ -3,6 +3,7 @@
 // turn after turn as a player would.
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"

@@ -1,6 +1,7 @@
 // Random play, to shake out errors that no journey thought of. At the end it says how often it entered each screen.
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"

@@ -1,6 +1,7 @@
 // Looking at the game without changing it.
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/core/Time.h"
 #include "pilot/screen/Tree.h"
 #include "pilot/script/Command.h"

@@ -3,6 +3,7 @@
 // pages and windows a result has depends on the player's progress, which a journey need not count.
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/screen/Target.h"

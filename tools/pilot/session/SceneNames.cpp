@@ -1,6 +1,7 @@
 #include "pilot/session/SceneNames.h"
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tamsel::Pilot {

@@ -7,6 +7,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/core/param/MultiBattleParam.h"
 #include "battle/core/resources/BattleMessages.h"
 #include "engine/core/Random.h"

@@ -5,6 +5,7 @@
 #include "app/main/MainDialogs.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/attack/PlayerAttackManager.h"

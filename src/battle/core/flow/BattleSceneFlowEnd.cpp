@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 
 #include "app/arguments/ParamArguments.h"

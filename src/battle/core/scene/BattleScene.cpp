@@ -1,5 +1,6 @@
 #include "battle/core/scene/BattleScene.h"
 
+#include "app/scene/SceneID.h"
 #include "battle/presentation/result/ResultData.h"
 
 #include "api/records/QuestRecords.h"

@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/result/ResultController.h"
 #include "engine/core/Random.h"

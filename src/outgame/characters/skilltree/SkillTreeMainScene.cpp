@@ -1,6 +1,7 @@
 // The skill tree screen's hooks: loading the tree, the status window beside the board, the buttons, the pointer
 // input, pinch zoom and the view that scrolls to a board.
 
+#include "app/scene/SceneID.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 
 #include "api/records/CharacterRecords.h"

@@ -1,6 +1,7 @@
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 
 #include "app/main/GameMainManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"

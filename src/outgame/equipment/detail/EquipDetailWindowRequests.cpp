@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 
 #include "app/arguments/TamselDefine.h"

@@ -4,6 +4,7 @@
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/Canvas.h"

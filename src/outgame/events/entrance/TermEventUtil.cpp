@@ -5,6 +5,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainRequests.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
 namespace Tamsel::TermEventUtil {

@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/settings/StorySettings.h"
 #include "app/time/TamselTimeZoneUtility.h"
 #include "engine/animation/skeleton/Skeleton.h"

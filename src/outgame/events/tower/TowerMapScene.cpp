@@ -5,6 +5,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"

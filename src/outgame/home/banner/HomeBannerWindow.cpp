@@ -6,6 +6,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/GameSceneUtil.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"

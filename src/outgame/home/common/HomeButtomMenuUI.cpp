@@ -2,6 +2,7 @@
 
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/gacha_shop/shop/ShopListContents.h"
 #include "outgame/home/common/HomeSceneBase.h"

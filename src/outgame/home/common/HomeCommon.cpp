@@ -7,6 +7,7 @@
 #include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"

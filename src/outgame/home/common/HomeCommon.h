@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/instances/UniqueInstanceObject.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 #include "masterdata/item/ItemID.h"
 #include "outgame/characters/detail/stance/IStanceLimitBreakListener.h"
 #include "outgame/characters/status/StatusParamList.h"

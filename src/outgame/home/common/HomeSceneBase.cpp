@@ -2,6 +2,7 @@
 
 #include "app/main/MainDialogs.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "masterdata/enums/ItemCategory.h"

@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Slider.h"

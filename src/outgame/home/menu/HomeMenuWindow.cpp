@@ -9,6 +9,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/options/OptionWindow.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/ItemCategory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/records/UserRecords.h"
-#include "app/scene/SceneID.h"
+#include "app/scene/SceneIDFwd.h"
 #include "framework/assets/PrefabController.h"
 #include "outgame/home/menu/MenuWindows.h"
 

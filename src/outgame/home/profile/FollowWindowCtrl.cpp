@@ -6,6 +6,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"

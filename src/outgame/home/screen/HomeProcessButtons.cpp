@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "outgame/home/screen/HomeProcess.h"
 
 #include "api/client/INetworkManager.h"

@@ -2,6 +2,7 @@
 
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
 

@@ -3,6 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"

@@ -6,6 +6,7 @@
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"

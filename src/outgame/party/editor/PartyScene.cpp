@@ -4,6 +4,7 @@
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"

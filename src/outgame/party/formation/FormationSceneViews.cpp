@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "outgame/party/formation/FormationScene.h"
 
 #include "app/arguments/TamselDefine.h"

@@ -1,6 +1,7 @@
 #include "story/introduction/battle/IntroductionBattleScene.h"
 
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/sheets/CueSheetPackage.h"

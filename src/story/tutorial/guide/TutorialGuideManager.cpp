@@ -1,5 +1,6 @@
 #include "story/tutorial/guide/TutorialGuideManager.h"
 
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
 #include "userdata/UserKeptChoices.h"

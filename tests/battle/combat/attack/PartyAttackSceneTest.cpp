@@ -15,6 +15,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Tamsel::Battle::Combat {
 namespace {

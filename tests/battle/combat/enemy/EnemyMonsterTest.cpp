@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Template.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "support/ExpectedErrors.h"
 
 #include <fmt/format.h>
 

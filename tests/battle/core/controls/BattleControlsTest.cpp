@@ -1,5 +1,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
@@ -17,6 +18,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Battle {

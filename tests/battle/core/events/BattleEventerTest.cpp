@@ -2,6 +2,7 @@
 #include "battle/core/events/BattleEventNodes.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace Tamsel::Battle {
 namespace {

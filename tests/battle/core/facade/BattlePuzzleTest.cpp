@@ -16,6 +16,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/operations/Answers.h"
 
 namespace Tamsel::Battle {

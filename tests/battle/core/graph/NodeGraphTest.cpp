@@ -1,6 +1,7 @@
 #include "battle/core/graph/CommonNodes.h"
 #include "battle/core/graph/NodeBaseNodeSerializer.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace Tamsel::Battle {
 namespace {

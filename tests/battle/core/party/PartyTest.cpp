@@ -1,4 +1,5 @@
 #include "battle/core/party/PartyData.h"
+#include "support/ExpectedErrors.h"
 
 #include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"

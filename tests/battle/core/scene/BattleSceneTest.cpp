@@ -2,6 +2,7 @@
 #include "api/records/CurrentQuestRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
@@ -32,6 +33,7 @@
 #include "platform/files/Files.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/operations/Answers.h"
 #include "util/text/PopNumberTextCtrl.h"
 

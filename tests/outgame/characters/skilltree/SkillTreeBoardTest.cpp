@@ -4,6 +4,7 @@
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
 

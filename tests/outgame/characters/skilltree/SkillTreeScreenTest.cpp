@@ -1,6 +1,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Button.h"
@@ -10,6 +11,7 @@
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
 

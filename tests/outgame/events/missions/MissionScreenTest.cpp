@@ -1,5 +1,6 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
@@ -10,6 +11,7 @@
 #include "outgame/events/missions/MissionScene.h"
 #include "outgame/events/missions/MissionWindow.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 
 namespace Tamsel::Missions {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -15,6 +16,7 @@
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 

@@ -1,4 +1,6 @@
 #include "outgame/gacha_shop/shop/ShopUI.h"
+#include "app/scene/SceneID.h"
+#include "support/ScriptedNetwork.h"
 
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"

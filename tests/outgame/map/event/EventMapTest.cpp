@@ -1,6 +1,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -16,6 +17,7 @@
 #include "outgame/map/event/EventScene.h"
 #include "outgame/map/event/EventStageUI.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Map {

@@ -3,6 +3,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/icons/ItemIconDistributor.h"

@@ -5,6 +5,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/animation/skeleton/SkeletonRenderer.h"

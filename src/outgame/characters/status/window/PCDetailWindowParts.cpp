@@ -1,3 +1,4 @@
+#include "app/scene/SceneID.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
 
 #include "app/arguments/TamselDefine.h"
