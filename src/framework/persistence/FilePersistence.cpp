@@ -33,6 +33,17 @@ uintmax_t LargestOf(std::string_view domain) {
     return domain == AssetBundlesSettings::ASSETBUNDLES_LIST_STORED_DOMAIN ? LargestList : LargestRecord;
 }
 
+// Replacing a file costs the disk far more than reading it, and the runtime manifest is stored again after every
+// list that arrives, mostly as it already stands.
+bool HoldsAlready(const fs::path& file, std::string_view text) {
+    std::error_code error;
+    if (fs::file_size(file, error) != text.size() || error) {
+        return false;
+    }
+    const std::optional<std::string> held = Files::Read(file, text.size());
+    return held && *held == text;
+}
+
 } // namespace
 
 bool FilePersistence::Update(std::string_view domain, std::string_view fileName, std::string_view text) const {
@@ -44,7 +55,7 @@ bool FilePersistence::Update(std::string_view domain, std::string_view fileName,
     }
     if (IsSealed(domain, fileName)) {
         Files::WritePrivate(file, Crypto::Seal(text, Keyring::ApplicationKey()));
-    } else {
+    } else if (!HoldsAlready(file, text)) {
         Files::Write(file, text);
     }
     return true;

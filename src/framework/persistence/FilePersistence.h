@@ -13,7 +13,8 @@ class FilePersistence {
 public:
     explicit FilePersistence(std::filesystem::path basePath) : _basePath(std::move(basePath)) {}
 
-    // False when the domain's folder is still missing after an attempt to make it.
+    /// A file that holds the text already is left as it is. False when the domain's folder is still missing after an
+    /// attempt to make it.
     bool Update(std::string_view domain, std::string_view fileName, std::string_view text) const;
     bool Append(std::string_view domain, std::string_view fileName, std::string_view text) const;
 

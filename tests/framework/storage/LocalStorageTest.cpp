@@ -52,6 +52,33 @@ TEST_F(LocalStorageTest, AStoredRecordLargerThanAnyOfItsDomainIsDeletedUnread) {
     EXPECT_FALSE(Files::Exists(folder.Path() / "voices/hash.txt"));
 }
 
+TEST_F(LocalStorageTest, AnUpdateThatChangesNothingLeavesTheFileAsItIs) {
+    const Platform::TemporaryFolder folder;
+    const KestroFW::FilePersistence files(folder.Path());
+    const fs::path file = folder.Path() / "app/runtime.json";
+    const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    const struct {
+        const char* stored;
+        const char* update;
+        bool isReplaced;
+    } cases[] = {
+        {"{\"v\":1}", "{\"v\":1}", false}, {"{\"v\":1}", "{\"v\":2}", true}, {"{\"v\":1}", "{\"v\":10}", true},
+        {"{\"v\":10}", "{\"v\":1}", true}, {nullptr, "{\"v\":1}", true},
+    };
+    for (const auto& [stored, update, isReplaced] : cases) {
+        SCOPED_TRACE(std::string(stored ? stored : "nothing") + " then " + update);
+        fs::remove(file);
+        if (stored) {
+            ASSERT_TRUE(files.Update("app", "runtime.json", stored));
+            fs::last_write_time(file, longAgo);
+        }
+        ASSERT_TRUE(files.Update("app", "runtime.json", update));
+        EXPECT_EQ(files.Load("app", "runtime.json"), update);
+        EXPECT_EQ(fs::last_write_time(file) != longAgo, isReplaced);
+    }
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(file.parent_path()), {}), testing::ElementsAre(file));
+}
+
 TEST_F(LocalStorageTest, ACacheResetSparesTheFrameworkAndFollowsNoLink) {
     const Platform::TemporaryFolder outside;
     Files::Write(outside.Path() / "precious", "1");
