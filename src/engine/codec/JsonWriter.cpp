@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Json {
@@ -88,6 +89,18 @@ private:
         constexpr std::string_view Escapes = "\"\\bfnrt";
         _text += '"';
         for (std::string_view rest = text; !rest.empty();) {
+            // Printable ASCII that needs no escape goes as it is, a run at a time.
+            const size_t plain =
+                std::ranges::find_if(rest,
+                                     [](unsigned char letter) {
+                                         return letter < ' ' || letter >= 0x80 || letter == '"' || letter == '\\';
+                                     }) -
+                rest.begin();
+            _text += rest.substr(0, plain);
+            rest.remove_prefix(plain);
+            if (rest.empty()) {
+                break;
+            }
             const char32_t character = Utf::Next(rest);
             if (const size_t index = Escaped.find(character); index != Escaped.npos) {
                 _text += {'\\', Escapes[index]};

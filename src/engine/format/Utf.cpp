@@ -1,5 +1,6 @@
 #include "engine/format/Utf.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Engine::Utf {
@@ -120,6 +121,12 @@ std::string FromUtf16(std::u16string_view units) {
 
 bool IsValid(std::string_view text) {
     while (!text.empty()) {
+        // ASCII, which most texts are nearly all of, is valid a byte at a time.
+        text.remove_prefix(std::ranges::find_if(text, [](unsigned char letter) { return letter >= 0x80; }) -
+                           text.begin());
+        if (text.empty()) {
+            break;
+        }
         const size_t before = text.size();
         if (Next(text) == Replacement && before - text.size() == 1) {
             return false;

@@ -68,6 +68,22 @@ TEST(Json, SharedDialectAgreesWithAnotherEncoder) {
     EXPECT_EQ(Json::Write(Json::Read<Bag>(expected.dump(2, ' ', true))), expected.dump());
 }
 
+TEST(Json, ATextIsWrittenAsValidUtf8WithItsEscapes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text, 42 / 7 ~", R"("plain text, 42 / 7 ~")"},
+        {"a\"b\\c\td\x01\x7f", R"("a\"b\\c\td\u0001)"
+                               "\x7f\""},
+        {"\xFF"
+         "ab\xC3",
+         "\"\uFFFDab\uFFFD\""},
+        {"剣 and 盾\n", "\"剣 and 盾\\n\""},
+        {"", R"("")"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Json::Write(text, Dialect::Plain), expected) << text;
+    }
+}
+
 TEST(Json, SharedDialectReadsGenerously) {
     EXPECT_EQ(Json::Read<Item>(R"({"other": [{}], "PANELTYPE": "darkgreen", "Name": 12})"),
               (Item{7, "12", Colour::DarkGreen}));

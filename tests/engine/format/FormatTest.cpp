@@ -104,9 +104,11 @@ TEST(Utf, ConvertsAndCounts) {
 TEST(Utf, MalformedBytesReadAsReplacements) {
     for (const char* text : {"\x80", "\xC0\xAF", "\xE8\xAA", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
         EXPECT_FALSE(Utf::IsValid(text));
+        EXPECT_FALSE(Utf::IsValid(std::string("plain ") + text + " text"));
         EXPECT_THAT(Utf::Decode(text), testing::Each(Utf::Replacement));
     }
     EXPECT_TRUE(Utf::IsValid("\uFFFD"));
+    EXPECT_TRUE(Utf::IsValid("plain, then 語 and \uFFFD, then plain"));
     EXPECT_EQ(Utf::FromUtf16(std::u16string{0xD800, 'a'}), "\uFFFDa");
 }
 
