@@ -2,6 +2,7 @@
 
 #include "engine/format/Strings.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace KestroFW {
@@ -56,18 +57,29 @@ const AssetBundleListStorage::AssetMap& AssetBundleListStorage::Update(std::span
 }
 
 void AssetBundleListStorage::IndexUrls() {
-    _bundleNameAndDownloadUrlDict.clear();
+    std::vector<std::pair<AssetBundleListPtr, std::string>> addresses;
     for (auto entry = _storage.begin(); entry != _storage.end();) {
         try {
-            const std::string baseUrl = _onBundleDownloadUrlRequired(entry->first);
-            for (const AssetBundleInfo& bundle : entry->second->assetBundles) {
-                _bundleNameAndDownloadUrlDict[bundle.bundleName] = baseUrl;
-            }
+            addresses.emplace_back(entry->second, _onBundleDownloadUrlRequired(entry->first));
             ++entry;
         } catch (const std::exception&) {
             entry = _storage.erase(entry);
         }
     }
+    // While the lists indexed before are still the first, with the same addresses, the bundles of those after them
+    // are all that walking every list again would change.
+    const bool isExtended = _indexedAddresses.size() <= addresses.size() &&
+                            std::equal(_indexedAddresses.begin(), _indexedAddresses.end(), addresses.begin());
+    if (!isExtended) {
+        _bundleNameAndDownloadUrlDict.clear();
+    }
+    for (size_t index = isExtended ? _indexedAddresses.size() : 0; index < addresses.size(); ++index) {
+        const auto& [list, baseUrl] = addresses[index];
+        for (const AssetBundleInfo& bundle : list->assetBundles) {
+            _bundleNameAndDownloadUrlDict[bundle.bundleName] = baseUrl;
+        }
+    }
+    _indexedAddresses = std::move(addresses);
 }
 
 void AssetBundleListStorage::AddAssets(const AssetBundleList& list, AssetMap& assets) {

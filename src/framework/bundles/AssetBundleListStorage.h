@@ -49,6 +49,8 @@ private:
 
     OrderedMap<std::string, AssetBundleListPtr> _storage;
     std::unordered_map<std::string, std::string> _bundleNameAndDownloadUrlDict;
+    /// The lists that the URLs above were indexed from, in the storage's order, with their base URLs.
+    std::vector<std::pair<AssetBundleListPtr, std::string>> _indexedAddresses;
     UrlProvider _onBundleDownloadUrlRequired;
 
     /// Every stored list's assets. While it is their lists' assets added in the storage's order, a list of a new

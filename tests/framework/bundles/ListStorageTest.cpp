@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -98,6 +99,43 @@ TEST(ListStorageTest, ASetOfListsIsTakenAsOneByOneUpToARefusedOne) {
     EXPECT_FALSE(storage.Assets().contains("Isle")) << "the replaced list's assets go with it";
     EXPECT_FALSE(storage.Assets().contains("Logo")) << "nothing after the refused list is taken";
     EXPECT_EQ(storage.GetListByIdentity("map")->version, "2");
+}
+
+// Each bundle is fetched from the address that its list has now, and a bundle of a list replaced or dropped has none,
+// whether the update indexed every list again or only a new one.
+TEST(ListStorageTest, EachBundleIsFetchedFromItsListsAddressInForce) {
+    std::map<std::string, std::string> addresses{
+        {"map", "https://cdn/map/1/"}, {"battle", "https://cdn/battle/1/"}, {"title", "https://cdn/title/1/"}};
+    AssetBundleListStorage storage([&](const std::string& identity) {
+        if (!addresses.contains(identity)) {
+            throw std::invalid_argument(identity + " is not in force");
+        }
+        return addresses.at(identity);
+    });
+    std::map<std::string, AssetBundleListPtr> stored;
+    const auto update = [&](const AssetBundleListPtr& list, const Names& gone) {
+        SCOPED_TRACE(list->identity + " " + list->version);
+        storage.Update(list);
+        stored[list->identity] = list;
+        std::erase_if(stored, [&](const auto& entry) { return !addresses.contains(entry.first); });
+        for (const auto& [identity, held] : stored) {
+            for (const AssetBundleInfo& bundle : held->assetBundles) {
+                EXPECT_EQ(storage.GetAssetBundleUrl(bundle.bundleName), addresses.at(identity) + bundle.bundleName);
+            }
+        }
+        for (const std::string& bundle : gone) {
+            EXPECT_THROW(storage.GetAssetBundleUrl(bundle), std::out_of_range) << bundle;
+        }
+    };
+    update(ListOf("map", "1", {"Isle", "Shared"}), {});
+    update(ListOf("battle", "1", {"Board"}), {});
+    addresses["map"] = "https://cdn/map/2/";
+    update(ListOf("title", "1", {"Logo"}), {});
+    update(ListOf("map", "2", {"Isle", "Coast"}), {"map/Shared"});
+    addresses.erase("battle");
+    update(ListOf("title", "2", {"Logo", "Credits"}), {"battle/Board", "map/Shared"});
+    addresses["battle"] = "https://cdn/battle/2/";
+    update(ListOf("battle", "2", {"Board"}), {"map/Shared"});
 }
 
 } // namespace
