@@ -28,8 +28,8 @@ const StanceData* HeldStance(const CharacterSheet& sheet, int stanceId) {
 
 } // namespace
 
-CharacterSheet CharacterSheet::Of(const UserCharacter& character, const UserEquipItem* worn) {
-    CharacterSheet sheet{.CharacterId = character.CharaID, .Naked = StatusModel(character)};
+CharacterSheet CharacterSheet::Of(const UserCharacter& character, const UserEquipItem* worn, SetStance order) {
+    CharacterSheet sheet{.CharacterId = character.CharaID, .Naked = StatusModel(character), .StanceOrder = order};
     for (const auto& ability : character.HasAbilitys) {
         if (ability) {
             sheet.Abilities.push_back({ability->AbilityId, ability->Level});
@@ -54,6 +54,16 @@ CharacterCombat::CharacterCombat(const MasterGroup& tables)
       _defines(Required(tables.DefineMasterItems, "define")) {}
 
 Row<StanceMaster> CharacterCombat::CurrentStance(const CharacterSheet& sheet) const {
+    if (sheet.StanceOrder == CharacterSheet::SetStance::InRecordsOrder) {
+        const auto set = std::ranges::find(sheet.Stances, true, &StanceData::IsSet);
+        if (set == sheet.Stances.end()) {
+            return nullptr;
+        }
+        const auto isIt = [&](const StanceMaster& row) {
+            return row.Id == sheet.CharacterId && row.StanceId == set->StanceId;
+        };
+        return RequiredRow(FirstRow(_characters->StanceMaster, isIt), set->StanceId);
+    }
     for (const Row<StanceMaster>& row : RowsWhere(_characters->StanceMaster, &StanceMaster::Id, sheet.CharacterId)) {
         const StanceData* held = HeldStance(sheet, row->StanceId);
         if (held && held->IsSet) {

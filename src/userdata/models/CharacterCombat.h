@@ -21,15 +21,22 @@ struct UserEquipItem;
 /// fills it from the player's possessions, the development server from the records that it keeps, so that both come
 /// to the same figures.
 struct CharacterSheet {
+    /// Which set stance counts when the records set more than one. The owner's own character goes by its stances in
+    /// the tables' order, as its list of stances does; another player's lent character by the first set one of its
+    /// record, as its detail shows it.
+    enum class SetStance { InTablesOrder, InRecordsOrder };
+
     int CharacterId = 0;
     StatusModel Naked; ///< As the server reckoned it from level and growth, without equipment or stance.
     std::vector<AbilityInfoBase> Abilities; ///< Those it has unlocked, at their levels.
     std::vector<StanceData> Stances;        ///< Those it has unlocked.
     StatusModel Worn;                       ///< What its equipment adds; zero when it wears nothing.
     std::optional<AbilityInfoBase> WornAbility;
+    SetStance StanceOrder = SetStance::InTablesOrder;
 
     /// Of the game's records: an owned or another player's character, and what it wears (none for nothing).
-    static CharacterSheet Of(const UserCharacter& character, const UserEquipItem* worn);
+    static CharacterSheet Of(const UserCharacter& character, const UserEquipItem* worn,
+                             SetStance order = SetStance::InTablesOrder);
 };
 
 /// The rules of a character's stats and combat power, over one set of master tables. A row that the records name
@@ -39,7 +46,7 @@ public:
     /// Needs the character and define groups, and the ability group once an ability counts; keeps them.
     explicit CharacterCombat(const MasterGroup& tables);
 
-    /// The first of the character's stances in the tables' order that it has unlocked and set; null without one.
+    /// The stance that the character has unlocked and set, the first in the sheet's order; null without one.
     Row<StanceMaster> CurrentStance(const CharacterSheet& sheet) const;
 
     /// The set stance's share of the naked stats at its present level; zero without one.

@@ -1,4 +1,5 @@
 #include "masterdata/battle/TotalCombat.h"
+#include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/home/HomeRows.h"
@@ -133,6 +134,30 @@ TEST_F(CharacterModelsTest, AnotherPlayersCharacterCountsOnlyWornEquipmentAndThe
     EXPECT_EQ(abilities.front()->AbilityId(), 10001);
     EXPECT_EQ(friendly.FullTotalStatus(),
               PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(friendly.NakedStatus(), abilities));
+}
+
+// Rowan's stances come healer second in the tables; a record that sets more than one leads with it here.
+TEST_F(CharacterModelsTest, AnotherPlayersStanceAndPowerFollowTheFirstSetStanceOfItsRecord) {
+    SupportUserCharacterResponse response;
+    response.Character = std::make_shared<UserCharacter>();
+    response.Character->CharaID = Rowan;
+    response.Character->Level = 12;
+    response.Character->Hp = 1000;
+    response.Character->Atk = 300;
+    response.Character->Def = 200;
+    response.Character->Heal = 100;
+    for (const int stance : {100012, 100011}) {
+        response.Character->Stances.push_back(
+            std::make_shared<StanceData>(StanceData{.StanceId = stance, .CurrentLevel = 1, .IsSet = true}));
+    }
+    const SupportCharacterDetailModel friendly(response);
+    EXPECT_EQ(friendly.StanceId(), 100012);
+    EXPECT_EQ(friendly.SubRole(), CharacterRole::Healer);
+    const auto abilities = friendly.GetAllValidAbilities();
+    ASSERT_FALSE(abilities.empty());
+    EXPECT_EQ(abilities.back()->AbilityId(), 20003) << "the healer's ability";
+    EXPECT_EQ(friendly.FullTotalStatus(), PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(
+                                              friendly.NakedStatus() + friendly.AdditionStatus(), abilities));
 }
 
 TEST_F(CharacterModelsTest, TheCostumeChooserSeesTheDressOfARecordThatAnAnswerReplaced) {

@@ -67,6 +67,13 @@ CharacterSheet SheetOf(const Player& player, const UserPCDataResponse& character
     return sheet;
 }
 
+/// Another player's lent character, as its detail reckons it: by the set stance that comes first in its record.
+CharacterSheet SupporterSheetOf(const Player& player, const UserPCDataResponse& character) {
+    CharacterSheet sheet = SheetOf(player, character);
+    sheet.StanceOrder = CharacterSheet::SetStance::InRecordsOrder;
+    return sheet;
+}
+
 /// The first party's members, as the caller sees them. The party that a player picks last stays on the device.
 std::vector<const UserPCDataResponse*> Leaders(const Player& player) {
     std::vector<const UserPCDataResponse*> members;
@@ -202,7 +209,7 @@ UserListResponse EntryOf(Call& call, int id) {
                  .SupportCharacterLevel = support.Level,
                  .SupportCharacterRarity = support.Rarity,
                  .SupportCharacterCombatPower =
-                     CharacterCombat(call.Rules()).FullTotalStatus(SheetOf(player, support))};
+                     CharacterCombat(call.Rules()).FullTotalStatus(SupporterSheetOf(player, support))};
     });
     return entry;
 }

@@ -225,7 +225,8 @@ AbilityModels SupportCharacterDetailModel::GetAllValidAbilities() const {
 // By the rules by which the server reckons the power that its lists show of the same character.
 int SupportCharacterDetailModel::FullTotalStatus() const {
     const auto worn = Equipment()->Entity();
-    return CharacterCombat(MasterManager::Current()).FullTotalStatus(CharacterSheet::Of(*_character, worn.get()));
+    const CharacterSheet sheet = CharacterSheet::Of(*_character, worn.get(), CharacterSheet::SetStance::InRecordsOrder);
+    return CharacterCombat(MasterManager::Current()).FullTotalStatus(sheet);
 }
 
 // One from master data alone
