@@ -1,5 +1,6 @@
 #include "engine/routine/Scheduler.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
@@ -19,6 +20,7 @@ constexpr int NotStepped = std::numeric_limits<int>::min();
 
 // Walked by index: routines start others while they run.
 PerRun<std::vector<Started>> started;
+PerRun<Event<>> beforeEachPass;
 
 } // namespace
 
@@ -34,7 +36,12 @@ RoutineHandle Scheduler::StartInPass(Routine routine) {
     return RoutineHandle(std::move(routine));
 }
 
+Event<>& Scheduler::BeforeEachPass() {
+    return *beforeEachPass;
+}
+
 void Scheduler::StepAll() {
+    (*beforeEachPass)();
     std::vector<Started>& all = *started;
     const int frame = Time::FrameCount();
     for (size_t index = 0; index < all.size(); ++index) {

@@ -67,7 +67,11 @@ Subscription OrvaneMainThreadDispatcher::PollBeforeRoutines(Action<> poll) {
     return dispatcher ? dispatcher->_polls.Add(std::move(poll)) : Subscription();
 }
 
-void OrvaneMainThreadDispatcher::EachFrame() {
+void OrvaneMainThreadDispatcher::WhenEnabled() {
+    UntilDisabled(Scheduler::BeforeEachPass().Add(Bind(this, &OrvaneMainThreadDispatcher::Poll)));
+}
+
+void OrvaneMainThreadDispatcher::Poll() {
     _polls();
     // Those that ended are let go of at once, with what they hold.
     _polls.Remove(Subscription());

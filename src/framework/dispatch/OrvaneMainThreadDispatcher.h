@@ -21,16 +21,18 @@ public:
     void CommitForThisFrame(Routine routine) override;
     void Destroy() override;
 
-    /// Calls `poll` in every frame's pass over the components, before the routines, until the subscription is
-    /// disposed: for work that ends between two frames, so that what it hands over is there for the routines that
-    /// wait for it in that frame rather than the next. Without a dispatcher nothing is called.
+    /// Calls `poll` in every frame once the components' frames are over, just before the routines, until the
+    /// subscription is disposed: for work that ends between two frames, so that what it hands over is there for the
+    /// routines that wait for it in that frame rather than the next, and for the components' frames from the next
+    /// on, as when a routine of that frame hands it over. Without a dispatcher nothing is called.
     static Subscription PollBeforeRoutines(Action<> poll);
 
 private:
     /// Late in the frame, so that a routine committed by the game's routines or the components' frames starts in the
     /// frame that asks for it: a web request is then sent at once and its answer is ready by the next frame.
     void EachLateFrame() override;
-    void EachFrame() override;
+    void WhenEnabled() override;
+    void Poll();
     void WhenQuitting() override { Destroy(); }
     void WhenDisabled() override;
     void WhenDestroyed() override { StopStartedForThisFrame(); }

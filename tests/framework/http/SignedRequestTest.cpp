@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Node.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/AuthSettings.h"
@@ -126,11 +128,33 @@ Routine NoteTheFrameOf(Flag answered, std::shared_ptr<int> frame) {
     *frame = Engine::Time::FrameCount();
 }
 
-TEST_F(SignedRequestTest, AnAnswerReachesARoutineThatWaitsForItInTheFrameInWhichItCame) {
+/// Notes the first frame whose pass over the components finds the flag set.
+class FrameWatcher : public Component {
+    DESCRIBED(FrameWatcher, Component);
+
+public:
+    Flag watched;
+    int seenIn = -1;
+
+private:
+    void EachFrame() override {
+        if (seenIn < 0 && watched) {
+            seenIn = Engine::Time::FrameCount();
+        }
+    }
+};
+
+DESCRIBE(FrameWatcher) {}
+
+TEST_F(SignedRequestTest, AnAnswerReachesARoutineThatWaitsForItInTheFrameInWhichItCameAndComponentsInTheNext) {
     StartFramework();
     const Flag answered;
     const auto answeredIn = std::make_shared<int>(-1);
     const auto seenIn = std::make_shared<int>(-1);
+    // Stepped after the dispatcher in each frame, as a screen's components are: the answer must not come halfway
+    // through the components' frames, which all see it in the frame after, as they see what a routine hands over.
+    const Engine::Ref<FrameWatcher> watcher = Node::Create("Watcher")->AddComponent<FrameWatcher>();
+    watcher->watched = answered;
     // Begun before the transfer, as a screen that asks for something is, and so stepped before it in every frame.
     RoutineHandle waiting = StartDetached(NoteTheFrameOf(answered, seenIn));
     // The server refuses this request: a refusal is an answer too.
@@ -142,6 +166,8 @@ TEST_F(SignedRequestTest, AnAnswerReachesARoutineThatWaitsForItInTheFrameInWhich
         StartDetached(HTTPConnection::Get("id", {}, _server.GateUrl(), answer, answer, TransferOptions::Pinned(0)));
     StepUntil([&] { return *seenIn >= 0; });
     EXPECT_EQ(*seenIn, *answeredIn);
+    Step();
+    EXPECT_EQ(watcher->seenIn, *answeredIn + 1);
     Settle();
 }
 
