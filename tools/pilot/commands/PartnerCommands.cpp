@@ -36,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr float DefaultPatience = 120;
 constexpr const char* SignalWord = "signal ";
 constexpr const char* BossWord = "boss:";
+constexpr const char* RunningProgram = "/proc/self/exe";
 
 /// The hit points of the shared battle's enemy, as this client shows them.
 int64_t BossHp() {
@@ -89,7 +90,7 @@ public:
         std::filesystem::create_directories(shots);
         _log.open(shots / "log.txt");
 
-        std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").string(),
+        std::vector<std::string> words{std::filesystem::read_symlink(RunningProgram).string(),
                                        script.string(),
                                        "--deployment",
                                        options.launch.deployment.string(),
@@ -118,7 +119,9 @@ public:
         posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-        const int spawned = posix_spawn(&_child, argv[0], &actions, nullptr, argv.data(), environ);
+        // The partner runs the very program that this pilot runs: the link names the running image even once a new
+        // build has put another file in its place, or taken it away.
+        const int spawned = posix_spawn(&_child, RunningProgram, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(input[0]);
         ::close(output[1]);
