@@ -2,6 +2,7 @@
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "support/ServerTest.h"
 
 namespace Tamsel {

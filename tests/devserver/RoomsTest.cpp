@@ -2,6 +2,7 @@
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 #include "platform/files/TemporaryFolder.h"
 #include "util/serialization/MsgPackSerializer.h"

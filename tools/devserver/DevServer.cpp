@@ -13,6 +13,7 @@
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
 #include "framework/settings/Deployment.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/SystemEnums.h"
 
 #include <condition_variable>

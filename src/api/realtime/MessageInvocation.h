@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/codec/CodecError.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <string>
 

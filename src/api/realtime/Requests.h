@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/realtime/Entities.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <memory>
 #include <optional>

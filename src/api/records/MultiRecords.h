@@ -4,7 +4,7 @@
 #include "masterdata/dto/CharacterDtos.h"
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/dto/MultiDtos.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "masterdata/item/ItemID.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "masterdata/enums/MultiEnums.h"
 
+#include "engine/reflect/Describe.h"
+
 namespace Tamsel {
 
 std::optional<EndPointAttribute> EndPointOf(NetWorkCommandId command) {
@@ -12,3 +14,19 @@ std::optional<EndPointAttribute> EndPointOf(NetWorkCommandId command) {
 }
 
 } // namespace Tamsel
+
+DESCRIBE_ENUM_APART(Tamsel::NetWorkCommandId);
+DESCRIBE_ENUM_APART(Tamsel::UserType);
+DESCRIBE_ENUM_APART(Tamsel::ResultType);
+DESCRIBE_ENUM_APART(Tamsel::SyncType);
+DESCRIBE_ENUM_APART(Tamsel::RoomInfoType);
+DESCRIBE_ENUM_APART(Tamsel::RoomStatus);
+DESCRIBE_ENUM_APART(Tamsel::MultiBattleMode);
+DESCRIBE_ENUM_APART(Tamsel::MultiDifficulty);
+DESCRIBE_ENUM_APART(Tamsel::MultiResultType);
+DESCRIBE_ENUM_APART(Tamsel::MultiContinueType);
+DESCRIBE_ENUM_APART(Tamsel::MultiBattleStatus);
+DESCRIBE_ENUM_APART(Tamsel::MultiItemBoxType);
+DESCRIBE_ENUM_APART(Tamsel::MultiRewardGroupType);
+DESCRIBE_ENUM_APART(Tamsel::MultiBattleNoticeKind);
+DESCRIBE_ENUM_APART(Tamsel::WantedMessageType);

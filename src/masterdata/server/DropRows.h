@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "masterdata/enums/QuestEnums.h"
 
 namespace Tamsel {

@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"

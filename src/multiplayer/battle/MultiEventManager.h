@@ -6,7 +6,7 @@
 #include "battle/combat/AttackAddition.h"
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/render/Sprite.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <map>
 #include <memory>

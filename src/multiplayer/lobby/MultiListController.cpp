@@ -11,6 +11,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "multiplayer/lobby/MultiListScene.h"
 #include "multiplayer/lobby/MultiListUI.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MultiEnums.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "framework/Orvane.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 #include "platform/net/WebSocket.h"
 

@@ -1,6 +1,7 @@
 #include "ui/details/UIMultiWantedMessage.h"
 
 #include "app/main/MainTexts.h"
+#include "masterdata/enums/MultiEnums.h"
 
 namespace Tamsel {
 

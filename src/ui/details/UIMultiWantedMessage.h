@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "engine/format/Strings.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "battle/presentation/multiresult/MultiResultDto.h"
 #include "battle/presentation/multiresult/MultiResultData.h"
+#include "masterdata/enums/MultiEnums.h"
 
 #include <gtest/gtest.h>
 

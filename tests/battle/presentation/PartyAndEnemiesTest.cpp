@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiAffect.h"
 #include "multiplayer/battle/MultiContinueWindow.h"

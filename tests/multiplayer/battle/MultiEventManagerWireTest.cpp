@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiContinueWindow.h"
 #include "multiplayer/battle/MultiEventManager.h"

@@ -1,5 +1,7 @@
 #include "multiplayer/lobby/MultiListData.h"
 
+#include "masterdata/enums/MultiEnums.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "support/ServerTest.h"
 
 #include <regex>

@@ -7,6 +7,7 @@
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {

@@ -6,6 +6,7 @@
 #include "devserver/state/Player.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {

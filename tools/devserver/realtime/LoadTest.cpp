@@ -9,6 +9,7 @@
 #include "framework/http/RequestHeaderBuilder.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "multiplayer/realtime/Identification.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/WebSocket.h"

@@ -7,6 +7,7 @@
 #include "engine/codec/Json.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 #include "platform/files/Files.h"
 #include "util/serialization/MsgPackSerializer.h"

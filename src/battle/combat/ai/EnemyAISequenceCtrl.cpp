@@ -10,6 +10,7 @@
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "masterdata/enums/MultiEnums.h"
 
 namespace Tamsel::Battle::Combat {
 

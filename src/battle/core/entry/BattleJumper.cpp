@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "multiplayer/realtime/WsController.h"
 #include "userdata/UserData.h"

@@ -39,6 +39,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
 

@@ -5,7 +5,7 @@
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/score/ScoreValues.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 
 #include <memory>
 #include <vector>
@@ -117,7 +117,7 @@ struct EnemySyncInfo {
     int Mode = 0;
     int64_t Hp = 0;
     float StatusRatio = 0;
-    MultiBattleStatus Status = MultiBattleStatus::None;
+    MultiBattleStatus Status{};
 
     template <class Message> static EnemySyncInfo From(const Message& message) {
         return {message.Mode, message.Hp, message.StatusRatio, message.Status};
@@ -140,7 +140,7 @@ public:
     explicit EnemyScore(const EnemyScore& other);
 
     uint8_t Mode = 0;
-    MultiBattleStatus RageStatus = MultiBattleStatus::None;
+    MultiBattleStatus RageStatus{};
 
     /// The status and the share of the status gauge that is filled.
     Event<MultiBattleStatus, float> OnRageStatusSet;

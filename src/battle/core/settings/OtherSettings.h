@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "sound/SoundAssets.h"
 
 #include <memory>
@@ -69,7 +69,7 @@ class DropGroupTypeSetting final : public Asset {
 
 public:
     struct GroupSetting {
-        MultiRewardGroupType _groupType = MultiRewardGroupType::None;
+        MultiRewardGroupType _groupType{};
         std::shared_ptr<const Sprite> _groupSprite;
 
         RECORD(GroupSetting, _groupType, _groupSprite);

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 #include "battle/combat/enemy/EnemyDamageDisplay.h"
 #include "engine/render/SpriteMeshCombiner.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/playback/PlayModule.h"
 
@@ -94,7 +94,7 @@ class EnemyDisplay final : public Component {
 
 public:
     struct RageMode {
-        MultiBattleStatus Status = MultiBattleStatus::None;
+        MultiBattleStatus Status{};
         std::vector<Ref<Node>> Objects;
         std::string AnimationName;
 

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/buttons/UITappableObject.h"
 #include "ui/gauges/UIHPBar.h"
@@ -41,7 +41,7 @@ class UIEnemyRageUI final : public Component {
 
 public:
     struct RageMode {
-        MultiBattleStatus status = MultiBattleStatus::None;
+        MultiBattleStatus status{};
         Ref<UIGaugeCtrlBase> obj;
         /// The gauge shows what is left rather than what is filled.
         bool decrease = false;

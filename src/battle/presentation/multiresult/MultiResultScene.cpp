@@ -9,6 +9,7 @@
 #include "battle/presentation/multiresult/MultiResultPlayerBox.h"
 #include "battle/presentation/result/ResultController.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "multiplayer/lobby/MultiChallengeData.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/profile/UserProfileWindow.h"

@@ -7,6 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "sound/SeManager.h"
 #include "ui/factories/CommonItemIconFactory.h"

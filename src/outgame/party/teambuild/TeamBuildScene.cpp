@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/lobby/MultiChallengeData.h"

@@ -4,6 +4,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
+#include "masterdata/enums/MultiEnums.h"
 
 #include <fmt/format.h>
 

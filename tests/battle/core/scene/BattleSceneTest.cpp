@@ -25,6 +25,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

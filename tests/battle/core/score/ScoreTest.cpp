@@ -7,6 +7,7 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/settings/CombatSetting.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "util/random/RandomManager.h"

@@ -6,6 +6,7 @@
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
 #include "support/Masters.h"

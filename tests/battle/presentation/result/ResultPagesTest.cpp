@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
