@@ -2,7 +2,7 @@
 
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CalendarEnums.h"
+#include "masterdata/enums/CalendarEnumsFwd.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/QuestEnums.h"

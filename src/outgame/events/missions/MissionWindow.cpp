@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

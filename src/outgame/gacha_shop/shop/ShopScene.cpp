@@ -8,6 +8,7 @@
 #include "app/time/TamselTimeZoneUtility.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopStaffUI.h"
