@@ -2,9 +2,9 @@
 
 #include "engine/format/DateTimeOffset.h"
 #include "engine/reflect/Record.h"
-#include "masterdata/enums/CalendarEnums.h"
+#include "masterdata/enums/CalendarEnumsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/MultiEnumsFwd.h"
 #include "masterdata/enums/QuestEnums.h"
 
 #include <string>
