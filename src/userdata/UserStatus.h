@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "userdata/records/UserStampPackList.h"
 
 namespace Tamsel {
+
+class UserStampPackList;
 
 /// The player's profile as the server last gave it: the part of the player's data that names, ranks and counts the
 /// player, for a file that reads nothing else of it. The player's data (`UserData`) is one, and its loads and
@@ -21,7 +22,8 @@ struct UserStatus {
     int FavoriteCharacterId = 0;
     int SupportCharacterId = 0;
     uint8_t PartyLimit = 0;
-    UserStampPackList Stamps;
+    /// The stamp packs on offer, which come from content; null until the player's data is loaded.
+    std::shared_ptr<const UserStampPackList> Stamps;
 
     /// The profile of the store that the main manager holds; null when there is none.
     static std::shared_ptr<UserStatus> Current();

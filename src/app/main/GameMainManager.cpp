@@ -32,6 +32,7 @@
 #include "ui/notices/SystemMessageWindow.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/RewardWindow.h"
+#include "userdata/records/UserStampPackList.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
 

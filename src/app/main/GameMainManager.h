@@ -9,7 +9,6 @@
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
 #include "ui/buttons/CommonButtonKind.h"
-#include "userdata/records/UserStampPackList.h"
 #include "util/text/UtilStringCtrl.h"
 
 namespace Engine {
@@ -39,6 +38,7 @@ class ItemID;
 class MediaManager;
 class UIUtilIconSetting;
 class UserData;
+class UserStampPackList;
 struct InputFieldStatus;
 struct MissionResponse;
 
@@ -297,7 +297,7 @@ private:
     Ref<Node> _debugMask;
     Color _colorLacking = Color::Red;
     Colors _statusColors;
-    UserStampPackList _stamp;
+    std::shared_ptr<const UserStampPackList> _stamp;
     Ref<Node> _wndAnchor;
     Ref<SystemMessageWindow> _sysWnd;
     Ref<Tamsel::CommonDialog> _commonDialog;

@@ -7,6 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "userdata/UserStatus.h"
+#include "userdata/records/UserStampPackList.h"
 
 namespace Tamsel {
 
@@ -29,7 +30,7 @@ void StampGallery::OpenPicker() {
 
 void StampGallery::PartnerStamp() {
     const auto user = UserStatus::Current();
-    const auto pack = user ? user->Stamps[_received % 2] : nullptr;
+    const auto pack = user && user->Stamps ? (*user->Stamps)[_received % 2] : nullptr;
     const auto stamp = pack && pack->Length() > 0 ? (*pack)[_received % pack->Length()] : nullptr;
     ++_received;
     if (stamp) {

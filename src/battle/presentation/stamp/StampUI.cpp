@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/managers/StampMasterManager.h"
 #include "userdata/UserData.h"
+#include "userdata/records/UserStampPackList.h"
 
 namespace Tamsel::Battle::UI::Stamp {
 
@@ -277,10 +278,10 @@ void StampUI::Ready() {
     if (!user || !user->Ready()) {
         return;
     }
-    const UserStampPackList& packs = user->Stamps;
-    _tabs->Ready(packs.Length());
-    for (int i = 0; i < packs.Length(); ++i) {
-        _tabs->SetTitle(i, packs[i]->Name());
+    const int count = user->Stamps ? user->Stamps->Length() : 0;
+    _tabs->Ready(count);
+    for (int i = 0; i < count; ++i) {
+        _tabs->SetTitle(i, (*user->Stamps)[i]->Name());
     }
     _tabs->Select(_selectedTabID);
     ReadyIcons();
@@ -291,7 +292,7 @@ void StampUI::ReadyIcons() {
     if (!user || !user->Ready()) {
         return;
     }
-    _icons->ReadyIcons(user->Stamps[_selectedTabID].get());
+    _icons->ReadyIcons(user->Stamps ? (*user->Stamps)[_selectedTabID].get() : nullptr);
 }
 
 void StampUI::OnIconClick(int index) {
@@ -305,7 +306,7 @@ void StampUI::OnIconClick(int index) {
         return;
     }
     const auto user = UserData::Current();
-    const auto pack = user ? user->Stamps[_selectedTabID] : nullptr;
+    const auto pack = user && user->Stamps ? (*user->Stamps)[_selectedTabID] : nullptr;
     const auto stamp = pack ? (*pack)[index] : nullptr;
     if (stamp && OnStampSelectCallBack) {
         OnStampSelectCallBack(*stamp);
