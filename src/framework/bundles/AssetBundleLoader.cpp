@@ -111,24 +111,39 @@ bool AssetBundleLoader::IsAssetBundleCachedOnStorage_v2(const std::string& bundl
 }
 
 void AssetBundleLoader::UnloadOnMemoryAssetBundle_v2(const std::string& bundleName) {
-    if (const auto found = _onMemoryCache.find(bundleName); found != _onMemoryCache.end()) {
-        found->second->Unload();
-        _onMemoryCache.erase(found);
+    _releasesPutOff.erase(bundleName);
+    const auto found = _onMemoryCache.find(bundleName);
+    if (found == _onMemoryCache.end()) {
+        return;
+    }
+    found->second->Unload();
+    _onMemoryCache.erase(found);
+    // What was released while this one depended on it may go now, and what that held in turn after it.
+    for (const std::string& putOff : std::set(_releasesPutOff)) {
+        if (_releasesPutOff.contains(putOff) && !HasDependentInMemory(putOff)) {
+            UnloadOnMemoryAssetBundle_v2(putOff);
+        }
     }
 }
 
-void AssetBundleLoader::ReleaseOnMemoryAssetBundle(const std::string& bundleName) {
+bool AssetBundleLoader::HasDependentInMemory(const std::string& bundleName) const {
     const std::optional<AssetBundleInfo> released = EntryOf(Lists::All, bundleName);
     const auto dependsOn = [](const std::optional<AssetBundleInfo>& info, const std::string& other) {
         return info && std::ranges::find(info->dependsBundleNames, other) != info->dependsBundleNames.end();
     };
     // Two bundles that depend on each other hold nothing: each goes when its holder lets go.
-    for (const auto& [name, bundle] : _onMemoryCache) {
-        if (name != bundleName && !dependsOn(released, name) && dependsOn(EntryOf(Lists::All, name), bundleName)) {
-            return;
-        }
+    return std::ranges::any_of(_onMemoryCache, [&](const auto& loaded) {
+        const std::string& name = loaded.first;
+        return name != bundleName && !dependsOn(released, name) && dependsOn(EntryOf(Lists::All, name), bundleName);
+    });
+}
+
+void AssetBundleLoader::ReleaseOnMemoryAssetBundle(const std::string& bundleName) {
+    if (HasDependentInMemory(bundleName)) {
+        _releasesPutOff.insert(bundleName);
+    } else {
+        UnloadOnMemoryAssetBundle_v2(bundleName);
     }
-    UnloadOnMemoryAssetBundle_v2(bundleName);
 }
 
 void AssetBundleLoader::UnloadOnMemoryAsset_v2(const std::string& assetName) {
@@ -136,6 +151,7 @@ void AssetBundleLoader::UnloadOnMemoryAsset_v2(const std::string& assetName) {
 }
 
 void AssetBundleLoader::UnloadOnMemoryAssetBundles_v2() {
+    _releasesPutOff.clear();
     for (const auto& [name, bundle] : std::exchange(_onMemoryCache, {})) {
         bundle->Unload();
     }

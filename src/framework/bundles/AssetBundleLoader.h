@@ -104,7 +104,8 @@ public:
     void UnloadOnMemoryAssetBundle_v2(const std::string& bundleName);
 
     /// As a holder lets go of a bundle: it is unloaded unless another bundle in memory depends on it, since that one
-    /// reads its assets from it whenever its own are read. It goes with the next release once nothing depends on it.
+    /// reads its assets from it whenever its own are read. Then it goes as soon as nothing in memory depends on it any
+    /// more, unless a holder has asked for it again meanwhile.
     void ReleaseOnMemoryAssetBundle(const std::string& bundleName);
     void UnloadOnMemoryAsset_v2(const std::string& assetName);
     void UnloadOnMemoryAssetBundles_v2();
@@ -151,6 +152,7 @@ private:
     using DependencyStep = Function<Routine(const std::string&, LoadFailed, LoadContext)>;
 
     std::optional<AssetBundleInfo> EntryOf(Lists lists, const std::string& bundleName) const;
+    bool HasDependentInMemory(const std::string& bundleName) const;
     BundleSource SourceOf(Lists lists, const AssetBundleInfo& info) const;
     bool CanBeDependency(Lists lists, const std::string& bundleName) const;
     Routine LoadAssetFrom(Lists lists, AssetLoad load, double timeoutSec);
@@ -174,6 +176,8 @@ private:
         return _usesStoredAssets ? _bundleListStorage.Assets() : _assetNamesAndAssetBundleNamesDict;
     }
     OrderedMap<std::string, BundlePtr> _onMemoryCache;
+    /// Released while a bundle in memory depended on them: each goes once none does.
+    std::set<std::string> _releasesPutOff;
 };
 
 } // namespace KestroFW

@@ -88,6 +88,10 @@ Routine AssetBundleLoader::LoadAssetFrom(Lists lists, AssetLoad load, double tim
 }
 
 Routine AssetBundleLoader::LoadBundleFrom(Lists lists, std::string bundleName, AssetLoad load, LoadContext context) {
+    if (!context.isDependency) {
+        // A holder has it again.
+        _releasesPutOff.erase(bundleName);
+    }
     co_await Until(&BundleCache::IsReady);
     const std::optional<AssetBundleInfo> info = EntryOf(lists, bundleName);
     if (!info) {

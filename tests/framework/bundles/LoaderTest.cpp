@@ -121,10 +121,34 @@ TEST_F(BundleLoaderTest, ABundleStaysWhileAnotherInMemoryDependsOnIt) {
     Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
     EXPECT_TRUE(inMemory("Story/One.bytes")) << "Book reads its text from it";
 
-    // Once the dependent has gone, the dependency goes with its own release.
+    // The release put off is kept: once the dependent has gone, the dependency goes with it, as no holder is left
+    // to let go of it again. Its text lives while the bundle does, and is looked at without asking for it again.
     Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("Book");
     Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    const auto text = [&] {
+        const Cell<std::weak_ptr<TextAsset>> loaded;
+        Orvane::AssetBundle_LoadAsset_v2<TextAsset>("Assets/AssetBundles/Story/One.bytes",
+                                                    [=](auto&, std::shared_ptr<TextAsset> asset) { loaded.Set(asset); },
+                                                    {});
+        StepUntil([&] { return !loaded->expired(); });
+        return *loaded;
+    };
+    EXPECT_EQ(Load("Map/Book.prefab"), "Book");
+    std::weak_ptr<TextAsset> one = text();
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    EXPECT_FALSE(one.expired()) << "Book still depends on it";
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("Book");
+    EXPECT_TRUE(one.expired()) << "its release was put off, not forgotten";
     EXPECT_FALSE(inMemory("Story/One.bytes"));
+
+    // A holder that asks for it again meanwhile keeps it past the dependent.
+    EXPECT_EQ(Load("Map/Book.prefab"), "Book");
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    one = text();
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("Book");
+    EXPECT_FALSE(one.expired());
+    Orvane::AssetBundle_UnloadOnMemoryAssetBundle_v2("One");
+    EXPECT_TRUE(one.expired());
 }
 
 // The dependency was in memory as the load began, and its holder let go of it while the bundle itself came.
