@@ -2,6 +2,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/routine/Timers.h"
+#include "engine/scene/ScenesGone.h"
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 
@@ -119,6 +120,8 @@ Routine GameSceneManager::Finish(Screen root) {
     Main()->SaveUserData();
     RemoveLoadThread();
     root->StartScene();
+    // The screens beneath stay loaded; once this one has drawn what it shares with them, the rest may go.
+    Scenes::LeftScreen();
 }
 
 Routine GameSceneManager::TryFirstTimeTips() {
@@ -248,6 +251,7 @@ Routine GameSceneManager::ResumeAfterPop(Screen old) {
     if (const Screen current = CurrentScene()) {
         co_await current->Resume(nullptr);
     }
+    Scenes::LeftScreen();
     Main()->SaveUserData();
     if (IsCurrentSceneFadeEnable()) {
         Main()->FadeOut();

@@ -19,6 +19,10 @@ int Scenes::GoneSoFar() {
     return *scenesGone;
 }
 
+void Scenes::LeftScreen() {
+    ++*scenesGone;
+}
+
 void Destroy(const Ref<Node>& node) {
     if (node && node->IsInTemplate()) {
         Log::Error("{} is part of a template and cannot be destroyed", node->Path());

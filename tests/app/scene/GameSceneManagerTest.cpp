@@ -6,6 +6,8 @@
 #include "app/time/LoginTimeChecker.h"
 #include "engine/core/WallClock.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/ScenesGone.h"
 #include "engine/ui/graphics/ScreenFade.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
@@ -57,12 +59,17 @@ protected:
     static GameSceneManager& Manager() { return *GameSceneManager::Instance(); }
 };
 
+// The screen left stays loaded, but counts as gone for those who let go of what the screens that have gone drew.
 TEST_F(GameSceneManagerTest, APushedScreenStaysLoadedAfterItsPop) {
+    int gone = Scenes::GoneSoFar();
     Manager().MoveNextOverlapScene(SceneID::Party);
     EXPECT_EQ(Settle(), "Home.pause Party.awake Home.overwritten Party.ready Party.start ");
     EXPECT_EQ(Manager().PreScene(), SceneID::Home);
+    EXPECT_GT(Scenes::GoneSoFar(), std::exchange(gone, Scenes::GoneSoFar())) << "Home was left";
     Manager().MovePreOverlapScene();
     EXPECT_EQ(Settle(), "Party.pause Party.dispose Home.resume ");
+    EXPECT_GT(Scenes::GoneSoFar(), gone) << "Party was left";
+    EXPECT_TRUE(Scenes::IsLoaded("Party"));
 
     // Pushed again, it is readied without being loaded anew.
     Manager().MoveNextOverlapScene(SceneID::Party);
