@@ -59,8 +59,8 @@ void HeadlessHost::SaveScreenshot(const std::filesystem::path& file, float scale
     }
 }
 
-std::optional<TextureHoldings> HeadlessHost::Holdings() const {
-    return _offscreen ? std::optional(_offscreen->compositor.Holdings()) : std::nullopt;
+std::optional<TextureHoldings> HeadlessHost::Holdings(bool listed) const {
+    return _offscreen ? std::optional(_offscreen->compositor.Holdings(listed)) : std::nullopt;
 }
 
 DrawStats HeadlessHost::Measure() {

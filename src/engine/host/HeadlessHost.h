@@ -28,7 +28,7 @@ public:
     void SaveScreenshot(const std::filesystem::path& file, float scale = 1);
 
     /// What the graphics library's texture store holds; nothing before the first picture or drawn frame.
-    std::optional<TextureHoldings> Holdings() const;
+    std::optional<TextureHoldings> Holdings(bool listed = false) const;
 
     /// Does all the engine's work for a picture and draws nothing. Needs no graphics library.
     DrawStats Measure();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <ranges>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -74,12 +75,32 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
     if (const std::optional<TextureHoldings> held = session.TextureHoldings()) {
         constexpr double Megabyte = 1 << 20;
         session.Say(fmt::format("textures: {} pictures known, {} decoded ({:.1f} MB), {} of them drawn only reduced "
-                                "({:.1f} MB); textures of their own: {} ({:.1f} MB); the atlas {} x {}",
+                                "({:.1f} MB); reduced copies kept: {} ({:.1f} MB); textures of their own: {} ({:.1f} "
+                                "MB); the atlas {} x {}",
                                 held->known, held->decoded, static_cast<double>(held->decodedBytes) / Megabyte,
                                 held->drawnOnlyReduced, static_cast<double>(held->drawnOnlyReducedBytes) / Megabyte,
+                                held->reducedCopies, static_cast<double>(held->reducedCopyBytes) / Megabyte,
                                 held->ownTextures, static_cast<double>(held->ownTextureBytes) / Megabyte, held->atlas.x,
                                 held->atlas.y));
     }
+});
+
+// Which pictures hold the texture store's decoded memory: the largest first, with their sizes, how long ago they were
+// last drawn and where their copies lie.
+const Command pictures("pictures", "[COUNT]", [](Session& session, Arguments& arguments) {
+    const size_t count = arguments.NextIsNumber() ? arguments.TakeCount("COUNT") : 20;
+    const std::optional<TextureHoldings> held = session.TextureHoldings(true);
+    if (!held) {
+        return session.Say("Nothing has been drawn yet.");
+    }
+    std::vector<std::string> lines;
+    for (const TextureHoldings::Picture& picture : held->pictures | std::views::take(count)) {
+        lines.push_back(fmt::format("{} {} x {}, {:.2f} MB, drawn {} frames ago{}{}", picture.name, picture.size.x,
+                                    picture.size.y, static_cast<double>(picture.bytes) / (1 << 20),
+                                    picture.framesSinceDrawn, picture.inAtlas ? ", in the atlas" : "",
+                                    picture.drawnOnlyReduced ? ", drawn only reduced" : ""));
+    }
+    session.SayAll(fmt::format("{} pictures decoded, the largest:", held->pictures.size()), lines);
 });
 
 /// The median, 99th percentile and worst of some frame times, sorted.

@@ -91,7 +91,7 @@ public:
 
     void SaveScreenshot(const std::filesystem::path& file);
     DrawStats MeasureDrawing() { return _host.Measure(); }
-    std::optional<TextureHoldings> TextureHoldings() const { return _host.Holdings(); }
+    std::optional<TextureHoldings> TextureHoldings(bool listed = false) const { return _host.Holdings(listed); }
 
     /// Where the script stands, for the trace.
     void SetPlace(std::string place, std::string_view line);

@@ -22,7 +22,7 @@ public:
     /// `viewport` is the part of the device's screen that the game's screen is scaled into.
     DrawStats Draw(const PixelRect& viewport);
 
-    TextureHoldings Holdings() const { return _textures.Holdings(); }
+    TextureHoldings Holdings(bool listed = false) const { return _textures.Holdings(listed); }
 
 private:
     void DrawPasses(const PixelRect& viewport);

@@ -69,9 +69,15 @@ void TextureStore::BeginFrame() {
             // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
             // pixels are still given back once the screens that drew it have gone.
             ReleaseForFreshAtlas(entry, *texture);
-        } else if (texture && _frame - entry.drawn == FramesToKeepWholePixels && IsDrawnOnlyReduced(entry)) {
-            // Once: what is decoded again before it is next drawn, as a screen readies its pictures, is kept.
-            texture->GiveBackPixels();
+        } else if (texture && entry.reducedLevel > 0 && _frame - entry.placed == FramesToKeepWholePixels) {
+            // Once its sizes have settled, whichever of its whole and reduced pixels the atlas does not need goes;
+            // what is decoded again before its next size is placed, as a screen readies its pictures, is kept.
+            if (entry.levels[0].texture == _atlas) {
+                entry.reduced = {};
+                entry.reducedLevel = 0;
+            } else {
+                texture->GiveBackPixels();
+            }
         }
     }
     if (restart) {
@@ -107,7 +113,9 @@ void TextureStore::LetGoOfWhatScenesLeft() {
                 place = {};
             }
         }
-        gaveBack = texture->GiveBackPixels() || gaveBack;
+        gaveBack = texture->GiveBackPixels() || entry.reducedLevel > 0 || gaveBack;
+        entry.reduced = {};
+        entry.reducedLevel = 0;
     }
 #if defined(__GLIBC__)
     // The allocator keeps what is freed in the middle of its heap, large pictures included, until it is asked.
@@ -117,7 +125,7 @@ void TextureStore::LetGoOfWhatScenesLeft() {
 #endif
 }
 
-TextureHoldings TextureStore::Holdings() const {
+TextureHoldings TextureStore::Holdings(bool listed) const {
     constexpr int64_t BytesPerTexel = sizeof(Pixel);
     TextureHoldings holdings{.atlas = _atlasSize};
     for (const Entry& entry : _entries) {
@@ -126,6 +134,10 @@ TextureHoldings TextureStore::Holdings() const {
             continue;
         }
         ++holdings.known;
+        if (entry.reducedLevel > 0) {
+            ++holdings.reducedCopies;
+            holdings.reducedCopyBytes += int64_t{entry.reduced.Size().x} * entry.reduced.Size().y * BytesPerTexel;
+        }
         Vec2i size = entry.size;
         for (const TexturePlace& place : entry.levels) {
             if (place.texture != NoTexture && place.texture != _atlas) {
@@ -138,12 +150,20 @@ TextureHoldings TextureStore::Holdings() const {
             const int64_t bytes = int64_t{texture->Size().x} * texture->Size().y * BytesPerTexel;
             ++holdings.decoded;
             holdings.decodedBytes += bytes;
-            if (IsDrawnOnlyReduced(entry)) {
+            const bool onlyReduced = IsDrawnOnlyReduced(entry);
+            if (onlyReduced) {
                 ++holdings.drawnOnlyReduced;
                 holdings.drawnOnlyReducedBytes += bytes;
             }
+            if (listed) {
+                const bool inAtlas = std::ranges::any_of(
+                    entry.levels, [this](const TexturePlace& place) { return place.texture == _atlas; });
+                holdings.pictures.push_back(
+                    {texture->AssetName(), texture->Size(), bytes, _frame - entry.drawn, onlyReduced, inAtlas});
+            }
         }
     }
+    std::ranges::sort(holdings.pictures, std::greater{}, &TextureHoldings::Picture::bytes);
     return holdings;
 }
 
@@ -181,11 +201,12 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
     }
     TexturePlace& place = entry.levels[level];
     if (place.texture == NoTexture) {
-        if (mayDefer && !texture.IsTarget() && !texture.IsDecoded()) {
+        if (mayDefer && !texture.IsTarget() && !texture.IsDecoded() && !IsMadeFromReduced(entry, level)) {
             texture.DecodeInBackground();
             return std::nullopt;
         }
-        place = Place(texture, level, entry.opaque[level]);
+        place = Place(entry, texture, level);
+        entry.placed = _frame;
         // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
         // only hold the same a second time, and it keeps its file to decode them again should it need another size.
         if (isFixed && level == 0 && place.texture != _atlas) {
@@ -221,6 +242,10 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     return _entries[slot] = {life, texture._version, texture.Size(), texture.Repeats()};
 }
 
+bool TextureStore::IsMadeFromReduced(const Entry& entry, int level) {
+    return entry.reducedLevel > 0 && level >= entry.reducedLevel;
+}
+
 void TextureStore::Refresh(Entry& entry, const Texture& texture) {
     const TexturePlace& whole = entry.levels[0];
     const bool hasOwnCopy = whole.texture != NoTexture && whole.texture != _atlas && whole.extent.y < 0;
@@ -232,6 +257,8 @@ void TextureStore::Refresh(Entry& entry, const Texture& texture) {
     }
     entry.opaque = {};
     entry.opaque[0] = hasOwnCopy ? std::optional(entry.levels[0].opaque) : std::nullopt;
+    entry.reduced = {};
+    entry.reducedLevel = 0;
     entry.version = texture._version;
     entry.size = texture.Size();
     entry.repeats = texture.Repeats();
@@ -263,17 +290,25 @@ void TextureStore::Release(Entry& entry) {
     }
 }
 
-TexturePlace TextureStore::Place(const Texture& texture, int level, std::optional<bool>& opaque) {
+TexturePlace TextureStore::Place(Entry& entry, const Texture& texture, int level) {
     if (texture.IsTarget()) {
         return {_device.CreateTarget(texture.Size()), {0, 0}, {1, 1}};
     }
     static const Bitmap Blank({1, 1});
-    const Bitmap* pixels = texture.Pixels().IsEmpty() ? &Blank : &texture.Pixels();
-    for (int step = 0; step < level; ++step) {
+    const bool fromReduced = IsMadeFromReduced(entry, level);
+    const bool isBlank = !fromReduced && texture.Pixels().IsEmpty();
+    const Bitmap* pixels = fromReduced ? &entry.reduced : isBlank ? &Blank : &texture.Pixels();
+    for (int step = fromReduced ? entry.reducedLevel : 0; step < level; ++step) {
         Bitmap& half = _halves[step % 2];
         pixels->HalveInto(half);
         pixels = &half;
     }
+    // The largest reduced size of a fixed picture is kept, so that its whole pixels may go while it is drawn.
+    if (level > 0 && !fromReduced && !isBlank && texture._version == 0) {
+        entry.reduced = *pixels;
+        entry.reducedLevel = level;
+    }
+    std::optional<bool>& opaque = entry.opaque[level];
     const bool isSmall = std::max(pixels->Size().x, pixels->Size().y) <= LongestSideInAtlas;
     TexturePlace place =
         isSmall && texture._version == 0 ? PlaceInAtlas(*pixels) : PlaceAlone(*pixels, texture.Repeats());

@@ -34,10 +34,28 @@ struct TextureHoldings {
     int drawnOnlyReduced = 0;
     int64_t drawnOnlyReducedBytes = 0;
 
+    /// Reduced pixels that the store keeps of pictures drawn reduced, in place of their whole ones.
+    int reducedCopies = 0;
+    int64_t reducedCopyBytes = 0;
+
     /// Textures of their own on the device, targets among them, and their bytes; the atlas apart.
     int ownTextures = 0;
     int64_t ownTextureBytes = 0;
     Vec2i atlas{0, 0};
+
+    /// One decoded picture, for telling which ones hold the memory.
+    struct Picture {
+        std::string name;
+        Vec2i size;
+        int64_t bytes = 0;
+        /// Frames since the store last drew it.
+        int framesSinceDrawn = 0;
+        bool drawnOnlyReduced = false;
+        bool inAtlas = false;
+    };
+
+    /// The decoded pictures, largest first; only when asked for.
+    std::vector<Picture> pictures;
 };
 
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
@@ -45,8 +63,9 @@ struct TextureHoldings {
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
 /// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
 /// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
-/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them, and
-/// one drawn only reduced gives them back once it has not been drawn for a second, since its copies are all it draws.
+/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them. One
+/// drawn reduced and not whole in the atlas keeps the pixels of its largest reduced size instead of its whole ones once
+/// its sizes have stayed a second: the atlas's next start and any smaller size are made from those.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -65,15 +84,16 @@ public:
     /// that follows has drawn what it shares with the one before.
     static constexpr int FramesToKeepAfterAScene = 10;
 
-    /// In frames: how long a picture that is drawn only reduced keeps its whole decoded pixels after it was last
-    /// drawn. While it is drawn it keeps them, for each new size to be halved from and the atlas's next start, and
-    /// pixels decoded again before it is next drawn stay.
+    /// In frames: how long a picture that is drawn reduced, and not whole in the atlas, keeps its whole decoded pixels
+    /// after a size of it was last placed, for the sizes that a change of scale places one after another to be halved
+    /// from without decoding it again. Pixels decoded again before it is next placed stay.
     static constexpr int FramesToKeepWholePixels = 30;
 
     /// 0 by 0 while there is no atlas.
     Vec2i AtlasSize() const { return _atlasSize; }
 
-    TextureHoldings Holdings() const;
+    /// With `listed`, each decoded picture too.
+    TextureHoldings Holdings(bool listed = false) const;
 
     /// Uploads the texture if need be.
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);
@@ -102,8 +122,14 @@ private:
         /// the picture again does not read all its pixels again.
         std::array<std::optional<bool>, LevelCount> opaque;
 
-        /// The store's frame in which it was last drawn.
+        /// The store's frame in which it was last drawn, and in which a size of it was last placed.
         int drawn = 0;
+        int placed = 0;
+
+        /// Its largest reduced size placed, made from its whole pixels, and which that is; level 0 for none. Any size
+        /// from that one down is halved from these rather than from the whole picture.
+        Bitmap reduced;
+        int reducedLevel = 0;
     };
 
     /// A stretch of the atlas's columns, from `left` and `width` wide, that is filled from the top down to `bottom`.
@@ -122,7 +148,9 @@ private:
     void Refresh(Entry& entry, const Texture& texture);
     void Release(Entry& entry);
     void ReleaseForFreshAtlas(Entry& entry, const Texture& texture);
-    TexturePlace Place(const Texture& texture, int level, std::optional<bool>& opaque);
+    /// Whether a size is made from the reduced pixels kept rather than the whole picture.
+    static bool IsMadeFromReduced(const Entry& entry, int level);
+    TexturePlace Place(Entry& entry, const Texture& texture, int level);
     TexturePlace PlaceAlone(const Bitmap& pixels, bool repeats);
     TexturePlace PlaceInAtlas(const Bitmap& pixels);
     std::optional<Vec2i> Allocate(Vec2i size);

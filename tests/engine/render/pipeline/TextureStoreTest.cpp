@@ -324,45 +324,81 @@ TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixe
     EXPECT_EQ(early->Pixels().At(0, 0).b, 3);
 }
 
-TEST_F(TextureStoreTest, APictureDrawnOnlyReducedGivesBackItsWholePixelsOnceItIsNoLongerDrawn) {
-    const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
-    const std::shared_ptr<Texture> reduced = packed({400, 400}), whole = packed({100, 100});
+// A picture drawn reduced keeps its whole pixels while its sizes change, and then the pixels of its largest reduced
+// size alone: the smaller sizes and the atlas's next start are made from those, alike to the pixel, without decoding
+// it.
+TEST_F(TextureStoreTest, APictureDrawnOnlyReducedKeepsItsLargestReducedSizeInPlaceOfItsWholePixels) {
+    Bitmap gradient({400, 300});
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            gradient.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+        }
+    }
+    const std::shared_ptr<Texture> reduced = Texture::FromPng(gradient.ToPng(), gradient.Size());
+    const std::shared_ptr<Texture> whole =
+        Texture::FromPng(Bitmap({100, 100}, Pixel{1, 2, 3, 255}).ToPng(), {100, 100});
     const auto draw = [&](std::optional<float> texelsPerPixel) {
         _store.BeginFrame();
         _store.Locate(*whole);
         return texelsPerPixel ? _store.Locate(*reduced, *texelsPerPixel) : TexturePlace();
     };
-    // While it is drawn, at whatever size, it keeps the pixels that each new size is halved from.
-    const TexturePlace quarter = draw(8);
-    for (int frame = 0; frame < 3 * TextureStore::FramesToKeepWholePixels; ++frame) {
-        draw(frame < TextureStore::FramesToKeepWholePixels ? 8 : 4);
-        ASSERT_FALSE(reduced->IsPacked()) << "given back while drawn, at frame " << frame;
-    }
-    for (int frame = 1; frame < TextureStore::FramesToKeepWholePixels; ++frame) {
-        draw(std::nullopt);
+    const auto halved = [&](int times) {
+        Bitmap pixels = gradient;
+        for (int step = 0; step < times; ++step) {
+            pixels = pixels.Halved();
+        }
+        return pixels.Extruded();
+    };
+    const auto sentLast = [&](const Bitmap& expected) {
+        return !_device.uploaded.empty() && _device.uploaded.back().Size() == expected.Size() &&
+               std::ranges::equal(_device.uploaded.back().Pixels(), expected.Pixels());
+    };
+
+    Scenes::SetSource([](const std::string& name) {
+        auto scene = std::make_shared<Template>();
+        scene->AddRoot(name);
+        return scene;
+    });
+    Scenes::Load("Before", Scenes::LoadMode::Alone);
+    Step();
+
+    // A quarter for ten frames, then a half: each new size comes from the whole pixels, which stay until the sizes
+    // have settled.
+    for (int frame = 0; frame < 10 + TextureStore::FramesToKeepWholePixels; ++frame) {
+        draw(frame < 10 ? 8 : 4);
         ASSERT_FALSE(reduced->IsPacked()) << "given back too soon, at frame " << frame;
     }
+    draw(4);
+    EXPECT_TRUE(reduced->IsPacked()) << "drawn at half the size, it keeps that size alone";
+    TextureHoldings held = _store.Holdings();
+    EXPECT_EQ(std::tuple(held.reducedCopies, held.reducedCopyBytes), std::tuple(1, int64_t{200 * 150 * 4}));
+    EXPECT_EQ(held.decoded, 1) << "the whole picture alone";
+
+    // The atlas starts afresh: both sizes come back from the copy kept.
+    for (int frame = 0; frame < 60; ++frame) {
+        draw(std::nullopt);
+    }
+    EXPECT_LT(Draw(0, 3), 3) << "the atlas runs full";
+    _device.uploads.clear();
     draw(std::nullopt);
-    EXPECT_TRUE(reduced->IsPacked()) << "its copies are all that it draws";
-    EXPECT_FALSE(whole->IsPacked()) << "drawn whole in the atlas, it keeps its pixels for the atlas's next start";
+    _device.uploaded.clear();
+    draw(4);
+    EXPECT_TRUE(sentLast(halved(1)));
+    draw(8);
+    EXPECT_TRUE(sentLast(halved(2)));
+    EXPECT_TRUE(reduced->IsPacked()) << "not decoded again";
 
-    // Decoded again ahead of its next drawing, as a screen readies what it is about to show, it keeps them.
-    static_cast<void>(reduced->Pixels());
-    for (int frame = 0; frame < 2 * TextureStore::FramesToKeepWholePixels; ++frame) {
+    // A larger size is decoded again; once a scene has gone without it, the copy goes too.
+    draw(1);
+    EXPECT_FALSE(reduced->IsPacked());
+    Scenes::Load("After", Scenes::LoadMode::Alone);
+    Step();
+    for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
         draw(std::nullopt);
     }
-    EXPECT_FALSE(reduced->IsPacked());
-    reduced->GiveBackPixels();
-
-    // Its copies still hold; drawn whole, it is decoded again and keeps them.
-    EXPECT_EQ(draw(8).offset, quarter.offset);
+    held = _store.Holdings();
     EXPECT_TRUE(reduced->IsPacked());
-    const TexturePlace full = draw(1);
-    EXPECT_NEAR(full.extent.x * static_cast<float>(_store.AtlasSize().x), 400, 1e-3);
-    for (int frame = 0; frame <= TextureStore::FramesToKeepWholePixels; ++frame) {
-        draw(std::nullopt);
-    }
-    EXPECT_FALSE(reduced->IsPacked());
+    EXPECT_EQ(held.reducedCopies, 0);
 }
 
 TEST_F(TextureStoreTest, APictureDrawnWholeOnItsOwnTextureIsDecodedAgainForASmallerCopy) {
@@ -394,6 +430,7 @@ TEST_F(TextureStoreTest, ItsHoldingsCountTheDecodedPixelsAndTheTexturesOfTheirOw
     // The large picture lies whole on a texture of its own, which holds its pixels in its stead.
     EXPECT_EQ(std::tuple(held.decoded, held.decodedBytes), std::tuple(2, int64_t{(100 * 100 + 400 * 400) * 4}));
     EXPECT_EQ(std::tuple(held.drawnOnlyReduced, held.drawnOnlyReducedBytes), std::tuple(1, int64_t{400 * 400 * 4}));
+    EXPECT_EQ(std::tuple(held.reducedCopies, held.reducedCopyBytes), std::tuple(1, int64_t{100 * 100 * 4}));
     EXPECT_EQ(std::tuple(held.ownTextures, held.ownTextureBytes), std::tuple(1, int64_t{700 * 700 * 4}));
     EXPECT_EQ(held.atlas, _store.AtlasSize());
 }
