@@ -431,6 +431,18 @@ TEST_F(TextureStoreTest, ItsHoldingsCountTheDecodedPixelsAndTheTexturesOfTheirOw
     EXPECT_EQ(std::tuple(held.decoded, held.decodedBytes), std::tuple(2, int64_t{(100 * 100 + 400 * 400) * 4}));
     EXPECT_EQ(std::tuple(held.drawnOnlyReduced, held.drawnOnlyReducedBytes), std::tuple(1, int64_t{400 * 400 * 4}));
     EXPECT_EQ(std::tuple(held.reducedCopies, held.reducedCopyBytes), std::tuple(1, int64_t{100 * 100 * 4}));
+    EXPECT_TRUE(held.pictures.empty()) << "listed only when asked";
+
+    // Listed, the largest decoded picture comes first.
+    small->SetAssetName("Small");
+    reduced->SetAssetName("Reduced");
+    _store.BeginFrame();
+    const TextureHoldings listed = _store.Holdings(true);
+    ASSERT_EQ(listed.pictures.size(), 2u);
+    const TextureHoldings::Picture& first = listed.pictures[0];
+    EXPECT_EQ(std::tuple(first.name, first.bytes, first.framesSinceDrawn, first.drawnOnlyReduced, first.inAtlas),
+              std::tuple("Reduced", int64_t{400 * 400 * 4}, 1, true, true));
+    EXPECT_EQ(listed.pictures[1].name, "Small");
     EXPECT_EQ(std::tuple(held.ownTextures, held.ownTextureBytes), std::tuple(1, int64_t{700 * 700 * 4}));
     EXPECT_EQ(held.atlas, _store.AtlasSize());
 }
