@@ -1,5 +1,6 @@
 #include "engine/host/Letterbox.h"
 #include "pilot/script/Script.h"
+#include "pilot/session/KeptProgram.h"
 #include "pilot/session/Session.h"
 
 #include <CLI/CLI.hpp>
@@ -53,6 +54,8 @@ int main(int argc, char** argv) try {
         throw std::runtime_error("Cannot read " + script);
     }
     Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Warning);
+    const Pilot::KeptProgram kept = readsInput ? Pilot::KeptProgram() : Pilot::KeptProgram::ForScript(script);
+    options.partnerProgram = kept.Program();
     Pilot::Session session(std::move(options), std::cout);
     const bool passed = Pilot::PlayScript(session, readsInput ? std::cin : file, readsInput ? "input" : script);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "engine/assets/Resources.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "platform/files/TemporaryFolder.h"
@@ -90,19 +91,16 @@ public:
         std::filesystem::create_directories(shots);
         _log.open(shots / "log.txt");
 
-        std::vector<std::string> words{std::filesystem::read_symlink(RunningProgram).string(),
-                                       script.string(),
-                                       "--deployment",
-                                       options.launch.deployment.string(),
-                                       "--data",
-                                       folder.string(),
-                                       "--seed",
-                                       std::to_string(session.Seed() + 1),
-                                       "--shots",
-                                       shots.string()};
-        if (!options.launch.content.empty()) {
-            words.insert(words.end(), {"--content", options.launch.content.string()});
-        }
+        // The build that this pilot runs: the one kept as it began, or else the running program itself, whose link
+        // names the running image even once a new build has put another file in its place. The kept one lies a
+        // folder deeper than the content expects, so it is told where that is.
+        const std::string program =
+            options.partnerProgram.empty() ? std::string(RunningProgram) : options.partnerProgram.string();
+        const std::filesystem::path content =
+            options.launch.content.empty() ? Resources::DefaultFolder() : options.launch.content;
+        std::vector<std::string> words{program,   script.string(), "--deployment", options.launch.deployment.string(),
+                                       "--data",  folder.string(), "--seed",       std::to_string(session.Seed() + 1),
+                                       "--shots", shots.string(),  "--content",    content.string()};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -119,9 +117,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-        // The partner runs the very program that this pilot runs: the link names the running image even once a new
-        // build has put another file in its place, or taken it away.
-        const int spawned = posix_spawn(&_child, RunningProgram, &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&_child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(input[0]);
         ::close(output[1]);

@@ -35,6 +35,9 @@ struct SessionOptions {
 
     /// Where a trace of the frames and the openings goes; with one, every frame builds its draw list too.
     std::filesystem::path trace;
+
+    /// The program that partners run, with the build that this pilot runs; the running program when empty.
+    std::filesystem::path partnerProgram;
 };
 
 /// How long the frames took to run, without the waits between them.
