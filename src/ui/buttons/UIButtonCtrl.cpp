@@ -1,10 +1,14 @@
 #include "ui/buttons/UIButtonCtrl.h"
 
+#include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/switches/UIDisplaySwitch.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
+
+DESCRIBE_RECORD(UIButtonCtrl);
 
 void UIButtonCtrl::SetListener(Action<> listener) {
     if (!_btn) {

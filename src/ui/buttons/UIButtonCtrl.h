@@ -1,12 +1,17 @@
 #pragma once
 
 #include "Prelude.h"
-#include "engine/ui/controls/Button.h"
+
+namespace Engine {
+class Button;
+class Sprite;
+} // namespace Engine
 
 namespace Tamsel {
 
 /// How a component holds a button: one click action, which fires only while the button is interactable. Without a
-/// button every operation does nothing. Content writes it as the button's node.
+/// button every operation does nothing. Content writes it as the button's node. It is described once, in its source,
+/// so that a component that holds one is described without the button's class.
 class UIButtonCtrl : public Trackable {
 public:
     UIButtonCtrl() = default;
@@ -34,7 +39,7 @@ public:
     /// Removes every click handler that code has added, a click sound's too.
     void Dispose();
 
-    RECORD(UIButtonCtrl, _btn);
+    LARGE_RECORD(UIButtonCtrl, _btn);
 
 private:
     void OnClickReaction();

@@ -1,3 +1,4 @@
+#include "engine/ui/controls/Button.h"
 #include "support/UiTest.h"
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/buttons/UITappableObject.h"
