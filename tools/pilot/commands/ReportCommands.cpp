@@ -58,6 +58,11 @@ const Command waits("waits", "",
 const Command stats("stats", "", [](Session& session, Arguments&) {
     const FrameTimes& frames = session.Frames();
     const FrameTimes lap = session.TakeLap();
+    // Memory is read before the measuring, whose own store decodes again what it places that the window's store may
+    // have given back.
+    const int64_t resident = ResidentMegabytes();
+    const std::string allocated = DescribeAllocated();
+    const std::optional<TextureHoldings> held = session.TextureHoldings();
     const DrawStats picture = session.MeasureDrawing();
     session.Say(
         fmt::format("{} frames, {:.1f} s of game time; a frame took {:.2f} ms on average and {:.2f} ms at worst",
@@ -70,9 +75,9 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
                                 lap.longest.count()));
     }
     session.Say(fmt::format("{} draw calls, {} triangles, {} nodes, {} waiting routines, {} MB{}", picture.drawCalls,
-                            picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(), ResidentMegabytes(),
-                            DescribeAllocated()));
-    if (const std::optional<TextureHoldings> held = session.TextureHoldings()) {
+                            picture.triangles, Node::LiveCount(), DescribeWaitingRoutines().size(), resident,
+                            allocated));
+    if (held) {
         constexpr double Megabyte = 1 << 20;
         session.Say(fmt::format("textures: {} pictures known, {} decoded ({:.1f} MB), {} of them drawn only reduced "
                                 "({:.1f} MB); reduced copies kept: {} ({:.1f} MB); textures of their own: {} ({:.1f} "

@@ -73,7 +73,7 @@ void TextureStore::BeginFrame() {
             // Once its sizes have settled, whichever of its whole and reduced pixels the atlas does not need goes;
             // what is decoded again before its next size is placed, as a screen readies its pictures, is kept.
             if (entry.levels[0].texture == _atlas) {
-                entry.reduced = {};
+                entry.reduced.reset();
                 entry.reducedLevel = 0;
             } else {
                 texture->GiveBackPixels();
@@ -114,7 +114,7 @@ void TextureStore::LetGoOfWhatScenesLeft() {
             }
         }
         gaveBack = texture->GiveBackPixels() || entry.reducedLevel > 0 || gaveBack;
-        entry.reduced = {};
+        entry.reduced.reset();
         entry.reducedLevel = 0;
     }
 #if defined(__GLIBC__)
@@ -136,7 +136,7 @@ TextureHoldings TextureStore::Holdings(bool listed) const {
         ++holdings.known;
         if (entry.reducedLevel > 0) {
             ++holdings.reducedCopies;
-            holdings.reducedCopyBytes += int64_t{entry.reduced.Size().x} * entry.reduced.Size().y * BytesPerTexel;
+            holdings.reducedCopyBytes += int64_t{entry.reduced->Size().x} * entry.reduced->Size().y * BytesPerTexel;
         }
         Vec2i size = entry.size;
         for (const TexturePlace& place : entry.levels) {
@@ -257,7 +257,7 @@ void TextureStore::Refresh(Entry& entry, const Texture& texture) {
     }
     entry.opaque = {};
     entry.opaque[0] = hasOwnCopy ? std::optional(entry.levels[0].opaque) : std::nullopt;
-    entry.reduced = {};
+    entry.reduced.reset();
     entry.reducedLevel = 0;
     entry.version = texture._version;
     entry.size = texture.Size();
@@ -297,7 +297,7 @@ TexturePlace TextureStore::Place(Entry& entry, const Texture& texture, int level
     static const Bitmap Blank({1, 1});
     const bool fromReduced = IsMadeFromReduced(entry, level);
     const bool isBlank = !fromReduced && texture.Pixels().IsEmpty();
-    const Bitmap* pixels = fromReduced ? &entry.reduced : isBlank ? &Blank : &texture.Pixels();
+    const Bitmap* pixels = fromReduced ? entry.reduced.get() : isBlank ? &Blank : &texture.Pixels();
     for (int step = fromReduced ? entry.reducedLevel : 0; step < level; ++step) {
         Bitmap& half = _halves[step % 2];
         pixels->HalveInto(half);
@@ -305,7 +305,7 @@ TexturePlace TextureStore::Place(Entry& entry, const Texture& texture, int level
     }
     // The largest reduced size of a fixed picture is kept, so that its whole pixels may go while it is drawn.
     if (level > 0 && !fromReduced && !isBlank && texture._version == 0) {
-        entry.reduced = *pixels;
+        entry.reduced = std::make_unique<Bitmap>(*pixels);
         entry.reducedLevel = level;
     }
     std::optional<bool>& opaque = entry.opaque[level];

@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/pipeline/GraphicsDevice.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -127,8 +128,9 @@ private:
         int placed = 0;
 
         /// Its largest reduced size placed, made from its whole pixels, and which that is; level 0 for none. Any size
-        /// from that one down is halved from these rather than from the whole picture.
-        Bitmap reduced;
+        /// from that one down is halved from these rather than from the whole picture. Held apart, so that the entries
+        /// move rather than copy as their list grows.
+        std::unique_ptr<Bitmap> reduced;
         int reducedLevel = 0;
     };
 
