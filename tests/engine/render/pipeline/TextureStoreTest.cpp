@@ -388,9 +388,12 @@ TEST_F(TextureStoreTest, APictureDrawnOnlyReducedKeepsItsLargestReducedSizeInPla
     EXPECT_TRUE(sentLast(halved(2)));
     EXPECT_TRUE(reduced->IsPacked()) << "not decoded again";
 
-    // A larger size is decoded again; once a scene has gone without it, the copy goes too.
+    // A larger size is decoded again, and drawn whole from its whole pixels rather than blown up from the copy; once a
+    // scene has gone without it, the copy goes too.
+    _device.uploaded.clear();
     draw(1);
     EXPECT_FALSE(reduced->IsPacked());
+    EXPECT_TRUE(sentLast(gradient.Extruded())) << "the whole picture, not its reduced copy";
     Scenes::Load("After", Scenes::LoadMode::Alone);
     Step();
     for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
