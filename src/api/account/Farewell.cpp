@@ -8,26 +8,19 @@ namespace Tamsel::Farewell {
 namespace {
 
 /// The screens behind a farewell belong to the account that is going, whose player data may be gone already: from
-/// the message on they take no touch and no back key, as while the next screen loads, which it is about to. The move
-/// takes the hold over; a farewell ended before it lets go.
+/// the message on they take no touch and no back key. Nothing is loading while the player reads it, so no indicator
+/// says so; the move that follows holds them off on its own once it has begun to load the next screen.
 class Hold {
 public:
-    Hold() { GameMainManager::Instance()->SetNowSceneLoading(true); }
+    Hold() { GameMainManager::Instance()->SetHoldsInput(true); }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 
     ~Hold() {
-        if (_held) {
-            if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
-                main->SetNowSceneLoading(false);
-            }
+        if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
+            main->SetHoldsInput(false);
         }
     }
-
-    void HandOver() { _held = false; }
-
-private:
-    bool _held = true;
 };
 
 } // namespace
@@ -43,7 +36,6 @@ Routine SayAndLeave(std::string message, SceneID next) {
     co_await Say(std::move(message));
     const Flag unloaded;
     GameSceneManager::Instance()->MoveNextScene(next, nullptr, true, unloaded.Setter());
-    hold.HandOver();
     co_await Until(unloaded);
 }
 

@@ -26,7 +26,8 @@ bool DeliverBackKey() {
 
 void BackButtonCtrl::EachFrame() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (!Input::BackPressed() || !main || VHA::PageWindow::DismissTopmost()) {
+    // While the game says something on its way elsewhere, the key goes nowhere and says nothing over it.
+    if (!Input::BackPressed() || !main || main->HoldsInput() || VHA::PageWindow::DismissTopmost()) {
         return;
     }
     if (main->NowLoading()) {

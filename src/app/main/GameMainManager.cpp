@@ -215,6 +215,11 @@ void GameMainManager::SetNowSceneLoading(bool loading) {
     _nowSceneLoading = loading;
 }
 
+void GameMainManager::SetHoldsInput(bool holds) {
+    _holdsInput = holds;
+    _loading.SetHolding(holds);
+}
+
 void GameMainManager::SetDebugMask(bool shown) {
     ComponentEx::SetActiveSafe(_debugMask, shown);
 }

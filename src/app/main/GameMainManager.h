@@ -149,6 +149,10 @@ public:
     void SetOverlapLoading(bool loading);
     bool NowSceneLoading() const { return _nowSceneLoading; }
     void SetNowSceneLoading(bool loading);
+    /// Takes every touch and the back key from the screens, with no indicator: for a message that the game gives on
+    /// its way to another screen, while those behind it are not to be used any more.
+    bool HoldsInput() const { return _holdsInput; }
+    void SetHoldsInput(bool holds);
     void SetDebugMask(bool shown);
 
     const Ref<ScreenFade>& Fade() const { return _fade; }
@@ -324,6 +328,7 @@ private:
     bool _overlapLoading = false;
     bool _nowLoading = false;
     bool _nowSceneLoading = false;
+    bool _holdsInput = false;
     RoutineHandle FadeThread;
     int _sceneSpaceId = 0;
 };

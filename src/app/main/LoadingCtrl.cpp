@@ -19,6 +19,11 @@ void LoadingCtrl::SetCovered(bool covered) {
     Show();
 }
 
+void LoadingCtrl::SetHolding(bool holding) {
+    _holding = holding;
+    Show();
+}
+
 void LoadingCtrl::Show() const {
     // A screen that loads may also talk to the server: one indicator says enough, and the loading one says more.
     ComponentEx::SetActiveSafe(_loading, _loadingWanted);
@@ -27,8 +32,8 @@ void LoadingCtrl::Show() const {
 }
 
 void LoadingCtrl::Check() const {
-    ComponentEx::SetActiveSafe(_base,
-                               (_loading && _loading->ActiveSelf()) || (_connecting && _connecting->ActiveSelf()));
+    ComponentEx::SetActiveSafe(_base, _holding || (_loading && _loading->ActiveSelf()) ||
+                                          (_connecting && _connecting->ActiveSelf()));
 }
 
 } // namespace Tamsel

@@ -13,6 +13,9 @@ public:
     /// While something above the game waits for the player's answer, such as the publisher's choice of account, the
     /// communication indicator gives way to it: what the player waits on then is his own choice.
     void SetCovered(bool covered);
+    /// While the screens are to take no touch and there is nothing to wait for, the backdrop stands alone, without
+    /// either indicator.
+    void SetHolding(bool holding);
 
     RECORD(LoadingCtrl, _base, _loading, _connecting);
 
@@ -26,6 +29,7 @@ private:
     bool _loadingWanted = false;
     bool _connectingWanted = false;
     bool _covered = false;
+    bool _holding = false;
 };
 
 } // namespace Tamsel
