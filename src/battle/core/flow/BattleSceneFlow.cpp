@@ -37,6 +37,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/managers/EnemyMasterManager.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "multiplayer/realtime/WsController.h"
 

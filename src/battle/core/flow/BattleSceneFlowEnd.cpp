@@ -18,6 +18,7 @@
 #include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/voices/BattleVoice.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "sound/BgmManager.h"
 #include "story/tutorial/TutorialManager.h"

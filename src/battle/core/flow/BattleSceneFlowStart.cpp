@@ -35,6 +35,7 @@
 #include "battle/puzzle/factory/PanelFactorySetting.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
 #include "masterdata/managers/EnemyMasterManager.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "multiplayer/realtime/WsController.h"
 #include "sound/SeManager.h"

@@ -4,11 +4,13 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/param/BattleParam.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
-#include "masterdata/quest/QuestRows.h"
-#include "masterdata/quest/WaveRows.h"
+#include "masterdata/table/Rows.h"
 
 namespace Tamsel {
 class CameraCtrl;
+struct RefQuestMaster;
+struct RefWaveMaster;
+struct WorldMapMaster;
 } // namespace Tamsel
 
 namespace Tamsel::Battle::Party {

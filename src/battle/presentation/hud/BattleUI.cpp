@@ -19,6 +19,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/WaveRows.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "ui/windows/CommonInfoWindow.h"

@@ -2,6 +2,7 @@
 #include "battle/combat/CombatFixture.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/score/BattleScore.h"
+#include "masterdata/quest/QuestRows.h"
 #include "support/EngineTest.h"
 #include "util/random/RandomManager.h"
 
