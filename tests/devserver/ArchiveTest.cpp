@@ -3,6 +3,7 @@
 #include "engine/codec/Json.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "support/ServerTest.h"
 
 namespace Tamsel {

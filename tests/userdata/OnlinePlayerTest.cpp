@@ -5,6 +5,7 @@
 #include "engine/codec/Json.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"

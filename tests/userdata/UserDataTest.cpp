@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "platform/files/Files.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"

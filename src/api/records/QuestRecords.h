@@ -10,7 +10,7 @@
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/dto/ResultDtos.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/QuestEnums.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 
 #include <memory>
 #include <string>

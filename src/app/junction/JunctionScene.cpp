@@ -9,6 +9,7 @@
 #include "app/time/LoginTimeChecker.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MissionEnumsFwd.h"
-#include "masterdata/enums/QuestEnums.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 // Shared with the server: neither the names nor the numbers of these members may change.
 
 #include "engine/reflect/Enum.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 
 namespace Tamsel {
 

@@ -4,7 +4,7 @@
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
 #include "masterdata/enums/MultiEnumsFwd.h"
-#include "masterdata/enums/QuestEnums.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 
 namespace Tamsel {
 

@@ -5,7 +5,7 @@
 #include "masterdata/enums/CalendarEnumsFwd.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategoryFwd.h"
-#include "masterdata/enums/QuestEnums.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 
 #include <string>
 

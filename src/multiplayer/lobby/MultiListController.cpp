@@ -12,6 +12,7 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "multiplayer/lobby/MultiListScene.h"
 #include "multiplayer/lobby/MultiListUI.h"

@@ -3,6 +3,7 @@
 #include "app/main/MainServices.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "util/extensions/StringEx.h"
 #include "util/scripts/Entity_ScenarioMaster.h"

@@ -6,6 +6,7 @@
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "ui/windows/OverlapWindowCtrl.h"

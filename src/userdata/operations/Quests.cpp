@@ -2,6 +2,7 @@
 #include "api/measure/TapjoyWrapper.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/models/PossessorCharacter.h"

@@ -9,6 +9,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

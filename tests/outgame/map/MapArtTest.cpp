@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapArtRecords.h"
 #include "outgame/map/model/MapBoxData.h"
 #include "outgame/map/model/MapDataManager.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/classic/QuestSelectNode.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"

@@ -2,6 +2,7 @@
 #include "devserver/quests/QuestProgress.h"
 #include "devserver/state/Player.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {

@@ -3,6 +3,7 @@
 #include "devserver/core/Call.h"
 #include "engine/format/Format.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "util/extensions/FindFirst.h"

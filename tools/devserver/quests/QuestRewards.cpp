@@ -8,6 +8,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"

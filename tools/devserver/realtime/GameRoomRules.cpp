@@ -7,6 +7,7 @@
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 
 namespace Tamsel::Server {

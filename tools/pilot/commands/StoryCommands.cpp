@@ -4,6 +4,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "pilot/commands/Login.h"
 #include "pilot/script/Command.h"

@@ -17,6 +17,7 @@
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "multiplayer/realtime/WsController.h"
 #include "userdata/UserData.h"

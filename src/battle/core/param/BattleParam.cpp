@@ -10,6 +10,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/WallClock.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"

@@ -3,7 +3,6 @@
 #include "Prelude.h"
 #include "api/records/QuestDropRecords.h"
 #include "battle/core/party/IPartyMemberInfo.h"
-#include "masterdata/dto/QuestDtos.h"
 #include "masterdata/table/Rows.h"
 
 #include <map>
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace Tamsel {
+struct QuestMissionDto;
+struct QuestMissionResult;
 struct RefQuestMaster;
 struct UserCurrentQuestDataResponse;
 struct UserItemDataResponse;

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "sound/SoundManager.h"
 #include "sound/sheets/CueSheetManager.h"

@@ -11,6 +11,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"

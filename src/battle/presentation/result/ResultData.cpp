@@ -1,6 +1,7 @@
 #include "battle/presentation/result/ResultData.h"
 
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "userdata/UserKeptChoices.h"

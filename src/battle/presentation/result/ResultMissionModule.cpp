@@ -3,6 +3,7 @@
 #include "battle/presentation/result/ResultData.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "ui/details/UIMissionDetail.h"
 #include "util/playback/AnimatorCtrl.h"

@@ -6,6 +6,7 @@
 #include "app/main/MainRequests.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
 namespace Tamsel::TermEventUtil {

@@ -16,6 +16,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"

@@ -11,6 +11,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/events/entrance/TermEventUtil.h"

@@ -16,6 +16,7 @@
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/shop/GachaMasterItem.h"
 #include "outgame/home/banner/BannerBoxCtrl.h"

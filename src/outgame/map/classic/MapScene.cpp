@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/map/classic/FirstClearRewardProcess.h"

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/classic/QuestSelectNode.h"
 
 namespace Tamsel::Map {

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "userdata/UserData.h"

@@ -5,6 +5,7 @@
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/home/common/HomeCommon.h"

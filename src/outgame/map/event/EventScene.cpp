@@ -5,6 +5,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/map/classic/PlayModeSelectProcess.h"

@@ -2,6 +2,7 @@
 
 #include "engine/format/Parse.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "outgame/map/model/MapDataManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "outgame/map/model/MapArtRecords.h"
 #include "outgame/map/model/MapDataManager.h"

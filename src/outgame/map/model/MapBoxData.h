@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/dto/QuestDtos.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
 

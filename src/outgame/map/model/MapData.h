@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapBgData.h"
 #include "outgame/map/model/StageData.h"
 

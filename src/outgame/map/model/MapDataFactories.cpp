@@ -1,5 +1,7 @@
 #include "outgame/map/model/MapDataFactories.h"
 
+#include "masterdata/enums/QuestEnums.h"
+
 namespace Tamsel::Map {
 namespace {
 

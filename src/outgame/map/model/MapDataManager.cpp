@@ -1,5 +1,6 @@
 #include "outgame/map/model/MapDataManager.h"
 
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/DtosLoaders.h"
 #include "outgame/map/model/MapDataFactories.h"
 

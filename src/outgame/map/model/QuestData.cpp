@@ -1,6 +1,7 @@
 #include "outgame/map/model/QuestData.h"
 
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/dto/QuestDtos.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"

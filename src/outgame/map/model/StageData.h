@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/WaveRows.h"
 #include "outgame/map/model/QuestData.h"
 

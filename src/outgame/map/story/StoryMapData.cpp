@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "outgame/map/model/MapDataManager.h"
 

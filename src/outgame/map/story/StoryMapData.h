@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapArtRecords.h"
 #include "outgame/map/model/MapData.h"
 

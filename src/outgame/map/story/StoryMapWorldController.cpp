@@ -4,6 +4,7 @@
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapBoxData.h"
 #include "outgame/map/model/MapDefine.h"
 #include "ui/dialog/Review.h"

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapBoxData.h"
 #include "util/extensions/ComponentEx.h"
 

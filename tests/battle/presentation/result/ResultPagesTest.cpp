@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"

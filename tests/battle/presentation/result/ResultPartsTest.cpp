@@ -10,6 +10,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/party/machina/GroupMachinaUINode.h"
 #include "support/ContentTest.h"

@@ -4,6 +4,7 @@
 #include "battle/presentation/result/ResultData.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/map/model/MapDefine.h"

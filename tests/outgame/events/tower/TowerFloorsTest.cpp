@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "outgame/events/tower/TowerMapManager.h"
 #include "outgame/events/tower/ToworMapSD.h"
 #include "support/Masters.h"
