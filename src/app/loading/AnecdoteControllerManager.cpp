@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconRequest.h"
 #include "masterdata/managers/MasterDataManager.h"

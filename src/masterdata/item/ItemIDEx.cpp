@@ -2,6 +2,7 @@
 
 #include "app/main/MainTexts.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"

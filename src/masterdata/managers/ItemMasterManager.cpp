@@ -1,6 +1,7 @@
 #include "masterdata/managers/ItemMasterManager.h"
 
 #include "masterdata/MasterManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/character/CharacterRows.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/managers/MasterManagerBase.h"
 #include "masterdata/table/Rows.h"
 
@@ -13,6 +13,10 @@ class Texture;
 } // namespace Engine
 
 namespace Tamsel {
+
+struct PCReachLevelMaster;
+struct PlayerCharacterDressMaster;
+struct PlayerCharacterMaster;
 
 /// Finds a character's rows, and the pictures and skeleton of each of its dresses.
 class PlayerCharacterMasterManager : public MasterManagerBase {

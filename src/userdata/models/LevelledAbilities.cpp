@@ -1,5 +1,6 @@
 #include "userdata/models/LevelledAbilities.h"
 
+#include "masterdata/character/CharacterRows.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 
@@ -12,6 +13,17 @@ int LevelOf(const std::shared_ptr<HasAbilityInfo>& info) {
 }
 
 } // namespace
+
+ICharacterAbility::ICharacterAbility(Row<PCReachRarityMaster> reach)
+    : HasLevelAbilityModel(reach->AbilityId), _reach(std::move(reach)) {}
+
+int ICharacterAbility::CharacterId() const {
+    return _reach->Id;
+}
+
+Rarity ICharacterAbility::UnlockConditionRarity() const {
+    return _reach->Rarity;
+}
 
 std::shared_ptr<HasAbilityInfo> ICharacterAbility::Info() const {
     const auto character = Entity();

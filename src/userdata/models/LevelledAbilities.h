@@ -1,19 +1,20 @@
 #pragma once
 
-#include "masterdata/character/CharacterRows.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "userdata/models/AbilityModel.h"
 #include "userdata/records/OwnedRecords.h"
 
 namespace Tamsel {
 
+struct PCReachRarityMaster;
+
 /// An ability that a character unlocks at a rarity.
 class ICharacterAbility : public HasLevelAbilityModel {
 public:
-    explicit ICharacterAbility(Row<PCReachRarityMaster> reach)
-        : HasLevelAbilityModel(reach->AbilityId), _reach(std::move(reach)) {}
+    explicit ICharacterAbility(Row<PCReachRarityMaster> reach);
 
-    int CharacterId() const { return _reach->Id; }
-    Rarity UnlockConditionRarity() const { return _reach->Rarity; }
+    int CharacterId() const;
+    Rarity UnlockConditionRarity() const;
 
     /// Null for a character that the player does not own.
     virtual std::shared_ptr<UserCharacter> Entity() const = 0;

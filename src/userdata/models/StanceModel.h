@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/character/CharacterRows.h"
 #include "userdata/models/LevelledAbilities.h"
 #include "userdata/models/StatusModel.h"
 

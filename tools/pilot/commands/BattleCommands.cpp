@@ -13,6 +13,7 @@
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "pilot/commands/BoardSettles.h"
 #include "pilot/commands/Login.h"

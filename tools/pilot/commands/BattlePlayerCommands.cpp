@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/character/CharacterRows.h"
 #include "pilot/commands/BoardSettles.h"
 #include "pilot/screen/Finger.h"
 #include "pilot/screen/Sight.h"

@@ -1,6 +1,7 @@
 #include "battle/core/events/BattleEventBalloon.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "story/talk/BalloonController.h"
 #include "ui/icons/characters/UICharaImage.h"

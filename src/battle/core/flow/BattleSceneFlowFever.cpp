@@ -28,6 +28,7 @@
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "engine/core/Time.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "sound/SeManager.h"

@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"

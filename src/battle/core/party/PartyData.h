@@ -6,7 +6,6 @@
 #include "battle/core/units/BattleUnit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "masterdata/character/CharacterRows.h"
 #include "masterdata/table/Rows.h"
 #include "sound/voices/MemberVoice.h"
 
@@ -14,6 +13,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace Tamsel {
+struct PlayerCharacterMaster;
+} // namespace Tamsel
 
 namespace Tamsel::Battle::Combat {
 class PCMainSkillData;

@@ -1,6 +1,7 @@
 #include "outgame/archive/characters/ArchiveCharacterData.h"
 
 #include "engine/format/Format.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/archive/ArchivePicture.h"

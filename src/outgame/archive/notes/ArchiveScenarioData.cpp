@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/home/UIMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/text/ArchiveMasterItem.h"

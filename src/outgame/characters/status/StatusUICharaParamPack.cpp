@@ -76,6 +76,18 @@ void StatusUICharaParamPack::Reload(bool naked) {
     Set(player ? player->HasCharacters()[ID()] : nullptr, naked);
 }
 
+int StatusUICharaParamPack::ID() const {
+    return PcMaster ? PcMaster->Id : NoID;
+}
+
+std::string StatusUICharaParamPack::Name() const {
+    return PcMaster ? PcMaster->FullName : NoName;
+}
+
+int StatusUICharaParamPack::Tap() const {
+    return PcMaster ? PcMaster->TapCount + IncStatus.Tap() : 0;
+}
+
 Rarity StatusUICharaParamPack::Rar() const {
     return UserInfo ? UserInfo->Rarity : Rarity::R;
 }

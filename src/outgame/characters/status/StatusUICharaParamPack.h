@@ -1,12 +1,16 @@
 #pragma once
 
-#include "masterdata/character/CharacterRows.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
+#include "masterdata/table/Rows.h"
 #include "outgame/characters/status/StatusUIEquiSlotPack.h"
 
 namespace Tamsel {
 
 // Held by pointer; masterdata/dto/CharacterPartDtos.h has it.
 struct StanceData;
+// Held as rows; masterdata/character/CharacterRows.h has them.
+struct PlayerCharacterMaster;
+struct StanceMaster;
 
 /// The menus' view of one stance of a character.
 class StatusUIStanceParamPack {
@@ -41,11 +45,11 @@ public:
     void Reload(bool naked);
     void AddInc(std::shared_ptr<const IIncreaseStatusPackage> st) override { IncStatus.Add(std::move(st)); }
 
-    int ID() const override { return PcMaster ? PcMaster->Id : NoID; }
+    int ID() const override;
     int CharacterId() const override { return ID(); }
     int64_t HaveID() const override { return UserInfo ? UserInfo->UniqueID : 0; }
     Rarity Rar() const override;
-    std::string Name() const override { return PcMaster ? PcMaster->FullName : NoName; }
+    std::string Name() const override;
     Tamsel::Element Element() const override;
     CharacterRole Role() const override;
     int LimitBreak() const override { return UserInfo ? UserInfo->LimitBreak : 0; }
@@ -69,7 +73,7 @@ public:
     int Heal() const override { return IsComplete() ? UserInfo->Heal + IncStatus.Heal() : 0; }
     int CR() const override { return UserInfo ? UserInfo->CriticalRatio + IncStatus.CR() : 0; }
     int CRD() const override { return UserInfo ? UserInfo->CriticalScale + IncStatus.CRD() : 0; }
-    int Tap() const override { return PcMaster ? PcMaster->TapCount + IncStatus.Tap() : 0; }
+    int Tap() const override;
     int EquipSlot() const override { return UserInfo ? UserInfo->EquipSlotNum + IncStatus.EquipSlot() : 0; }
     int Combat() const;
 

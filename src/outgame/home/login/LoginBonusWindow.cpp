@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"

@@ -8,6 +8,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/home/banner/HomeBannerWindow.h"

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"

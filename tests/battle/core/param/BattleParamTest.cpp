@@ -9,6 +9,7 @@
 #include "battle/core/resources/BattleResources.h"
 #include "engine/assets/Resources.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/character/CharacterRows.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
