@@ -13,6 +13,7 @@
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/MasterNameAttribute.h"
 #include "platform/files/Files.h"
 #include "support/ContentTest.h"

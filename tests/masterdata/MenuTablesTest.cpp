@@ -8,6 +8,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/GachaMasterItem.h"
 #include "masterdata/shop/ShopMasterItem.h"
 #include "support/EngineTest.h"

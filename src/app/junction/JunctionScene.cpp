@@ -11,6 +11,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"

@@ -9,6 +9,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/ShopMasterItem.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"

@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/MasterNameAttribute.h"
 
 namespace Tamsel {

@@ -1,10 +1,27 @@
 #pragma once
 
-#include "masterdata/quest/QuestRows.h"
-#include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/IMasterItem.h"
 
 namespace Tamsel {
+
+// Held as rows; masterdata/quest/QuestRows.h and WaveRows.h have them.
+struct BattleEventMaster;
+struct ClearRwardMaster;
+struct ConditionMaster;
+struct ContinuityMaster;
+struct MapBGMaster;
+struct OpenItemMaster;
+struct QuestBGMaster;
+struct QuestPanelSkinMaster;
+struct RefQuestMaster;
+struct RefWaveMaster;
+struct SoundWaveMaster;
+struct StageMaster;
+struct TimeConditionMaster;
+struct VictoryCondMaster;
+struct WaveDetailMaster;
+struct WorldItemIncreaseRateMaster;
+struct WorldMapMaster;
 
 /// The tables of maps, their stages and quests, and the battles fought there.
 struct QuestMasterItem : IMasterItem {

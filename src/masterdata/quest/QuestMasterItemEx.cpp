@@ -4,6 +4,8 @@
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 
 namespace Tamsel {
 namespace {

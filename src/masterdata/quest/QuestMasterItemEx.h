@@ -1,7 +1,6 @@
 #pragma once
 
-#include "masterdata/quest/QuestRows.h"
-#include "masterdata/quest/WaveRows.h"
+#include "masterdata/enums/QuestEnumsFwd.h"
 #include "masterdata/table/Rows.h"
 #include "story/LineScenarioParamArguments.h"
 
@@ -9,6 +8,14 @@ namespace Tamsel {
 
 struct QuestDto;
 struct StageDto;
+
+// Held as rows; masterdata/quest/QuestRows.h and WaveRows.h have them.
+struct ContinuityMaster;
+struct QuestBGMaster;
+struct RefQuestMaster;
+struct StageMaster;
+struct WaveDetailMaster;
+struct WorldMapMaster;
 
 /// What the tables in use say of a quest. Every quest may be null, and a missing row is null.
 namespace QuestMasterItemEx {

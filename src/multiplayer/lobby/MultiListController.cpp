@@ -14,6 +14,8 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 #include "multiplayer/lobby/MultiListScene.h"
 #include "multiplayer/lobby/MultiListUI.h"
 #include "multiplayer/lobby/MultiSearchWindow.h"

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "util/pooling/PrefabPooler.h"
 

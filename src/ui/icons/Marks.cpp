@@ -6,6 +6,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

@@ -4,6 +4,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"

@@ -7,6 +7,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 

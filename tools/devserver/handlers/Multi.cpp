@@ -10,6 +10,7 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 
 namespace Tamsel::Server {
 namespace {

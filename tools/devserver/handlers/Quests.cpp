@@ -8,6 +8,7 @@
 #include "masterdata/enums/PanelEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/WaveRows.h"
 
 namespace Tamsel::Server {
 namespace {

@@ -11,6 +11,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/WaveRows.h"
 #include "masterdata/server/ServerMasterItem.h"
 
 namespace Tamsel::Server {

@@ -9,6 +9,8 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 
 namespace Tamsel::Server {
 namespace {

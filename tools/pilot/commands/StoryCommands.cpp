@@ -6,6 +6,7 @@
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "pilot/commands/Login.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"

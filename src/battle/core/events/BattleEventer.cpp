@@ -18,6 +18,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "ui/movie/UIMoviePlayCtrl.h"
 #include "util/extensions/StringEx.h"
 

@@ -14,6 +14,8 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 #include "sound/BgmManager.h"
 #include "userdata/UserStatus.h"
 #include "util/camera/CameraCtrl.h"

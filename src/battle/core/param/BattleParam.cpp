@@ -15,6 +15,8 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
 namespace Tamsel::Battle {

@@ -19,6 +19,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "sound/SoundManager.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "userdata/UserData.h"

@@ -12,6 +12,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/realtime/WsController.h"
 #include "outgame/map/model/MapDefine.h"
 #include "sound/voices/CharacterVoiceController.h"

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/WaveRows.h"
 #include "util/camera/CameraCtrl.h"
 
 namespace Tamsel::Battle::Presentation {

@@ -12,6 +12,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/quest/WaveRows.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/details/UIMissionDetail.h"
 #include "ui/windows/CommonInfoWindow.h"

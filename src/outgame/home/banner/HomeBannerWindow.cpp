@@ -18,6 +18,7 @@
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/GachaMasterItem.h"
 #include "outgame/home/banner/BannerBoxCtrl.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"

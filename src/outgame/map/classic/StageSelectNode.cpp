@@ -9,6 +9,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

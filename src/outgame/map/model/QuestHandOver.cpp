@@ -5,6 +5,7 @@
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "sound/SeManager.h"
 
 namespace Tamsel::Map {

@@ -14,6 +14,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/lobby/MultiChallengeData.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/support/SupportPacks.h"

@@ -17,6 +17,7 @@
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 

@@ -5,6 +5,7 @@
 #include "masterdata/home/HomeRows.h"
 #include "masterdata/home/VoiceMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/quest/QuestRows.h"
 #include "outgame/characters/detail/parts/ProficiencyCaptions.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "util/extensions/StringEx.h"
