@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/PictureDecoding.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/paging/UIPager.h"
@@ -69,13 +68,6 @@ void TutorialTipsWindow::Destory() {
 Routine TutorialTipsWindow::Show(Action<> onEnd) {
     co_await _ABRes.LoadCoroutine(Format("Tutorial/{0}.asset", _loadedTutorial));
     _pack = _ABRes.Resource();
-    // A page's picture is large: the decoding threads start on every page now, so that a page turned to finds its
-    // picture decoded.
-    if (_pack) {
-        for (const std::shared_ptr<const Texture>& picture : PackedPicturesOf(*_pack)) {
-            picture->DecodeInBackground();
-        }
-    }
     if (PageCount() > 0) {
         co_await Browse();
     }

@@ -1,10 +1,5 @@
 #include "app/main/GameMainManager.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/graphics/Image.h"
 #include "support/WindowTest.h"
-
-#include <set>
 
 namespace Tamsel {
 namespace {
@@ -29,27 +24,6 @@ TEST_F(TipsWindowTest, PagesTurnOnlyAtRestAndTheLastOneCloses) {
     Settle();
     EXPECT_FALSE(waiting.IsRunning());
     EXPECT_EQ(previous, nullptr);
-}
-
-// Nothing draws in a test: a page's picture is decoded only because the window handed them all to the decoding threads
-// as its pack came.
-TEST_F(TipsWindowTest, EveryPagesPictureIsDecodedWithoutBeingDrawn) {
-    const RoutineHandle waiting = StartDetached(Main().TutorialTips("PartyTips"));
-    StepUntil([] { return Scenes::Find("Picture") != nullptr; });
-    const Ref<Image> picture = Scenes::Find("Picture")->GetComponent<Image>();
-    std::set<const Texture*> pages;
-    Settle();
-    for (int page = 0; page < 3; ++page) {
-        ASSERT_TRUE(picture->GetSprite()) << page;
-        const std::shared_ptr<const Texture> texture = picture->GetSprite()->GetTexture();
-        pages.insert(texture.get());
-        StepUntil([&] { return texture->IsDecoded(); }, 1);
-        EXPECT_TRUE(texture->IsDecoded()) << page;
-        Click("Next");
-        Click("Next");
-        Settle();
-    }
-    EXPECT_EQ(pages.size(), 3u);
 }
 
 TEST_F(TipsWindowTest, WithoutAPackNobodyIsLeftWaiting) {

@@ -1,8 +1,6 @@
 #include "app/main/GameMainManager.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/RawImage.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -13,7 +11,6 @@
 #include "support/WindowTest.h"
 #include "ui/gallery/PackedBundles.h"
 #include "ui/icons/characters/UICharaIcon.h"
-#include "ui/icons/characters/UICharaImage.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusNumber.h"
 
@@ -151,20 +148,6 @@ TEST_F(IconsTest, ACharacterIconHoldsOnlyItsLatestPortrait) {
     icon->Dispose();
     Deliver();
     EXPECT_EQ(bundles->unloaded.size(), 1u);
-}
-
-// Nothing draws in a test: a bust-up is decoded only because it went to the decoding threads as it came.
-TEST_F(IconsTest, ABustUpIsDecodedAsItArrives) {
-    const Ref<UICharaBustupImage> bust =
-        Make<UICharaBustupImage>("Bust: {size: [220, 260], RawImage: {}, UICharaBustupImage: {icon: .}}");
-    for (const int character : {Rowan, Maren}) {
-        bust->Load(character, 0);
-        StepUntil([&] { return bust->Ready(); });
-        const std::shared_ptr<const Texture> picture = bust->GetComponent<RawImage>()->GetTexture();
-        ASSERT_TRUE(picture) << character;
-        StepUntil([&] { return picture->IsDecoded(); }, 1);
-        EXPECT_TRUE(picture->IsDecoded()) << character;
-    }
 }
 
 TEST_F(IconsTest, NumbersCompareAgainstTheirFirstValue) {

@@ -60,11 +60,6 @@ void UICharaBustupImage::Load(int charaId, uint8_t dressId) {
 }
 
 void UICharaBustupImage::SetSprite(std::shared_ptr<const Texture> texture) {
-    // A bust-up is large and often comes while a cover or a window hides it, to be first drawn frames later: the
-    // decoding threads start on it now, so that the frame that draws it finds it decoded.
-    if (texture) {
-        texture->DecodeInBackground();
-    }
     if (_icon) {
         _icon->SetEnabled(texture != nullptr);
         _icon->SetTexture(std::move(texture));
