@@ -170,6 +170,37 @@ TEST_F(DevServerWireTest, ChecksAndSignsAsPythonDoes) {
     EXPECT_EQ(text.headers.at("X-SIGN"), "uaHjeaPGmVsQQ6u8sUT66fvoNNHwrKnTwz7mE2WFsIg");
 }
 
+TEST_F(DevServerWireTest, ADeviceHeaderWithoutAnyOfItsMembersIsRefused) {
+    ASSERT_EQ(Send("POST", "api/v1/identification", IdentificationSignature, IdentificationBody).status, 200);
+    Database(_folder.Path() / "server/players.sqlite")
+        .Run("INSERT INTO sessions VALUES (?, 'wire-user', ?)", {TokenDigest, SessionSecret});
+    // Signed as the client signs, so that only the header's members decide.
+    const auto checkVersion = [&](const std::string& header) {
+        const std::string part = KestroFW::ConvertUtil::ToUrlSafeBase64String(header);
+        const std::string signature =
+            KestroFW::HeaderSafeSHA256(SessionSecret).ComputeHashFor(part + ".127.0.0.1/api/version/check");
+        return Send("GET", "api/version/check", fmt::format("{}.wire-token.{}", part, signature)).status;
+    };
+    const std::vector<std::pair<std::string, std::string>> members = {
+        {"apv", "1.1.0"}, {"rsv", "1"}, {"dvv", "wire"}, {"dca", "Android"}, {"sca", "GooglePlay"}, {"iss", "wire"}};
+    const auto header = [&](const std::string& without) {
+        std::string written;
+        for (const auto& [name, value] : members) {
+            if (name != without) {
+                written += fmt::format(R"({}"{}":"{}")", written.empty() ? "" : ",", name, value);
+            }
+        }
+        return "{" + written + "}";
+    };
+    EXPECT_EQ(checkVersion(header("")), 200);
+    for (const auto& [name, value] : members) {
+        EXPECT_EQ(checkVersion(header(name)), 401) << "without " << name;
+    }
+    for (const char* text : {"[1, 2]", "apv=1.1.0", ""}) {
+        EXPECT_EQ(checkVersion(text), 401) << text;
+    }
+}
+
 TEST(DevServerPinTest, TheThumbprintIsTheOneOpensslGives) {
     // The certificate's DER in Base64, from `openssl req -x509 -newkey ec ...`.
     const std::string certificate = KestroFW::Base64::ConvertToStr(
