@@ -338,14 +338,16 @@ TEST_F(BattleSceneTest, TheFinalHitStopHoldsThePresentationsAndEndsAtNormalSpeed
     EXPECT_TRUE(facade->DirectionCounter().Empty());
 }
 
-TEST_F(BattleSceneTest, ACriticalNumberWithoutItsTagStillStopsTheHit) {
+TEST_F(BattleSceneTest, ACriticalNumberWithoutItsTagStillPlaysItsEffectAndStopsTheHit) {
     network->answers["api/quest/start"] = StartAnswer;
     Start({});
     StepToInput();
     const Ref<Text> text = Node::Create("Number")->AddComponent<Text>();
+    ASSERT_FALSE(Scenes::Find("Critical(Clone)"));
     PopNumberTextCtrl(text).SetNumber(12, text->Owner(), AttackAddition::Critical, true);
     Step();
     EXPECT_EQ(text->GetText(), R"(<sprite name="cd1"><sprite name="cd2">)");
+    EXPECT_TRUE(Scenes::Find("Critical(Clone)")) << "the critical's effect plays at the number";
     EXPECT_FLOAT_EQ(Time::Scale(), BattleSetting::Instance()->Combat()->Critical().CriticalHitStopTimeScale());
 }
 
