@@ -131,6 +131,29 @@ TEST(SampleSoundsTest, TunesGoRoundTheirLoopsWithoutAClickAndFeverEndsByItself) 
     }
 }
 
+TEST(SampleSoundsTest, TheLongTunesGoOnForAMinuteAndAHalfBeforeTheyGoRound) {
+    constexpr int Second = Engine::SampleRate;
+    const std::filesystem::path sounds = Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds";
+    const struct {
+        const char* sheet;
+        std::vector<std::string> tunes;
+    } cases[] = {
+        {"BGM",
+         {"BGM_home_com_morning", "BGM_home_com_daytime", "BGM_home_com_night", "BGM_home_com_latenight",
+          "BGM_02_map"}},
+        {"BATTLE_BGM", {"BGM_battle_01", "BGM_battle_boss"}},
+    };
+    for (const auto& [name, tunes] : cases) {
+        const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), sounds / fmt::format("{}.awb", name));
+        ASSERT_TRUE(sheet) << name;
+        for (const std::string& tune : tunes) {
+            const Engine::Cue* cue = sheet->Find(tune);
+            ASSERT_TRUE(cue && cue->loopStart) << tune;
+            EXPECT_GE(cue->frames - *cue->loopStart, 90 * Second) << tune << " goes round too soon";
+        }
+    }
+}
+
 std::vector<float> Tone(double seconds, float amplitude, int channels) {
     constexpr double Hertz = 997;
     std::vector<float> samples;
@@ -176,13 +199,17 @@ TEST(SpeechTest, SpeaksTheLineInTheSpeakersVoiceWithTheirName) {
     EXPECT_GT(std::ranges::max(named), 0.05f);
 }
 
-/// The loudness of a cue as a player decodes it.
-double DecodedLoudness(const CueSheet& sheet, const Engine::Cue& cue) {
+/// A cue's wave as a player decodes it.
+std::vector<float> Decoded(const CueSheet& sheet, const Engine::Cue& cue) {
     std::vector<int16_t> samples(static_cast<size_t>(cue.frames * cue.channels));
     samples.resize(sheet.OpenStream(cue)->Read(samples));
     std::vector<float> wave(samples.size());
     std::ranges::transform(samples, wave.begin(), [](int16_t sample) { return static_cast<float>(sample) / 32768; });
-    return IntegratedLoudness(wave, cue.channels);
+    return wave;
+}
+
+double DecodedLoudness(const CueSheet& sheet, const Engine::Cue& cue) {
+    return IntegratedLoudness(Decoded(sheet, cue), cue.channels);
 }
 
 TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
@@ -242,6 +269,32 @@ TEST_F(SoundStepTest, ListsEachFamilyAndChangesOnlyTheHashOfWhatChanged) {
     EXPECT_NE(List("SoundList.json").Revision, sounds.Revision);
     EXPECT_NE(List("SoundList.json").ExternalFiles[0].Hash, sounds.ExternalFiles[0].Hash);
     EXPECT_EQ(List("VoiceList.json").Revision, voices.Revision);
+}
+
+TEST_F(SoundStepTest, EachKindOfCueIsBroughtToItsOwnStepFromTheMusic) {
+    // The same notes each time, so that only the kind and the level decide how loud a cue comes out.
+    Write("A.yaml", R"(defaults: {bus: SE}
+cues:
+  Tune: {loudness: music, tracks: pad c4+e4+g4:8 & harp c5 e5 g5 c6 e6 g6 c7:2}
+  Hit: pad c4+e4+g4:8 & harp c5 e5 g5 c6 e6 g6 c7:2
+  Soft: {level: 0.5, tracks: pad c4+e4+g4:8 & harp c5 e5 g5 c6 e6 g6 c7:2}
+  Spoken: {loudness: voice, tracks: pad c4+e4+g4:8 & harp c5 e5 g5 c6 e6 g6 c7:2}
+  Air: {loudness: ambience, tracks: pad c4+e4+g4:8 & harp c5 e5 g5 c6 e6 g6 c7:2})");
+    ASSERT_THAT(Pack().refusals, testing::IsEmpty());
+    const std::filesystem::path file = folder.Path() / "out/server/ExternalFiles/Sounds/A.acb";
+    const auto sheet = CueSheet::Open(file, std::filesystem::path(file).replace_extension(".awb"));
+    ASSERT_TRUE(sheet);
+    const std::pair<const char*, double> cases[] = {
+        {"Tune", -18}, {"Hit", -14}, {"Soft", -20}, {"Spoken", -14}, {"Air", -28}};
+    for (const auto& [cue, loudness] : cases) {
+        ASSERT_TRUE(sheet->Find(cue)) << cue;
+        EXPECT_NEAR(DecodedLoudness(*sheet, *sheet->Find(cue)), loudness, 1) << cue;
+    }
+    // Music is mixed brighter than the same notes played as an effect.
+    const auto treble = [&](const char* cue) {
+        return ShareAbove(Decoded(*sheet, *sheet->Find(cue)), sheet->Find(cue)->channels, 1400);
+    };
+    EXPECT_GT(treble("Tune"), 1.5 * treble("Hit"));
 }
 
 TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
