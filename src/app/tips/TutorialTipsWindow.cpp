@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/paging/UIPager.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -29,6 +30,14 @@ void TutorialTipsWindow::WhenCreated() {
     _btn.SetListener(turn(1));
     _next.SetListener(turn(1));
     _front.SetListener(turn(-1));
+    // The tips lie over the screen that they explain: the back key closes them, and never that screen beneath.
+    OverlapWindowCtrl::AddOverlapWindow(this, &TutorialTipsWindow::OnBackButton);
+}
+
+bool TutorialTipsWindow::OnBackButton() {
+    // While the pictures still load there is nothing to close yet; the key is taken all the same.
+    Page = PastTheEnd;
+    return true;
 }
 
 void TutorialTipsWindow::EachFrame() {

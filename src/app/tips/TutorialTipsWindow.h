@@ -40,6 +40,7 @@ private:
     void EachFrame() override;
     void WhenDisabled() override;
     void WhenDestroyed() override;
+    bool OnBackButton();
 
     Routine Show(Action<> onEnd);
     Routine Browse();

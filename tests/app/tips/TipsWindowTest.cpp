@@ -26,6 +26,22 @@ TEST_F(TipsWindowTest, PagesTurnOnlyAtRestAndTheLastOneCloses) {
     EXPECT_EQ(previous, nullptr);
 }
 
+TEST_F(TipsWindowTest, TheBackKeyClosesTheTipsAloneAtAnyPage) {
+    for (const int turns : {0, 1}) {
+        const RoutineHandle waiting = StartDetached(Main().TutorialTips("PartyTips"));
+        Step(3);
+        for (int turn = 0; turn < turns; ++turn) {
+            Settle();
+            Click("Next");
+        }
+        PressBack();
+        Settle();
+        EXPECT_FALSE(waiting.IsRunning()) << turns;
+        EXPECT_FALSE(Main().IsDispTipsWindow()) << turns;
+        EXPECT_FALSE(Shows("現在この操作は行えません")) << turns;
+    }
+}
+
 TEST_F(TipsWindowTest, WithoutAPackNobodyIsLeftWaiting) {
     bundles->Provide("Tutorial/Other.asset", MakeTemplate("Other: {}"));
     for (const char* name : {"", "Missing", "Other"}) {
