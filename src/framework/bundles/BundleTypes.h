@@ -2,10 +2,11 @@
 
 // The values and callbacks of the facade's operations on the runtime manifest, lists and bundles.
 
+#include "Prelude.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/routine/Sequence.h"
-#include "framework/http/HttpTypes.h"
+#include "framework/OrvaneStatus.h"
 
 namespace KestroFW {
 
@@ -46,12 +47,6 @@ struct ShouldRequestOrNot {
 using Names = std::vector<std::string>;
 using ParamDict = OrderedMap<std::string, std::string>;
 using AssetBundleListPtr = std::shared_ptr<const AssetBundleList>;
-
-/// Gives the headers of a GET: (URL, headers so far).
-using GetRequestHeaderDelegate = Function<HttpHeaders(const std::string&, HttpHeaders)>;
-using AssetBundleGetRequestHeaderDelegate = GetRequestHeaderDelegate;
-using AssetBundleListGetRequestHeaderDelegate = GetRequestHeaderDelegate;
-using AssetBundlePreloadListGetRequestHeaderDelegate = GetRequestHeaderDelegate;
 
 /// (code, reason, status)
 using DownloadFailed = Action<int, const std::string&, OrvaneStatus>;

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "framework/bundles/BundleTypes.h"
+#include "framework/http/HttpTypes.h"
 
 namespace KestroFW {
+
+/// Gives the headers of a GET: (URL, headers so far).
+using GetRequestHeaderDelegate = Function<HttpHeaders(const std::string&, HttpHeaders)>;
+using AssetBundleGetRequestHeaderDelegate = GetRequestHeaderDelegate;
+using AssetBundleListGetRequestHeaderDelegate = GetRequestHeaderDelegate;
+using AssetBundlePreloadListGetRequestHeaderDelegate = GetRequestHeaderDelegate;
 
 /// What an application adds to the requests for manifests, lists and bundles, and how it judges their answers.
 class ContentHooks {
