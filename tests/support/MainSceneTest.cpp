@@ -8,12 +8,14 @@
 #include "framework/media/MediaManager.h"
 #include "support/Listening.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Testing {
 
 using namespace Tamsel;
 
-MainSceneTest::MainSceneTest() : network(std::make_shared<ScriptedNetwork>()) {
+MainSceneTest::MainSceneTest()
+    : network(std::make_shared<ScriptedNetwork>()), bundles(std::make_shared<PackedBundles>()) {
     OpenMainScene();
 }
 

@@ -2,10 +2,10 @@
 
 #include "app/scene/SceneIDFwd.h"
 #include "support/ContentTest.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 class GameMainManager;
+class PackedBundles;
 } // namespace Tamsel
 
 namespace Testing {
@@ -32,9 +32,10 @@ protected:
     /// Begins the move to a screen.
     static void StartAt(Tamsel::SceneID id);
 
-    /// Declared only: a test that scripts answers or reads what was sent includes ScriptedNetwork.h.
+    /// Declared only: a test that scripts answers or reads what was sent includes ScriptedNetwork.h, and one that
+    /// provides assets or reads what was asked for includes PackedBundles.h.
     std::shared_ptr<ScriptedNetwork> network;
-    std::shared_ptr<Tamsel::PackedBundles> bundles = std::make_shared<Tamsel::PackedBundles>();
+    std::shared_ptr<Tamsel::PackedBundles> bundles;
 
 private:
     std::map<std::string, std::shared_ptr<const Engine::Template>> _replaced;

@@ -1,5 +1,6 @@
 #include "app/main/GameMainManager.h"
 #include "support/WindowTest.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

@@ -11,6 +11,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/assets/PrefabController.h"
 #include "support/BundleTest.h"
 #include "support/MainSceneTest.h"
+#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

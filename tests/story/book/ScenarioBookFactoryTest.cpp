@@ -1,6 +1,7 @@
 #include "story/book/ScenarioBookFactory.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
+#include "ui/gallery/PackedBundles.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

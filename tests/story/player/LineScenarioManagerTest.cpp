@@ -11,6 +11,7 @@
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/gallery/PackedBundles.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

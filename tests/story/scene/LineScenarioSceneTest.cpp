@@ -10,6 +10,7 @@
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 

@@ -5,6 +5,7 @@
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
 #include "support/PlayerTest.h"
+#include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel {

@@ -7,6 +7,7 @@
 #include "support/WindowTest.h"
 #include "ui/dialog/Review.h"
 #include "ui/factories/IncreaseDispFactory.h"
+#include "ui/gallery/PackedBundles.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "ui/windows/units/CmnABImageDisp.h"

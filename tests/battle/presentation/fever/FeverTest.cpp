@@ -19,6 +19,7 @@
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
+#include "ui/gallery/PackedBundles.h"
 #include "util/flow/CountDownTimer.h"
 
 #include <gtest/gtest.h>
