@@ -7,6 +7,7 @@
 #include "sound/BgmManager.h"
 #include "sound/BishamonSEManager.h"
 #include "sound/SeManager.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/VoiceManager.h"
 

@@ -4,9 +4,10 @@
 #include "sound/BusVolume.h"
 #include "sound/SoundDefine.h"
 #include "sound/download/BaseSoundDownloaderSetting.h"
-#include "sound/download/MediaDownloader.h"
 
 namespace Tamsel {
+
+class MediaDownloader;
 
 /// The entry of the sound system: starts its managers, keeps the buses, and loads the sets of sheets that screens need.
 class SoundManager final : public SingltonSafe<SoundManager> {

@@ -12,6 +12,7 @@
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "sound/SoundManager.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "sound/voices/VoiceManager.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/assets/AssetDownloader.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/voices/VoiceManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "util/input/ButtonEx.h"

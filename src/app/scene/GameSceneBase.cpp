@@ -8,6 +8,7 @@
 #include "framework/NetWorkErrorType.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
+#include "sound/download/MediaDownloader.h"
 
 namespace Tamsel {
 namespace {

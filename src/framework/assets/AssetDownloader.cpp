@@ -5,6 +5,7 @@
 #include "framework/assets/IAssetBundleFacade.h"
 #include "framework/media/MovieManager.h"
 #include "sound/SoundManager.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/voices/VoiceManager.h"
 
 namespace Tamsel {

@@ -1,6 +1,7 @@
 #include "sound/sheets/ICueSheetLoadSetting.h"
 
 #include "sound/SoundManager.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/voices/VoiceManager.h"
 
 namespace Tamsel {

@@ -1,6 +1,7 @@
 #include "sound/voices/VoiceManager.h"
 
 #include "engine/reflect/Describe.h"
+#include "sound/download/MediaDownloader.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/sheets/DownloadedSheetSetting.h"
 #include "sound/voices/CharacterVoiceController.h"

@@ -3,13 +3,14 @@
 #include "app/instances/SingltonSafe.h"
 #include "sound/BusVolume.h"
 #include "sound/download/BaseSoundDownloaderSetting.h"
-#include "sound/download/MediaDownloader.h"
 #include "sound/players/PlayerPool.h"
 #include "sound/players/VoicePlayer.h"
 
 #include <set>
 
 namespace Tamsel {
+
+class MediaDownloader;
 
 /// Owns the voice players and the voice files, which the player may decline to download.
 class VoiceManager final : public SingltonSafe<VoiceManager> {
