@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "devserver/ServerOptions.h"
 #include "devserver/http/Message.h"
 #include "engine/format/DateTimeOffset.h"
 
@@ -12,18 +13,6 @@
 namespace Tamsel::Server {
 
 class Call;
-
-struct ServerOptions {
-    /// Keeps its secrets and its players from run to run.
-    std::filesystem::path data;
-
-    /// The packer's output.
-    std::filesystem::path content;
-
-    /// 0 takes a free one.
-    uint16_t port = 0;
-    uint64_t seed = 0;
-};
 
 /// Gate, API and content server in one, on loopback, for development and tests. It serves from its making until its
 /// end, on threads of its own, and shares nothing with a game in the same process. Any thread may call it.

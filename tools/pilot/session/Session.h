@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/boot/Launch.h"
-#include "devserver/DevServer.h"
+#include "devserver/ServerOptions.h"
 #include "engine/format/DateTimeOffset.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Runtime.h"
@@ -10,6 +10,10 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <iosfwd>
+
+namespace Tamsel::Server {
+class DevServer;
+} // namespace Tamsel::Server
 
 namespace Tamsel::Pilot {
 
