@@ -3,6 +3,7 @@
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/dto/UserDtos.h"
@@ -290,6 +291,27 @@ TEST_F(GachaUITest, AFeaturedCrewMemberWhoseFigureCannotBeLoadedIsLeftOut) {
     EXPECT_EQ(page->PickUps().size(), featured);
     page->ChangePickUpItem();
     EXPECT_EQ(page->ShownPickUp(), 1) << "the others still take turns";
+}
+
+TEST_F(GachaUITest, FeaturedEquipmentFillsTheFeaturedIconWithItsPictureAndACrewMemberWithTheFace) {
+    Finish(ui->Init({Pack(3), Pack(1)}, {{3, 1, 1, 1}, {1, 1, 1, 1}}, 0));
+    ui->SetGachaPosition(0);
+    StepSeconds(1);
+    const auto portrait = [this](int page) {
+        return ui->Pages().at(page)->Owner().Find("Content/Feature/Icon/Portrait")->GetComponent<Engine::Image>();
+    };
+    ASSERT_TRUE(ui->Pages()[0]->PickUps().at(0).IsMachina());
+    const auto forged = portrait(0)->GetSprite();
+    EXPECT_TRUE(forged) << "the forge's blade";
+    ui->Pages()[0]->ChangePickUpItem();
+    StepSeconds(1);
+    EXPECT_TRUE(portrait(0)->GetSprite());
+    EXPECT_NE(portrait(0)->GetSprite(), forged) << "the next featured piece";
+
+    ui->SetGachaPosition(1);
+    StepSeconds(1);
+    ASSERT_TRUE(ui->Pages()[1]->PickUps().at(0).IsChara());
+    EXPECT_TRUE(portrait(1)->GetSprite()) << "the crew member's face";
 }
 
 TEST_F(GachaUITest, OnlyPagesNearThePositionShow) {

@@ -24,8 +24,8 @@ DESCRIBE(GachaScreenUI) {
     FIELDS(_screenParent, _buttonAnchor, _buttonPrefab, _gemButtonPrefab, _bannerAnchor, _gachaDetailButton,
            _gachaPercentageButton);
     OPTIONAL_FIELDS(_characterAnchor, SortingLayer, _charaIcon, _charaProfile, _itemIconParent, _itemIcon,
-                    _gachaWidthOffset, _gachaHeightOffset, _gachaRotationOffset, _gachaScaleOffset, _spineDeleteOffset,
-                    _bannerMinAlpha, _bannerMaxAlpha);
+                    _charaIconPicture, _gachaWidthOffset, _gachaHeightOffset, _gachaRotationOffset, _gachaScaleOffset,
+                    _spineDeleteOffset, _bannerMinAlpha, _bannerMaxAlpha);
 }
 
 GachaScreenUI::PickUpItemsData::PickUpItemsData(Ref<Node> pickUpItem, ItemID itemId,
@@ -254,10 +254,27 @@ void GachaScreenUI::ViewPickUpNow() {
     for (int i = 0; i < std::ssize(_pickUpItems); ++i) {
         if (i == _pickUpItemNumber) {
             _pickUpItems[i].SetViewableItems(true);
+            ShowFeaturedPicture(_pickUpItems[i]);
             _pickUpItems[i].SetCharacterData(_charaIcon, _charaProfile);
         } else {
             _pickUpItems[i].SetViewableItems(false);
         }
+    }
+}
+
+void GachaScreenUI::ShowFeaturedPicture(const PickUpItemsData& shown) {
+    const std::optional<ItemID> wanted = shown.IsMachina() ? std::optional(shown.Item()) : std::nullopt;
+    if (!_charaIconPicture.Picture() || _charaIconPicture.ItemID() == wanted) {
+        return;
+    }
+    // Letting go empties the picture, so it is done only when the picture changes, and before a face loads there.
+    if (_charaIconPicture.ItemID()) {
+        ItemIconDistributor::Unuse(_charaIconPicture);
+    }
+    _charaIconPicture.SetItemID(wanted);
+    if (wanted) {
+        ItemIconDistributor::Use(_charaIconPicture);
+        ItemIconDistributor::Apply();
     }
 }
 
@@ -280,6 +297,10 @@ void GachaScreenUI::ChangePickUpItem() {
 }
 
 void GachaScreenUI::RemovePickUpItems() {
+    if (_charaIconPicture.ItemID()) {
+        ItemIconDistributor::Unuse(_charaIconPicture);
+        _charaIconPicture.SetItemID(std::nullopt);
+    }
     for (PickUpItemsData& item : _pickUpItems) {
         item.DestroyObject();
         item.UnloadAsset();

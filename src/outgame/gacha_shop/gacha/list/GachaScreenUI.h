@@ -78,6 +78,7 @@ private:
     /// Whether the page, at this carousel position, is near enough to be seen.
     bool ShowsAt(float index) const;
     void UpdatePickUpsAt(float index);
+    void ShowFeaturedPicture(const PickUpItemsData& shown);
 
     Ref<Node> _screenParent;
     Ref<Node> _buttonAnchor;
@@ -92,6 +93,9 @@ private:
     Ref<UICharaProfile> _charaProfile;
     Ref<Node> _itemIconParent;
     ItemIconCtrl _itemIcon;
+    /// The picture inside the featured prize's icon. A crew member's face loads there; equipment, which has no face,
+    /// shows its own picture.
+    ItemIconCtrl _charaIconPicture;
     float _gachaWidthOffset = 0.8f;
     float _gachaHeightOffset = 0.05f;
     float _gachaRotationOffset = 22.5f;
