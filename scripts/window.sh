@@ -519,9 +519,17 @@ try_second_play() {
     }
 }
 
-# try_options FOLDER: ./play refuses an unknown option and a window size that it cannot take before it builds anything.
+# try_options FOLDER: ./play --help names every option that ./play takes, and ./play refuses an unknown option and a
+# window size that it cannot take before it builds anything.
 try_options() {
-    local option output
+    local option output help
+    help=$("$root/play" --help)
+    while read -r option; do
+        [[ $option == --help ]] || grep -q -- "$option" <<<"$help" || {
+            echo "./play --help does not name $option." >&2
+            return 1
+        }
+    done < <(sed -n '/^read_options()/,/^}/p' "$root/play" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
     for option in --bogus "--window 12x" "--frame-rate soon"; do
         # shellcheck disable=SC2086
         if output=$(timeout 20 "$root/play" $option </dev/null 2>&1) || grep -q "Building" <<<"$output"; then
