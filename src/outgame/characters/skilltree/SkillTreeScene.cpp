@@ -3,8 +3,21 @@
 #include "app/arguments/TamselDefine.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
+#include "outgame/home/common/HomeCommon.h"
 
 namespace Tamsel::SkillTree {
+namespace {
+
+/// The board has no title in the header: a key without a text leaves it bare.
+constexpr char HeaderKey[] = "SkillTree";
+
+void NameHeader() {
+    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
+        common->SetHomeHeader(HeaderKey);
+    }
+}
+
+} // namespace
 
 DESCRIBE(SkillTreeScene) {
     FIELDS(_main);
@@ -28,6 +41,7 @@ Routine SkillTreeScene::ReadyScene(ParamArgumentsPtr args) {
 
 void SkillTreeScene::StartScene() {
     HomeSceneCommon::StartScene();
+    NameHeader();
     if (NowBehavior) {
         NowBehavior->StartScene();
     }
@@ -35,6 +49,8 @@ void SkillTreeScene::StartScene() {
 
 Routine SkillTreeScene::Resume(ParamArgumentsPtr args) {
     co_await HomeSceneCommon::Resume(args);
+    // The inventory, pushed over the board, named the header after itself.
+    NameHeader();
     if (NowBehavior) {
         co_await NowBehavior->Resume(args);
     }

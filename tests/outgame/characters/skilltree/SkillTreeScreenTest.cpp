@@ -10,6 +10,8 @@
 #include "outgame/characters/skilltree/SkillTreeScene.h"
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/status/IncreaseStatus.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/models/PossessorCharacter.h"
@@ -129,6 +131,22 @@ TEST_F(SkillTreeScreenTest, TheBackKeyLeavesNothingHalfDoneWhileTheBoardIsBusy) 
     EXPECT_EQ(Window()->CoinNeed(), 80) << "and so does the question";
     Click("Windows/Open/Answers/Cancel");
     EXPECT_FALSE(main->Busy());
+}
+
+TEST_F(SkillTreeScreenTest, ComingBackFromTheInventoryLeavesTheHeaderWithoutItsTitle) {
+    network->answers[TreePath] = Tree;
+    OpenTree();
+    const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance();
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->HomeCommonHeader()->HomeHeaderTitle(), "");
+    Click("Buttons/Inventory");
+    StepSeconds(2);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Inventory);
+    EXPECT_EQ(common->HomeCommonHeader()->HomeHeaderTitle(), "Items");
+    GameSceneManager::Instance()->MovePreOverlapScene();
+    StepSeconds(2);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::SkillTree);
+    EXPECT_EQ(common->HomeCommonHeader()->HomeHeaderTitle(), "") << "the inventory's title went with it";
 }
 
 TEST_F(SkillTreeScreenTest, TooFewGemsAskToVisitTheStoreAndSendNothing) {
