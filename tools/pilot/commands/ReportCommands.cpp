@@ -8,6 +8,9 @@
 #include "pilot/session/Session.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <ranges>
@@ -88,6 +91,74 @@ const Command stats("stats", "", [](Session& session, Arguments&) {
                                 held->ownTextures, static_cast<double>(held->ownTextureBytes) / Megabyte, held->atlas.x,
                                 held->atlas.y));
     }
+});
+
+// The allocator's own view: how much its arenas hold from the system and how much of that is free, kept for later.
+// Resident memory above what is allocated is either the libraries' pages or this. With `trim`, the free pages then go
+// back to the system, and how long that took and what is resident after are told.
+const Command heap("heap", "[trim]", [](Session& session, Arguments& arguments) {
+    const bool trims = arguments.Skip("trim");
+#if defined(__GLIBC__)
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string xml(text, length);
+    std::free(text);
+    // Each arena is a <heap> with its free chunks' totals and what it has from the system; the sums come last.
+    struct Arena {
+        int64_t free = 0;
+        int64_t system = 0;
+    };
+    std::vector<Arena> arenas;
+    const auto sizeAfter = [&](size_t at) {
+        const size_t size = xml.find("size=\"", at);
+        return size == std::string::npos ? 0 : std::stoll(xml.substr(size + 6));
+    };
+    const size_t sums = xml.rfind("</heap>");
+    for (size_t at = xml.find("<heap "); at != std::string::npos && at < sums; at = xml.find("<heap ", at + 1)) {
+        const size_t end = xml.find("</heap>", at);
+        Arena& arena = arenas.emplace_back();
+        for (const char* kind : {"<total type=\"fast\"", "<total type=\"rest\""}) {
+            const size_t found = xml.find(kind, at);
+            arena.free += found < end ? sizeAfter(found) : 0;
+        }
+        const size_t current = xml.find("<system type=\"current\"", at);
+        arena.system = current < end ? sizeAfter(current) : 0;
+    }
+    constexpr double Megabyte = 1 << 20;
+    int64_t system = 0;
+    int64_t free = 0;
+    for (const Arena& arena : arenas) {
+        system += arena.system;
+        free += arena.free;
+    }
+    const size_t mapped = xml.find("<total type=\"mmap\"", sums);
+    std::vector<std::string> lines;
+    for (size_t index = 0; index < arenas.size(); ++index) {
+        if (arenas[index].system >= 1 << 20) {
+            lines.push_back(fmt::format("arena {}: {:.1f} MB, {:.1f} MB of it free", index,
+                                        static_cast<double>(arenas[index].system) / Megabyte,
+                                        static_cast<double>(arenas[index].free) / Megabyte));
+        }
+    }
+    session.SayAll(fmt::format("{} arenas hold {:.1f} MB, {:.1f} MB of it free; {:.1f} MB mapped on their own; {} MB "
+                               "resident",
+                               arenas.size(), static_cast<double>(system) / Megabyte,
+                               static_cast<double>(free) / Megabyte,
+                               static_cast<double>(mapped == std::string::npos ? 0 : sizeAfter(mapped)) / Megabyte,
+                               ResidentMegabytes()),
+                   lines);
+    if (trims) {
+        const auto start = std::chrono::steady_clock::now();
+        malloc_trim(0);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        session.Say(fmt::format("trimmed in {:.2f} ms; {} MB resident", took.count(), ResidentMegabytes()));
+    }
+#else
+    session.Say("The allocator does not tell its arenas.");
+#endif
 });
 
 // Which pictures hold the texture store's decoded memory: the largest first, with their sizes, how long ago they were
