@@ -1,7 +1,12 @@
 #include "engine/text/TextPainter.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/ScenesGone.h"
+
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -47,6 +52,62 @@ void DrawSprite(const PlacedPiece& placed, float alpha, const CornerColors& tint
 }
 
 } // namespace
+
+/// Every painter alive, and the moment to let go of what the texts of the screens that have gone hold.
+struct TextPainter::Watch {
+    Watch() {
+        Runtime::At(Phase::Media).Add([this] { LetGoOfWhatScreensLeft(); });
+    }
+
+    void LetGoOfWhatScreensLeft() {
+        const int frame = Time::FrameCount();
+        if (const int gone = Scenes::GoneSoFar(); gone != scenesGone) {
+            // Another screen that goes puts it off: what the screen before it drew may be drawn again meanwhile.
+            scenesGone = gone;
+            sceneWent = frame;
+            letGoAt = frame + FramesToKeepAfterAScene;
+        }
+        if (letGoAt != frame) {
+            return;
+        }
+        letGoAt.reset();
+        bool letGo = false;
+        for (TextPainter* painter : painters) {
+            if (painter->_lastFrame < sceneWent && !painter->_images.empty()) {
+                painter->_images.clear();
+                letGo = true;
+            }
+        }
+        if (letGo) {
+            Typeface::LetGoOfUnusedImages();
+        }
+    }
+
+    std::unordered_set<TextPainter*> painters;
+    int scenesGone = Scenes::GoneSoFar();
+    int sceneWent = 0;
+    std::optional<int> letGoAt;
+};
+
+namespace {
+
+PerRun<TextPainter::Watch> watch;
+
+} // namespace
+
+// Painters are known only while the game runs; one made or destroyed outside it, or while it shuts down, has nothing
+// to be let go of by a screen's move.
+TextPainter::TextPainter() {
+    if (!Runtime::IsShuttingDown()) {
+        watch->painters.insert(this);
+    }
+}
+
+TextPainter::~TextPainter() {
+    if (!Runtime::IsShuttingDown()) {
+        watch->painters.erase(this);
+    }
+}
 
 void TextPainter::Draw(const TextPlacement& placement, const TextStyle& style, DrawList& list) {
     const float pixelsPerUnit = list.PixelsPerUnit();

@@ -5,12 +5,27 @@
 
 namespace Engine {
 
-/// Draws a placed text, and keeps the glyph images for the size at which it last appeared.
+/// Draws a placed text, and keeps the glyph images for the size at which it last appeared. Once a screen has gone or
+/// been left for another, the painters that have not drawn since let go of their images, and make them again when
+/// they are next drawn: the texts of a screen that stays loaded, hidden beneath another, hold no pixels meanwhile.
 class TextPainter {
 public:
+    TextPainter();
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    /// In frames: how long after a screen has gone the texts that were not drawn since let go of their images, so
+    /// that a screen that follows has drawn what it shares with the one before. As the texture store waits for its
+    /// pictures.
+    static constexpr int FramesToKeepAfterAScene = 10;
+
     /// The placement or the outline has changed.
     void Forget() { _images.clear(); }
     void Draw(const TextPlacement& placement, const TextStyle& style, DrawList& list);
+
+    /// Every painter of the running game, and the moment to let go of their images. Only this file's.
+    struct Watch;
 
 private:
     enum class Layer { Shadow, Outline, Fill };

@@ -212,6 +212,15 @@ GlyphImage Typeface::Rasterise(uint32_t glyph, float pixelSize, float outlinePix
     return _images[key] = MakeImage(body, _handles->stroker.get(), size, outlineSteps / StepsPerPixel);
 }
 
+void Typeface::LetGoOfUnusedImages() {
+    for (auto& [font, face] : *typefaces) {
+        std::erase_if(face._images, [](const auto& cached) {
+            const std::shared_ptr<const Texture>& texture = cached.second.texture;
+            return texture && texture.use_count() == 1;
+        });
+    }
+}
+
 void Typeface::TakeFromFallback(char32_t character, ShapedGlyph& glyph) const {
     if (FT_Face opened = nullptr;
         !_handles->fallback && FT_New_Face(_handles->library.get(), FallbackFile, 0, &opened) == 0) {

@@ -42,6 +42,9 @@ public:
     /// The glyph at `pixelSize` to the em, grown on all sides by `outlinePixels`. Cached.
     GlyphImage Rasterise(uint32_t glyph, float pixelSize, float outlinePixels);
 
+    /// Forgets, in every typeface opened, the cached images that no text holds any more, so that their pixels go.
+    static void LetGoOfUnusedImages();
+
 private:
     struct Handles;
 

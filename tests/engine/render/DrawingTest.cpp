@@ -8,7 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/ScenesGone.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextPainter.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 
@@ -268,6 +270,48 @@ TEST_F(DrawingTest, TextHasItsOutlineAroundItAndTakesCharacterTints) {
     text.Characters().back().tint.fill(Color::Clear);
     Shoot();
     EXPECT_EQ(At(first) + At(second), "FF0000000000");
+}
+
+TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAgain) {
+    const TextStyle style{.size = 120, .outline = 8, .outlineColor = Color::Blue};
+    TextLayout kept;
+    kept.Set("Kept", style);
+    kept.SetBox({0, 0, 750, 300});
+    TextLayout left;
+    left.Set("Left", style);
+    left.SetBox({0, 400, 750, 300});
+    bool showsLeft = true;
+    // Drawn first in the frame after the start, a text would count as zooming from nothing.
+    Step();
+    Show([&](DrawList& list) {
+        kept.Draw(list);
+        if (showsLeft) {
+            left.Draw(list);
+        }
+    });
+    const Bitmap before = _picture;
+    const auto lettersHeld = [&] { return _host.Holdings()->decodedBytes; };
+    const int64_t bothHeld = lettersHeld();
+
+    // The second text's screen is left for another; the first is still drawn.
+    showsLeft = false;
+    Scenes::LeftScreen();
+    for (int frame = 0; frame < TextPainter::FramesToKeepAfterAScene; ++frame) {
+        Step();
+        Shoot();
+        EXPECT_EQ(lettersHeld(), bothHeld) << "let go of too soon, at frame " << frame;
+    }
+    Step();
+    Shoot();
+    const int64_t keptHeld = lettersHeld();
+    EXPECT_LT(keptHeld, bothHeld);
+    EXPECT_GT(keptHeld, 0) << "the letters still drawn stay, and so does the one that both share";
+
+    // Shown again, its letters are made again as they were.
+    showsLeft = true;
+    Shoot();
+    EXPECT_EQ(lettersHeld(), bothHeld);
+    EXPECT_TRUE(std::ranges::equal(_picture.Pixels(), before.Pixels()));
 }
 
 TEST_F(DrawingTest, AFullAtlasOverflowsAndIsThenRefilled) {

@@ -105,6 +105,18 @@ TEST_F(TextLayoutTest, SymbolsThatTheFaceLacksComeFromTheFallback) {
     }
 }
 
+TEST_F(TextLayoutTest, ATypefaceForgetsOnlyTheImagesThatNoTextHolds) {
+    Typeface& face = Typeface::Of(Font::Bold);
+    const std::vector<ShapedGlyph> glyphs = face.Shape(U"AB");
+    const GlyphImage held = face.Rasterise(glyphs[0].id, 40, 2);
+    const std::weak_ptr<const Texture> dropped = face.Rasterise(glyphs[1].id, 40, 2).texture;
+    ASSERT_FALSE(dropped.expired()) << "the cache holds what it has made";
+    Typeface::LetGoOfUnusedImages();
+    EXPECT_EQ(face.Rasterise(glyphs[0].id, 40, 2).texture, held.texture);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_NE(face.Rasterise(glyphs[1].id, 40, 2).texture, nullptr) << "and makes it again when it is asked";
+}
+
 TEST_F(TextLayoutTest, CaretsAreFoundAgainFromTheirPlaces) {
     TextLayout layout = Lay("ab\nかき\n", {200, 200});
     for (int index = 0; index <= 6; ++index) {
