@@ -160,8 +160,9 @@ soak_fault_reuse=${soak_fault_reuse:-}
 # What a player owns, has paid for and has done; the login history and the like carry times, which differ from run to
 # run. The times of sales and purchases are left out when records are compared, since a retry comes later, and so
 # are the store's open tickets: a ticket opened for a purchase that was never paid for pays and gives nothing.
-soak_fault_records="CreditedTransactions GachaHistory GiftBox Inventory MissionHistory PendingDraw PlayerProfile"
-soak_fault_records+=" Possessions QuestHistory ShopHistory StoreAccount TutorialProgress"
+# The co-op results claimed are among them, and what each co-op room counted for the player, which is read apart.
+soak_fault_records="CreditedTransactions GachaHistory GiftBox Inventory MissionHistory MultiClaims PendingDraw"
+soak_fault_records+=" PlayerProfile Possessions QuestHistory ShopHistory StoreAccount TutorialProgress MultiRooms"
 
 # What a player does with a message that may come up at any moment.
 soak_fault_rules() {
@@ -440,6 +441,89 @@ soak_fault_one() {
         rm -rf "$soak_folder/$name/data"
 }
 
+# soak_fault_snapshot FOLDER N: the records of the player that the Nth "records" of the run printed, without their
+# times, the store's open tickets and what the co-op rooms counted.
+soak_fault_snapshot() {
+    awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / && !/^  MultiRooms / { print }' "$1/log.txt" |
+        sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/' |
+        # A record that a later login made empty holds what no record held before it.
+        grep -vxE '  (GiftBox \{"waiting":\[\],"log":\[\],"lastId":0\}|MissionHistory \{"received":\[\]\}|StoreAccount \{"openTickets":_,"sales":\[\]\})' || true
+}
+
+# A co-op battle pays for the contribution that its room counted, and that follows the course of the battle: the
+# battle's seed is the clock at its start, and a request that keeps the game waiting longer than the pilot's patience,
+# on a busy machine or after a fault, lets the clock run on as a device's would, so the same run may deal other damage.
+# soak_fault_coop_paid FOLDER N: "BATTLE RESULT COUNTED PAID" for each co-op room of the player in the Nth records:
+# the contribution that the room counted and the gold that his claimed result paid for it (none when not claimed).
+soak_fault_coop_paid() {
+    awk -v n="$2" '
+        /^Records:/ { ++k; next }
+        k != n || !/^  Multi(Rooms|Claims) / { next }
+        /^  MultiRooms / {
+            text = $0
+            while (match(text, /"battleId":[0-9]+,"result":"[A-Za-z]+","contribution":[0-9]+/)) {
+                split(substr(text, RSTART, RLENGTH), part, /[:,"]+/)
+                result[part[3]] = part[5]; counted[part[3]] = part[7]
+                text = substr(text, RSTART + RLENGTH)
+            }
+            next
+        }
+        {
+            count = split($0, claims, /\{"battleId":/)
+            for (i = 2; i <= count; ++i) {
+                battle = claims[i] + 0
+                paid[battle] = 0
+                if (match(claims[i], /"rewardType":"Contribution","item":\{"num":[0-9]+/)) {
+                    box = substr(claims[i], RSTART, RLENGTH)
+                    sub(/.*:/, "", box)
+                    paid[battle] = box + 0
+                }
+            }
+        }
+        END { for (battle in result) print battle, result[battle], counted[battle], battle in paid ? paid[battle] : "none" }
+    ' "$1/log.txt" | sort -n
+}
+
+# soak_fault_coop_rate BASELINE: the gold that a point of contribution earned in the run without the fault.
+soak_fault_coop_rate() {
+    soak_fault_coop_paid "$1" 3 | awk '$3 > 0 && $4 != "none" && $4 > 0 { print $4 / $3; exit }'
+}
+
+# soak_fault_coop_snapshot FOLDER N: the snapshot with the co-op results' contribution and damage and the gold paid for
+# the contribution left out, so that two runs whose battles went otherwise compare alike in everything else.
+soak_fault_coop_snapshot() {
+    local paid
+    paid=$(soak_fault_coop_paid "$1" "$2" | awk '$4 != "none" { sum += $4 } END { print sum + 0 }')
+    soak_fault_snapshot "$1" "$2" | awk -v paid="$paid" '
+        # The gold, as the claims name it, in the results claimed and in the player'"'"'s items.
+        /^  MultiClaims / {
+            gsub(/"contribution":[0-9]+/, "\"contribution\":_")
+            gsub(/"totalDamage":[0-9]+/, "\"totalDamage\":_")
+            gsub(/"rewardType":"Contribution","item":\{"num":[0-9]+/, "\"rewardType\":\"Contribution\",\"item\":{\"num\":_")
+            gsub(/\{"num":[0-9]+,"itemID":\{"category":"Coin","id":2001,/, "{\"num\":_,\"itemID\":{\"category\":\"Coin\",\"id\":2001,")
+        }
+        /^  Inventory / && match($0, /"category":"Coin","id":2001,"read":(true|false),"itemNum":[0-9]+/) {
+            gold = substr($0, RSTART, RLENGTH)
+            sub(/[0-9]+$/, "", gold)
+            number = substr($0, RSTART + length(gold), RLENGTH - length(gold))
+            $0 = substr($0, 1, RSTART - 1) gold (number - paid) substr($0, RSTART + RLENGTH)
+        }
+        { print }'
+}
+
+# soak_fault_coop_sound RUN BASELINE: whether the run's records are the baseline's but for the co-op rewards, and each
+# of those is what the contribution that the run's room counted earns at the baseline's rate, paid once.
+soak_fault_coop_sound() {
+    local rate
+    rate=$(soak_fault_coop_rate "$2")
+    [[ -n $rate ]] || return 1
+    soak_fault_coop_paid "$1" 3 | awk -v rate="$rate" '
+        $4 == "none" { next }
+        $4 != ($2 == "Win" ? $3 * rate : 0) { bad = 1 }
+        END { exit bad }' || return 1
+    cmp -s <(soak_fault_coop_snapshot "$1" 3) <(soak_fault_coop_snapshot "$2" 3)
+}
+
 # soak_fault_outcome RUN: what the player met, and whether the records at home are the baseline's or those from
 # before the request.
 soak_fault_outcome() {
@@ -448,12 +532,6 @@ soak_fault_outcome() {
     # journey's own rules, such as the laboratory's taps through its talk, and the way back in have rules of their own.
     message=$(sed -n '/^Scene: /q; s/^Saw //p' "$folder/log.txt" |
         { grep -Fxf <(soak_fault_rules | sed -n 's/^on \(".*"\) tap .*/\1/p') || true; } | sort -u | paste -sd ',' -)
-    soak_fault_snapshot() {
-        awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / { print }' "$1/log.txt" |
-            sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/' |
-            # A record that a later login made empty holds what no record held before it.
-            grep -vxE '  (GiftBox \{"waiting":\[\],"log":\[\],"lastId":0\}|MissionHistory \{"received":\[\]\}|StoreAccount \{"openTickets":_,"sales":\[\]\})' || true
-    }
     soak_fault_settled() { sed -n 's/^Scene: //p' "$1/log.txt" | head -n 1; }
     if [[ -z $message && $(soak_fault_settled "$folder") != "$(soak_fault_settled "$baseline")" ]]; then
         echo "$1: no message, and the player was left on $(soak_fault_settled "$folder") where the game goes to $(soak_fault_settled "$baseline")"
@@ -463,6 +541,10 @@ soak_fault_outcome() {
         echo "$1: ${message:-no message}; records as without the fault"
     elif cmp -s <(soak_fault_snapshot "$folder" 3) <(soak_fault_snapshot "$folder" 1); then
         echo "$1: ${message:-no message}; records as before the request"
+    elif soak_fault_coop_sound "$folder" "$baseline"; then
+        echo "$1: ${message:-no message}; records as without the fault but for the co-op reward, which pays what the" \
+            "room counted: $(soak_fault_coop_paid "$folder" 3 | awk '{ printf "%s%s points", sep, $3; sep = ", " }')" \
+            "where the run without the fault had $(soak_fault_coop_paid "$baseline" 3 | awk '{ printf "%s%s", sep, $3; sep = ", " }')"
     else
         echo "$1: ${message:-no message}; RECORDS DIFFER from both the baseline and those before the request:"
         diff <(soak_fault_snapshot "$baseline" 3) <(soak_fault_snapshot "$folder" 3) | cut -c 1-400

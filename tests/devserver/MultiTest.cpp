@@ -106,5 +106,17 @@ TEST_F(MultiTest, AFinishedBattlePaysItsPlayersOnceAndTellsTheSameResultAgain) {
     EXPECT_FALSE(defeat.UserExp);
 }
 
+TEST_F(MultiTest, ThePlayersRecordsTellWhatEachOfHisRoomsCountedForHim) {
+    EXPECT_FALSE(_server.Records().contains("MultiRooms")) << "no room, no record";
+    const int64_t mine = _server.OpenRoom(105, 10501, 100, 1);
+    _server.OpenRoom(105, 10501, 300);
+    const std::string running =
+        fmt::format(R"({{"rooms":[{{"battleId":{},"result":"None","contribution":0,"totalDamage":0}}]}})", mine);
+    EXPECT_EQ(_server.Records().at("MultiRooms"), running) << "the neighbour's room is not the player's";
+    _server.FinishRoom(mine, true);
+    EXPECT_EQ(_server.Records().at("MultiRooms"),
+              fmt::format(R"({{"rooms":[{{"battleId":{},"result":"Win","contribution":0,"totalDamage":0}}]}})", mine));
+}
+
 } // namespace
 } // namespace Tamsel

@@ -12,6 +12,7 @@
 #include "devserver/state/Follows.h"
 #include "engine/codec/Json.h"
 #include "engine/format/Strings.h"
+#include "engine/reflect/Record.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/SystemEnums.h"
@@ -290,12 +291,43 @@ void DevServer::FinishRoom(int64_t battleId, bool won) {
     _state->rooms.Finish(battleId, won ? MultiResultType::Win : MultiResultType::Lose);
 }
 
+namespace {
+
+/// What a room counted for one of its players, by the room's own tally of his attacks.
+struct CountedPart {
+    int64_t battleId = 0;
+    MultiResultType result = MultiResultType::None;
+    int contribution = 0;
+    int64_t totalDamage = 0;
+
+    RECORD(CountedPart, battleId, result, contribution, totalDamage);
+};
+
+struct CountedParts {
+    std::vector<CountedPart> rooms;
+
+    RECORD(CountedParts, rooms);
+};
+
+} // namespace
+
 std::map<std::string, std::string> DevServer::Records(int player) const {
     const std::scoped_lock guard(_state->lock);
     std::map<std::string, std::string> records;
     for (const Database::Row& row :
          _state->backend.database.Run("SELECT name, json FROM documents WHERE player = ?", {player})) {
         records[row[0]] = row[1];
+    }
+    // The rooms keep no document of the player's, yet what they counted for him is what a co-operative result pays.
+    CountedParts parts;
+    for (const RoomView& room : _state->rooms.List()) {
+        if (const auto own = std::ranges::find(room.ranking, player, &MemberView::player); own != room.ranking.end()) {
+            parts.rooms.push_back({room.battleId, room.result, own->contribution, own->totalDamage});
+        }
+    }
+    if (!parts.rooms.empty()) {
+        std::ranges::sort(parts.rooms, {}, &CountedPart::battleId);
+        records["MultiRooms"] = Json::Write(parts);
     }
     return records;
 }

@@ -81,7 +81,8 @@ public:
     /// Ends a room at once, won ("win") or lost ("lose").
     void FinishRoom(int64_t battleId, bool won);
 
-    /// The player's stored records, as JSON by the names of their types.
+    /// The player's stored records, as JSON by the names of their types, and as "MultiRooms" what each co-operative
+    /// room that he fought in counted for him: its result, his contribution and his damage.
     std::map<std::string, std::string> Records(int player = 1) const;
 
 private:
