@@ -1,6 +1,7 @@
 #include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -411,6 +412,24 @@ TEST_F(GachaSceneTest, TheTicketKindOpensTheTicketPanelOverTheCrewPages) {
     ASSERT_TRUE(tickets) << "the panel is open";
     EXPECT_EQ(tickets->Lines(), 1);
     EXPECT_FALSE(tickets->ShowsEmptyNotice());
+}
+
+TEST_F(GachaSceneTest, TheBackKeyClosesTheTicketPanelAndLeavesTheDrawsOpen) {
+    UserData::UserGachaResponse owned;
+    owned.Items = {{ItemID(ItemCategory::ConsumptionItem, 5001), 2}};
+    owned.Apply(Player());
+    ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(TamselDefine::GachaType, GachaDisplayType::Ticket);
+    Open(Listed({1, 6}), args);
+    const auto tickets = Scenes::FindComponent<GachaTicketListUI>();
+    ASSERT_TRUE(tickets && tickets->Owner().ActiveInHierarchy());
+    Engine::InputQueue::PressKey(Engine::Key::Back);
+    StepSeconds(1);
+    EXPECT_FALSE(tickets->Owner().ActiveInHierarchy()) << "the panel closed";
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Gacha) << "the draws stay";
+    Engine::InputQueue::PressKey(Engine::Key::Back);
+    StepSeconds(2);
+    EXPECT_NE(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Gacha) << "with the panel gone the key leaves";
 }
 
 TEST_F(GachaSceneTest, AGachaIdBringsItsPageToTheCentre) {

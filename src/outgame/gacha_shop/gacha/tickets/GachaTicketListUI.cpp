@@ -8,6 +8,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::Gacha {
@@ -51,6 +52,16 @@ void GachaTicketListUI::WhenCreated() {
         }
     }));
     _emptyNotice->SetActive(_gachaList.Length() == 0);
+    // The panel lies over the draws: the back key closes it as its close button does, and leaves the screen be.
+    OverlapWindowCtrl::AddOverlapWindow(this, &GachaTicketListUI::OnBackButton);
+}
+
+bool GachaTicketListUI::OnBackButton() {
+    if (_anime->IsPlaying()) {
+        return false;
+    }
+    PlayOut();
+    return true;
 }
 
 void GachaTicketListUI::WhenDestroyed() {

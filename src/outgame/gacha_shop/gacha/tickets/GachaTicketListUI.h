@@ -58,6 +58,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    bool OnBackButton();
 
     Ref<AnimatorCtrl> _anime;
     GachaList _gachaList;
