@@ -6,7 +6,7 @@
 #include "app/instances/UniqueInstanceObject.h"
 #include "engine/core/MainThread.h"
 #include "multiplayer/realtime/Identification.h"
-#include "platform/net/HttpMessage.h"
+#include "platform/net/CertificateCheck.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 #include <atomic>

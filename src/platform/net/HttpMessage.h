@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/net/CertificateCheck.h"
 #include "platform/net/HttpHeaders.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 namespace Platform {
-
-/// Judges the certificate that a server presents, in DER form. It is called on another thread.
-using CertificateCheck = std::function<bool(std::string_view certificate)>;
 
 /// What to send.
 struct HttpRequest {
