@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "framework/Orvane.h"
 #include "framework/auth/DefaultVhListener.h"
 #include "framework/auth/QuillManagerForEditor.h"
 #include "framework/dispatch/EditorUpdator.h"

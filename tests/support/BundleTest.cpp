@@ -2,6 +2,7 @@
 
 #include "engine/format/Strings.h"
 #include "engine/reflect/Describe.h"
+#include "framework/Orvane.h"
 #include "pack/Packer.h"
 #include "platform/files/Files.h"
 

@@ -9,6 +9,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/Orvane.h"
 #include "platform/publisher/PageWindow.h"
 #include "ui/dialog/CommonDialog.h"
 

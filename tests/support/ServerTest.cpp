@@ -1,7 +1,9 @@
 #include "support/ServerTest.h"
 
+#include "devserver/http/Message.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/WallClock.h"
+#include "framework/Orvane.h"
 #include "framework/auth/DefaultVhListener.h"
 #include "framework/settings/Deployment.h"
 #include "platform/files/Directories.h"
@@ -9,6 +11,25 @@
 namespace Testing {
 
 using namespace KestroFW;
+
+namespace {
+
+void Note(const Cell<std::optional<HttpOutcome>>& outcome, HttpOutcome ending) {
+    EXPECT_FALSE(outcome->has_value()) << "a request ended twice";
+    outcome.Set(std::move(ending));
+}
+
+HttpSucceeded Succeeded(const Cell<std::optional<HttpOutcome>>& outcome) {
+    return [outcome](auto&, const std::string& body) { Note(outcome, {true, body}); };
+}
+
+HttpFailed Failed(const Cell<std::optional<HttpOutcome>>& outcome) {
+    return [outcome](auto&, int code, const std::string& reason, OrvaneStatus status) {
+        Note(outcome, {false, reason, code, status});
+    };
+}
+
+} // namespace
 
 DateTimeOffset ServerTest::StartTime() {
     return {2026, 1, 5, 12, 0, 0, TimeSpan(9, 0, 0)};
@@ -57,27 +78,27 @@ void ServerTest::Settle() {
     });
 }
 
-HttpOutcome ServerTest::Get(const std::string& path, HttpOptions options) {
-    return Await(
-        [&](auto succeeded, auto failed) { Orvane::Http_Get(_server.Origin() + path, succeeded, failed, options); });
+HttpOutcome ServerTest::Get(const std::string& path) {
+    return Get(path, {});
 }
 
-HttpOutcome ServerTest::Post(const std::string& path, std::string body, HttpOptions options) {
-    return Await([&](auto succeeded, auto failed) {
-        Orvane::Http_Post(_server.Origin() + path, body, succeeded, failed, options);
-    });
-}
-
-HttpOutcome ServerTest::Await(const Action<HttpSucceeded, HttpFailed>& send) {
+HttpOutcome ServerTest::Get(const std::string& path, const HttpOptions& options) {
     const Cell<std::optional<HttpOutcome>> outcome;
-    const auto note = [outcome](HttpOutcome ending) {
-        EXPECT_FALSE(outcome->has_value()) << "a request ended twice";
-        outcome.Set(std::move(ending));
-    };
-    send([note](auto&, const std::string& body) { note({true, body}); },
-         [note](auto&, int code, const std::string& reason, OrvaneStatus status) {
-             note({false, reason, code, status});
-         });
+    Orvane::Http_Get(_server.Origin() + path, Succeeded(outcome), Failed(outcome), options);
+    return Await(outcome);
+}
+
+HttpOutcome ServerTest::Post(const std::string& path, std::string body) {
+    return Post(path, std::move(body), {});
+}
+
+HttpOutcome ServerTest::Post(const std::string& path, std::string body, const HttpOptions& options) {
+    const Cell<std::optional<HttpOutcome>> outcome;
+    Orvane::Http_Post(_server.Origin() + path, body, Succeeded(outcome), Failed(outcome), options);
+    return Await(outcome);
+}
+
+HttpOutcome ServerTest::Await(const Cell<std::optional<HttpOutcome>>& outcome) {
     StepUntil([&] { return outcome->has_value(); });
     return **outcome;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "devserver/DevServer.h"
-#include "framework/Orvane.h"
+#include "framework/IApplication.h"
+#include "framework/OrvaneStatus.h"
 #include "platform/files/TemporaryFolder.h"
 #include "support/ContentTest.h"
+
+namespace KestroFW {
+struct HttpOptions;
+} // namespace KestroFW
 
 namespace Testing {
 
@@ -55,9 +60,13 @@ protected:
     /// Steps until no request has been in flight for a few frames.
     void Settle();
 
-    // A signed request for an API path, stepped to its end.
-    HttpOutcome Get(const std::string& path, KestroFW::HttpOptions options = {});
-    HttpOutcome Post(const std::string& path, std::string body, KestroFW::HttpOptions options = {});
+    // A signed request for an API path, stepped to its end. The options are declared only: a test that gives some
+    // includes framework/http/HttpTypes.h, as one that calls the framework includes framework/Orvane.h and one that
+    // reads what the server received devserver/http/Message.h.
+    HttpOutcome Get(const std::string& path);
+    HttpOutcome Get(const std::string& path, const KestroFW::HttpOptions& options);
+    HttpOutcome Post(const std::string& path, std::string body);
+    HttpOutcome Post(const std::string& path, std::string body, const KestroFW::HttpOptions& options);
 
     /// The path of every request that the server has seen.
     std::vector<std::string> RequestedPaths(std::string_view path = "*") const;
@@ -68,7 +77,9 @@ protected:
 
 private:
     void PrepareRun(Engine::DateTimeOffset time);
-    HttpOutcome Await(const Engine::Action<KestroFW::HttpSucceeded, KestroFW::HttpFailed>& send);
+
+    /// Steps until the request that notes its end in `outcome` has ended.
+    HttpOutcome Await(const Engine::Cell<std::optional<HttpOutcome>>& outcome);
 };
 
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
+#include "framework/http/HttpTypes.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"
 #include "userdata/operations/Answers.h"

@@ -7,6 +7,7 @@
 #include "devserver/core/Routes.h"
 #include "devserver/http/Fault.h"
 #include "devserver/http/HttpsServer.h"
+#include "devserver/http/Message.h"
 #include "devserver/realtime/GameRoomRules.h"
 #include "devserver/realtime/RealtimeServer.h"
 #include "devserver/state/Follows.h"
@@ -224,6 +225,10 @@ std::vector<Incoming> DevServer::Requests(std::string_view path) const {
     std::ranges::copy_if(_state->requests, std::back_inserter(matching),
                          [&](const Incoming& request) { return PathMatches(request.path, path); });
     return matching;
+}
+
+int DevServer::RequestCount(std::string_view path) const {
+    return static_cast<int>(Requests(path).size());
 }
 
 void DevServer::ForgetRequests() {

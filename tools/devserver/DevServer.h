@@ -2,7 +2,6 @@
 
 #include "Prelude.h"
 #include "devserver/ServerOptions.h"
-#include "devserver/http/Message.h"
 #include "engine/format/DateTimeOffset.h"
 
 #include <functional>
@@ -13,6 +12,7 @@
 namespace Tamsel::Server {
 
 class Call;
+struct Incoming;
 
 /// Gate, API and content server in one, on loopback, for development and tests. It serves from its making until its
 /// end, on threads of its own, and shares nothing with a game in the same process. Any thread may call it.
@@ -39,9 +39,10 @@ public:
     /// Throws std::invalid_argument for a fault that docs/server.md does not list.
     void Arm(std::string_view path, std::string_view fault, int times = 1, int player = 0);
 
-    /// What has arrived, oldest first. Only the last few thousand are kept.
+    /// What has arrived, oldest first. Only the last few thousand are kept; a reader of their members includes
+    /// devserver/http/Message.h.
     std::vector<Incoming> Requests(std::string_view path = "*") const;
-    int RequestCount(std::string_view path) const { return static_cast<int>(Requests(path).size()); }
+    int RequestCount(std::string_view path) const;
     void ForgetRequests();
 
     /// Sets a field of Switches, by a name such as "app-update", to "on", "off" or a number. Throws for an unknown one.

@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/text/LangTextManager.h"
+#include "devserver/http/Message.h"
 #include "engine/core/LogListener.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,3 +1,5 @@
+#include "devserver/http/Message.h"
+#include "framework/Orvane.h"
 #include "framework/settings/AssetBundlesSettings.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"

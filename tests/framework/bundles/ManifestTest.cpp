@@ -1,4 +1,5 @@
 #include "framework/NetWorkErrorType.h"
+#include "framework/Orvane.h"
 #include "framework/manifest/ManifestObjects.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"

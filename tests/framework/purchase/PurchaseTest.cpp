@@ -2,6 +2,7 @@
 #include "devserver/state/Inventory.h"
 #include "engine/core/Time.h"
 #include "framework/NetWorkErrorType.h"
+#include "framework/Orvane.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Store.h"

@@ -1,6 +1,7 @@
 #include "multiplayer/realtime/WsController.h"
 #include "api/realtime/BattleParams.h"
 #include "api/records/MultiRecords.h"
+#include "devserver/http/Message.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"

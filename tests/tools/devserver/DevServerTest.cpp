@@ -1,6 +1,7 @@
 #include "devserver/core/Credentials.h"
 #include "devserver/core/Routes.h"
 #include "devserver/state/Inventory.h"
+#include "framework/Orvane.h"
 #include "framework/encryption/Base64.h"
 #include "framework/http/ErrorResult.h"
 #include "framework/http/RequestHeaderBuilder.h"

@@ -1,6 +1,7 @@
 // Steering the development server, and checking what reached it. docs/server.md lists the faults and switches.
 
 #include "devserver/DevServer.h"
+#include "devserver/http/Message.h"
 #include "multiplayer/realtime/WsController.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"

@@ -1,6 +1,7 @@
 #include "battle/core/entry/BattleJumper.h"
 #include "api/records/MultiRecords.h"
 #include "app/main/GameMainManager.h"
+#include "devserver/http/Message.h"
 #include "engine/codec/Json.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/realtime/WsController.h"

@@ -5,6 +5,7 @@
 #include "devserver/state/Player.h"
 #include "devserver/state/TutorialProgress.h"
 #include "engine/codec/Json.h"
+#include "framework/http/HttpTypes.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ServerTest.h"

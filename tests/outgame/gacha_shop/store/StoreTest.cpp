@@ -1,6 +1,7 @@
 #include "devserver/core/Call.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Inventory.h"
+#include "framework/Orvane.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/gacha_shop/store/PurchaseReady.h"
 #include "outgame/gacha_shop/store/PurchaseUI.h"
