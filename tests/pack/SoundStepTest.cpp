@@ -17,6 +17,7 @@ namespace {
 
 using namespace Pack;
 using Engine::CueSheet;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -322,9 +323,14 @@ TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
 TEST_F(SoundStepTest, RefusesAWaveOrAScreenWhoseMusicTheSheetsLack) {
     Files::Write(folder.Path() / "content/templates/Sound/SoundSystem.yaml", R"(
 SoundSystem:
-  CueSheetManager: {cueSheetLoadSettings: [[BGM, BGM.acb, "", Download, Resident], [BATTLE_BGM, FIGHT.acb, "", Download, Temporary]]}
-  children: {Music: {BgmManager: {settings: [[COMMON, BGM], [BATTLE, BATTLE_BGM]]}}})");
-    Write("BGM.yaml", "defaults: {bus: SE}\ncues: {BGM_map: blip c5}");
+  CueSheetManager: {cueSheetLoadSettings: [[BGM, BGM.acb, "", Download, Resident], [BATTLE_BGM, FIGHT.acb, "", Download, Temporary], [AMBIENCE, AMBIENCE.acb, "", Download, Resident]]}
+  children: {Music: {BgmManager: {settings: [[COMMON, BGM], [BATTLE, BATTLE_BGM]]}}, Ambience: {AmbienceManager: {settings: [[COMMON, AMBIENCE]]}}})");
+    // Home plays the music and the ambience of the hour.
+    const std::string homeTunes = "BGM_home_com_morning BGM_home_com_daytime BGM_home_com_latenight";
+    const std::string tunes = "BGM_map " + homeTunes + " BGM_home_com_night";
+    const std::string ambiences = "AMB001 AMB002 AMB003 AMB004";
+    Write("BGM.yaml", "defaults: {bus: SE}\ncues: {" + tunes + ": blip c5}");
+    Write("AMBIENCE.yaml", "defaults: {bus: SE}\ncues: {" + ambiences + ": blip c5}");
     Write("FIGHT.yaml", "defaults: {bus: SE}\ncues: {BGM_fight BGM_fever: blip c5}");
     const auto packWith = [&](const char* music, const char* screenMusic) {
         Files::Write(folder.Path() / "content/tables/Waves.yaml",
@@ -346,6 +352,16 @@ SoundSystem:
                 ElementsAre(HasSubstr("tables/Waves.yaml:5: the wave 7 2 has no music")));
     EXPECT_THAT(packWith((both + "\"\"}").c_str(), "BGM_fight"),
                 ElementsAre(HasSubstr("scenes/Main.yaml:3: the cue sheet BGM has no row BGM_fight")));
+    // Each hour's music and ambience must be there, whichever hour the player comes home at.
+    for (const auto& [sheet, kept, cues, missing] :
+         {std::tuple("BGM", tunes, "BGM_map " + homeTunes, "BGM_home_com_night"),
+          {"AMBIENCE", ambiences, "AMB001 AMB002 AMB003", "AMB004"}}) {
+        Write(fmt::format("{}.yaml", sheet).c_str(), fmt::format("defaults: {{bus: SE}}\ncues: {{{}: blip c5}}", cues));
+        EXPECT_THAT(
+            packWith((both + "BGM_fever}").c_str(), "BGM_map"),
+            Contains(HasSubstr(fmt::format("scenes/Main.yaml:3: the cue sheet {} has no row {}", sheet, missing))));
+        Write(fmt::format("{}.yaml", sheet).c_str(), fmt::format("defaults: {{bus: SE}}\ncues: {{{}: blip c5}}", kept));
+    }
 }
 
 } // namespace

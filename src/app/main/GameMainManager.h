@@ -80,6 +80,10 @@ public:
     /// Null until the persistent scene is up.
     static Ref<GameMainManager> Instance() { return *_instance; }
 
+    /// The music and the ambience of home in each part of the day, unless the template gives others; the packer
+    /// refuses content that lacks one of them.
+    static std::vector<SoundData> DefaultHomeSounds();
+
     // Services
 
     /// Creates the services: with `isFirst` at the start, and without it on every return to the title, after Clear.
@@ -290,7 +294,6 @@ private:
     Routine RunRequest(Action<INetworkManager&, Flag, OnRequestFailure> sendFunc, Action<> deliver);
 
     static std::vector<TimeZoneData> DefaultTimeZones();
-    static std::vector<SoundData> DefaultHomeSounds();
 
     static inline PerRun<Ref<GameMainManager>> _instance;
 
