@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace Tamsel {
 namespace {
@@ -43,6 +45,15 @@ void DebugConsole::Hear(const Log::Entry& entry) {
         _entries.pop_front();
     }
     _entries.push_back({entry.level, entry.text});
+}
+
+void DebugConsole::SetPanelShown(bool shown) {
+    // Made inactive, the panel would stop the routines of the sheet that asked for the picture.
+    _panel->GetOrAddComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);
+}
+
+Bitmap DebugConsole::CaptureScreen() {
+    return ScreenCapture::Take();
 }
 
 std::vector<ConsoleEntry> DebugConsole::Entries() const {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "engine/core/LogListener.h"
+#include "engine/render/Bitmap.h"
 
 #include <deque>
 #include <mutex>
@@ -13,6 +14,13 @@ struct ConsoleEntry {
     Log::Level level{};
     std::string message;
     int count = 1;
+};
+
+/// What the console hands over for one problem report: its lines, and the screen as it was when the report was asked
+/// for, which is dropped once the report has been sent.
+struct BugReport {
+    std::vector<ConsoleEntry> entries;
+    Bitmap screenshot;
 };
 
 /// The panel of the development tools, which three quick taps on the upper left corner open and close. It also keeps
@@ -29,6 +37,12 @@ public:
     /// Oldest first.
     std::vector<ConsoleEntry> Entries() const;
     void TogglePanel() { _panel->SetActive(!_panel->ActiveSelf()); }
+
+    /// Keeps the open panel out of the picture while the screen is captured, and lets what runs on it go on.
+    void SetPanelShown(bool shown);
+
+    /// The screen as it is drawn now; empty where nothing can draw it.
+    static Bitmap CaptureScreen();
 
 private:
     void WhenCreated() override;

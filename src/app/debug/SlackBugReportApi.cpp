@@ -49,7 +49,7 @@ void SlackBugReportApi::StoredSwitch::Set(bool on) const {
 
 std::vector<ReportBlock> SlackBugReportApi::BuildConsoleLogs() const {
     std::vector<ReportBlock> blocks;
-    for (const ConsoleEntry& entry : _entries) {
+    for (const ConsoleEntry& entry : _report.entries) {
         if (const LevelStyle style = StyleOf(entry.level); style.isSent.Get()) {
             const std::string repeats = entry.count > 1 ? std::to_string(entry.count) : "";
             blocks.push_back({fmt::format("{} : {}", style.name, entry.message), style.color, repeats + "\n"});
@@ -100,6 +100,7 @@ void SlackBugReportApi::Send() {
 }
 
 void SlackBugReportApi::Complete() {
+    _report.screenshot = {};
     WasSuccessful = ErrorMessage.empty();
     IsComplete = true;
     _isBusy = false;

@@ -24,7 +24,7 @@ public:
     static constexpr StoredSwitch IsSendWarningLog{"Keswin-IsSendWarningLog"};
     static constexpr StoredSwitch IsSendErrorLog{"Keswin-IsSendErrorLog"};
 
-    explicit SlackBugReportApi(std::vector<ConsoleEntry> entries) : _entries(std::move(entries)) {}
+    explicit SlackBugReportApi(BugReport report) : _report(std::move(report)) {}
 
     /// Throws while a report is being sent.
     Routine Submit();
@@ -34,6 +34,9 @@ public:
     std::string BuildBugReport() const;
     std::vector<ReportBlock> BuildConsoleLogs() const;
 
+    /// Holds its screenshot until the report has been sent.
+    const BugReport& Report() const { return _report; }
+
     bool IsComplete = false;
     bool WasSuccessful = false;
     std::string ErrorMessage;
@@ -42,7 +45,7 @@ private:
     void Send();
     void Complete();
 
-    std::vector<ConsoleEntry> _entries;
+    BugReport _report;
     bool _isBusy = false;
     std::shared_ptr<Platform::WebRequest> _request;
 };

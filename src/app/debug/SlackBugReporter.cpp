@@ -54,8 +54,15 @@ void SlackBugReportSheetController::Submit() {
 }
 
 Routine SlackBugReportSheetController::Send() {
+    if (_screenshot.IsEmpty()) {
+        TakingScreenshot();
+        co_await EndOfFrame();
+        _screenshot = DebugConsole::CaptureScreen();
+        ScreenshotComplete();
+    }
     const auto console = Owner().GetComponentInParent<DebugConsole>();
-    SlackBugReportApi api(console ? console->Entries() : std::vector<ConsoleEntry>());
+    SlackBugReportApi api({.entries = console ? console->Entries() : std::vector<ConsoleEntry>(),
+                           .screenshot = std::exchange(_screenshot, {})});
     for (const Routine sending = api.Submit(); sending.Step();) {
         _progressBar->SetValue(api.Progress());
         co_await NextFrame();
@@ -82,7 +89,15 @@ DESCRIBE(SlackBugReporter) {
 }
 
 void SlackBugReporter::WhenStarted() {
-    Instantiate(BugReportSheetPrefab, _container)->SetIsCancelButtonEnabled(false);
+    const Ref<SlackBugReportSheetController> sheet = Instantiate(BugReportSheetPrefab, _container);
+    sheet->SetIsCancelButtonEnabled(false);
+    const auto showPanel = [this](bool shown) {
+        if (const auto console = Owner().GetComponentInParent<DebugConsole>()) {
+            console->SetPanelShown(shown);
+        }
+    };
+    sheet->TakingScreenshot = [showPanel] { showPanel(false); };
+    sheet->ScreenshotComplete = [showPanel] { showPanel(true); };
 }
 
 } // namespace Tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/render/Bitmap.h"
 
 namespace Engine {
 class Button;
@@ -23,7 +24,13 @@ public:
     void SetIsCancelButtonEnabled(bool enabled);
 
     Action<> CancelPressed;
+    /// Before and after the screen is captured for a report, so that whoever shows the sheet can keep it out.
+    Action<> TakingScreenshot;
+    Action<> ScreenshotComplete;
     Action<bool /*success*/, const std::string& /*error*/> SubmitComplete;
+
+    /// The screen captured for the next report, until it is handed over with it.
+    const Bitmap& HeldScreenshot() const { return _screenshot; }
 
 private:
     void WhenStarted() override;
@@ -44,6 +51,7 @@ private:
     Ref<Toggle> _normalToggle;
     Ref<Toggle> _warningToggle;
     Ref<Toggle> _errorToggle;
+    Bitmap _screenshot;
 };
 
 /// The console's tab for problem reports.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/pipeline/Compositor.h"
 
 #include <memory>
@@ -8,7 +9,8 @@
 namespace Engine {
 
 /// Shows the running game to a program instead of a person. Whoever owns it steps the Runtime, and may restart it;
-/// nothing is drawn, and no graphics library is opened, until a picture or a drawn frame is asked for.
+/// nothing is drawn, and no graphics library is opened, until a picture or a drawn frame is asked for, by its owner or
+/// by the game through the screen capture.
 class HeadlessHost {
 public:
     /// Without a `window` a picture is the game's screen alone; with one it is what a window of that size would show,
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<Offscreen> _offscreen;
     NullDevice _nullDevice;
     Compositor _measurer{_nullDevice};
+    /// The game's own pictures of the screen are what this host would show.
+    ScreenCapture::Lender _lender{[this] { return Capture(); }};
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DecodeThreads.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/pipeline/Compositor.h"
 #include "engine/scene/Runtime.h"
@@ -196,11 +197,24 @@ struct WindowHost::Window {
         }
     }
 
+    /// What the window shows now, drawn once more into the frame that is yet to be shown and read back from it.
+    Bitmap Capture() {
+        if ((SDL_GetWindowFlags(handle.get()) & SDL_WINDOW_MINIMIZED) != 0) {
+            return {};
+        }
+        Vec2i pixels;
+        SDL_GL_GetDrawableSize(handle.get(), &pixels.x, &pixels.y);
+        const PixelRect viewport = Letterbox(pixels).Viewport();
+        compositor.Draw(viewport);
+        return device->ReadScreen(viewport);
+    }
+
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context{OpenContext(handle.get()), &SDL_GL_DeleteContext};
     std::unique_ptr<GraphicsDevice> device = MakeGlDevice();
     Compositor compositor{*device};
+    ScreenCapture::Lender lender{[this] { return Capture(); }};
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     /// The window was put on its side for the turned screen, and stands up again when the screen does.
     bool turned = false;
