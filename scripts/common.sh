@@ -38,10 +38,16 @@ build() {
 }
 
 # pack PRESET [OPTION...]: turns content/ into build/content.
+# The packer says what it refused and why it stopped; an end that it could not tell of is named here.
 pack() {
     say "Packing the content"
-    "$root/build/$1/bin/tamsel-pack" "$root/content" "$root/build/content" "${@:2}" ||
-        fail "The content was refused; the packer's messages are above."
+    local status=0
+    "$root/build/$1/bin/tamsel-pack" "$root/content" "$root/build/content" "${@:2}" || status=$?
+    case $status in
+    0) ;;
+    1) fail "The content was not packed; the packer's messages are above." ;;
+    *) fail "The packer ended with status $status$( ((status > 128)) && echo " (signal $((status - 128)))"), before it could say why." ;;
+    esac
 }
 
 # Parts of ./check that go on at once share slots: open_slots N opens N of them, and with_slot COMMAND... runs the

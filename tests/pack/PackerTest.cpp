@@ -64,6 +64,14 @@ const Pack::Step rows({.extension = ".testrows", .takesAllAtOnce = true, .run = 
                            }
                        }});
 
+/// Fails as its file says: with an error that names no reason, or with one that is not a standard exception.
+const Pack::Step faults({.extension = ".testfault", .run = [](Pack::Job& job) {
+                             if (job.Bytes() == "silent") {
+                                 throw std::runtime_error("");
+                             }
+                             throw 7;
+                         }});
+
 class PackerTest : public Testing::EngineTest {
 protected:
     void Write(const std::string& file, const std::string& text) const {
@@ -179,6 +187,14 @@ TEST_F(PackerTest, RefusesWhatNoOtherFileProvides) {
     }
     Write("settings/A.yaml", "{type: PackedSettings, Hero: 7}");
     PackAndMount();
+}
+
+TEST_F(PackerTest, AStepThatFailsWithoutAReasonIsRefusedByName) {
+    for (const char* fault : {"silent", "foreign"}) {
+        Write("texts/Broken.testfault", fault);
+        EXPECT_THAT(Pack().refusals, ElementsAre(AllOf(HasSubstr("texts/Broken.testfault: "), HasSubstr("failed"))))
+            << fault;
+    }
 }
 
 TEST_F(PackerTest, BundlesUseEachOtherAndShippedAssets) {

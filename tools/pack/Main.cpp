@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
                    report.refusals.size(), elapsed.count());
         return report.refusals.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "content: not packed: {}\n", error.what());
+        return EXIT_FAILURE;
+    } catch (...) {
+        fmt::print(stderr, "content: not packed: an error that is not a standard exception\n");
         return EXIT_FAILURE;
     }
 }

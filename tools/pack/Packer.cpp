@@ -55,7 +55,11 @@ std::string RefusalOf(const std::string& file, const std::function<void()>& work
         const std::string origin = *refusal.place.file == file ? "" : fmt::format(" (packing {})", file);
         return fmt::format("{}: {}{}", refusal.place.ToText(), refusal.what(), origin);
     } catch (const std::exception& error) {
-        return fmt::format("{}: {}", file, error.what());
+        const std::string_view what = error.what();
+        return fmt::format("{}: {}", file, what.empty() ? "failed, and the error gave no reason" : what);
+    } catch (...) {
+        // Left to escape, it would end the packer from a worker thread without a word of which file it was packing.
+        return fmt::format("{}: failed on an error that is not a standard exception", file);
     }
 }
 
