@@ -153,5 +153,22 @@ TEST_F(FrameworkPurchaseTest, ReadinessIsTriedThreeTimesAndReportsTheLastFailure
     EXPECT_FALSE(Orvane::Purchase_IsReady());
 }
 
+using PurchaseBeforeLoginTest = Testing::ServerTest;
+
+// Until the first identification answers there is no token or secret to sign with: readiness is refused and told,
+// where it would wait for good, and nothing unsigned is sent.
+TEST_F(PurchaseBeforeLoginTest, ReadinessWithoutCredentialsIsRefusedAndTold) {
+    _server.Arm("api/v1/identification", "delay:60", 0);
+    StartFramework();
+    StepUntil([&] { return _server.RequestCount("api/v1/identification") > 0; });
+    ReadyListener listener;
+    Orvane::PurchaseReadyListener() = listener;
+    Orvane::Purchase_AttemptReady();
+    StepUntil([&] { return !listener.heard.empty(); });
+    EXPECT_THAT(listener.heard, ElementsAre("UnknownError"));
+    EXPECT_EQ(_server.RequestCount("ready"), 0);
+    EXPECT_EQ(Orvane::Purchase_State(), PurchaseFeatureState::Reloading);
+}
+
 } // namespace
 } // namespace KestroFW
