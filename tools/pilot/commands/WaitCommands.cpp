@@ -1,6 +1,7 @@
 // Letting time pass, and checking what is there.
 
 #include "pilot/screen/Finger.h"
+#include "pilot/screen/Sight.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/SceneNames.h"
 #include "pilot/session/Session.h"
@@ -55,6 +56,76 @@ const Command expect("expect", "TARGET", [](Session&, Arguments& arguments) {
 const Command expectNo("expect no", "TARGET", [](Session&, Arguments& arguments) {
     if (const Target target(arguments); target.IsVisible()) {
         throw Failure("{} is visible at {}", target.Name(), PlaceText(target.Find().front().point));
+    }
+});
+
+/// Where the first match of the target shows, unclipped part only, in pixels from the lower left.
+Rect AreaOf(const Target& target) {
+    const std::vector<Spot> spots = target.Find();
+    if (spots.empty()) {
+        throw Failure("{} is not visible", target.Name());
+    }
+    if (!spots.front().node) {
+        throw Failure("{} is a place, which has no bounds", target.Name());
+    }
+    for (const Seen& seen : LookAtScreen()) {
+        if (seen.node == spots.front().node) {
+            return seen.area;
+        }
+    }
+    throw Failure("{} shows nothing of its own", target.Name());
+}
+
+const Command expectApart("expect apart", "TARGET TARGET", [](Session&, Arguments& arguments) {
+    const Target first(arguments);
+    const Target second(arguments);
+    const Rect a = AreaOf(first);
+    const Rect b = AreaOf(second);
+    if (a.Overlaps(b)) {
+        throw Failure("{} ({} {}x{}) overlaps {} ({} {}x{})", first.Name(), PlaceText(a.Center()), a.width, a.height,
+                      second.Name(), PlaceText(b.Center()), b.width, b.height);
+    }
+});
+
+/// How often a target has come into view since the script began to count it.
+struct Sightings {
+    explicit Sightings(Target target) : target(std::move(target)) {}
+
+    void Look() {
+        const bool wasInView = std::exchange(inView, target.IsVisible());
+        times += inView && !wasInView;
+    }
+
+    Target target;
+    int times = 0;
+    bool inView = false;
+};
+
+/// By the target's name in the script.
+std::map<std::string, std::shared_ptr<Sightings>, std::less<>>& Counted() {
+    static std::map<std::string, std::shared_ptr<Sightings>, std::less<>> counted;
+    return counted;
+}
+
+const Command count("count", "TARGET", [](Session& session, Arguments& arguments) {
+    auto sightings = std::make_shared<Sightings>(Target(arguments));
+    if (Counted().contains(sightings->target.Name())) {
+        throw Failure("{} is counted already", sightings->target.Name());
+    }
+    sightings->Look();
+    Counted().emplace(sightings->target.Name(), sightings);
+    session.AddWatcher([sightings] { sightings->Look(); });
+});
+
+const Command expectCount("expect count", "TARGET TIMES", [](Session&, Arguments& arguments) {
+    const std::string name = Target(arguments).Name();
+    const int expected = static_cast<int>(arguments.TakeNumber("TIMES"));
+    const auto found = Counted().find(name);
+    if (found == Counted().end()) {
+        throw Failure("{} is not counted: count it first", name);
+    }
+    if (found->second->times != expected) {
+        throw Failure("{} has come into view {} times, not {}", name, found->second->times, expected);
     }
 });
 

@@ -117,6 +117,9 @@ void Session::Step() {
         times->total += elapsed;
         times->longest = std::max(times->longest, elapsed);
     }
+    for (const Action<>& watcher : _watchers) {
+        watcher();
+    }
 }
 
 // Game time stands still for work on other threads. Work that drags on sees it pass at the real pace instead, so that

@@ -80,6 +80,9 @@ public:
     void AddStandingRule(Action<> rule) { _standingRules.push_back(std::move(rule)); }
     void ForgetStandingRules() { _standingRules.clear(); }
 
+    /// Runs after every frame that the game steps, waits or not, and gives no input: it only looks.
+    void AddWatcher(Action<> watcher) { _watchers.push_back(std::move(watcher)); }
+
     /// Lets other threads finish what they do for the game, as before every frame.
     void AwaitBackgroundWork();
 
@@ -152,6 +155,7 @@ private:
     FrameTimes _frames;
     FrameTimes _lap;
     std::vector<Action<>> _standingRules;
+    std::vector<Action<>> _watchers;
     bool _applyingRules = false;
 };
 
