@@ -281,12 +281,13 @@ TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAga
     left.Set("Left", style);
     left.SetBox({0, 400, 750, 300});
     bool showsLeft = true;
+    TextLayout* second = &left;
     // Drawn first in the frame after the start, a text would count as zooming from nothing.
     Step();
     Show([&](DrawList& list) {
         kept.Draw(list);
         if (showsLeft) {
-            left.Draw(list);
+            second->Draw(list);
         }
     });
     const Bitmap before = _picture;
@@ -312,6 +313,26 @@ TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAga
     Shoot();
     EXPECT_EQ(lettersHeld(), bothHeld);
     EXPECT_TRUE(std::ranges::equal(_picture.Pixels(), before.Pixels()));
+
+    // Changed in its words and size while its screen was left, it shows them as a text never let go of would.
+    showsLeft = false;
+    Scenes::LeftScreen();
+    for (int frame = 0; frame <= TextPainter::FramesToKeepAfterAScene; ++frame) {
+        Step();
+        Shoot();
+    }
+    const TextStyle smaller{.size = 90, .outline = 8, .outlineColor = Color::Blue};
+    left.Set("Lift", smaller);
+    showsLeft = true;
+    Shoot();
+    const Bitmap changed = _picture;
+    TextLayout fresh;
+    fresh.Set("Lift", smaller);
+    fresh.SetBox({0, 400, 750, 300});
+    second = &fresh;
+    Shoot();
+    EXPECT_FALSE(std::ranges::equal(changed.Pixels(), before.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(_picture.Pixels(), changed.Pixels()));
 }
 
 TEST_F(DrawingTest, AFullAtlasOverflowsAndIsThenRefilled) {
