@@ -105,7 +105,7 @@ void SlackBugReportApi::Complete() {
     IsComplete = true;
     _isBusy = false;
     if (!WasSuccessful) {
-        Log::Warning("Bug Reporter Error: {}", ErrorMessage);
+        Log::Error("Bug Reporter Error: {}", ErrorMessage);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/settings/Deployment.h"
+#include "support/ExpectedErrors.h"
 #include "support/ScriptedPeer.h"
 #include "support/ServerTest.h"
 
@@ -25,6 +26,7 @@ TEST_F(BugReportTest, OnlyTheChosenLevelsAreSent) {
 }
 
 TEST_F(BugReportTest, TheWebhooksStatusDecides) {
+    Testing::ExpectLoggedError("Bug Reporter Error: HTTP/1.1 404 Not Found");
     for (const auto& [status, error] : {std::pair("200 OK", ""), {"404 Not Found", "HTTP/1.1 404 Not Found: no"}}) {
         // The second answer keeps the peer listening until the client has had the first.
         const Testing::ScriptedPeer webhook(
@@ -73,6 +75,7 @@ TEST_F(BugReportTest, TheSheetCapturesTheScreenAtTheEndOfTheFrameWithTheConsoleO
 }
 
 TEST_F(BugReportTest, AReportThatCannotBeSentEndsWithItsReason) {
+    Testing::ExpectLoggedError("Bug Reporter Error: ");
     for (const std::string& url : {std::string(), KestroFW::Deployment::Current().gateUrl}) {
         KestroFW::Deployment::Current().problemReportUrl = url;
         SlackBugReportApi api({});
