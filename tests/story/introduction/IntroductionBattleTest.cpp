@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "story/introduction/IntroductionOverlapDirection.h"
 #include "story/introduction/battle/IntroductionBattleController.h"
 #include "story/introduction/battle/IntroductionPanelTapView.h"
@@ -215,6 +217,60 @@ TEST_F(IntroductionBattle, TheStageCameraDividesItsViewByBothZooms) {
     eye->GetComponent<IntroductionCamera>()->AnimatorZoom = 2;
     Step();
     EXPECT_FLOAT_EQ(eye->GetComponent<Camera>()->OrthographicSize(), 3.75f);
+}
+
+// The shipped demo, whose staging shows each wave's hint in the wave's tap state.
+class ShippedDemo : public Testing::UiTest {
+protected:
+    ShippedDemo() {
+        Testing::StartSound();
+        Scenes::Load("IntroductionBattle", Scenes::LoadMode::Alone);
+        Step();
+        const auto roots = Scenes::RootsOf("IntroductionBattle");
+        root = roots.empty() ? nullptr : roots.front();
+        staging = root ? root->GetComponent<Animator>() : nullptr;
+        hint = root ? root->Find("Screen/Hint") : nullptr;
+    }
+
+    bool StagingIs(const char* state) const { return staging->CurrentState().IsName(AnimatorName(state)); }
+    float HintAlpha() const { return hint->ActiveInHierarchy() ? CanvasGroup::AlphaAt(hint) : 0; }
+
+    void TapTile(const std::string& path) {
+        const Ref<Camera> camera = root->Find("Eye")->GetComponent<Camera>();
+        Tap(Vec2(camera->WorldToScreen(root->Find(path)->Position())));
+    }
+
+    Ref<Node> root;
+    Ref<Animator> staging;
+    Ref<Node> hint;
+};
+
+TEST_F(ShippedDemo, EachWavesHintComesInOnceAndBobsUntilTheWaveIsCleared) {
+    ASSERT_TRUE(root && staging && hint);
+    for (const auto& [state, tile] :
+         {std::pair{"Tap1", "Board/Wave1/Tiles/Middle"}, std::pair{"Tap2", "Board/Wave2/Tiles/A"}}) {
+        SCOPED_TRACE(state);
+        StepUntil([&] { return StagingIs(state); });
+        EXPECT_LT(HintAlpha(), 0.5f) << "it comes in from nothing";
+        const double shown = Time::Now();
+        StepSeconds(0.35f);
+        // Three turns of its bob, however long the player waits.
+        float faintest = 1;
+        float lowest = hint->LocalPosition().y;
+        float highest = lowest;
+        while (Time::Now() - shown < 0.35 + 3 * 1.6) {
+            Step();
+            faintest = std::min(faintest, HintAlpha());
+            lowest = std::min(lowest, hint->LocalPosition().y);
+            highest = std::max(highest, hint->LocalPosition().y);
+        }
+        EXPECT_FLOAT_EQ(faintest, 1) << "once in, it does not fade in again as its motion goes round";
+        EXPECT_GT(highest - lowest, 8) << "it bobs";
+
+        TapTile(tile);
+        StepUntil([&] { return !StagingIs(state); });
+        EXPECT_EQ(HintAlpha(), 0) << "it goes with the cleared wave";
+    }
 }
 
 } // namespace
