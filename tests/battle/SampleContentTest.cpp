@@ -22,6 +22,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/skill/EnemySkillMasterItem.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 

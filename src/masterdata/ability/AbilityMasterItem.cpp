@@ -4,6 +4,7 @@
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/BuffEnums.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -7,6 +7,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "masterdata/table/MasterTbl.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/StringEx.h"
 
 #include <map>

@@ -1,5 +1,7 @@
 #include "masterdata/battle/TotalCombat.h"
 
+#include "masterdata/table/RowSearch.h"
+
 #include <algorithm>
 #include <cmath>
 

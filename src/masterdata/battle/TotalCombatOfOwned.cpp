@@ -1,6 +1,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/battle/TotalCombat.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"

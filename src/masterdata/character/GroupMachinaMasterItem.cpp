@@ -7,6 +7,7 @@
 #include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/ElementEx.h"
 
 namespace Tamsel {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,7 @@
 #include "masterdata/enemy/EnemyMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <fmt/core.h>
 

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/enemy/EnemyMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -2,6 +2,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 namespace {

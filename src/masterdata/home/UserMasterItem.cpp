@@ -1,6 +1,7 @@
 #include "masterdata/home/UserMasterItem.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -9,6 +9,7 @@
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/UserPossessions.h"
 #include "util/extensions/StringEx.h"
 

@@ -5,6 +5,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -9,6 +9,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 namespace {

@@ -6,6 +6,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 namespace {

@@ -1,5 +1,7 @@
 #include "masterdata/skill/SkillMasterItem.h"
 
+#include "masterdata/table/RowSearch.h"
+
 namespace Tamsel {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,7 @@
 #include "masterdata/table/MasterTbl.h"
 
 #include "engine/core/Log.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,7 @@
 #include "masterdata/table/Tbl.h"
 
+#include "masterdata/table/RowSearch.h"
+
 #include <fmt/core.h>
 
 #include <stdexcept>

@@ -8,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/MultiMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Multi {
 

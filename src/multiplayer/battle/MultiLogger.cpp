@@ -10,6 +10,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/MultiMasterItem.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "multiplayer/battle/MultiAffect.h"
 #include "util/extensions/StringEx.h"
 #include "util/pooling/PrefabPooler.h"

@@ -1,6 +1,7 @@
 #include "sound/voices/HomeVoiceLottery.h"
 
 #include "engine/core/Random.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::HomeVoiceLottery {
 

@@ -8,6 +8,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/icons/Marks.h"
 #include "util/extensions/StringEx.h"
 

@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "util/pooling/PrefabPooler.h"
 

@@ -4,6 +4,7 @@
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/RequiredRow.h"
 #include "userdata/records/OwnedRecords.h"
 

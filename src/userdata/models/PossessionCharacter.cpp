@@ -5,6 +5,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/home/VoiceMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/CharacterCombat.h"

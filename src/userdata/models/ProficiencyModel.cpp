@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/RequiredRow.h"
 
 #include <algorithm>

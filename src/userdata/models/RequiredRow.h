@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/table/Rows.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/RequiredRow.h"
 
 namespace Tamsel {

@@ -6,6 +6,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/RequiredRow.h"
 

@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "util/extensions/FindFirst.h"

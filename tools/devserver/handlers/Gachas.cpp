@@ -16,6 +16,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <fmt/format.h>
 

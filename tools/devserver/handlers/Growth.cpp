@@ -8,6 +8,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {

@@ -12,6 +12,7 @@
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/IEnumerableEx.h"
 
 namespace Tamsel::Server {

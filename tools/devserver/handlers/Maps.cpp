@@ -4,6 +4,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Server {
 namespace {

@@ -13,6 +13,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "platform/store/Receipt.h"
 
 namespace Tamsel::Server {

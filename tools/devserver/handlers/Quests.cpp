@@ -9,6 +9,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/WaveRows.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Server {
 namespace {

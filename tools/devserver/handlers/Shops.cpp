@@ -8,6 +8,7 @@
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <set>
 

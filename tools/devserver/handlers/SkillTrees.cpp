@@ -12,6 +12,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/skill/SkillTreeMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/FindFirst.h"
 
 #include <set>

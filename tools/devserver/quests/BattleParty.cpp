@@ -7,6 +7,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {

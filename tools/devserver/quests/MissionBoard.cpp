@@ -7,6 +7,7 @@
 #include "devserver/state/Player.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {

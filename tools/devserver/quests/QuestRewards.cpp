@@ -13,6 +13,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/WaveRows.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Server {
 namespace {

@@ -6,6 +6,7 @@
 #include "devserver/state/Player.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 #include <array>
 

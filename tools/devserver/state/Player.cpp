@@ -10,6 +10,7 @@
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/FindFirst.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "masterdata/battle/PanelMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "masterdata/table/Tbl.h"
 #include "util/extensions/StringEx.h"
 

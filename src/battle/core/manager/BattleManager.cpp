@@ -1,6 +1,7 @@
 #include "battle/core/manager/BattleManager.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
+#include "masterdata/table/RowSearch.h"
 
 #include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"

@@ -9,6 +9,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/PanelEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 

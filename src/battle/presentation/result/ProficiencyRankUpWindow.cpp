@@ -15,6 +15,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "util/extensions/ComponentEx.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "userdata/UserKeptChoices.h"

@@ -7,6 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/gauges/UIUserExpObj.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "userdata/UserStatus.h"

@@ -7,6 +7,7 @@
 #include "masterdata/home/UserMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/gauges/UIUserExpObj.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -7,6 +7,7 @@
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/home/UIMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/table/RowSearch.h"
 #include "masterdata/text/ArchiveMasterItem.h"
 #include "outgame/archive/ArchiveLists.h"
 #include "util/extensions/ComponentEx.h"

@@ -1,6 +1,7 @@
 #include "outgame/archive/theater/ArchiveTheaterData.h"
 
 #include "engine/format/Format.h"
+#include "masterdata/table/RowSearch.h"
 #include "masterdata/text/ArchiveMasterItem.h"
 #include "outgame/archive/ArchiveLists.h"
 

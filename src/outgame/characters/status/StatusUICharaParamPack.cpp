@@ -6,6 +6,7 @@
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/UserPossessions.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "userdata/UserData.h"
 

@@ -1,5 +1,6 @@
 #include "outgame/events/entrance/TermEventEntransManager.h"
 
+#include "masterdata/table/RowSearch.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 
 #include "api/client/INetworkManager.h"

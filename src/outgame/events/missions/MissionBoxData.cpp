@@ -6,6 +6,7 @@
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Missions {
 

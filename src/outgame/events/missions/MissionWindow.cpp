@@ -21,6 +21,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/players/VoicePlayer.h"

@@ -7,6 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/party/details/QuestDetailCtrl.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "util/extensions/ComponentEx.h"

@@ -12,6 +12,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/events/tower/ToworMapSD.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/text/UITextCtrlObj.h"

@@ -14,6 +14,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/events/tower/TowerMapManager.h"
 #include "outgame/home/common/HomeCommon.h"

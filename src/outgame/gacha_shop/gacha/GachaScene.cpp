@@ -12,6 +12,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"

@@ -12,6 +12,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"

@@ -16,6 +16,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemsMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/gacha_shop/store/PurchaseItemCell.h"
 #include "outgame/gacha_shop/store/PurchaseReady.h"
 #include "platform/store/Store.h"

@@ -7,6 +7,7 @@
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <map>

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/home/HelpMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/IEnumerableEx.h"
 #include "util/extensions/StringEx.h"

@@ -8,6 +8,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemRows.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Home {
 

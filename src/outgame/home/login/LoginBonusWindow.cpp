@@ -13,6 +13,7 @@
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/players/VoicePlayer.h"
 #include "sound/sheets/CueSheetManager.h"

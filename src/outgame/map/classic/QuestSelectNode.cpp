@@ -8,6 +8,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/map/model/StageData.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -10,6 +10,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

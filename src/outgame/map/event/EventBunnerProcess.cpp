@@ -9,6 +9,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/map/event/EventImage.h"
 #include "outgame/map/event/EventMapUIMgr.h"

@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/map/model/MapDataManager.h"
 
 namespace Tamsel::Map {

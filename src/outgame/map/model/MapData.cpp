@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/map/model/DtosLoaders.h"
 #include "outgame/map/model/MapDataFactories.h"
 

@@ -4,6 +4,7 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/quest/QuestMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::Map {
 

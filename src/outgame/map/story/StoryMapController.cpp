@@ -12,6 +12,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/map/model/MapDataManager.h"
 #include "outgame/map/model/MapDefine.h"
 #include "outgame/map/story/StoryMapMapController.h"

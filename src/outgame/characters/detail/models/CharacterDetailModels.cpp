@@ -6,6 +6,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"

@@ -2,6 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::CharacterDetail {

@@ -9,6 +9,7 @@
 #include "masterdata/home/HomeRows.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/table/RowSearch.h"
 
 namespace Tamsel::CharacterDetail {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/ProficiencyMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "userdata/models/PossessorCharacter.h"
 
 namespace Tamsel::CharacterDetail {

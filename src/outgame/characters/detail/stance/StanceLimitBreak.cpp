@@ -10,6 +10,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "ui/icons/Marks.h"
 #include "ui/models/ModelViews.h"

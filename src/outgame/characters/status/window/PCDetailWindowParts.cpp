@@ -1,4 +1,5 @@
 #include "app/scene/SceneID.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
 
 #include "app/arguments/TamselDefine.h"

@@ -13,6 +13,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "sound/SeManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"

@@ -18,6 +18,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/shop/GachaMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "sound/SeManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "util/extensions/StringEx.h"

@@ -7,6 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/table/RowSearch.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"

@@ -1,4 +1,4 @@
-#include "masterdata/table/Rows.h"
+#include "masterdata/table/RowSearch.h"
 
 #include "engine/core/Ref.h"
 #include "engine/format/Strings.h"
