@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/quill/QuillListeners.h"
-#include "util/extensions/EnumValueAttribute.h"
+#include "util/extensions/EnumAnnotations.h"
 
 namespace Tamsel {
 

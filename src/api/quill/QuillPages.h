@@ -4,7 +4,7 @@
 
 #include "api/quill/QuillListeners.h"
 #include "engine/reflect/Enum.h"
-#include "util/extensions/EnumValueAttribute.h"
+#include "util/extensions/EnumAnnotations.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "masterdata/enums/BattleOutcomeEnums.h"
 
+#include "util/extensions/EnumValueAttribute.h"
+
 namespace Tamsel {
 
 EnumAnnotations AnnotationsOf(GroupMachinaBonusType) {

@@ -5,7 +5,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "masterdata/enums/BattleOutcomeEnumsFwd.h"
-#include "util/extensions/EnumValueAttribute.h"
+#include "util/extensions/EnumAnnotations.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterGrowthEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "util/extensions/EnumValueAttribute.h"
 
 namespace Tamsel {
 

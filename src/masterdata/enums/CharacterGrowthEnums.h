@@ -5,7 +5,7 @@
 // Shared with the server: neither the names nor the numbers of these members may change.
 
 #include "engine/reflect/Enum.h"
-#include "util/extensions/EnumValueAttribute.h"
+#include "util/extensions/EnumAnnotations.h"
 
 namespace Tamsel {
 

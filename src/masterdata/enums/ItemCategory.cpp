@@ -1,5 +1,7 @@
 #include "masterdata/enums/ItemCategory.h"
 
+#include "util/extensions/EnumValueAttribute.h"
+
 namespace Tamsel {
 
 EnumAnnotations AnnotationsOf(ItemCategory) {

@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "masterdata/enums/ResultCodeFwd.h"
-#include "util/extensions/EnumValueAttribute.h"
+#include "util/extensions/EnumAnnotations.h"
 
 namespace Tamsel {
 

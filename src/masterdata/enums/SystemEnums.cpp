@@ -1,5 +1,7 @@
 #include "masterdata/enums/SystemEnums.h"
 
+#include "util/extensions/EnumValueAttribute.h"
+
 namespace Tamsel {
 
 EnumAnnotations AnnotationsOf(TapjoyStatus) {

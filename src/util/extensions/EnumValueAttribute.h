@@ -1,9 +1,9 @@
 #pragma once
 
+#include "util/extensions/EnumAnnotations.h"
+
 #include <cstdint>
-#include <span>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 namespace Tamsel {
@@ -32,10 +32,5 @@ struct EnumValueAttribute {
     std::string_view Category;
     Content Value;
 };
-
-using EnumAnnotations = std::span<const EnumValueAttribute>;
-
-template <class T>
-concept AnnotatedEnum = std::is_enum_v<T> && requires(T member) { AnnotationsOf(member); };
 
 } // namespace Tamsel

@@ -1,5 +1,7 @@
 #include "outgame/characters/status/SortEnums.h"
 
+#include "util/extensions/EnumValueAttribute.h"
+
 namespace Tamsel {
 
 EnumAnnotations AnnotationsOf(SortOrder) {
