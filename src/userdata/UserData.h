@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/dto/ItemDtos.h"
 #include "masterdata/table/Rows.h"
 #include "userdata/UserKeptChoices.h"
 #include "userdata/UserPossessions.h"
@@ -18,6 +17,7 @@ struct GiftLogPageResponse;
 struct GiftPageResponse;
 struct ItemGetResponse;
 struct ItemSellResponse;
+struct ItemUserDto;
 struct MissionBulkRequest;
 struct MissionRequest;
 struct MissionRewardResponse;
