@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {

@@ -3,11 +3,13 @@
 #include "Prelude.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/item/ItemID.h"
+#include "masterdata/enums/ItemCategoryFwd.h"
 
 // Tables of pictures. A lookup takes the first entry that matches, and gives null when none does.
 
 namespace Tamsel {
+
+class ItemID;
 
 /// Pictures by number.
 class SpriteSetting : public Asset {

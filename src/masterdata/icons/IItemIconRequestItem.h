@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/item/ItemID.h"
 
 namespace Engine {
 class Sprite;
 } // namespace Engine
 
 namespace Tamsel {
+
+class ItemID;
 
 /// Something that shows an item's picture, which ItemIconDistributor delivers. Its class is a Trackable.
 class IItemIconRequestItem {

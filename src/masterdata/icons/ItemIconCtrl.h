@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/icons/IItemIconRequestItem.h"
+#include "masterdata/item/ItemID.h"
 
 namespace Engine {
 class Image;

@@ -6,6 +6,7 @@
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconRequest.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/managers/MasterDataManager.h"
 
 namespace Tamsel {

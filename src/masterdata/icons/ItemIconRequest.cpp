@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 
 namespace Tamsel {
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/Rows.h"
+
+namespace Tamsel {
+class ItemID;
+} // namespace Tamsel
 
 namespace Tamsel::ItemIDEx {
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/table/RowSearch.h"
 
 namespace Tamsel {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "masterdata/item/EquipmentRows.h"
-#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/IMasterItem.h"
 
 #include <map>
 
 namespace Tamsel {
+
+class ItemID;
 
 /// The tables of everything that a player can own, characters and machinas aside.
 struct ItemsMasterItem : IMasterItem {

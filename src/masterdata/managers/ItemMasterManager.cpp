@@ -3,6 +3,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "masterdata/table/RowSearch.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "masterdata/item/EquipmentRows.h"
-#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/Rows.h"
 
 namespace Tamsel {
+
+class ItemID;
 
 /// Finds the rows of items and equipment.
 class ItemMasterManager {

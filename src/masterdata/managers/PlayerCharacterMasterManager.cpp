@@ -8,6 +8,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/table/RowSearch.h"
 

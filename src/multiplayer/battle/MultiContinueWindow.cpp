@@ -1,4 +1,5 @@
 #include "multiplayer/battle/MultiContinueWindow.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/WaveRows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 

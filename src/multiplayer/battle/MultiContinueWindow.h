@@ -2,7 +2,6 @@
 
 #include "Prelude.h"
 #include "masterdata/icons/ItemIconCtrl.h"
-#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
 #include "ui/buttons/UIButtonCtrl.h"
@@ -12,7 +11,9 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
+
 class IIconRequestBase;
+class ItemID;
 class UIButtonObj;
 } // namespace Tamsel
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/icons/Marks.h"
 #include "util/input/EventTriggerCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -8,6 +7,7 @@
 namespace Tamsel {
 
 class IStatusUIEquipItemParamPack;
+class ItemID;
 class StatusUIEquipParamPack;
 class UIItemIcon;
 class UIStatusLimitBreak;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/item/ItemID.h"
 #include "outgame/equipment/ItemSellWindow.h"
 
 namespace Tamsel {

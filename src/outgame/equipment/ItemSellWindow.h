@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/windows/ICmnWndSetter.h"
 #include "ui/windows/units/CmnAcquisitionLinks.h"
 #include "ui/windows/units/CmnButtons.h"
@@ -10,6 +9,8 @@
 #include "ui/windows/units/CmnText.h"
 
 namespace Tamsel {
+
+class ItemID;
 
 /// The content of the information window that describes an item and sells items. One object serves every opener:
 /// give it a form, then open the window with it.

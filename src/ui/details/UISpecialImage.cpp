@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 
 namespace Tamsel {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "outgame/characters/status/IStatusPackage.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/characters/UICharaIcon.h"

@@ -1,5 +1,6 @@
 #include "outgame/home/screen/HomeScene.h"
 #include "app/scene/SceneID.h"
+#include "masterdata/item/ItemID.h"
 #include "support/ScriptedNetwork.h"
 
 #include "app/main/GameMainManager.h"

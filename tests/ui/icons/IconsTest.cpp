@@ -6,6 +6,7 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "support/Masters.h"
 #include "support/WindowTest.h"

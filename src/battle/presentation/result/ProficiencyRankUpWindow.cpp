@@ -12,6 +12,7 @@
 #include "masterdata/character/ProficiencyMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/QuestEnums.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"

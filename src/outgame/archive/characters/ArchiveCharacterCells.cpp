@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/detail/EquipDetailPlate.h"

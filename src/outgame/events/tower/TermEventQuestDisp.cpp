@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/table/RowSearch.h"

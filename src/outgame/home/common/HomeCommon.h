@@ -2,7 +2,6 @@
 
 #include "app/instances/UniqueInstanceObject.h"
 #include "app/scene/SceneIDFwd.h"
-#include "masterdata/item/ItemID.h"
 #include "outgame/characters/detail/stance/IStanceLimitBreakListener.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "userdata/models/StanceSetModel.h"
@@ -16,10 +15,12 @@ class BattleEfficacyTagSettings;
 } // namespace Tamsel::Battle::Combat
 
 namespace Tamsel {
-struct UserGroupMachina;
+
+class ItemID;
 class UICharaIcon;
 class UIItemGotImage;
 class UIItemIcon;
+struct UserGroupMachina;
 } // namespace Tamsel
 
 namespace Tamsel::Party {

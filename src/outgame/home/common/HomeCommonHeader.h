@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/buttons/UIButtonCtrl.h"
 
 namespace Engine {
@@ -8,6 +7,8 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
+
+class ItemID;
 class UIButtonObj;
 class UIItemIcon;
 } // namespace Tamsel

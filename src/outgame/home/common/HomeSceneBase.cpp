@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserKeptChoices.h"

@@ -12,6 +12,7 @@
 #include "masterdata/enums/CalendarEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/table/RowSearch.h"
 #include "outgame/home/common/HomeCommon.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
 
@@ -9,8 +8,10 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
-class UIItemIcon;
+
+class ItemID;
 struct PassportResponse;
+class UIItemIcon;
 } // namespace Tamsel
 
 namespace Tamsel::Home {

@@ -8,6 +8,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/RowSearch.h"

@@ -3,6 +3,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/table/RowSearch.h"
 

@@ -2,11 +2,12 @@
 
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/enums/QuestEnums.h"
-#include "masterdata/item/ItemID.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
 
 namespace Tamsel {
+
+class ItemID;
 struct QuestMissionCompleteMaster;
 } // namespace Tamsel
 

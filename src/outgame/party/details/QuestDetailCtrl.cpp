@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "outgame/map/model/QuestData.h"
 #include "util/extensions/ComponentEx.h"
 

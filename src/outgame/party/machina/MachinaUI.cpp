@@ -7,6 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/extensions/ComponentEx.h"

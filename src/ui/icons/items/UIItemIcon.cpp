@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "outgame/equipment/ItemSellWindow.h"
 #include "ui/buttons/UIButtonObjEx.h"

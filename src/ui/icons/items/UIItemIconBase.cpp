@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "ui/icons/Marks.h"
 

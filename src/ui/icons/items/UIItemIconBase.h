@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/item/ItemID.h"
 
 namespace Engine {
 class Image;
 } // namespace Engine
 
 namespace Tamsel {
+
+class ItemID;
 
 /// The common face of item icons.
 class UIItemIconBase : public Component {

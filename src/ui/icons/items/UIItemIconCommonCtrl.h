@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/item/ItemID.h"
 
 namespace Tamsel {
 
+class ItemID;
 class UIItemIcon;
 
 /// A slot that borrows the standard item icon. In content it is just the slot's node.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/item/ItemID.h"
 #include "ui/icons/items/UIItemIconBase.h"
 #include "ui/lists/UISImpleScrollViewCtrl.h"
 

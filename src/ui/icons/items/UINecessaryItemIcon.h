@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/icons/IItemIconRequestItem.h"
+#include "masterdata/item/ItemID.h"
 #include "ui/icons/Marks.h"
 #include "ui/icons/items/UIItemIconBase.h"
 #include "ui/icons/items/UIItemIconCommonCtrl.h"

@@ -2,6 +2,7 @@
 
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/factories/CommonItemIconFactory.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/text/UITextCtrl.h"
 #include "ui/windows/units/CmnUIUnit.h"
 
 namespace Tamsel {
 
+class ItemID;
 class UIItemIcon;
 
 /// An item's icon, name and description.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "masterdata/item/ItemID.h"
 #include "ui/windows/units/CmnUIUnit.h"
 
 namespace Tamsel {
 
+class ItemID;
 class UIItemIcon;
 class UIItemListSimple;
 

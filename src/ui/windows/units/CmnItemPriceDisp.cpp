@@ -5,6 +5,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/item/ItemID.h"
 #include "ui/windows/units/CmnItemIconsDisp.h"
 
 #include <map>

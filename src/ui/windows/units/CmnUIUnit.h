@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/item/ItemID.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
+
+class ItemID;
 
 /// Base of the panels that are stacked inside the information window.
 class CmnUIUnit : public Component {

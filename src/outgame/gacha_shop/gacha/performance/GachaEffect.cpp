@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/shop/GachaMasterItem.h"

@@ -15,6 +15,7 @@
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/shop/GachaMasterItem.h"

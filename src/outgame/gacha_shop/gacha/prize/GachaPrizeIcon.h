@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prelude.h"
-#include "masterdata/item/ItemID.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Engine {
@@ -9,8 +8,10 @@ class Text;
 } // namespace Engine
 
 namespace Tamsel {
-struct UserItemDataResponse;
+
+class ItemID;
 class UIItemIcon;
+struct UserItemDataResponse;
 } // namespace Tamsel
 
 namespace Tamsel::Gacha {
