@@ -7,7 +7,6 @@
 #include "engine/reflect/Record.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
-#include "masterdata/item/ItemID.h"
 
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "outgame/home/common/HomeCommon.h"

@@ -10,6 +10,10 @@ class Image;
 class Text;
 } // namespace Engine
 
+namespace Tamsel {
+class ItemID;
+} // namespace Tamsel
+
 namespace Tamsel::Home {
 
 /// One owned emblem, with a button that wears it.
