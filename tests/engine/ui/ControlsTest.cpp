@@ -39,6 +39,30 @@ TEST_F(ControlsTest, AButtonSinksAndClicksOnlyWhileItAcceptsInput) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, ARoundButtonTakesATapOnItsLabelAndOnlyWhereItHasOne) {
+    const Ref<Node> row = Show(R"(
+Row:
+  size: [400, 200]
+  button: true
+  children:
+    Labelled: {use: Common/IconButton, anchor: left, pos: [40, 0], label: Islands}
+    Bare: {use: Common/IconButton, anchor: right, pos: [-40, 0]})");
+    std::string clicks;
+    for (const char* name : {"Labelled", "Bare", ""}) {
+        const Ref<Node> node = *name ? row->Find(name) : row;
+        node->GetComponent<Button>()->OnClick.Add(
+            [&clicks, name] { clicks += std::string(*name ? name : "Row") + " "; });
+    }
+    // The labels lie below the discs: where words are written they are part of their button; beside them, and
+    // where no label is written, the row behind is tapped.
+    const Vec2 words = CenterOf(row->Find("Labelled/Label"));
+    Tap(words);
+    Tap(words + Vec2(60, 0));
+    Tap(CenterOf(row->Find("Bare/Label")));
+    Tap(CenterOf(row->Find("Bare")));
+    EXPECT_EQ(clicks, "Labelled Row Row Bare ");
+}
+
 TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
     const Ref<Node> tabs = Show("Tabs: {row: 0, ToggleGroup: {}, children: {T$n: {repeat: 2, use: Common/Tab}}}");
     std::string changes;

@@ -102,8 +102,16 @@ void ApplyColor(NodeDraft& node, const Doc& value) {
     node.Set(GraphicOf(node), "color", value);
 }
 
-/// `true`, `false`, or the margin by which hits reach beyond the rectangle.
+/// `true`, `false`, the margin by which hits reach beyond the rectangle, or `words` for a text that takes hits only
+/// where its words stand.
 void ApplyHit(NodeDraft& node, const Doc& value) {
+    if (value.IsScalar() && value.Text() == "words") {
+        if (!node.Has("Text")) {
+            value.Refuse("{} has no text whose words could take hits", node.Path());
+        }
+        node.Set("Text", "raycastTarget", Doc(true).At(value.Where()));
+        return node.Add("TextHitFilter");
+    }
     if (GraphicOf(node).empty()) {
         node.Add("HitArea");
     }
