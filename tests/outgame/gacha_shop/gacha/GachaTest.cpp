@@ -129,21 +129,22 @@ TEST_F(GachaEffectTest, EachRevealHasTheParametersOfItsPrize) {
     EXPECT_THAT(effect->SkipTargets(), ElementsAre(5));
 }
 
-TEST_F(GachaEffectTest, FiguresAreHeldForTheRevealShownAndTheTwoAfterItUntilNoLaterRevealShowsThem) {
+TEST_F(GachaEffectTest, FiguresAreHeldForTheRevealShownAndTheOneAfterItUntilNoLaterRevealShowsThem) {
     const auto crew = [](int id) { return ItemID::Character(id); };
     effect->LotteryEffectFollowLever(
         0, {crew(10001), crew(10005), ItemID::Equipment(20006), crew(10017), crew(10008), crew(10001), crew(10005)});
-    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005))
-        << "the lever readies the first three prizes";
+    EXPECT_THAT(effect->HeldFigures(), ElementsAre(10001)) << "the lever readies the first prize alone";
     const auto reveal = [&](int index) {
         effect->StartRoutine(effect->SetFollowTrigger(index));
         StepSeconds(1);
     };
+    reveal(0);
+    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005));
     reveal(1);
-    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005, 10017))
-        << "the first crew member is kept for the sixth prize";
+    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005)) << "the third prize is no crew member";
     reveal(3);
-    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005, 10017, 10008));
+    EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005, 10017, 10008))
+        << "the first two crew members are kept for the sixth and seventh prizes";
     reveal(4);
     EXPECT_THAT(effect->HeldFigures(), UnorderedElementsAre(10001, 10005, 10008)) << "the fourth prize's has gone";
     reveal(6);

@@ -136,12 +136,12 @@ private:
     void ReplaceDisplay(Routine routine);
     void ReleaseCharacter();
     void ReleaseEquipment();
-    // The prizes' pictures and the first figures are loaded while the lever waits, and each reveal readies the figures
-    // of the next; their pictures are decoded a share a frame, so that no reveal decodes them in the frame that first
-    // shows them.
+    // The prizes' pictures and the first reveal's figure are loaded while the lever waits, and each reveal readies the
+    // figure of the next; their pictures are decoded a share a frame, so that no reveal decodes them in the frame that
+    // first shows them.
     Routine ReadyPrizePictures();
-    /// Loads and decodes the figures of the reveal at index and of the few after it, and lets go of earlier ones.
-    void ReadyFiguresFrom(int index);
+    /// Loads and decodes the figures of the reveal at index and of the `ahead` after it, and lets go of earlier ones.
+    void ReadyFiguresFrom(int index, int ahead);
     void ReleasePrizePictures();
     void ShowDuplicate(int index);
 

@@ -36,9 +36,10 @@ constexpr char PositionBone[] = "Pos1";
 constexpr char RevealVoice[] = "V043";
 /// Character rarity from which the line of the word table is shown.
 constexpr int WordRarity = 2;
-/// How many reveals after the one shown have their figures loaded and decoded beforehand: enough that the next figure
-/// is ready however quickly the reveals are tapped through, without holding every figure of a ten draw at once.
-constexpr int FiguresReadyAhead = 2;
+/// How many reveals after the one shown have their figures loaded and decoded beforehand. A reveal stands for a second
+/// and a half before a tap goes on, which is ample for the threads to decode the next figure, so one is enough; each
+/// more holds another whole figure through the reveals. The lever readies only the first reveal's.
+constexpr int FiguresReadyAhead = 1;
 
 using SharedPictures = std::shared_ptr<std::vector<std::shared_ptr<const Texture>>>;
 
@@ -59,7 +60,7 @@ Row<PlayerCharacterMaster> CharacterOf(const ItemID& item) {
 
 Routine GachaEffect::ReadyPrizePictures() {
     ReleasePrizePictures();
-    ReadyFiguresFrom(0);
+    ReadyFiguresFrom(0, 0);
     std::vector<std::shared_ptr<const Texture>> pictures;
     std::vector<std::string> loadedPaths;
     for (const ItemID& item : _items) {
@@ -82,7 +83,7 @@ Routine GachaEffect::ReadyPrizePictures() {
     co_await DecodePictures(std::move(pictures), int64_t{1} << 19);
 }
 
-void GachaEffect::ReadyFiguresFrom(int index) {
+void GachaEffect::ReadyFiguresFrom(int index, int ahead) {
     const auto shownFrom = [&](int characterId) {
         return std::ranges::any_of(
             _items.begin() + std::min<ptrdiff_t>(index, std::ssize(_items)), _items.end(),
@@ -99,7 +100,7 @@ void GachaEffect::ReadyFiguresFrom(int index) {
     // The loads answer in later frames, maybe after this performance has gone, so what they find is shared.
     const SharedPictures pictures = std::make_shared<std::vector<std::shared_ptr<const Texture>>>();
     const auto figuresWaited = std::make_shared<int>(0);
-    const int end = static_cast<int>(std::min<ptrdiff_t>(index + 1 + FiguresReadyAhead, std::ssize(_items)));
+    const int end = static_cast<int>(std::min<ptrdiff_t>(index + 1 + ahead, std::ssize(_items)));
     for (int i = std::max(index, 0); i < end; ++i) {
         const ItemID& item = _items[i];
         if (item.Category() != ItemCategory::Character ||
@@ -168,7 +169,7 @@ Routine GachaEffect::SetFollowTrigger(int index) {
     if (index < 0 || index >= std::ssize(_items)) {
         co_return;
     }
-    ReadyFiguresFrom(index);
+    ReadyFiguresFrom(index, FiguresReadyAhead);
     const GachaParam& param = _gachaParams[index];
     _gachaParam._cut = param._cut;
     _gachaParam._velisse = param._velisse;
