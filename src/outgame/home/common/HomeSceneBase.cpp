@@ -9,6 +9,7 @@
 #include "masterdata/item/ItemID.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "userdata/UserKeptChoices.h"
 
 namespace Tamsel::Home {
@@ -18,6 +19,8 @@ Routine HomeSceneCommon::ReadyScene(ParamArgumentsPtr args) {
     co_await HomeCommon::LoadIfNecessary();
 
     const Ref<HomeCommon> common = HomeCommon::Instance();
+    // The title of the screen that was left is not this one's, which names its own once it starts.
+    common->HomeCommonHeader()->SetHomeHeaderTitle("");
     co_await common->SetUserData();
     common->SetEmblem({ItemCategory::Emblem, UserKeptChoices::Current()->TempData().EmblemId});
     BindCameras();
@@ -37,8 +40,19 @@ void HomeSceneCommon::BindCameras() const {
     }
 }
 
+void HomeSceneCommon::Pause() {
+    GameSceneCommon::Pause();
+    if (const Ref<HomeCommon> common = HomeCommon::Instance()) {
+        _pausedHeaderTitle = common->HomeCommonHeader()->HomeHeaderTitle();
+    }
+}
+
 Routine HomeSceneCommon::Resume(ParamArgumentsPtr args) {
-    HomeCommon::Instance()->DisableCmnMenu();
+    const Ref<HomeCommon> common = HomeCommon::Instance();
+    common->DisableCmnMenu();
+    if (_pausedHeaderTitle) {
+        common->HomeCommonHeader()->SetHomeHeaderTitle(*std::exchange(_pausedHeaderTitle, std::nullopt));
+    }
     co_await GameSceneCommon::Resume(args);
 }
 

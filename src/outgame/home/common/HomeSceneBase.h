@@ -19,6 +19,9 @@ public:
     /// Loads the common layer and leaves its menu hidden. A screen awaits it first in its own ReadyScene.
     Routine ReadyScene(ParamArgumentsPtr args) override;
     void StartScene() override {}
+    /// Remembers the header's title, which the screen laid over this one will name after itself.
+    void Pause() override;
+    /// Gives the header back the title it had when this screen was paused; the screen may name it anew.
     Routine Resume(ParamArgumentsPtr args) override;
     bool OnBackButtonRecever() override;
     bool InteraptBackButton() override { return false; }
@@ -34,6 +37,8 @@ protected:
 
 private:
     void BindCameras() const;
+
+    std::optional<std::string> _pausedHeaderTitle;
 };
 
 /// Base of the out-game screen T.
