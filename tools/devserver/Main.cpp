@@ -60,6 +60,7 @@ int main(int argc, char** argv) try {
     }
     fmt::print("{}\n", server.GateUrl());
     std::fflush(stdout);
+    Engine::Log::Info("development server: the realtime channel listens at {}", server.QueueHost());
 
     int heard = 0;
     sigwait(&endings, &heard);

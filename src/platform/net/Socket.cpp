@@ -2,6 +2,8 @@
 
 #include "platform/crypto/OpenSsl.h"
 
+#include "engine/core/Log.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -13,6 +15,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <thread>
 
 namespace Platform {
 namespace {
@@ -23,6 +27,7 @@ using namespace std::chrono_literals;
 constexpr std::chrono::seconds SilenceLimit = 60s;
 constexpr std::chrono::milliseconds StopCheckInterval = 20ms;
 constexpr size_t TlsReadAhead = 256 * 1024;
+constexpr std::chrono::milliseconds AcceptRetryDelay = 50ms;
 
 template <class Value> void SetOption(int descriptor, int level, int option, const Value& value) {
     setsockopt(descriptor, level, option, &value, sizeof value);
@@ -227,7 +232,21 @@ std::unique_ptr<Socket> LoopbackListener::Accept(std::stop_token stop) {
     const std::stop_callback wake(stop, [this] { shutdown(_descriptor, SHUT_RDWR); });
     while (!stop.stop_requested()) {
         if (const int descriptor = accept4(_descriptor, nullptr, nullptr, SOCK_CLOEXEC); descriptor >= 0) {
+            if (_isRefusing) {
+                _isRefusing = false;
+                Engine::Log::Warning("port {}: accepting connections again", _port);
+            }
             return std::make_unique<Socket>(descriptor);
+        }
+        // Out of descriptors or memory, the connection waits in the queue; the next try comes a little later, so as
+        // not to spin, and the reason is told once until one is accepted again.
+        if (const int cause = errno; cause == EMFILE || cause == ENFILE || cause == ENOBUFS || cause == ENOMEM) {
+            if (!_isRefusing) {
+                _isRefusing = true;
+                Engine::Log::Warning("port {}: a connection could not be accepted ({}); trying again", _port,
+                                     std::strerror(cause));
+            }
+            std::this_thread::sleep_for(AcceptRetryDelay);
         }
     }
     return nullptr;

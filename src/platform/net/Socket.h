@@ -91,6 +91,7 @@ public:
 private:
     int _descriptor;
     uint16_t _port = 0;
+    bool _isRefusing = false;
 };
 
 } // namespace Platform

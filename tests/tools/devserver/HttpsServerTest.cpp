@@ -84,5 +84,72 @@ TEST_F(HttpsServerTest, SendsTheSlowAndEndlessFaults) {
     }
 }
 
+/// Clients that send their requests a byte at a time, as an attack on the server's places would.
+class SlowClientTest : public HttpsServerTest {
+protected:
+    explicit SlowClientTest(double requestSeconds = 1)
+        : HttpsServerTest({.connections = 2, .refusals = 1, .idleSeconds = 20, .requestSeconds = requestSeconds}) {}
+
+    /// A secure connection that has begun a request and sends no more of it unless Trickle is called.
+    std::unique_ptr<Socket> BeginSlowly() {
+        std::unique_ptr<Socket> socket = Idle();
+        socket->StartTlsAsClient(_tls, "127.0.0.1");
+        socket->Write("GET /test HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        return socket;
+    }
+
+    /// Sends one more byte of the head; false once the connection is found cut.
+    static bool Trickle(Socket& socket) {
+        try {
+            // Once the server has cut the connection, a write or the one after it finds it reset.
+            socket.Write("X");
+            return true;
+        } catch (const Platform::NetworkError&) {
+            return false;
+        }
+    }
+
+    Platform::TlsContext _tls = Platform::TlsContext::ForPinningClient();
+};
+
+TEST_F(SlowClientTest, ARequestThatTakesTooLongToComeIsCut) {
+    const std::unique_ptr<Socket> slow = BeginSlowly();
+    bool isOpen = true;
+    for (auto waited = 0ms; isOpen; waited += 100ms) {
+        ASSERT_LT(waited, 10s) << "a request sent a byte at a time holds its connection for good";
+        std::this_thread::sleep_for(100ms);
+        isOpen = Trickle(*slow);
+    }
+    AwaitNoConnections();
+}
+
+class PatientServerTest : public SlowClientTest {
+protected:
+    PatientServerTest() : SlowClientTest(600) {}
+};
+
+TEST_F(PatientServerTest, SlowClientsThatTakeEveryPlaceGiveWayToANewcomer) {
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int index = 0; index < 3; ++index) {
+        slow.push_back(BeginSlowly());
+    }
+    for (auto waited = 0ms; _server.OpenConnections() < 2; waited += 10ms) {
+        ASSERT_LT(waited, 10s);
+        std::this_thread::sleep_for(10ms);
+    }
+    // Each newcomer is answered once the slow ones have waited a moment, however they go on trickling.
+    for (int newcomer = 0; newcomer < 2; ++newcomer) {
+        HttpResponse answer;
+        for (auto waited = 0ms; answer.body != "the answer"; waited += 100ms) {
+            ASSERT_LT(waited, 10s) << "slow clients keep every other out";
+            for (const auto& socket : slow) {
+                Trickle(*socket);
+            }
+            std::this_thread::sleep_for(100ms);
+            answer = Send();
+        }
+    }
+}
+
 } // namespace
 } // namespace Tamsel::Server

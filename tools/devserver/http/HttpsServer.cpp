@@ -140,8 +140,87 @@ void RefuseUnframed(Socket& socket, const UnframedRequest& refused, const std::s
 
 } // namespace
 
+WaitingConnections::WaitingConnections(double requestSeconds)
+    : _requestLength(requestSeconds), _watcher([this](std::stop_token stop) { Watch(stop); }) {}
+
+WaitingConnections::~WaitingConnections() {
+    _watcher.request_stop();
+    _changed.notify_all();
+}
+
+bool WaitingConnections::CutLongestWaiting() {
+    constexpr auto LeastWait = 500ms;
+    const std::scoped_lock lock(_mutex);
+    const auto latest = std::chrono::steady_clock::now() - LeastWait;
+    auto longest = _waiting.end();
+    for (auto entry = _waiting.begin(); entry != _waiting.end(); ++entry) {
+        if (entry->second.since <= latest &&
+            (longest == _waiting.end() || entry->second.since < longest->second.since)) {
+            longest = entry;
+        }
+    }
+    if (longest == _waiting.end()) {
+        return false;
+    }
+    longest->second.socket->Interrupt();
+    _waiting.erase(longest);
+    return true;
+}
+
+void WaitingConnections::Watch(const std::stop_token& stop) {
+    constexpr auto Interval = 100ms;
+    std::unique_lock lock(_mutex);
+    while (!stop.stop_requested()) {
+        _changed.wait_for(lock, stop, Interval, [] { return false; });
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(_waiting, [&](const auto& entry) {
+            const Waiting& waiting = entry.second;
+            if (!waiting.deadline || *waiting.deadline > now) {
+                return false;
+            }
+            Engine::Log::Debug("development server: a request that took too long to come was cut");
+            waiting.socket->Interrupt();
+            return true;
+        });
+    }
+}
+
+WaitingConnections::Entry::Entry(WaitingConnections& all, Socket& socket) : _all(all), _socket(socket) {
+    Wait();
+}
+
+WaitingConnections::Entry::~Entry() {
+    Done();
+}
+
+void WaitingConnections::Entry::Wait() {
+    const std::scoped_lock lock(_all._mutex);
+    if (_key) {
+        _all._waiting.erase(*_key);
+    }
+    _key = _all._next++;
+    _all._waiting.emplace(*_key, Waiting{&_socket, std::chrono::steady_clock::now(), std::nullopt});
+}
+
+void WaitingConnections::Entry::Begun() {
+    const std::scoped_lock lock(_all._mutex);
+    if (const auto entry = _key ? _all._waiting.find(*_key) : _all._waiting.end();
+        entry != _all._waiting.end() && !entry->second.deadline) {
+        entry->second.deadline = std::chrono::steady_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(_all._requestLength);
+    }
+}
+
+void WaitingConnections::Entry::Done() {
+    const std::scoped_lock lock(_all._mutex);
+    if (_key) {
+        _all._waiting.erase(*_key);
+        _key.reset();
+    }
+}
+
 HttpsServer::HttpsServer(TlsContext tls, uint16_t port, ConnectionLimits limits)
-    : _tls(std::move(tls)), _listener(port), _limits(limits) {}
+    : _tls(std::move(tls)), _listener(port), _limits(limits), _waiting(limits.requestSeconds) {}
 
 void HttpsServer::Start(Handler handler) {
     _handler = std::move(handler);
@@ -149,12 +228,16 @@ void HttpsServer::Start(Handler handler) {
         ThreadGroup connections;
         while (const std::shared_ptr<Socket> socket = _listener.Accept(stop)) {
             const int open = ++_open;
-            if (open > _limits.connections + _limits.refusals) {
+            // When every place is taken, the connection that has waited longest for its request makes room; the
+            // places it leaves are free once its thread has seen the cut, so for a moment a few more are open.
+            const bool isServed = open <= _limits.connections ||
+                                  (open <= 2 * _limits.connections + _limits.refusals && _waiting.CutLongestWaiting());
+            if (!isServed && open > _limits.connections + _limits.refusals) {
                 --_open;
                 continue;
             }
             try {
-                connections.Start([this, socket, isServed = open <= _limits.connections](std::stop_token ending) {
+                connections.Start([this, socket, isServed](std::stop_token ending) {
                     isServed ? Serve(*socket, ending) : Refuse(*socket, ending);
                     --_open;
                 });
@@ -194,10 +277,12 @@ void HttpsServer::Refuse(Socket& socket, const std::stop_token& stop) const {
 
 void HttpsServer::Serve(Socket& socket, const std::stop_token& stop) const {
     const std::stop_callback interrupt(stop, [&] { socket.Interrupt(); });
+    WaitingConnections::Entry waiting(_waiting, socket);
     try {
         if (!AwaitBytes(socket, stop, _limits.idleSeconds)) {
             throw NetworkError("The client said nothing.");
         }
+        waiting.Begun();
         socket.StartTlsAsServer(_tls);
         HttpReader reader(socket);
         for (bool goesOn = true; goesOn;) {
@@ -205,8 +290,12 @@ void HttpsServer::Serve(Socket& socket, const std::stop_token& stop) const {
             if (!reader.HasSurplus() && !AwaitBytes(socket, stop, _limits.idleSeconds)) {
                 break;
             }
+            waiting.Begun();
             const HttpHead head = reader.ReadRequestHead(LargestRequest);
-            goesOn = SendReply(socket, _handler(ReadRequest(reader, head), stop), stop) && head.keepAlive;
+            const Incoming request = ReadRequest(reader, head);
+            waiting.Done();
+            goesOn = SendReply(socket, _handler(request, stop), stop) && head.keepAlive;
+            waiting.Wait();
         }
     } catch (const UnframedRequest& refused) {
         // What follows cannot be told apart from this request, so the connection ends after the answer.

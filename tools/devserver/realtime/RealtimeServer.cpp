@@ -5,6 +5,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -31,6 +32,7 @@ using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 constexpr int Threads = 2;
 constexpr auto OpenLimit = std::chrono::seconds(10);
 constexpr const char* ChannelPath = "/tamsel";
+constexpr auto AcceptRetryDelay = std::chrono::milliseconds(100);
 
 /// Why a handshake is refused, or empty when its headers are those of the channel.
 std::string CheckHeaders(const http::request<http::string_body>& request) {
@@ -242,11 +244,34 @@ struct RealtimeServer::State {
 
     void Accept() {
         acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
-            if (error) {
+            if (error == asio::error::operation_aborted || !acceptor.is_open()) {
                 return;
+            }
+            if (error) {
+                Refused(error);
+                return;
+            }
+            if (isRefusing) {
+                isRefusing = false;
+                Log::Warning("Realtime: accepting connections again");
             }
             std::make_shared<Connection>(std::move(socket), tls, authorizer, *rooms, open)->Start();
             Accept();
+        });
+    }
+
+    /// A connection that could not be taken, most often for want of descriptors, leaves the next one waiting in the
+    /// queue: the listener tries again shortly, and says once why it refuses until it accepts again.
+    void Refused(const beast::error_code& error) {
+        if (!isRefusing) {
+            isRefusing = true;
+            Log::Warning("Realtime: a connection could not be accepted ({}); trying again", error.message());
+        }
+        retry.expires_after(AcceptRetryDelay);
+        retry.async_wait([this](beast::error_code waited) {
+            if (!waited) {
+                Accept();
+            }
         });
     }
 
@@ -258,6 +283,8 @@ struct RealtimeServer::State {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     tcp::acceptor acceptor;
+    asio::steady_timer retry{io};
+    bool isRefusing = false;
     std::vector<std::thread> threads;
 };
 
