@@ -177,7 +177,7 @@ kill_one() {
     [[ $1 != done+* ]] || when="killed ${1#done+} s after the server recorded the $kill_kind's deed"
     rm -rf "$folder"
     mkdir -p "$folder"
-    kill_play >"$folder/play.journey"
+    kill_play | soak_fault_expand >"$folder/play.journey"
     kill_restart >"$folder/restart.journey"
     (kill_pilot "$folder" play "$2") &
     pid=$!
@@ -250,8 +250,8 @@ soak_kills() {
     kill_kind=${2:-quest}
     [[ " $kill_plays " == *" $kill_kind "* ]] || fail "There is no play $kill_kind to kill; there are: $kill_plays"
     say "Kills: the first start and $kill_kind killed at $1 random moments, and started again"
-    export -f soak_login kill_play kill_done kill_restart kill_came_back kill_player kill_records kill_pilot kill_one \
-        kill_deed_done kill_watch kill_once kill_deeds kill_uncredited
+    export -f soak_login soak_fault_expand kill_play kill_done kill_restart kill_came_back kill_player kill_records \
+        kill_pilot kill_one kill_deed_done kill_watch kill_once kill_deeds kill_uncredited
     export root soak_preset soak_folder kill_kind
     local whole=kill-0
     [[ $kill_kind == quest ]] || whole=kill-$kill_kind-0

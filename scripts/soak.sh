@@ -32,7 +32,9 @@ soak_run() {
     local folder=$soak_folder/$1 data=()
     rm -rf "$folder"
     mkdir -p "$folder"
-    cat >"$folder/script.journey"
+    # The script is played from the run's folder, so its included steps are put in their places first.
+    (cd "$root/tests/journeys" && "$root/build/$soak_preset/bin/tamsel-pilot" --expand -) >"$folder/script.journey" ||
+        return 1
     if [[ -n ${3:-} ]]; then
         data=(--data "$folder/data")
         [[ $3 == - ]] || cp -a "$3" "$folder/data" || return 1
@@ -552,11 +554,25 @@ soak_fault_outcome() {
     fi
 }
 
+# Standard input's script with its included steps in their places.
+soak_fault_expand() {
+    (cd "$root/tests/journeys" && "$root/build/$soak_preset/bin/tamsel-pilot" --expand -)
+}
+
 soak_faults() {
     say "Faults: each request of $(basename "$soak_fault_journey") failing in turn"
     export -f soak_run soak_fault_script soak_fault_rules soak_fault_is_action soak_fault_one soak_fault_return \
         soak_fault_in_introduction soak_fault_action soak_fault_checkpoints soak_fault_checkpoint_for \
         soak_fault_checkpoint_folder soak_fault_checkpoint_make soak_fault_carried soak_fault_recorded_lines
+    # The runs read the journey line by line, so they read it with its included steps in their places; the count of
+    # its first lines counts the same lines once expanded.
+    local expanded=$soak_folder/journeys/$(basename "$soak_fault_journey")
+    mkdir -p "$soak_folder/journeys"
+    if [[ -n $soak_fault_lines ]]; then
+        soak_fault_lines=$(head -n "$soak_fault_lines" "$soak_fault_journey" | soak_fault_expand | wc -l)
+    fi
+    soak_fault_expand <"$soak_fault_journey" >"$expanded" || fail "The steps of $soak_fault_journey cannot be read."
+    soak_fault_journey=$expanded
     soak_fault_prefix=$(basename "$soak_fault_journey" .journey)-
     [[ $soak_fault_prefix != playthrough- ]] || soak_fault_prefix=
     export root soak_preset soak_folder soak_fault_journey soak_fault_records soak_fault_prefix soak_fault_lines

@@ -1,5 +1,6 @@
 #include "engine/host/Letterbox.h"
 #include "pilot/script/Script.h"
+#include "pilot/script/Steps.h"
 #include "pilot/session/KeptProgram.h"
 #include "pilot/session/Session.h"
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv) try {
     command.add_flag("--draw-frames", options.drawFrames,
                      "Draws every frame with the graphics library, as the window would, and reads nothing back");
     command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");
+    bool expand = false;
+    command.add_flag("--expand", expand,
+                     "Prints the script with its included steps in their places, and plays nothing");
     CLI11_PARSE(command, argc, argv);
     options.window = Engine::ParseWindowSize(window);
 
@@ -53,11 +57,17 @@ int main(int argc, char** argv) try {
     if (!readsInput && (!file || std::filesystem::is_directory(script))) {
         throw std::runtime_error("Cannot read " + script);
     }
+    const std::filesystem::path folder =
+        readsInput ? std::filesystem::path() : std::filesystem::path(script).parent_path();
+    if (expand) {
+        Pilot::Steps(folder).WriteExpanded(readsInput ? std::cin : file, std::cout);
+        return EXIT_SUCCESS;
+    }
     Log::SetPrintLevel(verbose ? Log::Level::Debug : Log::Level::Warning);
     const Pilot::KeptProgram kept = readsInput ? Pilot::KeptProgram() : Pilot::KeptProgram::ForScript(script);
     options.partnerProgram = kept.Program();
     Pilot::Session session(std::move(options), std::cout);
-    const bool passed = Pilot::PlayScript(session, readsInput ? std::cin : file, readsInput ? "input" : script);
+    const bool passed = Pilot::PlayScript(session, readsInput ? std::cin : file, readsInput ? "input" : script, folder);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

@@ -9,6 +9,7 @@
 #include "framework/settings/Deployment.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Script.h"
+#include "pilot/script/Steps.h"
 #include "pilot/session/FrameTrace.h"
 #include "pilot/session/Session.h"
 #include "platform/net/WebRequest.h"
@@ -45,7 +46,7 @@ protected:
             {.launch = {.data = _folder.Path()}, .seed = 1, .shots = _folder.Path(), .start = start, .trace = trace},
             _output);
         std::istringstream input("timeout 3\n" + script);
-        return PlayScript(session, input, "script");
+        return PlayScript(session, input, "script", _scriptFolder);
     }
 
     Ref<Node> AddPanel(std::string name, Vec2 position, Vec2 size, Ref<Node> parent = nullptr) {
@@ -67,6 +68,7 @@ protected:
     }
 
     Platform::TemporaryFolder _folder;
+    std::filesystem::path _scriptFolder;
     std::ostringstream _output;
     KestroFW::Deployment _deployment;
     Ref<Node> _canvas;
@@ -88,6 +90,42 @@ TEST_F(PilotTest, FindsTargetsByTextPathPlaceAndName) {
         AddButton("Right", "Stop", {200, 0});
     })) << _output.str();
     EXPECT_THAT(_clicks, ElementsAre("Left", "Top", "Right", "Left", "Top", "Left"));
+}
+
+TEST_F(PilotTest, AnExactTextMatchesOnlyAWholeText) {
+    const auto furnish = [&] { AddButton("Price", "500", {0, 0}); };
+    EXPECT_TRUE(Play("expect \"50\"\nexpect =\"500\"\nexpect no =\"50\"\ntap =\"500\"", furnish)) << _output.str();
+    EXPECT_THAT(_clicks, ElementsAre("Price"));
+    EXPECT_FALSE(Play("expect =\"50\"", furnish));
+    EXPECT_THAT(_output.str(), HasSubstr("=\"50\""));
+}
+
+// Steps are found above the script's folder, take their arguments, and say where they failed in both files.
+TEST_F(PilotTest, IncludedStepsPlayInPlaceOfTheirLine) {
+    std::filesystem::create_directories(_folder.Path() / "journeys" / "steps");
+    std::filesystem::create_directories(_folder.Path() / "journeys" / "partners");
+    std::ofstream(_folder.Path() / "journeys" / "steps" / "press.steps") << "# Two buttons.\ntap \"$1\"\ntap \"$2\"\n";
+    _scriptFolder = _folder.Path() / "journeys" / "partners";
+    const auto furnish = [&] {
+        AddButton("Left", "Go", {-200, 0});
+        AddButton("Right", "Stop", {200, 0});
+    };
+    EXPECT_TRUE(Play("include press Go Stop\ninclude press \"Stop\" Go", furnish)) << _output.str();
+    EXPECT_THAT(_clicks, ElementsAre("Left", "Right", "Right", "Left"));
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"include press Go Nowhere", "script:2 > press.steps:3: tap \"Nowhere\""},
+        {"include press Go", "want more than 1 arguments"},
+        {"include elsewhere", "there are no steps 'elsewhere'"}};
+    for (const auto& [script, message] : failures) {
+        EXPECT_FALSE(Play(script, furnish));
+        EXPECT_THAT(_output.str(), HasSubstr(message));
+    }
+
+    std::istringstream script("wait 1\ninclude press A B\n");
+    std::ostringstream expanded;
+    Steps(_scriptFolder).WriteExpanded(script, expanded);
+    EXPECT_EQ(expanded.str(), "wait 1\n# Two buttons.\ntap \"A\"\ntap \"B\"\n");
 }
 
 TEST_F(PilotTest, SeesNothingHiddenFadedClippedOrOffTheScreen) {

@@ -53,8 +53,8 @@ std::vector<Spot> FindNamed(std::string_view text) {
     return spot ? std::vector{*spot} : std::vector<Spot>();
 }
 
-/// Texts that are exactly `wanted`, or else those that contain it.
-std::vector<Spot> FindText(std::string_view wanted) {
+/// Texts that are exactly `wanted`, or else, unless only a whole match will do, those that contain it.
+std::vector<Spot> FindText(std::string_view wanted, bool exact) {
     std::vector<Spot> whole;
     std::vector<Spot> partial;
     for (const Seen& seen : LookAtScreen()) {
@@ -62,7 +62,7 @@ std::vector<Spot> FindText(std::string_view wanted) {
             (seen.text == wanted ? whole : partial).push_back({seen.area.Center(), seen.node});
         }
     }
-    return whole.empty() ? partial : whole;
+    return whole.empty() && !exact ? partial : whole;
 }
 
 std::vector<Spot> FindPath(std::string_view path) {
@@ -106,7 +106,7 @@ std::vector<Spot> Target::Find() const {
 
 std::vector<Spot> Target::FindAll() const {
     if (_word.isQuoted) {
-        return FindText(_word.text);
+        return FindText(_word.text, _word.isExact);
     }
     if (_word.text.starts_with('@')) {
         return FindNamed(_word.text.substr(1));
@@ -120,7 +120,7 @@ std::vector<Spot> Target::FindAll() const {
 }
 
 std::string Target::Name() const {
-    const std::string name = _word.isQuoted ? '"' + _word.text + '"' : _word.text;
+    const std::string name = _word.isQuoted ? (_word.isExact ? "=\"" : "\"") + _word.text + '"' : _word.text;
     return _word.ordinal > 0 ? fmt::format("{}#{}", name, _word.ordinal) : name;
 }
 

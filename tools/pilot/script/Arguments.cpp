@@ -21,6 +21,10 @@ std::string TakeQuoted(std::string_view& line) {
 
 Word TakeFirstWord(std::string_view& line) {
     Word word;
+    word.isExact = line.starts_with("=\"");
+    if (word.isExact) {
+        line.remove_prefix(1);
+    }
     word.isQuoted = line.starts_with('"');
     if (word.isQuoted) {
         word.text = TakeQuoted(line);

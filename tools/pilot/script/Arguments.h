@@ -19,11 +19,15 @@ struct Word {
     std::string text;
     bool isQuoted = false;
 
+    /// Written ="text": the quoted text must be matched whole.
+    bool isExact = false;
+
     /// The N of a trailing "#N", or 0.
     int ordinal = 0;
 };
 
-/// The words of one line of a script, taken from the front. Quotes keep spaces; within them \" and \\ are escapes.
+/// The words of one line of a script, taken from the front. Quotes keep spaces; within them \" and \\ are escapes;
+/// an equals sign just before the opening quote marks the word exact.
 /// A "#" at the start of a word begins a comment. Every mistake throws Failure.
 class Arguments {
 public:

@@ -3,9 +3,11 @@
 #include "pilot/screen/Sight.h"
 #include "pilot/screen/Tree.h"
 #include "pilot/script/Command.h"
+#include "pilot/script/Steps.h"
 #include "pilot/session/Session.h"
 
 #include <istream>
+#include <sstream>
 
 namespace Tamsel::Pilot {
 namespace {
@@ -21,10 +23,21 @@ void ReportScene(Session& session) {
     }
 }
 
-bool PlayLines(Session& session, std::istream& script, std::string_view name) {
+bool PlayLines(Session& session, std::istream& script, std::string_view name, const Steps& steps, int depth = 0) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
+            if (std::optional<Steps::Included> included = steps.Expand(line)) {
+                if (depth >= Steps::MostNested) {
+                    throw Failure("steps nest more than {} deep", Steps::MostNested);
+                }
+                std::istringstream lines(included->Text());
+                if (!PlayLines(session, lines, fmt::format("{}:{} > {}.steps", name, number, included->name), steps,
+                               depth + 1)) {
+                    return false;
+                }
+                continue;
+            }
             session.SetPlace(fmt::format("{}:{}: {}", name, number, line), line);
             if (session.HasStarted()) {
                 ForgetWhatWasSeen();
@@ -43,8 +56,8 @@ bool PlayLines(Session& session, std::istream& script, std::string_view name) {
 
 } // namespace
 
-bool PlayScript(Session& session, std::istream& script, std::string_view name) {
-    const bool played = PlayLines(session, script, name);
+bool PlayScript(Session& session, std::istream& script, std::string_view name, const std::filesystem::path& folder) {
+    const bool played = PlayLines(session, script, name, Steps(folder));
     session.Quit();
     const std::vector<std::string> complaints = session.Errors().Complaints();
     for (const std::string& complaint : complaints) {
