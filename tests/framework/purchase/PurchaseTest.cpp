@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
+#include "framework/purchase/PurchaseErrorExtension.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Store.h"
@@ -168,6 +169,29 @@ TEST_F(PurchaseBeforeLoginTest, ReadinessWithoutCredentialsIsRefusedAndTold) {
     EXPECT_THAT(listener.heard, ElementsAre("UnknownError"));
     EXPECT_EQ(_server.RequestCount("ready"), 0);
     EXPECT_EQ(Orvane::Purchase_State(), PurchaseFeatureState::Reloading);
+}
+
+// What the player reads for each failure, a cancel in the store among them; every other error reads as unknown.
+TEST(PurchaseErrorTextTest, EachErrorHasItsOwnTextAndTheRestReadUnknown) {
+    using enum PurchaseError;
+    const std::pair<PurchaseError, std::string_view> cases[] = {
+        {Store_Initialize_NoProductsAvailable,
+         "商品データを取得できませんでした。\nGooglePlayにログインしているかご確認ください。"},
+        {Store_Purchase_PurchasingUnavailable, "課金機能がサポートされていません。"},
+        {Store_Purchase_ExistingPurchasePending, "すでに購入処理中です。"},
+        {Store_Purchase_ProductUnavailable, "不正な商品データです。"},
+        {Store_Purchase_SignatureInvalid, "領収書の検証に失敗しました。"},
+        {Store_Purchase_UserCancelled, "購入をキャンセルしました。"},
+        {Store_Purchase_PaymentDeclined, "支払い方法に問題があります。"},
+        {Store_Purchase_DuplicateTransaction, "既に購入済みです。"},
+        {Store_Initialize_PurchasingUnavailable, "不明なエラーです。"},
+        {Store_Purchase_Unknown, "不明なエラーです。"},
+        {UnknownError, "不明なエラーです。"},
+        {Offline, "不明なエラーです。"},
+    };
+    for (const auto& [error, text] : cases) {
+        EXPECT_EQ(Tamsel::PurchaseErrorExtension::ToMessage(error), text) << EnumToString(error);
+    }
 }
 
 } // namespace

@@ -415,6 +415,33 @@ TEST_F(GachaSceneTest, TheTicketKindOpensTheTicketPanelOverTheCrewPages) {
     EXPECT_FALSE(tickets->ShowsEmptyNotice());
 }
 
+// The lines of the gacha that the panel opens for go first; without one the list keeps the packs' order.
+TEST_F(GachaSceneTest, TheFocusedGachasLinesLeadTheTicketList) {
+    const ItemID ticket(ItemCategory::ConsumptionItem, 5001);
+    const ItemID coins = ItemID::Coin(CoinCategory::Gold);
+    UserData::UserGachaResponse owned;
+    owned.Items = {{ticket, 2}, {coins, 50000}};
+    owned.Apply(Player());
+    Open(Listed({1, 6}));
+    const auto tickets = Scenes::FindComponent<GachaTicketListUI>(Engine::Inactive::Include);
+    ASSERT_TRUE(tickets);
+    tickets->Owner().SetActive(true);
+    const auto& gachas = *MasterManager::Current().GachaItem;
+    const auto firstTickets = [&] {
+        std::vector<ItemID> shown;
+        for (const auto& line : tickets->Owner().GetComponentsInChildren<GachaTicketNodeUI>()) {
+            shown.push_back(line->TicketIcon().ItemID().value_or(ItemID()));
+        }
+        return shown;
+    };
+    tickets->Init({gachas[4], gachas[6]}, 6);
+    Step();
+    EXPECT_THAT(firstTickets(), ElementsAre(ticket, coins, coins)) << "the everyday draw's third pattern is not owned";
+    tickets->Init({gachas[4], gachas[6]}, 0);
+    Step();
+    EXPECT_THAT(firstTickets(), ElementsAre(coins, coins, ticket));
+}
+
 TEST_F(GachaSceneTest, TheBackKeyClosesTheTicketPanelAndLeavesTheDrawsOpen) {
     UserData::UserGachaResponse owned;
     owned.Items = {{ItemID(ItemCategory::ConsumptionItem, 5001), 2}};

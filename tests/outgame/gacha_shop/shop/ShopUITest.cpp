@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
+#include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
 #include "support/PlayerTest.h"
@@ -109,6 +110,32 @@ TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
     StepSeconds(3);
     EXPECT_EQ(scenes->CurrentSceneID(), SceneID::Shop);
     EXPECT_THAT(ProductRequests(), ElementsAre(HasSubstr("api/shop/product/2"), HasSubstr("api/shop/product/2")));
+}
+
+// The confirmation of one product is the shop's routine until it closes: a tap on another product meanwhile, which
+// the window covers, starts nothing.
+TEST_F(ShopSceneTest, AProductTapWhileTheShopIsBusyIsLeftUnanswered) {
+    network->answers["api/shop/product/1"] =
+        R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}, {"tabId": 0, "productId": 2, "remainNum": 3}]})";
+    const auto scenes = GameSceneManager::Instance();
+    scenes->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
+    StepSeconds(3);
+    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
+    ASSERT_TRUE(ui);
+    const auto& nodes = ui->ItemList()->Nodes();
+    ASSERT_EQ(nodes.size(), 2U);
+    const auto first = nodes[0]->Param();
+    const auto second = nodes[1]->Param();
+    ui->OnShopItemSelected(first);
+    StepSeconds(1);
+    const auto asked = [] {
+        const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+        return contents && contents->Param() ? contents->Param()->Id() : -1;
+    };
+    ASSERT_EQ(asked(), 1);
+    ui->OnShopItemSelected(second);
+    StepSeconds(1);
+    EXPECT_EQ(asked(), 1) << "the first confirmation stays";
 }
 
 } // namespace
