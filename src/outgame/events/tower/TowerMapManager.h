@@ -56,6 +56,8 @@ public:
     void Init(std::vector<std::shared_ptr<Map::QuestData>>& quests);
     /// Shows the top; with `clear`, the quest just cleared, prepares the opening of what it opened.
     void Ready(const Row<RefQuestMaster>& clear);
+    /// Shows the tokens the player holds now, which a screen laid over the tower may have changed.
+    void RefreshShop() { _btnShop.Refresh(); }
     void FocusFloor(int index);
     void PlayOpen();
     void Dispose();

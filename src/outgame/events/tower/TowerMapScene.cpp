@@ -308,6 +308,10 @@ Routine TowerMapScene::Resume(ParamArgumentsPtr args) {
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->SetHomeHeader("World");
     }
+    // The shop or the missions above may have spent or given tokens.
+    if (_Map) {
+        _Map->RefreshShop();
+    }
     if (!_built && !_quests.empty()) {
         co_await BuildTower();
         if (_built && !_procs.empty()) {
