@@ -194,6 +194,9 @@ void UserProfileWindow::OnFollowAnswer(bool wasFollowing, bool accepted) {
         return;
     }
     _response->IsFollow = !wasFollowing;
+    // The player is one of the followers now, or no longer; the count shown came before.
+    _response->FollowerNum = std::max(0, _response->FollowerNum + (wasFollowing ? -1 : 1));
+    ComponentEx::SetText(_followerNumText, _response->FollowerNum);
     ComponentEx::SetActive(_followImage, _response->IsFollow);
     ComponentEx::SetActive(_followText, _response->IsFollow);
     OnFollowClicked();
