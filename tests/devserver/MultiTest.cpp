@@ -1,6 +1,7 @@
 #include "api/records/MultiRecords.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "support/ServerTest.h"
@@ -104,6 +105,30 @@ TEST_F(MultiTest, AFinishedBattlePaysItsPlayersOnceAndTellsTheSameResultAgain) {
     EXPECT_EQ(defeat.Result, MultiResultType::Lose);
     EXPECT_TRUE(defeat.ItemBoxes.empty());
     EXPECT_FALSE(defeat.UserExp);
+}
+
+TEST_F(MultiTest, TheResultShowsEachPlayersFavouriteAsHeHasIt) {
+    constexpr int Favourite = 10005;
+    _server.AsPlayer([&](Server::Call& call) {
+        const Server::Player player(call);
+        player.Profile().favoriteCharacterId = Favourite;
+        UserPCDataResponse& character = player.Character(Favourite);
+        character.Level = 6;
+        character.Rarity = Rarity::SSR;
+        character.DressId = 1;
+    });
+    const int64_t id = _server.OpenRoom(105, 10501, 100, 1);
+    _server.FinishRoom(id, true);
+    const auto result =
+        Json::Read<MultiResultResponse>(Post("api/multi/result", Json::Write(MultiResultRequest{id})).text);
+    ASSERT_EQ(result.Members.size(), 1u);
+    ASSERT_TRUE(result.Members[0].Chara);
+    const MultiCharacterDto& shown = *result.Members[0].Chara;
+    EXPECT_EQ(shown.CharaId, Favourite);
+    EXPECT_EQ(shown.Level, 6);
+    EXPECT_EQ(shown.Rarity, Rarity::SSR);
+    EXPECT_EQ(shown.DressId, 1);
+    EXPECT_NE(result.Members[0].Party.at(0).CharaId, Favourite) << "the favourite does not lead the party";
 }
 
 TEST_F(MultiTest, ThePlayersRecordsTellWhatEachOfHisRoomsCountedForHim) {

@@ -11,6 +11,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
+#include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {
 namespace {
@@ -81,9 +82,14 @@ std::optional<RoomEntry> GameRoomRules::Enter(int player, const Entities::QuestI
         const Player owner(call);
         made.name = owner.Profile().name;
         made.userRank = owner.Rank();
-        const int favourite =
-            owner.Profile().favoriteCharacterId > 0 ? owner.Profile().favoriteCharacterId : party.front().CharaId;
-        made.favourite = {favourite, 0, 1, party.front().Rarity};
+        // The favourite as the player has it, dressed, grown and raised; the party's leader without one.
+        const PartyMemberData& leader = party.front();
+        if (const UserPCDataResponse* favourite = FindFirst(owner.Owned().characters, &UserPCDataResponse::CharaID,
+                                                            owner.Profile().favoriteCharacterId)) {
+            made.favourite = {favourite->CharaID, favourite->DressId, favourite->Level, favourite->Rarity};
+        } else {
+            made.favourite = {leader.CharaId, leader.DressId, leader.Level, leader.Rarity};
+        }
         entry = std::move(made);
     });
     return entry;
