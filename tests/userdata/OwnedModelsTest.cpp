@@ -43,6 +43,7 @@ TEST_F(OwnedModelsTest, StatsAddEquipmentAndTheStanceRoundedUp) {
     EXPECT_EQ(rowan->FullStatus().Hp, 1000 + 200 + 20);
     EXPECT_EQ(rowan->GetAllValidAbilities().size(), 3u);
     EXPECT_TRUE(rowan->CharacterAbilities().back()->IsLocked());
+    EXPECT_EQ(rowan->CharacterAbilities().back()->Level(), 1) << "a locked ability reads its first level";
     EXPECT_FALSE(rowan->Stances().back()->IsUnlock());
     EXPECT_GT(rowan->FullTotalStatus(), rowan->StancedTotalStatus());
     // The abilities and stance that the models list count as the sheet that his power is reckoned from has them.

@@ -4,6 +4,7 @@
 #include "outgame/characters/status/sort/SortSetting.h"
 #include "outgame/characters/status/sort/SortUI.h"
 #include "platform/files/Files.h"
+#include "support/ExpectedErrors.h"
 #include "support/UiTest.h"
 #include "ui/toggles/BoolToggles.h"
 #include "ui/windows/OverlapWindowCtrl.h"
@@ -56,6 +57,21 @@ TEST_F(SortSettingsTest, EachKindKeepsItsOwnFileAndADamagedOneGivesTheDefault) {
     const SortSetting damaged = SortSettingManager::Load(SortType::EquipList);
     EXPECT_EQ(damaged.SortOrder, SortOrder::Acquisition);
     EXPECT_EQ(damaged.LiftOrder, LiftOrder::Descending);
+
+    // A folder where the file should be: the choice is lost, and that is an error.
+    std::filesystem::create_directories(LocalFileManager::GetFilePath(DirectoryName::SortSettings, "Sort_CharaChange"));
+    Testing::ExpectLoggedError("Sort_CharaChange cannot be saved");
+    SortSettingManager::Save(SortType::CharaChange, {.SortOrder = SortOrder::Hp});
+    EXPECT_EQ(SortSettingManager::Load(SortType::CharaChange).SortOrder, SortOrder::Acquisition);
+}
+
+TEST_F(SortSettingsTest, ADirectionSwitchFindsItsTextOnAReset) {
+    const Ref<Node> node = Make(R"(Order: {active: false, children: {Arrow: {text: ""}}})");
+    const Ref<Status::LiftOrderSwitch> lift = node->AddComponent<Status::LiftOrderSwitch>();
+    lift->ResetFields();
+    node->SetActive(true);
+    lift->SetValue(LiftOrder::Descending);
+    EXPECT_EQ(node->Find("Arrow")->GetComponent<Text>()->PlainText(), "↓");
 }
 
 class SortPanelTest : public Testing::UiTest {

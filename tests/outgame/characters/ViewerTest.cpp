@@ -93,12 +93,37 @@ TEST_F(ViewerTest, ASwipePagesOnFromTheCardAtHandAndAShortOneSnapsToTheNearest) 
     EXPECT_FALSE(viewer->Owner().ActiveSelf());
     EXPECT_EQ(viewer->CurrentSequence(), Sequence::None);
 
-    // Opened again, it centres the first card, and that is the card a tap zooms.
+    // Opened again, it centres the first card, and that is the card a tap zooms; one off centre zooms nothing.
     viewer->Open();
     Settle();
     EXPECT_EQ(viewer->CurrentThumbnailIndex(), 0);
+    const Ref<Node> zoomed = viewer->Owner().Find("Illustration");
+    viewer->Thumbnails()[2]->OnClick();
+    EXPECT_FALSE(zoomed->ActiveSelf()) << "the card it settled on before";
+    viewer->Thumbnails()[1]->OnClick();
+    EXPECT_FALSE(zoomed->ActiveSelf());
     viewer->Thumbnails()[0]->OnClick();
-    EXPECT_TRUE(viewer->Owner().Find("Illustration")->ActiveSelf());
+    EXPECT_TRUE(zoomed->ActiveSelf());
+}
+
+TEST_F(ViewerTest, AFingerThatLiftsWhileItOpensOrClosesLetsItEnd) {
+    viewer->Init(10001);
+    // A touch that ends at rest or snapping, on the way in and on the way out.
+    for (const bool swiped : {false, true}) {
+        for (const bool opening : {true, false}) {
+            opening ? viewer->Open() : viewer->Close();
+            Step(2);
+            ASSERT_TRUE(viewer->IsAnimation());
+            viewer->OnBeginSwipe(Vec2(0));
+            Step();
+            viewer->OnEndSwipe(Vec2(0), swiped);
+            StepSeconds(1);
+            const std::string when = std::string(opening ? "opening" : "closing") + (swiped ? ", swiped" : "");
+            EXPECT_FALSE(viewer->IsAnimation()) << when;
+            EXPECT_EQ(viewer->Owner().ActiveSelf(), opening) << when;
+            EXPECT_EQ(viewer->CurrentSequence(), opening ? Sequence::Idle : Sequence::None) << when;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "app/main/MainTexts.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -148,10 +149,17 @@ TEST_F(EquipDetailWindowTest, AnEnhancementChargesTheLevelsChosenOnce) {
     const std::string enhance = MainTexts::GetCommonTxt("Enhance");
     Click(enhance);
     Click(enhance);
-    StepSeconds(5);
+    StepSeconds(0.5);
+    InputQueue::PressKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_TRUE(window->Owner().ActiveInHierarchy()) << "the back key waits while the request runs";
+    StepSeconds(4);
     ASSERT_EQ(network->sent.size(), 1u) << "a second press while it runs sends nothing";
     EXPECT_NE(network->sent[0].find(R"("level":7)"), std::string::npos) << network->sent[0];
     EXPECT_EQ(Player().HasItems()[ItemID(ItemCategory::Coin, 2001)], 7900);
+    InputQueue::PressKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_FALSE(window->Owner().ActiveInHierarchy()) << "once it has ended the back key closes the window";
 }
 
 } // namespace

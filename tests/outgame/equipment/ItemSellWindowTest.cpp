@@ -60,8 +60,9 @@ TEST_F(ItemSellWindowTest, ThePriceFollowsTheQuantityAndTheSaleSendsIt) {
     network->answers["api/item/sell"] = R"({"gotItems": [{"itemID": {"category": "Coin", "id": 2001}, "num": 50}]})";
     Click("Sell");
     EXPECT_FALSE(window->Closable());
+    Click("Sell");
     StepSeconds(1);
-    ASSERT_EQ(network->sent.size(), 1u);
+    ASSERT_EQ(network->sent.size(), 1u) << "a second press while the sale runs sells nothing more";
     EXPECT_EQ(Player().HasItems()[ItemID::Coin(CoinCategory::Gold)], 50);
     EXPECT_NE(network->sent[0].find(R"("num":1)"), std::string::npos) << network->sent[0];
 }

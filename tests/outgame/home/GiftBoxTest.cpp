@@ -107,6 +107,25 @@ TEST_F(GiftBoxTest, AReceiveThatAllFailedKeepsTheGiftAndSaysSo) {
     EXPECT_EQ(Player().HasItems()[ItemID::Gem(GemCategory::Free)], 70);
 }
 
+TEST_F(GiftBoxTest, ARowWaitsWhileAReceiveRuns) {
+    network->answers["api/gift/pagelist/1"] = Page(1, 1, 2);
+    Open();
+    // The first receive is never answered, so it stays running.
+    std::vector<Ref<Button>> gets;
+    for (const Ref<Button>& button : box->Owner().GetComponentsInChildren<Button>()) {
+        if (button->Owner().Name() == "Get") {
+            gets.push_back(button);
+        }
+    }
+    ASSERT_EQ(gets.size(), 2u);
+    gets[0]->Click();
+    Step(2);
+    ASSERT_TRUE(box->Lock());
+    gets[1]->Click();
+    Step(2);
+    EXPECT_EQ(Sent("api/gift/open"), 1);
+}
+
 TEST_F(GiftBoxTest, ReceivingTheLastGiftClearsTheBadgeAndCounts) {
     network->answers["api/gift/pagelist/1"] = Page(1, 1, 1);
     Open();

@@ -96,6 +96,8 @@ Routine EquipmentChangeModel::ChangeEquipment() {
         }
     }
     co_await UserData::Current()->ChangeEquip(_character->CharaID, FirstSlot, selected->UniqueId());
+    // What is worn now is read back from the player's data rather than taken from the pick: after a change that the
+    // server made the two agree, and after one that failed the panel goes on showing what is really worn.
     ReadCurrentEquipment();
 }
 

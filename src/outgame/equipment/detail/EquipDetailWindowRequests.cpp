@@ -36,6 +36,8 @@ void EquipDetailWindow::ReloadLists() {
     if (!common) {
         return;
     }
+    // Picking and sorting again read no record, so the packs read theirs first: sorted by level, a list would
+    // otherwise keep the enhanced piece where its old level put it.
     common->EquipItemList().Reload();
     common->EquipItemList().ReloadAll();
     common->PCListCtrl().Reload();
@@ -55,7 +57,6 @@ Routine EquipDetailWindow::EnhanceRoutine(int level) {
     ReloadLists();
     OnUpdate();
     NetworkThread = {};
-    pack->Reload();
     WakeUP(_memoryFunction, /*skipIn=*/level < pack->LimitLevel());
 }
 
@@ -86,7 +87,8 @@ Routine EquipDetailWindow::LimitBreakRoutine(bool valid) {
     co_await UserData::Current()->BreakLimitEquip(pack->HaveID());
 
     pack->Reload();
-    // Only a break that the server made is presented: a failed one leaves the tier where it was.
+    // Only a break that the server made is presented: a failed one leaves the tier where it was, and a presentation
+    // of it would tell the player of a break that did not happen.
     if (pack->LimitBreak() > tierBefore) {
         co_await PresentLimitBreak(pack, capBefore);
     }
@@ -98,6 +100,8 @@ Routine EquipDetailWindow::LimitBreakRoutine(bool valid) {
 }
 
 Routine EquipDetailWindow::PresentLimitBreak(std::shared_ptr<IStatusUIEquipItemParamPack> pack, int capBefore) {
+    // It is made beside the window, last, so that it lies over it: the windows' layer is the canvas that draws it,
+    // as a node at the scene's root has none.
     const Ref<EquipRarityUpDirection> direction = Instantiate(_limitBreakDirection, Owner().Parent());
     if (direction) {
         direction->SetBeforLimitLevel(capBefore);

@@ -56,7 +56,8 @@ void InventoryScene::Overwritten() {
 Routine InventoryScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
-    // The screen that lay over this one named the header after itself.
+    // The screen that lay over this one named the header after itself, and a screen that comes back is not started
+    // again.
     NameHeader();
 }
 

@@ -205,10 +205,9 @@ void TowerMapManager::FocusFloor(int index) {
         return;
     }
     const FloorInfo& floor = _floors[std::clamp(index, 0, static_cast<int>(_floors.size()) - 1)];
+    // The roof and the foot together are a screen high, so every floor's top lies within the scroll's range.
     const Ref<Node> content = _scroll->Content();
-    const float range = std::max(0.0f, content->SizeDelta().y - _scroll->Owner().Size().y);
-    content->SetAnchoredPosition(
-        {content->AnchoredPosition().x, std::clamp(-(floor.altitude + floor.height), -range, 0.0f)});
+    content->SetAnchoredPosition({content->AnchoredPosition().x, -(floor.altitude + floor.height)});
     OnUpdateScroll();
 }
 

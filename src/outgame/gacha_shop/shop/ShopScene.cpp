@@ -115,9 +115,12 @@ void ShopScene::StartScene() {
 Routine ShopScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     Greet();
+    co_await HomeSceneCommon::ReadyScene(args);
     // The screen comes back to the shop that it showed, whatever the screen above was given.
     Readying(std::nullopt);
     co_await HomeSceneCommon::Resume(args);
+    // The screen that lay over this one named the header after itself, and a screen that comes back is not started
+    // again.
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->SetHomeHeader(HeaderKey);
     }

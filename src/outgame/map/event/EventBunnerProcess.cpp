@@ -111,10 +111,12 @@ Routine EventBunnerProcess::BuildList(std::shared_ptr<StageResponse> answer) {
     const std::shared_ptr<StageDto> remembered = Scene()->Stage;
     const int target = _sortEnable && remembered ? remembered->StageId : 0;
     int counter = _disp;
+    // The stage chosen last comes first and the others follow in the server's order; without a choice, a stage
+    // that names no id is left out.
     std::vector<StageDto> first;
     std::vector<StageDto> rest;
     for (const StageDto& stage : answer->Stages) {
-        (target >= 1 && stage.StageId == target ? first : rest).push_back(stage);
+        (stage.StageId == target ? first : rest).push_back(stage);
     }
     if (target >= 1) {
         co_await AddBunners(first, counter);

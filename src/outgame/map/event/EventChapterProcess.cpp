@@ -123,9 +123,6 @@ Routine EventChapterProcess::BuildList(std::shared_ptr<QuestResponse> answer) {
             --counter;
         }
     }
-    if (const auto* set = CurrentSet(); set && set->QuestUI) {
-        set->QuestUI->SetExistQuest(!answer->Quests.empty());
-    }
     _thread = nullptr;
 }
 

@@ -108,7 +108,6 @@ Routine EventMenuProcess::MakeRecomended() {
     }
     Main()->SetOverlapLoading(true);
     const MapDto* pick = nullptr;
-    int pickValue = 0;
     std::vector<const MapDto*> candidates;
     const MapDto* growth = nullptr;
     const std::shared_ptr<MapResponse> answer = _MapDtos;
@@ -120,10 +119,10 @@ Routine EventMenuProcess::MakeRecomended() {
         switch (row->MapType) {
         case MapType::Event:
         case MapType::TowerEvent:
-            // The highest value wins; on a tie the earlier one stays.
-            if (!pick || pickValue < row->AppearValue) {
+            // The pick keeps the value that the server gave it and yields only to a row that weighs more; on a tie
+            // the earlier one stays.
+            if (!pick || pick->AppearValue < row->AppearValue) {
                 pick = &record;
-                pickValue = row->AppearValue;
             }
             break;
         case MapType::Raid:

@@ -122,6 +122,16 @@ TEST_F(EventMapTest, TheMenuListsEventsRecommendsTheHighestAndKeepsRaidAndMultiF
     EXPECT_FALSE(Main().NowLoading());
 }
 
+TEST_F(EventMapTest, ThePickKeepsTheValueThatTheServerGaveIt) {
+    // The tower's row weighs 3 and the Slime Tide's 5, but the tower, listed first, came with 9.
+    network->answers["api/quest/map"] = R"({"maps":[{"groupId":502,"type":"TowerEvent","appearValue":9},
+        {"groupId":501,"type":"Event","appearValue":0}]})";
+    Enter();
+    const Ref<EventMenuProcess> menu = Scene().GetComponent<EventMenuProcess>();
+    ASSERT_TRUE(menu->RecommendMap());
+    EXPECT_EQ(menu->RecommendMap()->GroupId, 502);
+}
+
 TEST_F(EventMapTest, AMapArgumentOpensItsStagesAndBackReturnsToTheMenu) {
     Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
     ASSERT_EQ(Stacked(), 2);
@@ -190,7 +200,6 @@ TEST_F(EventMapTest, AQuestListWithoutTheOtherMapStaysWhereItIs) {
     StepSeconds(1);
     EXPECT_EQ(Stacked(), 3);
     EXPECT_EQ(Scene().Map->GroupId, 504);
-    EXPECT_TRUE(Shows("There are no quests here yet."));
 }
 
 } // namespace

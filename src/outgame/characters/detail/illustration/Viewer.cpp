@@ -109,6 +109,7 @@ void Viewer::Init(int characterId) {
         scrollMax = center.Max - threshold * static_cast<float>(thumbnails.size());
     }
     scrollPosition = 1;
+    _tweens.clear();
     swipeHandler->Init(this);
     Owner().SetActive(false);
     SetupSequences();
@@ -127,12 +128,12 @@ void Viewer::Dispose() {
 void Viewer::SetupSequences() {
     stateMachine = std::make_shared<StateMachine<Sequence>>(this);
     stateMachine->AddState(Sequence::None);
-    stateMachine->AddState(Sequence::FrameIn, Bind(this, &Viewer::StartFrameIn), Bind(this, &Viewer::StepTween));
-    stateMachine->AddState(Sequence::FrameOut, Bind(this, &Viewer::StartFrameOut), Bind(this, &Viewer::StepTween));
+    stateMachine->AddState(Sequence::FrameIn, Bind(this, &Viewer::StartFrameIn));
+    stateMachine->AddState(Sequence::FrameOut, Bind(this, &Viewer::StartFrameOut));
     stateMachine->AddState(Sequence::Idle, Bind(this, [this] { velocity = Vec2(0); }));
     stateMachine->AddState(Sequence::Swipe, Bind(this, [this] { velocity = Vec2(0); }), Bind(this, &Viewer::StepSwipe));
     stateMachine->AddState(Sequence::Inertia, {}, Bind(this, &Viewer::StepInertia));
-    stateMachine->AddState(Sequence::Adsorb, Bind(this, &Viewer::StartAdsorb), Bind(this, &Viewer::StepTween));
+    stateMachine->AddState(Sequence::Adsorb, Bind(this, &Viewer::StartAdsorb));
     stateMachine->SetCurrentState(Sequence::None);
 }
 
@@ -147,6 +148,7 @@ Sequence Viewer::CurrentSequence() const {
 }
 
 void Viewer::EachFrame() {
+    StepTweens();
     if (thumbnails.empty()) {
         return;
     }
@@ -188,18 +190,24 @@ void Viewer::PlaceCards() {
 }
 
 void Viewer::TweenTo(float to, float seconds, Action<> then) {
-    _tween = Tween{.from = scrollPosition, .to = to, .seconds = seconds, .then = std::move(then)};
+    _tweens.push_back(Tween{.from = scrollPosition, .to = to, .seconds = seconds, .then = std::move(then)});
 }
 
-void Viewer::StepTween() {
-    if (!_tween) {
-        return;
+void Viewer::StepTweens() {
+    // Each runs to its end whatever the carousel does meanwhile, so that an opening or a closing that a touch
+    // interrupts still ends, and ends its animation.
+    std::vector<Action<>> ended;
+    for (Tween& tween : _tweens) {
+        tween.elapsed += Time::Delta();
+        const float ratio = tween.seconds <= 0 ? 1 : std::min(tween.elapsed / tween.seconds, 1.0f);
+        scrollPosition = tween.from + (tween.to - tween.from) * ratio;
+        if (ratio >= 1) {
+            tween.ended = true;
+            ended.push_back(std::move(tween.then));
+        }
     }
-    _tween->elapsed += Time::Delta();
-    const float ratio = _tween->seconds <= 0 ? 1 : std::min(_tween->elapsed / _tween->seconds, 1.0f);
-    scrollPosition = _tween->from + (_tween->to - _tween->from) * ratio;
-    if (ratio >= 1) {
-        const Action<> then = std::exchange(_tween, std::nullopt)->then;
+    std::erase_if(_tweens, [](const Tween& tween) { return tween.ended; });
+    for (const Action<>& then : ended) {
         if (then) {
             then();
         }
@@ -207,6 +215,8 @@ void Viewer::StepTween() {
 }
 
 void Viewer::StartFrameIn() {
+    // A snap that a closing cut short stopped with the hidden carousel; the opening places the cards afresh.
+    _tweens.clear();
     _isAnimation = true;
     Owner().SetActive(true);
     for (const Ref<Thumbnail>& card : thumbnails) {
@@ -214,7 +224,8 @@ void Viewer::StartFrameIn() {
     }
     scrollClamp = false;
     scrollPosition = displayInfos.back().Min;
-    // It comes to rest on the first card, which is then the one that a tap zooms, whichever card it last settled on.
+    // It comes to rest on the first card. A tap zooms the card that the carousel last settled on, so that card must
+    // be the first too: kept from an earlier opening, the centred card would not open and one off centre would.
     currentThumbnailIndex = 0;
     TweenTo(scrollMin, frameInOutDuration, Bind(this, [this] {
                 scrollClamp = true;
@@ -262,8 +273,8 @@ void Viewer::StartAdsorb() {
     int card = 0;
     const int count = static_cast<int>(pagerValues.size());
     if (direction != Direction::None) {
-        // Resting on the last card lies in no interval; it counts as the last card, not the first, so that a swipe
-        // onward does not send the carousel back.
+        // The scroll range ends at the last card, so a swipe onward from it leaves the position in no interval.
+        // Counted as the first card there, the swipe would page back to the second; it counts as the last.
         if (count > 0 && scrollPosition <= pagerValues.back()) {
             card = count - 1;
         }

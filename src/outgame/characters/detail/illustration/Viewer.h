@@ -101,7 +101,7 @@ private:
     void PlaceCards();
     /// Moves the scroll position to `to` over `seconds`, then runs `then`.
     void TweenTo(float to, float seconds, Action<> then);
-    void StepTween();
+    void StepTweens();
     void StartFrameIn();
     void StartFrameOut();
     void StepSwipe();
@@ -139,9 +139,10 @@ private:
         float to = 0;
         float seconds = 0;
         float elapsed = 0;
+        bool ended = false;
         Action<> then;
     };
-    std::optional<Tween> _tween;
+    std::vector<Tween> _tweens;
 };
 
 } // namespace Tamsel::SpecialIllustration

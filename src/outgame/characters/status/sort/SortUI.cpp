@@ -82,6 +82,12 @@ void PickupToggle::ResetFields() {
     }
 }
 
+void LiftOrderSwitch::ResetFields() {
+    if (!text) {
+        text = Owner().GetComponentInChildren<Text>();
+    }
+}
+
 void LiftOrderSwitch::OnUpdateUI() {
     text->SetText(EnumEx::GetValue<std::string>(Value()));
 }

@@ -65,7 +65,8 @@ class LiftOrderSwitch : public UISwitch<Status::LiftOrder> {
     DESCRIBED(LiftOrderSwitch, Component);
 
 public:
-    void ResetFields() {}
+    /// Finds its text, as a reset in the editor does.
+    void ResetFields();
 
 protected:
     void OnUpdateUI() override;
