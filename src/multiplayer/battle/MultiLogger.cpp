@@ -142,7 +142,8 @@ Ref<MultiLogNodeAffect> AffectLogger::Pop() {
     // An entry that went with its scene is no longer shown.
     std::erase_if(_nodes, [](const Ref<MultiLogNodeAffect>& node) { return !node; });
     if (_limit <= static_cast<int>(_nodes.size()) && !_nodes.empty()) {
-        // The oldest entry shown is used again. Its tags go first, so that the new skill's stand alone.
+        // The oldest entry shown is used again for the new skill. Its earlier tags go first: left on, they would stand
+        // under the new skill's name as if they were its effects, and pile up as the same entry is taken again.
         const Ref<MultiLogNodeAffect> oldest = _nodes.front();
         if (_tagMgr) {
             _tagMgr->Clear(oldest->CaptionAnchor());

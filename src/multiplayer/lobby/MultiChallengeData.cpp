@@ -1,14 +1,11 @@
 #include "multiplayer/lobby/MultiChallengeData.h"
 
-#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/assets/AssetBundleResourceCtrl.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
-#include "multiplayer/lobby/MultiListController.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/map/event/EventImage.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserPossessions.h"
 
@@ -86,18 +83,10 @@ void MultiNeedItem::SetMaxCreateBattle(bool shown) {
 }
 
 void MultiResult::SetMultiResult(const RefQuestMaster& quest) {
+    _bannerImage->SetStage(QuestMasterItemEx::Find(quest.GroupId, quest.StageId));
     if (_stageName) {
         _stageName->SetText(quest.Name);
     }
-    auto banner = std::make_shared<AssetBundleResourceCtrl<Sprite>>();
-    const std::string path = Format(MultiListController::EventBannerPath, quest.GroupId, quest.StageId);
-    banner->Load(path.substr(std::string_view("Assets/AssetBundles/").size()),
-                 Bind(this, [this](AssetHandle<Sprite> sprite) { SetBanner(std::move(sprite)); }));
-    _banner = banner;
-}
-
-void MultiResult::SetBanner(std::shared_ptr<const Sprite> sprite) {
-    _bannerImage->SetSprite(std::move(sprite));
 }
 
 } // namespace Tamsel::Multi

@@ -8,13 +8,15 @@
 #include <memory>
 
 namespace Engine {
-class Image;
-class Sprite;
 class Text;
 } // namespace Engine
 
 namespace Tamsel {
 struct RefQuestMaster;
+}
+
+namespace Tamsel::Map::Event {
+class EventImage;
 }
 
 namespace Tamsel::Multi {
@@ -74,13 +76,12 @@ class MultiResult : public Component {
     DESCRIBED(MultiResult, Component);
 
 public:
+    /// The banner of the quest's stage, none for a stage without a row, and the quest's name.
     void SetMultiResult(const RefQuestMaster& quest);
-    void SetBanner(std::shared_ptr<const Sprite> sprite);
 
 private:
-    Ref<Image> _bannerImage;
+    Ref<Map::Event::EventImage> _bannerImage;
     Ref<Text> _stageName;
-    std::shared_ptr<void> _banner;
 };
 
 } // namespace Tamsel::Multi

@@ -373,7 +373,9 @@ void MultiListController::SelectBattleId(int64_t battleId) {
     }
     if (!listed) {
         // A battle that the list does not show, such as the one that the player has just left, is asked for first:
-        // only a finished one has a result to show, and a running one stays to be chosen from the list.
+        // only a finished one has a result to show. A battle left on a cut connection may still be running, and the
+        // server refuses the result of a running battle, which would send the player back to the title; such a
+        // battle stays to be chosen from the list.
         Main().NetworkManager()->GetMultiBattleInfo(
             battleId, Bind(this, [this, request, stay](std::shared_ptr<MultiBattleResponse> answer) {
                 if (!answer) {

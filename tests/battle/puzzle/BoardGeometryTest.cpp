@@ -5,6 +5,7 @@
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 #include "battle/puzzle/panel/PanelStatusCtrl.h"
 #include "engine/render/SpriteRenderer.h"
+#include "util/containers/ObjectPool.h"
 
 #include <cmath>
 
@@ -110,6 +111,25 @@ TEST_F(BoardGeometryTest, TheDiscAroundACornerAndTheSeededPick) {
     picker.MakePickUpRandom([](const PanelBase&) { return false; }, 1);
     EXPECT_EQ(picker.GetCount(), 0);
     EXPECT_EQ(battle->syncDraws - before, 13) << "n - 1 draws whatever is picked";
+}
+
+TEST_F(BoardGeometryTest, APickersListIsBorrowedFromTheSharedPoolAndGivenBackEmpty) {
+    const std::vector<Ref<PanelBase>>* lent = nullptr;
+    {
+        PuzzlePanelPicker picker;
+        picker.MakePickUpRandom(nullptr, 1);
+        lent = &picker.PickPanels();
+        const auto other = ListPool<Ref<PanelBase>>::Get();
+        EXPECT_NE(other.get(), lent) << "a list lent out is not lent twice";
+        other->push_back(nullptr);
+        ListPool<Ref<PanelBase>>::Release(other);
+    }
+    const auto first = ListPool<Ref<PanelBase>>::Get();
+    const auto second = ListPool<Ref<PanelBase>>::Get();
+    EXPECT_TRUE(first.get() == lent || second.get() == lent) << "the picker's list came back";
+    EXPECT_TRUE(first->empty() && second->empty());
+    ListPool<Ref<PanelBase>>::Release(first);
+    ListPool<Ref<PanelBase>>::Release(second);
 }
 
 TEST_F(BoardGeometryTest, ANormalBombCountsWhatItCatchesAndItself) {

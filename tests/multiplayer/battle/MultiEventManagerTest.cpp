@@ -72,11 +72,14 @@ Events:
 };
 
 TEST_F(MultiEventManagerTest, OnlyANewerSyncIsTakenAndItReachesTheBossOnlyWhileSyncsAreOn) {
-    for (const int64_t sequence : {5, 3, 5, 6}) {
-        events->AddSyncEvent(Sync(sequence, 20000 - sequence * 100));
+    // An older state and a repeat of the latest are both passed over.
+    const std::tuple<int64_t, int64_t, int64_t> arrivals[] = {
+        {5, 19500, 19500}, {3, 19700, 19500}, {5, 19000, 19500}, {6, 19400, 19400}};
+    for (const auto& [sequence, hp, kept] : arrivals) {
+        events->AddSyncEvent(Sync(sequence, hp));
         EXPECT_EQ(events->LatestSync()->SequenceId, sequence == 6 ? 6 : 5) << "after " << sequence;
+        EXPECT_EQ(events->LatestSync()->Hp, kept) << "after " << sequence << " with " << hp;
     }
-    EXPECT_EQ(events->LatestSync()->Hp, 19400);
     EXPECT_EQ(BossHp(), 24000) << "held while the party acts";
     EXPECT_FALSE(events->FitSync());
 

@@ -63,10 +63,13 @@ private:
 using CalculationIntNode = CalculationNode<int32_t>;
 using CalculationFloatNode = CalculationNode<float>;
 
-/// Compares its inputs A and B.
+/// Compares its inputs A and B. Its two kinds are abstract, so that no node table lists them and no graph text holds
+/// them: a graph compares by branching.
 template <class T> class OparateNode : public NodeBaseEditorNode {
 public:
     ValueOparationPopUpList<T> _pop;
+
+    ~OparateNode() override = 0;
 
     DERIVED_RECORD(OparateNode, NodeBaseEditorNode, _pop);
 
@@ -78,6 +81,8 @@ private:
         });
     }
 };
+
+template <class T> OparateNode<T>::~OparateNode() = default;
 
 using OparateIntNode = OparateNode<int32_t>;
 using OparateFloatNode = OparateNode<float>;

@@ -99,6 +99,9 @@ void MultiResultScene::OpenUserProfileWindow(std::string friendCode) {
     }
     const Ref<GameMainManager> main = GameMainManager::Instance();
     main->SetNowLoading(true);
+    // The request has no failure path of its own to clear the loading indicator: the network layer never reports a
+    // failure to the caller. It asks the player to send the request again, whose answer comes here, or hands the
+    // error to the scene, which returns to the title and so clears the indicator.
     main->NetworkManager()->GetUserProfile(
         friendCode, Bind(this, [this](std::shared_ptr<UserProfileResponse> answer) {
             const Ref<GameMainManager> manager = GameMainManager::Instance();

@@ -39,9 +39,8 @@ bool ResultDropItemIcon::Ready(std::shared_ptr<const IDipDropDto> drop,
 
 bool ResultDropItemIcon::Ready(std::shared_ptr<const IDipDropDto> drop) {
     DropDto = std::move(drop);
-    if (_itemIcon) {
-        _itemIcon->Owner().SetActive(false);
-    }
+    // Hidden until the box plays in, opens or is presented.
+    Owner().SetActive(false);
     const Ref<GameMainManager> main = GameMainManager::Instance();
     if (!_itemIcon && main && main->CmnIconFactory()) {
         _itemIcon = main->CmnIconFactory()->Generate(_iconAnchor, false);
@@ -119,8 +118,19 @@ void ResultDropItemIcon::OpenSound() {
     }
 }
 
+void ResultDropItemIcon::Dispose() {
+    AnimatorCtrl::Dispose();
+    ReleaseItemIcon();
+}
+
 void ResultDropItemIcon::WhenDestroyed() {
     AnimatorCtrl::WhenDestroyed();
+    ReleaseItemIcon();
+}
+
+// A tree is retired whole before any of its hooks runs, so an item icon still under a box that is being destroyed
+// goes with it; disposing the box first is what gives the icon back to the pool.
+void ResultDropItemIcon::ReleaseItemIcon() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     if (_itemIcon && main && main->CmnIconFactory()) {
         main->CmnIconFactory()->Relese(_itemIcon);

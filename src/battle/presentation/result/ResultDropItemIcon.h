@@ -41,8 +41,12 @@ public:
     std::shared_ptr<const IDipDropDto> DropDto;
     const Ref<UIItemIcon>& ItemIcon() const { return _itemIcon; }
 
+    /// Also gives the item icon back to the common pool, ahead of the box's destruction.
+    void Dispose() override;
+
 private:
     void WhenDestroyed() override;
+    void ReleaseItemIcon();
 
     Ref<Node> _iconAnchor;
     Ref<Image> _rewardTypeIcon;

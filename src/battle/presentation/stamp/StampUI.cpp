@@ -283,7 +283,7 @@ void StampUI::Ready() {
     for (int i = 0; i < count; ++i) {
         _tabs->SetTitle(i, (*user->Stamps)[i]->Name());
     }
-    _tabs->Select(_selectedTabID);
+    // A tab lights up only under the finger; readying leaves the highlights as they were.
     ReadyIcons();
 }
 

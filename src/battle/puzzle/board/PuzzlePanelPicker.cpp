@@ -3,6 +3,7 @@
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "util/containers/ObjectPool.h"
 
 #include <numeric>
 
@@ -16,9 +17,28 @@ bool InSet(uint32_t bits, Tamsel::Element element) {
 
 } // namespace
 
+PuzzlePanelPicker::~PuzzlePanelPicker() {
+    if (_picks) {
+        ListPool<Ref<PanelBase>>::Release(std::move(_picks));
+    }
+}
+
 void PuzzlePanelPicker::Init(std::shared_ptr<PuzzleLaneCtrl> lane) {
-    _picks.clear();
+    Picks();
     _ctrl = std::move(lane);
+}
+
+std::vector<Ref<PanelBase>>& PuzzlePanelPicker::Picks() {
+    if (!_picks) {
+        _picks = ListPool<Ref<PanelBase>>::Get();
+    }
+    _picks->clear();
+    return *_picks;
+}
+
+const std::vector<Ref<PanelBase>>& PuzzlePanelPicker::PickPanels() const {
+    static const std::vector<Ref<PanelBase>> none;
+    return _picks ? *_picks : none;
 }
 
 uint32_t PuzzlePanelPicker::GetElementsBits(const std::vector<Tamsel::Element>& elements) {
@@ -72,17 +92,17 @@ std::vector<Ref<PanelBase>> PuzzlePanelPicker::MakePickUpListAround(Vec2 locatio
 }
 
 void PuzzlePanelPicker::MakePickUpElements(const Check& check, const std::vector<Tamsel::Element>& elements) {
-    _picks.clear();
+    std::vector<Ref<PanelBase>>& picks = Picks();
     const uint32_t bits = GetElementsBits(elements);
     for (const Ref<PanelBase>& panel : GetPanels()) {
         if (InSet(bits, panel->Element()) && (!check || check(*panel))) {
-            _picks.push_back(panel);
+            picks.push_back(panel);
         }
     }
 }
 
 void PuzzlePanelPicker::MakePickUpRandom(const Check& check, int count) {
-    _picks.clear();
+    std::vector<Ref<PanelBase>>& picks = Picks();
     if (!_ctrl) {
         return;
     }
@@ -97,25 +117,33 @@ void PuzzlePanelPicker::MakePickUpRandom(const Check& check, int count) {
     for (int i = 0; i < n && count > 0; ++i) {
         const Ref<PanelBase> panel = (*_ctrl)[ids[static_cast<size_t>(i)]];
         if (panel && (!check || check(*panel))) {
-            _picks.push_back(panel);
+            picks.push_back(panel);
             --count;
         }
     }
 }
 
 void PuzzlePanelPicker::RefineRandom(int count) {
+    if (!_picks) {
+        return;
+    }
+    std::vector<Ref<PanelBase>>& picks = *_picks;
     const auto battle = PuzzleBattle::Instance();
-    while (!_picks.empty() && static_cast<int>(_picks.size()) > count) {
-        const int j = battle ? battle->GetSyncRandom(static_cast<int>(_picks.size())) : 0;
-        _picks.erase(_picks.begin() + j);
+    while (!picks.empty() && static_cast<int>(picks.size()) > count) {
+        const int j = battle ? battle->GetSyncRandom(static_cast<int>(picks.size())) : 0;
+        picks.erase(picks.begin() + j);
     }
 }
 
 void PuzzlePanelPicker::RefineElement(const std::vector<Tamsel::Element>& elements) {
+    if (!_picks) {
+        return;
+    }
+    std::vector<Ref<PanelBase>>& picks = *_picks;
     const uint32_t bits = GetElementsBits(elements);
-    for (int i = static_cast<int>(_picks.size()) - 1; i >= 0; --i) {
-        if (!_picks[static_cast<size_t>(i)] || !InSet(bits, _picks[static_cast<size_t>(i)]->Element())) {
-            _picks.erase(_picks.begin() + i);
+    for (int i = static_cast<int>(picks.size()) - 1; i >= 0; --i) {
+        if (!picks[static_cast<size_t>(i)] || !InSet(bits, picks[static_cast<size_t>(i)]->Element())) {
+            picks.erase(picks.begin() + i);
         }
     }
 }
@@ -124,7 +152,7 @@ void PuzzlePanelPicker::DoPickes(const std::function<void(const Ref<PanelBase>&)
     if (!action) {
         return;
     }
-    for (const Ref<PanelBase>& panel : _picks) {
+    for (const Ref<PanelBase>& panel : PickPanels()) {
         action(panel);
     }
 }

@@ -17,9 +17,18 @@ public:
 
     PuzzlePanelPicker() = default;
     explicit PuzzlePanelPicker(std::shared_ptr<PuzzleLaneCtrl> lane) { Init(std::move(lane)); }
+    /// The list of picks goes back to the shared pool.
+    ~PuzzlePanelPicker();
+    PuzzlePanelPicker(const PuzzlePanelPicker&) = delete;
+    PuzzlePanelPicker& operator=(const PuzzlePanelPicker&) = delete;
 
+    /// Borrows the list of picks from the shared pool the first time.
     void Init(std::shared_ptr<PuzzleLaneCtrl> lane);
-    void Clear() { _picks.clear(); }
+    void Clear() {
+        if (_picks) {
+            _picks->clear();
+        }
+    }
 
     std::vector<Ref<PanelBase>> GetPanels() const;
     std::vector<Ref<PanelBase>> GetElements(const std::vector<Tamsel::Element>& elements) const;
@@ -31,14 +40,17 @@ public:
     void MakePickUpRandom(const Check& check, int count);
     void RefineRandom(int count);
     void RefineElement(const std::vector<Tamsel::Element>& elements);
-    int GetCount() const { return static_cast<int>(_picks.size()); }
+    int GetCount() const { return static_cast<int>(PickPanels().size()); }
     void DoPickes(const std::function<void(const Ref<PanelBase>&)>& action) const;
-    const std::vector<Ref<PanelBase>>& PickPanels() const { return _picks; }
+    const std::vector<Ref<PanelBase>>& PickPanels() const;
 
     static uint32_t GetElementsBits(const std::vector<Tamsel::Element>& elements);
 
 private:
-    std::vector<Ref<PanelBase>> _picks;
+    /// The list of picks, empty, borrowed when there is none yet.
+    std::vector<Ref<PanelBase>>& Picks();
+
+    std::shared_ptr<std::vector<Ref<PanelBase>>> _picks;
     std::shared_ptr<PuzzleLaneCtrl> _ctrl;
 };
 

@@ -70,6 +70,10 @@ TEST_F(NodeGraphTest, MalformedGraphsEndWithAnError) {
     }
 }
 
+// A graph compares by branching: the comparison value kinds cannot be made, so no node table can list them.
+static_assert(std::is_abstract_v<OparateIntNode> && std::is_abstract_v<OparateFloatNode>);
+static_assert(!std::is_abstract_v<BranchIntSquenceNode> && !std::is_abstract_v<CalculationIntNode>);
+
 TEST_F(NodeGraphTest, ComparisonsPutNaNLowest) {
     ValueOparationPopUpList<float> comparison;
     EXPECT_TRUE(comparison.Oparate(NAN, NAN));

@@ -18,6 +18,7 @@
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -27,13 +28,15 @@
 namespace Tamsel::Battle::Presentation {
 namespace {
 
-class ResultParts : public Testing::ContentTest {
-protected:
-    static std::shared_ptr<const IResultDto> Result(const std::shared_ptr<UserQuestEndResponse>& response,
-                                                    Row<RefQuestMaster> quest = nullptr) {
-        return std::make_shared<ResultResponseDto>(ResultSceneArgment{response, 0, false, std::move(quest)});
-    }
-};
+std::shared_ptr<const IResultDto> Result(const std::shared_ptr<UserQuestEndResponse>& response,
+                                         Row<RefQuestMaster> quest = nullptr) {
+    return std::make_shared<ResultResponseDto>(ResultSceneArgment{response, 0, false, std::move(quest)});
+}
+
+using ResultParts = Testing::ContentTest;
+
+/// With the persistent scene, whose factories lend the boxes their item icons.
+using ResultDrops = Testing::MainSceneTest;
 
 TEST_F(ResultParts, ABondRiseListsEachNewLevelNewestFirstAndPagesRoundAgain) {
     Testing::UseMasters(R"(
@@ -173,9 +176,7 @@ Drops:
     Focus: {}
 )";
 
-TEST_F(ResultParts, DropsShowTheFirstTenWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
-    // The boxes sound as they open, and this engine has no sound settings.
-    Testing::ExpectLoggedError("the sound category COMMON has no setting");
+TEST_F(ResultDrops, TheFirstTenShowWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
     const auto drops = Make<ResultDropItemsModule>(DropsYaml);
     auto response = std::make_shared<UserQuestEndResponse>();
     for (int i = 0; i < 12; ++i) {
@@ -187,9 +188,16 @@ TEST_F(ResultParts, DropsShowTheFirstTenWithABoxAndASkipOpensTheOrdinaryOnesAtOn
     ASSERT_EQ(drops->Icons().size(), 10U);
     EXPECT_EQ(drops->Icons()[1]->DropDto->Item().ID(), 102) << "a box without a chest row is left out";
     EXPECT_EQ(drops->Icons()[9]->DropDto->Item().ID(), 110);
+    std::vector<Ref<UIItemIcon>> itemIcons;
+    for (const auto& icon : drops->Icons()) {
+        EXPECT_FALSE(icon->Owner().ActiveSelf()) << "a box waits hidden for its entry";
+        ASSERT_TRUE(icon->ItemIcon());
+        itemIcons.push_back(icon->ItemIcon());
+    }
 
     const RoutineHandle open = drops->StartRoutine(drops->Open());
     StepSeconds(0.2f);
+    EXPECT_TRUE(drops->Icons()[0]->Owner().ActiveSelf());
     drops->Skip();
     StepSeconds(1.3f);
     EXPECT_FALSE(drops->SkipRequest) << "a skip during the entry is dropped";
@@ -205,6 +213,11 @@ TEST_F(ResultParts, DropsShowTheFirstTenWithABoxAndASkipOpensTheOrdinaryOnesAtOn
     }
     drops->Dispose();
     EXPECT_TRUE(drops->Icons().empty());
+    Step();
+    for (const auto& itemIcon : itemIcons) {
+        ASSERT_TRUE(itemIcon) << "the item icon outlives its box, back in its pool";
+        EXPECT_FALSE(itemIcon->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(ResultParts, TheStatusBondLineShowsItsNumbersOrTheMaximum) {

@@ -62,6 +62,18 @@ protected:
         return shown;
     }
 
+    /// The tabs whose highlight is on.
+    std::vector<int> LitTabs() const {
+        const auto tabs = Find("Window/Tabs")->GetComponent<StampUITabsCtrl>();
+        std::vector<int> lit;
+        for (int i = 0; i < tabs->Count(); ++i) {
+            if (tabs->Tab(i)->Owner().Find("Chosen")->ActiveSelf()) {
+                lit.push_back(i);
+            }
+        }
+        return lit;
+    }
+
     Ref<StampUI> picker;
     std::vector<std::pair<int64_t, int64_t>> chosen;
 
@@ -107,8 +119,10 @@ TEST_F(StampTest, LettingGoOverNoStampClosesOnlyOutsideTheBody) {
 
 TEST_F(StampTest, SlidingOntoATabSwitchesThePackAtOnceAndItsStampsShowAsFarAsThePackGoes) {
     OpenAndSettle();
+    EXPECT_TRUE(LitTabs().empty()) << "no tab is lit before the finger reaches one";
     Press(Tab(1));
     EXPECT_EQ(picker->SelectedTabID(), 1);
+    EXPECT_EQ(LitTabs(), (std::vector<int>{1}));
     EXPECT_EQ(ShownIcons(), (std::vector<int>{0, 1, 2})) << "a pack of three hides the last two";
     Move(Icon(1));
     Release();
@@ -117,6 +131,7 @@ TEST_F(StampTest, SlidingOntoATabSwitchesThePackAtOnceAndItsStampsShowAsFarAsThe
     // The pack chosen stays for the next opening, and sliding back onto its tab changes nothing.
     OpenAndSettle();
     EXPECT_EQ(ShownIcons(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(LitTabs(), (std::vector<int>{1})) << "the opening leaves the last tab lit";
     Press(Tab(0));
     Move(Tab(1));
     Move(Tab(0));
