@@ -8,6 +8,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "multiplayer/lobby/MultiChallengeData.h"
+#include "support/Masters.h"
 #include "support/PlayerTest.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,14 @@ Header:
     ASSERT_TRUE(quest);
     const auto banner = [&] { return header->Owner().Find("Banner")->GetComponent<Image>()->GetSprite(); };
 
-    RefQuestMaster strayed = *quest;
-    strayed.StageId = 10599;
-    header->SetMultiResult(strayed);
+    // Tables without the stage's row, though its picture is there.
+    Testing::UseMasters("MonsterMaster: {MonsterId: 1, Name: Slime}");
+    header->SetMultiResult(*quest);
     StepSeconds(1);
     EXPECT_FALSE(banner()) << "a stage without a row has no banner";
     EXPECT_EQ(header->Owner().Find("Name")->GetComponent<Text>()->PlainText(), quest->Name);
 
+    Testing::UsePackedMasters();
     header->SetMultiResult(*quest);
     StepSeconds(1);
     ASSERT_TRUE(banner());
