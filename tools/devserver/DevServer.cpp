@@ -181,6 +181,7 @@ DevServer::DevServer(const ServerOptions& options) : _state(std::make_unique<Sta
         .offerwallKey = std::string(OfferwallKeyLength, '0'),
         .attributionToken = "development0",
         .attributionEventTokens = SampleEventTokens(),
+        .storeKey = credentials.storeKey,
     };
     deployment.Save(DeploymentFile());
     _state->https.Start(std::bind_front(&State::Answer, _state.get()));

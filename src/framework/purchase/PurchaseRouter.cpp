@@ -10,6 +10,7 @@
 #include "framework/purchase/PurchaseSettings.h"
 #include "framework/purchase/PurchaseTickets.h"
 #include "framework/settings/AuthSettings.h"
+#include "framework/settings/Deployment.h"
 #include "platform/net/Reachability.h"
 
 namespace KestroFW {
@@ -98,7 +99,7 @@ void PurchaseRouter::FailToLoadProducts(const std::string& reason, OrvaneStatus 
 
 void PurchaseRouter::OpenStore() {
     _routerState = RouterState::LoadingStore;
-    Configuration configuration{.storeName = StoreKind};
+    Configuration configuration{.storeName = StoreKind, .signingKey = Deployment::Current().storeKey};
     for (const ProductInfo& product : _readyProducts.productInfos) {
         if (!product.platformProductId.empty()) {
             configuration.consumables.push_back({product.productId, product.platformProductId});

@@ -50,9 +50,12 @@ struct Deployment {
     /// How many bytes the master data that the server sends may expand to; a larger record is refused as damaged.
     int64_t largestMasterRecord = int64_t{16} << 20;
 
+    /// The key with which the phone's store signs its receipts, which the game's server checks.
+    std::string storeKey;
+
     RECORD(Deployment, appSecret, gateUrl, defaultApiDomain, issuer, trustedThumbprints, contentAccess,
            problemReportUrl, inquiryUrl, offerwallKey, attributionToken, attributionEventTokens, offlineAccount,
-           offlineAccountCode, largestMasterRecord);
+           offlineAccountCode, largestMasterRecord, storeKey);
 };
 
 inline constexpr const char* ContentAccessHeader = "x-app-domain";

@@ -55,7 +55,7 @@ void Initialize(std::shared_ptr<IStoreListener> listener, Configuration configur
 }
 
 Controller::Controller(std::weak_ptr<IStoreListener> listener, const Configuration& configuration)
-    : _listener(std::move(listener)), _storeName(configuration.storeName) {
+    : _listener(std::move(listener)), _storeName(configuration.storeName), _signingKey(configuration.signingKey) {
     for (const ProductDefinition& definition : configuration.consumables) {
         if (const std::optional<ProductMetadata> metadata = LookUp(definition.storeSpecificId)) {
             _products.push_back(std::make_shared<Product>(Product{definition, *metadata, true}));
@@ -106,7 +106,8 @@ void Controller::Sell(IStoreListener& listener, Product& product) {
         listener.OnPurchaseFailed(product, *failure);
         return;
     }
-    const Receipt receipt{_storeName, product.definition.storeSpecificId, Guid::NewGuid().ToText()};
+    Receipt receipt{_storeName, product.definition.storeSpecificId, Guid::NewGuid().ToText()};
+    receipt.signature = SignatureOf(receipt, _signingKey);
     std::vector<Receipt> pending = LoadPending();
     if (std::ranges::count(pending, receipt.storeProductId, &Receipt::storeProductId) > 0) {
         listener.OnPurchaseFailed(product, PurchaseFailure::DuplicateTransaction);

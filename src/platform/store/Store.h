@@ -34,6 +34,8 @@ struct ProductDefinition {
 struct Configuration {
     std::string storeName;
     std::vector<ProductDefinition> consumables;
+    /// The store's own key, with which it signs its receipts.
+    std::string signingKey;
 };
 
 struct ProductMetadata {
@@ -92,6 +94,7 @@ private:
 
     std::weak_ptr<IStoreListener> _listener;
     std::string _storeName;
+    std::string _signingKey;
     std::vector<std::shared_ptr<Product>> _products;
 };
 

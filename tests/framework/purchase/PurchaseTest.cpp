@@ -1,11 +1,16 @@
 #include "devserver/core/Call.h"
 #include "devserver/state/Inventory.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Time.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
 #include "framework/purchase/PurchaseErrorExtension.h"
+#include "framework/settings/Deployment.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "platform/files/Directories.h"
+#include "platform/files/SmallFile.h"
 #include "platform/net/Reachability.h"
+#include "platform/store/Receipt.h"
 #include "platform/store/Store.h"
 #include "support/ServerTest.h"
 
@@ -110,6 +115,37 @@ TEST_F(FrameworkPurchaseTest, AFailedFinishIsMadeGoodAfterARestartWhetherOrNotIt
         EXPECT_THAT(_application->reports, ElementsAre(Tamsel::NetWorkErrorType::UpdateUser));
         EXPECT_EQ(Gems(), expected += 10);
     }
+}
+
+TEST_F(FrameworkPurchaseTest, OnlyReceiptsThatTheStoreSignedAreCredited) {
+    using Platform::Store::Receipt;
+    GetReady();
+    ASSERT_EQ(Buy("1"), "done open finish");
+    const std::string key = Deployment::Current().storeKey;
+    ASSERT_FALSE(key.empty());
+
+    // Receipts written into the store's pending transactions by hand: without a signature, signed with another key,
+    // and one whose product was changed after the store signed it.
+    Receipt unsigned_{"GooglePlay", "gems.small.99", "forged-1"};
+    Receipt otherKey{"GooglePlay", "gems.small.99", "forged-2"};
+    otherKey.signature = Platform::Store::SignatureOf(otherKey, "another key");
+    Receipt changed{"GooglePlay", "gems.small.99", "forged-3"};
+    changed.signature = Platform::Store::SignatureOf(changed, key);
+    changed.storeProductId = "gems.daily.250";
+    Restart();
+    Platform::SmallFile::Save(Platform::Directories::System() / "pending-transactions", "pending-transactions",
+                              std::vector<Receipt>{unsigned_, otherKey, changed});
+    std::vector<std::string> told;
+    const Engine::Log::Listener log([&](const Engine::Log::Entry& entry) {
+        if (entry.text.find("did not sign") != std::string::npos) {
+            told.push_back(entry.text.substr(entry.text.rfind('(')));
+        }
+    });
+    LogOn();
+    GetReady();
+    EXPECT_EQ(_server.RequestCount("paid"), 3);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_THAT(told, UnorderedElementsAre("(forged-1)", "(forged-2)", "(forged-3)"));
 }
 
 TEST_F(FrameworkPurchaseTest, EveryRefusalLeavesTheRouterReady) {

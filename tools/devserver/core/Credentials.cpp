@@ -59,6 +59,7 @@ Credentials Make() {
         .privateKey = Written(
             [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); }),
         .thumbprint = Crypto::CertificateThumbprint(encoded).value(),
+        .storeKey = NewSecret(),
     };
 }
 
@@ -79,9 +80,15 @@ Credentials Credentials::LoadOrMake(const std::filesystem::path& folder) {
                                                  "to make new ones; clients then need the new deployment file.",
                                                  file.string(), error.what()));
         }
-        // A folder from before the access value took its present form gets a new one; the rest stays.
-        if (!IsAccessValue(credentials.contentAccess)) {
-            credentials.contentAccess = NewAccessValue();
+        // A folder from before the access value took its present form, or before the store signed its receipts, gets
+        // what it lacks; the rest stays.
+        if (!IsAccessValue(credentials.contentAccess) || credentials.storeKey.empty()) {
+            if (!IsAccessValue(credentials.contentAccess)) {
+                credentials.contentAccess = NewAccessValue();
+            }
+            if (credentials.storeKey.empty()) {
+                credentials.storeKey = NewSecret();
+            }
             Files::WritePrivate(file, Json::Write(credentials));
         }
         return credentials;

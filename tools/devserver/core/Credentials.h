@@ -20,7 +20,10 @@ struct Credentials {
     std::string privateKey;
     std::string thumbprint;
 
-    RECORD(Credentials, appSecret, contentAccess, certificate, privateKey, thumbprint);
+    /// What the phone's store signs its receipts with, in the deployment file for the store's stand-in.
+    std::string storeKey;
+
+    RECORD(Credentials, appSecret, contentAccess, certificate, privateKey, thumbprint, storeKey);
 };
 
 /// 32 letters and digits that nobody can guess.

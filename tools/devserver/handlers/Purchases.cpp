@@ -1,10 +1,12 @@
 // The books of the paid store: what is on offer, tickets, and crediting each transaction once.
 
+#include "devserver/core/Backend.h"
 #include "devserver/core/Credentials.h"
 #include "devserver/core/Routes.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
+#include "engine/core/Log.h"
 #include "framework/http/ErrorResult.h"
 #include "framework/purchase/PurchaseSettings.h"
 #include "framework/purchase/PurchaseTickets.h"
@@ -135,6 +137,12 @@ int Credit(Call& call, const std::string& receiptText) {
     Receipt receipt;
     ReadBody(receiptText, TypeOf<Receipt>(), &receipt);
     Require(!receipt.transactionId.empty(), ResultCode::PurchaseReceiptEmpty);
+    // As a real store's server would, only a receipt that the store signed is credited.
+    if (!Platform::Store::IsSigned(receipt, call.GetBackend().credentials.storeKey)) {
+        Engine::Log::Warning("development server: player {} sent a receipt that the store did not sign, for {} ({})",
+                             call.PlayerId(), receipt.storeProductId, receipt.transactionId);
+        throw Refusal(static_cast<int>(ResultCode::PurchaseFailed), "the receipt does not bear the store's signature");
+    }
     std::vector<std::string>& credited = call.Shared<CreditedTransactions>().ids;
     if (std::ranges::count(credited, receipt.transactionId) > 0) {
         throw Refusal(ErrorResult::AlreadyPurchase, "this transaction has been credited");
