@@ -4,6 +4,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
+#include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "util/serialization/MsgPackSerializer.h"
 
@@ -248,6 +249,26 @@ TEST_F(RoomsTest, ARetiredMemberLeavesTheRoomAndARoomThatAllHaveLeftCloses) {
     retire.RequestId = "3_retire";
     Send(alone, NetWorkCommandId::Retire, retire);
     EXPECT_TRUE(_rooms.List().empty());
+}
+
+TEST_F(RoomsTest, KeptRoomsThatAreTooLargeOrUnreadableAreRefusedByTheirFilesName) {
+    const Platform::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "rooms.json";
+    for (const auto& [spoil, told] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { std::filesystem::resize_file(file, uintmax_t{3} << 30); }, "holds 3221225472 bytes"},
+             {[&] { Platform::Files::Write(file, R"({"rooms": 7})"); }, "cannot be taken back"},
+         }) {
+        Platform::Files::Write(file, "");
+        spoil();
+        Rooms restarted(_rules);
+        try {
+            restarted.KeepIn(file);
+            ADD_FAILURE() << "kept rooms that cannot be read were taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+            EXPECT_THAT(error.what(), testing::HasSubstr(told));
+        }
+    }
 }
 
 TEST_F(RoomsTest, RoomsKeptWhenTheChannelStopsGoOnAfterItsRestartWithTheAttacksThatCounted) {

@@ -17,6 +17,10 @@ namespace {
 
 const MsgPackSerializer Wire;
 
+/// The most that the kept rooms are read from: a server's fullest rooms, with every attack that counted in them, come
+/// to far less, and a larger file is no rooms that it wrote.
+constexpr uintmax_t LargestKept = uintmax_t{256} << 20;
+
 template <class T> T Read(std::string_view body) {
     return Wire.Deserialize<T>(body);
 }
@@ -147,11 +151,26 @@ void Rooms::Shutdown() {
 void Rooms::KeepIn(std::filesystem::path file) {
     const std::scoped_lock guard(_lock);
     _keep = std::move(file);
-    const std::optional<std::string> text = Platform::Files::Read(_keep);
-    if (!text) {
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(_keep, missing);
+    if (missing) {
         return;
     }
-    Kept kept = Json::Read<Kept>(*text);
+    const std::optional<std::string> text = Platform::Files::Read(_keep, LargestKept);
+    const auto refuse = [&](const std::string& why) {
+        return std::runtime_error(
+            fmt::format("The rooms kept in {} cannot be taken back: {}. Move the file away to start without them.",
+                        _keep.string(), why));
+    };
+    if (!text) {
+        throw refuse(fmt::format("it holds {} bytes, more than the {} that rooms can fill", size, LargestKept));
+    }
+    Kept kept;
+    try {
+        kept = Json::Read<Kept>(*text);
+    } catch (const CodecError& error) {
+        throw refuse(error.what());
+    }
     _nextBattleId = std::max(_nextBattleId, kept.nextBattleId);
     for (Room& room : kept.rooms) {
         const int64_t id = room.battleId;
