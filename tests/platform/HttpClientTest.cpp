@@ -124,6 +124,25 @@ TEST(HttpClientTest, AnswersInMemoryShareOneBudget) {
     EXPECT_TRUE(client.Send({.url = again.Url()}).IsNetworkError());
 }
 
+TEST(HttpClientTest, AnAnswerInMemoryNeverTakesMoreThanTheBudget) {
+    // Chunks of a hundred bytes, without a length: as its buffer grows, the old one is held too while it is moved.
+    const auto chunked = [](int chunks) {
+        std::string answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            answer += "64\r\n" + std::string(100, 'x') + "\r\n";
+        }
+        return answer + "0\r\n\r\n";
+    };
+    const auto send = [](const std::string& answer) {
+        const ScriptedPeer peer({answer});
+        return HttpClient(1000).Send({.url = peer.Url()});
+    };
+    EXPECT_EQ(send(chunked(3)).body.size(), 300U);
+    EXPECT_EQ(send(chunked(7)).networkError, "The server's answer is too large.");
+    EXPECT_EQ(send("HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n" + std::string(900, 'y')).body.size(), 900U)
+        << "an answer that gives its length may fill the budget";
+}
+
 TEST(HttpClientTest, AnswersThatMayBeLargeWaitOnDiskOutsideTheBudget) {
     // While an answer in memory holds most of the budget, one kept on disk still arrives whole, beyond the budget.
     LoopbackListener listener(0);

@@ -63,6 +63,27 @@ public:
         _bytes += bytes;
     }
 
+    void Release(uint64_t bytes) {
+        _client._held -= bytes;
+        _bytes -= bytes;
+    }
+
+    /// Makes room in a body of unknown length for `more` bytes. What its buffer takes is held, the old buffer too
+    /// while it is moved into a larger one, so that the answers in memory never take more than the budget; an answer
+    /// without a length is refused the sooner for it.
+    void Grow(std::string& body, size_t more, uint64_t largest) {
+        const size_t needed = body.size() + more;
+        if (needed <= body.capacity()) {
+            return;
+        }
+        const size_t before = _bytes == 0 ? 0 : body.capacity();
+        const size_t capacity =
+            std::min<uint64_t>(std::max(needed, 2 * body.capacity()), std::max<uint64_t>(largest, needed));
+        Add(capacity);
+        body.reserve(capacity);
+        Release(before);
+    }
+
 private:
     HttpClient& _client;
     uint64_t _bytes = 0;
@@ -91,6 +112,11 @@ bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgre
         spool.emplace(Directories::Data() / SpoolFolder);
     }
     Holding held(*this);
+    // An answer that gives its length holds all of it at once, in a buffer that never moves.
+    if (!file && !spool && head.contentLength) {
+        held.Add(*head.contentLength);
+        response.body.reserve(*head.contentLength);
+    }
     reader.ReadBody([&](std::string_view piece) {
         const uint64_t received = progress.receivedBytes += piece.size();
         if (received > largest) {
@@ -101,7 +127,9 @@ bool HttpClient::Download(Socket& socket, const HttpRequest& request, HttpProgre
         } else if (spool) {
             spool->Append(piece);
         } else {
-            held.Add(piece.size());
+            if (!head.contentLength) {
+                held.Grow(response.body, piece.size(), largest);
+            }
             response.body += piece;
         }
         if (head.contentLength > 0U) {
