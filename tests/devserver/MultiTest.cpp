@@ -54,7 +54,7 @@ TEST_F(MultiTest, RoomsAreFoundByNumberAndByIdAndTheSessionNamesTheQuests) {
     EXPECT_FALSE(Json::Read<MultiBattleResponse>(Get("api/multi/room?roomNo=abc").text).Battle);
 
     const auto session = Json::Read<MultiSessionResponse>(Get("api/multi/session").text);
-    ASSERT_EQ(session.Quests.size(), 2u);
+    ASSERT_EQ(session.Quests.size(), 3u);
     EXPECT_EQ(session.Quests[1].QuestId, 300);
     EXPECT_TRUE(Json::Read<MultiListResponse>(Get("api/multi/mylist").text).Battles.empty())
         << "the neighbour's room is not the player's";
