@@ -5,6 +5,7 @@
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
+#include "battle/presentation/stamp/StampDisplayCtrl.h"
 #include "engine/core/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -44,10 +45,12 @@ Events:
     _timeCounter: {Counter: Time}
     _usersDisp: Players
     _contributionPop: {_contribution: Gain}
+    _stampDisp: Pops
   children:
     Time: {text: ""}
     Players: {text: ""}
     Gain: {text: ""}
+    Pops: {use: Battle/StampPops}
 )");
         events->Ready();
         events->SyncCtrl(false);
@@ -175,6 +178,22 @@ TEST_F(MultiEventManagerTest, PlayersComeFromJoinsAndRankingsOnceEach) {
     events->AddJoinEvent(join);
     EXPECT_EQ(TextOf("Players"), "2人");
     EXPECT_EQ(events->GetUserName(1), "");
+
+    // Stamps pop with their senders' names, and with none for a sender that no message has named.
+    for (const int sender : {77, 1}) {
+        Message::StampResponse stamp;
+        stamp.OwnerId = sender;
+        stamp.PackId = 1;
+        stamp.StampId = 2;
+        events->AddStampEvent(stamp);
+    }
+    Step();
+    std::multiset<std::string> names;
+    for (const auto& pop :
+         events->Owner().Find("Pops")->GetComponentsInChildren<Battle::UI::Stamp::StampIconDisplay>()) {
+        names.insert(pop->Owner().Find("Name")->GetComponent<Text>()->GetText());
+    }
+    EXPECT_EQ(names, (std::multiset<std::string>{"Brisa", ""}));
 }
 
 TEST_F(MultiEventManagerTest, PartnersSkillsAreQueuedWhileTheBattleIsOpenAndOnlyLoggedAfterItsEnd) {

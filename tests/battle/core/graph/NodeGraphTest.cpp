@@ -6,7 +6,18 @@
 namespace Tamsel::Battle {
 namespace {
 
-enum Kind { Start, Increment, Branch, Local, Calculation, Convert, Duplicate = Start };
+enum Kind {
+    Start,
+    Increment,
+    Branch,
+    Local,
+    Calculation,
+    Convert,
+    FloatInput,
+    IntInput,
+    IntToFloat,
+    Duplicate = Start
+};
 
 class SampleGraph : public NodeBaseProcessController, NodeBaseNodeSerializer {
 public:
@@ -24,7 +35,8 @@ private:
             Entry<StartSequenceNode>(Start),        Entry<LocalValueIncrementSquenceNode>(Increment),
             Entry<BranchIntSquenceNode>(Branch),    Entry<LocalValueIntNode>(Local),
             Entry<CalculationIntNode>(Calculation), Entry<ConvertFloatToIntNode>(Convert),
-            Entry<IntInputNode>(Duplicate)};
+            Entry<IntInputNode>(Duplicate),         Entry<FloatInputNode>(FloatInput),
+            Entry<IntInputNode>(IntInput),          Entry<ConvertIntToFloatNode>(IntToFloat)};
         return table;
     }
 };
@@ -149,6 +161,18 @@ TEST_F(NodeGraphTest, ArithmeticAndConversionsFollowTheirCornerCases) {
          {Convert, R"({"NodeID":2})"}});
     EXPECT_EQ(std::get<int32_t>(graph.GetOutputValue(2, "Output")), 0);
     EXPECT_EQ(graph.GetOutputValue(3, "Output").index(), 0u);
+
+    // Scaled conversions truncate toward zero and divide by the scale; a reader without a name has no output.
+    SampleGraph converts({
+        {FloatInput, R"({"NodeID":1,"value":-2.7})"},
+        {Convert, R"({"NodeID":2,"Input":[{"JointerName":"Value","ID":1,"Name":"Output"}]})"},
+        {IntInput, R"({"NodeID":3,"value":5})"},
+        {IntToFloat, R"({"NodeID":4,"FixFloatingPoint":2,"Input":[{"JointerName":"Value","ID":3,"Name":"Output"}]})"},
+        {Local, R"({"NodeID":5,"LocalValueName":""})"},
+    });
+    EXPECT_EQ(std::get<int32_t>(converts.GetOutputValue(2, "Output")), -2);
+    EXPECT_EQ(std::get<float>(converts.GetOutputValue(4, "Output")), 2.5f);
+    EXPECT_EQ(converts.GetOutputValue(5, "Output").index(), 0u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/presentation/result/ResultMachinaModule.h"
 #include "battle/presentation/result/ResultMissionModule.h"
 #include "battle/presentation/result/ResultPartyModule.h"
+#include "engine/format/Format.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -218,6 +219,54 @@ TEST_F(ResultDrops, TheFirstTenShowWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
         ASSERT_TRUE(itemIcon) << "the item icon outlives its box, back in its pool";
         EXPECT_FALSE(itemIcon->Owner().ActiveSelf());
     }
+}
+
+/// One drop, of a group or of the quest.
+struct Drop final : IDipDropDto {
+    int reward = 0;
+    int ChestId() const override { return 1; }
+    int RewardType() const override { return reward; }
+    int Num() const override { return 3; }
+    ItemID Item() const override { return ItemID(ItemCategory::GrowthItem, 3001); }
+    bool Special() const override { return false; }
+};
+
+TEST_F(ResultDrops, ABoxMarksOnlyAGroupsDropTakesItsGridsCellAndASkipBringsItHomeMidPresentation) {
+    const Ref<Node> grid = Make(R"(
+Grid:
+  size: [400, 200]
+  grid: {cellSize: 90, spacing: 10, columns: 4}
+  children:
+    Box$n:
+      repeat: 2
+      size: 120
+      ResultDropItemIcon: {iconAnchor: Inner/Icon, tweenObject: Inner, num: Count, rewardTypeIcon: Mark}
+      Animator: {In: wait 0.1, Special: call MoveDirectPosition 1 > wait 2}
+      children:
+        Inner: {size: 120, children: {Icon: {size: 104}}}
+        Count: {UITextCtrlObj: {textCtrl: Text}, children: {Text: {text: ""}}}
+        Mark: {image: ~}
+    Focus: {pos: [300, 300]}
+)");
+    const auto box = [&](int n) { return grid->Find(Format("Box{0}", n))->GetComponent<ResultDropItemIcon>(); };
+    for (int n = 1; n <= 2; ++n) {
+        auto drop = std::make_shared<Drop>();
+        drop->reward = n - 1;
+        ASSERT_TRUE(box(n)->Ready(drop));
+        ASSERT_TRUE(box(n)->ItemIcon());
+        EXPECT_EQ(box(n)->ItemIcon()->Owner().Size(), Vec2(90)) << "the grid's cell";
+        EXPECT_EQ(box(n)->Owner().Find("Mark")->ActiveSelf(), n == 2) << "a group's drop alone is marked";
+        EXPECT_EQ(box(n)->Owner().Find("Count/Text")->GetComponent<Text>()->PlainText(), "x3");
+    }
+
+    const Ref<Node> inner = box(2)->Owner().Find("Inner");
+    box(2)->Special(grid->Find("Focus"));
+    StepSeconds(0.5f);
+    EXPECT_NE(inner->LocalPosition(), Vec3(0)) << "on its way to the focus";
+    box(2)->Skip();
+    EXPECT_EQ(inner->LocalPosition(), Vec3(0));
+    StepSeconds(1);
+    EXPECT_EQ(inner->LocalPosition(), Vec3(0)) << "the tween ended with the skip";
 }
 
 TEST_F(ResultParts, TheStatusBondLineShowsItsNumbersOrTheMaximum) {

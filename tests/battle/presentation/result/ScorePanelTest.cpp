@@ -1,6 +1,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/result/ResultUI.h"
+#include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,13 @@ namespace {
 
 using ScorePanelTest = Testing::ContentTest;
 
-TEST_F(ScorePanelTest, TheScorePanelShowsTheWinOrLossPictureOnlyForAWinOrALoss) {
+TEST_F(ScorePanelTest, ItShowsTheWinOrLossPictureOnlyForAWinOrALossAndItsRowsGoWithIt) {
     const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
     const auto panel = Make<ResultUI>(R"(
 Panel:
   Battle::UI::Result::ResultUI: {_refAnimator: ., _scrollNodeFolder: Rows, _scorePrefab: Templates/Score, _charaScorePrefab: Templates/Member, _bt: Next, _winImage: Won, _loseImage: Lost}
   AnimatorCtrl:
-  Animator: {FadeIn: fade-in 0.1}
+  Animator: {FadeIn: fade-in 0.1, FadeOut: fade-out 0.1}
   children:
     Won: {active: false}
     Lost: {active: false}
@@ -25,7 +26,7 @@ Panel:
     Templates:
       active: false
       children:
-        Score: {ResultUIScore: {}}
+        Score: {ResultUIScore: {_text: Label}, Animator: {Out: fade-out 0.05}, children: {Label: {text: ""}}}
         Member: {ResultUICharacterScore: {}}
 )");
     const std::tuple<BattleResult, bool, bool> cases[] = {
@@ -39,6 +40,17 @@ Panel:
         StepSeconds(0.2f);
         EXPECT_EQ(panel->Owner().Find("Won")->ActiveSelf(), won) << EnumToString(result);
         EXPECT_EQ(panel->Owner().Find("Lost")->ActiveSelf(), lost) << EnumToString(result);
+        EXPECT_EQ(panel->CurrentStep(), ResultUI::Step::Idle);
+        EXPECT_TRUE(panel->Owner().Find("Next")->ActiveSelf());
+        const Ref<Node> rows = panel->Owner().Find("Rows");
+        ASSERT_EQ(rows->Children().size(), 1u) << "one row comes in with the panel";
+        EXPECT_EQ(rows->Children().front()->Find("Label")->GetComponent<Text>()->PlainText(), "[RECORDES]");
+
+        panel->FadeOut();
+        StepSeconds(0.5f);
+        EXPECT_EQ(panel->CurrentStep(), ResultUI::Step::None);
+        EXPECT_TRUE(rows->Children().empty()) << "and goes out with it";
+        EXPECT_FALSE(panel->Owner().Find("Next")->ActiveSelf());
     }
 }
 

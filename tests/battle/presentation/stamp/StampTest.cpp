@@ -148,6 +148,11 @@ TEST_F(StampTest, NothingIsChosenOrSwitchedWhileThePickerPlaysIn) {
     Release();
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(picker->Opend());
+
+    picker->Owner().SetActive(false);
+    EXPECT_FALSE(picker->Opend()) << "a picker switched off is closed";
+    picker->Open();
+    EXPECT_TRUE(picker->Owner().ActiveSelf()) << "and opens again";
 }
 
 TEST_F(StampTest, StampsPopInEachAreaInTurnWithTheSendersNameAndGoBackToThePool) {
@@ -185,6 +190,12 @@ TEST_F(StampTest, StampsPopInEachAreaInTurnWithTheSendersNameAndGoBackToThePool)
     EXPECT_EQ(pops->Preview(), 1);
     StepSeconds(0.5f);
     EXPECT_TRUE(shown.front()->Owner().Find("Picture")->GetComponent<Image>()->IsEnabled()) << "the stamp loaded";
+    Entities::Stamp unknown;
+    unknown.StampPackId = 9;
+    unknown.StampId = 9;
+    const auto blank = pops->PopStamp({0, 0}, unknown, "Pip", nullptr);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(blank->Owner().Find("Picture")->GetComponent<Image>()->IsEnabled()) << "a stamp without a picture";
 
     StepSeconds(3);
     for (const auto& pop : shown) {
