@@ -12,6 +12,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <deque>
 #include <optional>
@@ -306,14 +308,49 @@ struct WebSocketClient::Connection {
     std::thread thread;
 };
 
-WebSocketClient::WebSocketClient(WebSocketOptions options, WebSocketEvents events)
-    : _connection(std::make_unique<Connection>(std::move(options), std::move(events))) {
-    _connection->Start();
+/// What a client that could not be made tells its owner, on a thread of its own.
+struct WebSocketClient::Unmade {
+    std::function<void(std::string)> failed;
+    std::string reason;
+    pthread_t thread{};
+    bool isRunning = false;
+
+    static void* Report(void* given) {
+        const auto* unmade = static_cast<const Unmade*>(given);
+        if (unmade->failed) {
+            unmade->failed(unmade->reason);
+        }
+        return nullptr;
+    }
+};
+
+// A client that cannot be made (no descriptor for its event loop, no thread) fails as a connection that could not be
+// opened would: on a thread of its own, once the constructor has returned, so that its owner may hold a lock meanwhile.
+// Out of descriptors, nothing on that way may need one, so it goes without formatting and on a plain thread.
+WebSocketClient::WebSocketClient(WebSocketOptions options, WebSocketEvents events) {
+    std::function<void(std::string)> failed = events.failed;
+    try {
+        _connection = std::make_unique<Connection>(std::move(options), std::move(events));
+        _connection->Start();
+    } catch (const std::exception& error) {
+        _connection.reset();
+        _unmade = std::make_unique<Unmade>();
+        _unmade->failed = std::move(failed);
+        _unmade->reason = std::string("the connection could not be made: ") + error.what();
+        // Without even a thread, the owner's own time limit for the opening ends it.
+        _unmade->isRunning = pthread_create(&_unmade->thread, nullptr, &Unmade::Report, _unmade.get()) == 0;
+    }
 }
 
 // Handlers run on the client's thread alone and reach the connection by a plain pointer: once the thread has been
 // joined, nothing runs any more, and the handlers still queued are dropped unrun with the connection.
 WebSocketClient::~WebSocketClient() {
+    if (_unmade && _unmade->isRunning) {
+        pthread_join(_unmade->thread, nullptr);
+    }
+    if (!_connection) {
+        return;
+    }
     _connection->io.stop();
     if (_connection->thread.joinable()) {
         _connection->thread.join();
@@ -321,7 +358,7 @@ WebSocketClient::~WebSocketClient() {
 }
 
 bool WebSocketClient::Send(std::string bytes) {
-    if (!_connection->isOpen) {
+    if (!_connection || !_connection->isOpen) {
         return false;
     }
     asio::post(_connection->io, [connection = _connection.get(), message = std::move(bytes)]() mutable {
@@ -334,6 +371,9 @@ bool WebSocketClient::Send(std::string bytes) {
 }
 
 void WebSocketClient::Ping(std::function<void()> pong) {
+    if (!_connection) {
+        return;
+    }
     asio::post(_connection->io, [connection = _connection.get(), answer = std::move(pong)]() mutable {
         if (!connection->isOpen || connection->isClosing) {
             return;
@@ -345,12 +385,18 @@ void WebSocketClient::Ping(std::function<void()> pong) {
 }
 
 bool WebSocketClient::KeepAlive(std::chrono::milliseconds limit) {
+    if (!_connection) {
+        return false;
+    }
     const int64_t ticks = std::chrono::duration_cast<Clock::duration>(limit).count();
     _connection->aliveLimit = ticks;
     return _connection->isOpen && Ticks() - _connection->lastArrival <= ticks;
 }
 
 void WebSocketClient::Close() {
+    if (!_connection) {
+        return;
+    }
     asio::post(_connection->io, [connection = _connection.get()] { connection->CloseNow(); });
 }
 

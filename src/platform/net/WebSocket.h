@@ -47,7 +47,8 @@ struct WebSocketOptions {
 };
 
 /// A WebSocket over TLS that sends and receives binary messages on a thread of its own. It starts connecting when it is
-/// made. Any thread may call it. Destroying it cuts the connection at once and waits for its thread.
+/// made. Any thread may call it. Destroying it cuts the connection at once and waits for its thread. Its constructor
+/// never throws: a connection that cannot be made (out of descriptors or threads) reports `failed`.
 class WebSocketClient {
 public:
     WebSocketClient(WebSocketOptions options, WebSocketEvents events);
@@ -71,7 +72,9 @@ public:
 
 private:
     struct Connection;
+    struct Unmade;
     std::unique_ptr<Connection> _connection;
+    std::unique_ptr<Unmade> _unmade;
 };
 
 } // namespace Platform
