@@ -495,6 +495,47 @@ void WsController::ExecuteCallback(NetWorkCommandId commandId, const std::functi
     }
 }
 
+bool WsController::ReadBody(NetWorkCommandId commandId, const std::function<void()>& decode) {
+    try {
+        decode();
+        return true;
+    } catch (const CodecError& error) {
+        NoteUnreadable(fmt::format("the body of a {} frame: {}", EnumName(commandId), error.what()));
+        return false;
+    }
+}
+
+void WsController::NoteUnreadable(std::string what) {
+    if (!_unreadable) {
+        Log::Warning("a realtime frame could not be read, so the channel is broken: {}", what);
+        _unreadable = std::move(what);
+    }
+}
+
+// The live socket is closed, so that nothing more of a broken server's is read, and fails as a cut would.
+void WsController::BreakChannel() {
+    if (!_unreadable) {
+        return;
+    }
+    const std::string reason = *std::exchange(_unreadable, std::nullopt);
+    uint64_t id = 0;
+    {
+        const std::scoped_lock guard(_link->socketsLock);
+        id = _link->liveId;
+        if (_link->_webSocket && !_link->failed.contains(id)) {
+            _link->_webSocket->Close();
+        }
+    }
+    _link->OnConnectedError(id, reason);
+}
+
+void WsController::GiveUp() {
+    Disconnect();
+    if (_tidyCallback) {
+        _tidyCallback();
+    }
+}
+
 void WsController::InvokeEvent(const ServerMessageInvocation& frame) {
     const auto found = _subscriptions.find(frame.CommandId);
     if (found == _subscriptions.end()) {
@@ -528,29 +569,37 @@ bool WsController::CheckOverdueAnswer() {
     }
     Log::Warning("no answer came to a realtime request in {} s; the connection is given up", AnswerLimitSeconds);
     _awaitedFor = 0;
-    Disconnect();
-    if (_tidyCallback) {
-        _tidyCallback();
-    }
+    GiveUp();
     return true;
 }
 
 bool WsController::DeliverQueued() {
     const Life life = GetLife();
-    const std::scoped_lock guard(_link->_messageLockObj);
-    while (!_link->_queuedMessages.empty() && life.Target()) {
-        std::string bytes = std::move(_link->_queuedMessages.front());
-        _link->_queuedMessages.pop_front();
-        std::optional<ServerMessageInvocation> frame;
-        try {
-            frame.emplace(std::move(bytes));
-        } catch (const CodecError& error) {
-            Log::Warning("a realtime frame was dropped: {}", error.what());
-            return false;
+    {
+        const std::scoped_lock guard(_link->_messageLockObj);
+        while (!_link->_queuedMessages.empty() && life.Target() && !_unreadable) {
+            std::string bytes = std::move(_link->_queuedMessages.front());
+            _link->_queuedMessages.pop_front();
+            const size_t size = bytes.size();
+            std::optional<ServerMessageInvocation> frame;
+            try {
+                frame.emplace(std::move(bytes));
+            } catch (const CodecError& error) {
+                NoteUnreadable(fmt::format("a frame of {} bytes: {}", size, error.what()));
+                break;
+            }
+            InvokeEvent(*frame);
         }
-        InvokeEvent(*frame);
+        if (!_unreadable) {
+            return true;
+        }
+        // What a broken channel sent after it is not to be trusted either.
+        _link->_queuedMessages.clear();
     }
-    return true;
+    if (life.Target()) {
+        BreakChannel();
+    }
+    return false;
 }
 
 void WsController::EachFrame() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -143,12 +144,15 @@ public:
     /// Every frame of the command received from now on is decoded as T and handed to `onEvent` on the main thread.
     template <class T>
     std::shared_ptr<DisposableAction> AddEvent(NetWorkCommandId commandId, std::function<void(const T&)> onEvent) {
-        auto decode = [this, onEvent = std::move(onEvent)](const ServerMessageInvocation& frame) {
-            T record = _serializer.Deserialize<T>(frame.Bytes);
-            if constexpr (std::is_base_of_v<Message::FixResponseBase, T>) {
-                Acknowledge(record.RequestId.value_or(""));
+        auto decode = [this, commandId, onEvent = std::move(onEvent)](const ServerMessageInvocation& frame) {
+            std::optional<T> record;
+            if (!ReadBody(commandId, [&] { record.emplace(_serializer.Deserialize<T>(frame.Bytes)); })) {
+                return;
             }
-            onEvent(record);
+            if constexpr (std::is_base_of_v<Message::FixResponseBase, T>) {
+                Acknowledge(record->RequestId.value_or(""));
+            }
+            onEvent(*record);
         };
         return AddReceiver(commandId, [this, commandId, decode = std::move(decode)](const ServerMessageInvocation& f) {
             ExecuteCallback(commandId, [&] { decode(f); });
@@ -170,9 +174,12 @@ public:
     /// Once after each successful reconnection.
     std::function<void()>& OnReconnection() { return _onReconnection; }
 
-    /// When the reconnection schedule is spent, when the connection was cut while an answer is awaited, or when an
-    /// awaited answer has not come within AnswerLimitSeconds.
+    /// When the reconnection schedule is spent, when the connection was cut while an answer is awaited, when an
+    /// awaited answer has not come within AnswerLimitSeconds, or when the owner gives the connection up.
     std::function<void()>& OnDisconnected() { return _tidyCallback; }
+
+    /// Ends a connection on which something that the owner awaits has not come in time, as an overdue answer does.
+    void GiveUp();
 
     /// Every Error message delivered, the one made on a broken connection too.
     Event<const Message::ErrorResponse&> OnErrorResponse;
@@ -207,13 +214,20 @@ private:
     void DeleteRequest(const std::string& requestId);
     void Acknowledge(const std::string& requestId);
     void ExecuteCallback(NetWorkCommandId commandId, const std::function<void()>& action);
+    /// Runs the decoding of a frame's body; false when the body cannot be read, which breaks the channel.
+    bool ReadBody(NetWorkCommandId commandId, const std::function<void()>& decode);
+    /// A frame that cannot be read means that the server's side of the channel is broken: it ends as a connection
+    /// error does, with the error message and the reconnection schedule, rather than being passed over while
+    /// whoever awaits it waits for ever.
+    void NoteUnreadable(std::string what);
+    void BreakChannel();
     void InvokeEvent(const ServerMessageInvocation& frame);
     void CheckRetryRequest();
 
     /// Gives up a connection on which an awaited answer is overdue; true when it did.
     bool CheckOverdueAnswer();
 
-    /// Delivers what has arrived; false when a frame was too short, which ends the delivery for this frame.
+    /// Delivers what has arrived; false when a frame could not be read, which drops the frames behind it.
     bool DeliverQueued();
     void Reconnect(ConnectType type);
     void SetReconnectHandler(std::function<void()> reconnect);
@@ -241,6 +255,9 @@ private:
 
     /// Unscaled seconds of an open connection since the last acknowledgement, while one is awaited.
     float _awaitedFor = 0;
+
+    /// Why the frame being delivered could not be read, until the channel has been broken for it.
+    std::optional<std::string> _unreadable;
 };
 
 } // namespace Tamsel::Multi

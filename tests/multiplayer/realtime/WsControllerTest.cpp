@@ -160,24 +160,30 @@ TEST_F(WsControllerTest, AKeptRequestMadeBeforeTheConnectionOpensGoesOutByTheTen
     EXPECT_FALSE(_channel->WaitSync());
 }
 
-TEST_F(WsControllerTest, BadFramesAreLoggedAndLaterOnesStillArrive) {
+// A frame that cannot be read, whether it lacks its command or its body, means that the server's side is broken: the
+// channel ends as a cut one does, with the error and a reconnection, and nothing that came after it is delivered.
+class WsControllerUnreadableTest : public WsControllerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WsControllerUnreadableTest, AnUnreadableFrameBreaksTheChannelAsACutDoes) {
     Open();
     CreateRoom();
     int rankings = 0;
     _channel->AddEvent<Message::RankingResponse>(NetWorkCommandId::Ranking,
                                                  [&](const Message::RankingResponse&) { ++rankings; });
-    for (const char* kind : {"empty", "short"}) {
-        _server.Arm("realtime/Ranking", kind);
-        _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
-    }
+    int reconnections = 0;
+    _channel->OnReconnection() = [&] { ++reconnections; };
+    _server.Arm("realtime/Ranking", GetParam());
     _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
-    StepUntilArrived([&] { return rankings == 1; });
     _channel->Send(NetWorkCommandId::Ranking, Message::RankingRequest{}, false);
-    StepUntilArrived([&] { return rankings == 2; });
-    EXPECT_EQ(rankings, 2) << "only whole answers are delivered";
+    StepUntilArrived([&] { return !_errors.empty(); });
+    EXPECT_THAT(_errors, testing::ElementsAre("通信が切断されました"));
+    EXPECT_EQ(rankings, 0) << "nothing behind the broken frame";
+    StepUntil([&] { return reconnections == 1; });
     EXPECT_EQ(_channel->State(), WsState::Connected);
-    EXPECT_TRUE(_errors.empty());
+    EXPECT_EQ(_disconnections, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithoutBodyOrCommand, WsControllerUnreadableTest, testing::Values("empty", "short"));
 
 TEST_F(WsControllerTest, AServerCloseWithAnAttackUnacknowledgedEndsInOneDisconnection) {
     Open();
@@ -197,8 +203,8 @@ TEST_F(WsControllerTest, AnAnswerThatNeverComesGivesTheConnectionUpOnceItIsOverd
     int answers = 0;
     _channel->AddEvent<Message::AttackResponse>(NetWorkCommandId::Attack,
                                                 [&](const Message::AttackResponse&) { ++answers; });
-    // The room counts the attack, but its answer cannot be read, so it acknowledges nothing.
-    _server.Arm("realtime/Attack", "empty");
+    // The room counts the attack, but never answers it.
+    _server.Arm("realtime/Attack", "silent");
     _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
     StepSeconds(WsController::AnswerLimitSeconds - 5);
     EXPECT_EQ(_disconnections, 0) << "an answer may take its time";

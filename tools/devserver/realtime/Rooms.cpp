@@ -185,11 +185,12 @@ void Rooms::Arm(std::string_view command, std::string_view kind, int times) {
         std::erase_if(_faults, [&](const RealtimeFault& fault) { return fault.command == command; });
         return;
     }
-    const std::optional<RealtimeFault::Kind> parsed = kind == "drop"    ? RealtimeFault::Kind::Drop
-                                                      : kind == "close" ? RealtimeFault::Kind::Close
-                                                      : kind == "empty" ? RealtimeFault::Kind::Empty
-                                                      : kind == "short" ? std::optional(RealtimeFault::Kind::Short)
-                                                                        : std::nullopt;
+    const std::optional<RealtimeFault::Kind> parsed = kind == "drop"     ? RealtimeFault::Kind::Drop
+                                                      : kind == "close"  ? RealtimeFault::Kind::Close
+                                                      : kind == "empty"  ? RealtimeFault::Kind::Empty
+                                                      : kind == "short"  ? RealtimeFault::Kind::Short
+                                                      : kind == "silent" ? std::optional(RealtimeFault::Kind::Silent)
+                                                                         : std::nullopt;
     if (!parsed || (command != "*" && !ParseEnum<NetWorkCommandId>(command))) {
         throw std::invalid_argument(fmt::format("the realtime channel knows no fault {} for {}", kind, command));
     }
@@ -227,6 +228,9 @@ void Rooms::Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, st
     case RealtimeFault::Kind::Short:
         // One byte: not even the command id.
         peer->Deliver(Frame(command, "").substr(0, 1));
+        return;
+    case RealtimeFault::Kind::Silent:
+        // Handled, and never answered; the connection stays as it was.
         return;
     case RealtimeFault::Kind::None:
         break;

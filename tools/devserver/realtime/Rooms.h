@@ -51,7 +51,7 @@ public:
 
 /// One way for the channel to go wrong, armed per command ("Attack") or for all ("*").
 struct RealtimeFault {
-    NESTED_ENUM(Kind, int32_t, None, Drop, Close, Empty, Short);
+    NESTED_ENUM(Kind, int32_t, None, Drop, Close, Empty, Short, Silent);
     Kind kind = Kind::None;
     std::string command;
     int timesLeft = 1;

@@ -276,12 +276,26 @@ void BattleJumper::MakeHandringWsController() {
     _handringWsController = made->GetComponent<Multi::WsController>();
     if (_handringWsController) {
         _errorToken = _handringWsController->OnErrorResponse.Add(Bind(this, &BattleJumper::OnErrorHandring));
+        // A room that leaves the entry's request unanswered ends it as a refused one does; the battle, once it has
+        // begun, hears of a lost channel itself.
+        _handringWsController->OnDisconnected() = Bind(this, [this] {
+            Log::Warning("the room did not answer the battle's entry");
+            GameMainManager::Instance()->ShowNetWorkError();
+            DestroyHandringWsController();
+            Finaly = Result::Faild;
+        });
     }
 }
 
 void BattleJumper::OnErrorHandring(const Message::ErrorResponse& error) {
     Log::Warning("Error : {}", error.Message.value_or(""));
-    GameMainManager::Instance()->ShowError(error.ResultCode);
+    // The channel's own error for a broken connection has no text of its code: it is told as the lost connection.
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    if (main->GetErrorTxt(static_cast<int>(error.ResultCode)).empty()) {
+        main->ShowNetWorkError();
+    } else {
+        main->ShowError(error.ResultCode);
+    }
     DestroyHandringWsController();
     Finaly = Result::Faild;
 }

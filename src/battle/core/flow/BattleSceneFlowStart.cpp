@@ -33,6 +33,7 @@
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/factory/PanelFactory.h"
 #include "battle/puzzle/factory/PanelFactorySetting.h"
+#include "engine/core/Time.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/quest/QuestRows.h"
@@ -436,8 +437,24 @@ Routine BattleSceneFlow::FlowMultiJoine() {
         co_await While([opening] { return opening && opening->IsPlaying(); });
     }
     co_await Multi::MultiEventManager::WaitResponse();
-    // A player who joins waits for the room's state of the enemy, for as long as it takes.
-    co_await Until([this] { return !_multiEventCtrl || _multiEventCtrl->LatestSync(); });
+    // A player who joins waits for the room's state of the enemy. He may open the menu and retire meanwhile, and a
+    // room that does not tell it within an answer's time has lost its channel.
+    UILock = EUILock::Soft;
+    const Ref<Multi::WsController> channel = Multi::WsController::Instance();
+    const double asked = Time::UnscaledNow();
+    const auto overdue = [channel, hadChannel = static_cast<bool>(channel), asked] {
+        return hadChannel && (!channel || Time::UnscaledNow() - asked > Multi::WsController::AnswerLimitSeconds);
+    };
+    co_await Until([this, overdue] { return !_multiEventCtrl || _multiEventCtrl->LatestSync() || overdue(); });
+    UILock = EUILock::Hard;
+    if (_multiEventCtrl && !_multiEventCtrl->LatestSync()) {
+        // A channel that is gone has told its loss already.
+        if (channel) {
+            Log::Warning("the room did not tell its state in {} s", Multi::WsController::AnswerLimitSeconds);
+            channel->GiveUp();
+        }
+        co_return;
+    }
     std::optional<EnemySyncInfo> sync;
     if (_multiEventCtrl) {
         sync = EnemySyncInfo::From(*_multiEventCtrl->LatestSync());

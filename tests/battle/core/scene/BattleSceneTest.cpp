@@ -516,7 +516,8 @@ TEST_F(BattleSceneTest, ASharedBattleWaitsForTheRoomsStateOfTheBossAndBuildsItFr
     start.BattleSeconds = 1800;
     const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiJoine, start);
     StepSeconds(5);
-    EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Hard) << "no state, no battle";
+    EXPECT_EQ(BattleSceneFlow::Instance()->UILock, BattleSceneFlow::EUILock::Soft)
+        << "no state, no battle: the menu alone";
     EXPECT_TRUE(BattleManager::Instance()->Enemys()->GetMonsters().empty());
 
     Sync(events, 4, 9000);
