@@ -67,6 +67,7 @@ soak_stored_files() {
     hashes) ls -d "$2"/data/data/ExternalResourcesList/* | sed "s#^$2/##" ;;
     masters) ls -d "$2"/data/data/LocalFile/Masters/* "$2"/data/data/LocalFile/*List | sed "s#^$2/##" ;;
     token) echo data/data/token/accesstoken.orvane ;;
+    key) echo data/system/application.key ;;
     esac
 }
 
@@ -118,7 +119,7 @@ soak_stored() {
     export -f soak_login kill_restart kill_player kill_records soak_stored_files soak_spoil soak_stored_one
     export root soak_preset soak_folder
     local first=$soak_folder/stored-first kinds=("$@")
-    ((${#kinds[@]})) || kinds=(manifest lists hashes masters token)
+    ((${#kinds[@]})) || kinds=(manifest lists hashes masters token key)
     rm -rf "$first"
     mkdir -p "$first"
     { echo 'switch login-rewards off' && soak_login; } >"$first/play.journey"

@@ -111,6 +111,14 @@ TEST_F(FrameworkFacadeTest, CredentialsAreSealedWithAKeyOutsideTheDataDirectory)
     Restart();
     StartWithoutScene();
     EXPECT_EQ(Orvane::Persist_Load("framework", "token.orvane"), "");
+
+    // A key file far larger than any key is damaged: it is deleted unread, and a new key is made.
+    Orvane::Persist_Update("framework", "token.orvane", "open sesame");
+    std::filesystem::resize_file(keyFile, 64 * 1024 * 1024);
+    Restart();
+    StartWithoutScene();
+    EXPECT_EQ(Orvane::Persist_Load("framework", "token.orvane"), "");
+    EXPECT_LT(std::filesystem::file_size(keyFile), 1024u);
 }
 
 TEST_F(FrameworkFacadeTest, TheLocalLoginLastsUntilItsDomainIsDeleted) {

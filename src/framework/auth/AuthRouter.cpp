@@ -1,5 +1,7 @@
 #include "framework/auth/AuthRouter.h"
 
+#include "engine/core/OutOfMemory.h"
+
 #include "framework/http/Deadline.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/http/HTTPHelper.h"
@@ -31,6 +33,9 @@ Routine SendTo(const char* idPrefix, const char* path, const PreparedRequest& re
         HTTPConnection::Byte2StringOnSucceeded(SuccessAsResult(url, onResult)), FailureAsResult(url, onResult),
         TransferOptions::Pinned(BackyardSettings::HTTP_TIMEOUT_SEC));
 }
+
+/// What the boot's failure carries when one of its own steps could not be taken.
+constexpr int BootStepFailedCode = -1;
 
 Wait BackOff(int retryCount, bool skip) {
     return Until([deadline = Deadline(skip ? 0 : 1 << retryCount)] { return deadline.IsReached(); });
@@ -75,7 +80,12 @@ void Orvane::AuthRouter::Expired() {
 
 Routine Orvane::AuthRouter::FirstBoot() {
     const Cell<PreparedRequest> request;
-    co_await _facade.OnBootAuthRequest(StoreIn(request));
+    try {
+        co_await _facade.OnBootAuthRequest(StoreIn(request));
+    } catch (const std::exception& error) {
+        FailBoot(error);
+        co_return;
+    }
     if (request->body.empty()) {
         // The preparation has told the screen why.
         _authState = AuthState::BootFailed;
@@ -106,8 +116,13 @@ void Orvane::AuthRouter::OnBootRefused(int code, const std::string& reason, Orva
 
 Routine Orvane::AuthRouter::OnBootSucceeded(HttpHeaders headers, std::string body) {
     const Cell<std::optional<std::pair<int, std::string>>> failure;
-    co_await _facade.OnBootAuthResponse(headers, body,
-                                        [failure](int code, auto& reason) { failure->emplace(code, reason); });
+    try {
+        co_await _facade.OnBootAuthResponse(headers, body,
+                                            [failure](int code, auto& reason) { failure->emplace(code, reason); });
+    } catch (const std::exception& error) {
+        FailBoot(error);
+        co_return;
+    }
     _bootRetryCount = 0;
     if (const auto& cause = *failure) {
         _authState = AuthState::BootFailed;
@@ -116,6 +131,17 @@ Routine Orvane::AuthRouter::OnBootSucceeded(HttpHeaders headers, std::string bod
         _authState = AuthState::Logon;
         _onBootSucceeded();
     }
+}
+
+// A step of the boot that cannot be taken (a stored file that cannot be read or written, memory that runs out) fails
+// the boot, so that the screen that waits for it says so rather than waiting for ever.
+void Orvane::AuthRouter::FailBoot(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        OutOfMemory::Note();
+    }
+    Log::Warning("the boot could not go on: {}", error.what());
+    _authState = AuthState::BootFailed;
+    _onBootFailed(BootStepFailedCode, error.what());
 }
 
 Routine Orvane::AuthRouter::BootRetryCoroutine() {

@@ -35,6 +35,7 @@ private:
     Routine FirstBoot();
     void OnBootResult(HttpResult result);
     void OnBootRefused(int code, const std::string& reason, OrvaneStatus status);
+    void FailBoot(const std::exception& error);
     Routine OnBootSucceeded(HttpHeaders headers, std::string body);
     Routine BootRetryCoroutine();
 

@@ -20,6 +20,8 @@ struct State {
 Engine::PerRun<State> state;
 
 constexpr const char* ProfileAttribute = "profile";
+/// A seed is the hexadecimal text of a key; a keyring's or an older one may be longer, but not by much.
+constexpr uintmax_t LargestSeed = 4096;
 const SecretSchema Schema = {
     "tamsel.ApplicationKey", SECRET_SCHEMA_NONE, {{ProfileAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
@@ -46,8 +48,9 @@ std::optional<std::string> SeedFromDesktop(const std::string& profile) {
 
 std::string FindOrMakeSeed() {
     const std::filesystem::path file = Directories::System() / "application.key";
-    // A profile that began without a keyring keeps its file, or everything sealed so far would be lost.
-    if (auto seed = Files::Read(file); seed && !seed->empty()) {
+    // A profile that began without a keyring keeps its file, or everything sealed so far would be lost. One far
+    // larger than a seed is damaged, and is deleted unread: what it sealed is lost either way.
+    if (auto seed = Files::ReadStored(file, LargestSeed); seed && !seed->empty()) {
         return *seed;
     }
     if (state->mayUseDesktop) {

@@ -128,6 +128,18 @@ TEST_F(LoginTest, ALoginThatRanOutOfMemorySaysSoOnce) {
     EXPECT_FALSE(OutOfMemory::Take());
 }
 
+// A step of the boot that throws, such as the key that seals the credentials not fitting in memory, ends the sign-in
+// with its message rather than leaving the splash waiting for ever.
+TEST_F(LoginTest, ABootStepThatRunsOutOfMemorySaysSo) {
+    struct Starved : CodelessAccount {
+        std::string VhToken() const override { throw std::bad_alloc(); }
+    };
+    Account().Init(std::make_shared<Starved>());
+    StartGame();
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorOutOfMemory"));
+    EXPECT_EQ(_server.RequestCount(Identification), 0);
+}
+
 TEST_F(LoginTest, TheBackendIsMadeOnceUntilItIsDropped) {
     struct Other : CodelessAccount {
         std::string VhSn() const override { return "other"; }
