@@ -93,13 +93,14 @@ damage_logins() {
     echo "$name: told, and a new guest on the player's choice"
 }
 
-# The downloaded sheets and voices replaced by random bytes of the same size: those that the game loads are deleted
-# with their records, and the start after that downloads them again.
+# The downloaded sounds, voices and movies replaced by random bytes of the same size: those that the game loads are
+# deleted with their records, and downloaded again; the sound configuration, which every start reads before it looks
+# at the lists, by that start itself, and home's music sheet by the start after it.
 damage_sheets() {
     local name=damaged-sheets folder=$soak_folder/damaged-sheets file restored=0 left
     damage_copy "$folder" || return 1
     mkdir -p "$folder/whole"
-    for file in "$folder"/data/data/{Sounds,Voices}/*.acb; do
+    for file in "$folder"/data/data/{Sounds,Voices,Movies}/*; do
         cp "$file" "$folder/whole/$(basename "$(dirname "$file")")-$(basename "$file")"
         head -c "$(stat -c %s "$file")" /dev/urandom >"$file"
     done
@@ -107,6 +108,8 @@ damage_sheets() {
     damage_pilot "$folder" restart || { damage_fail "$name" "$folder" restart "the damaged start FAILED"; return; }
     [[ ! -f $folder/data/data/Sounds/BGM.acb ]] ||
         { damage_fail "$name" "$folder" restart "home's damaged music sheet was kept"; return; }
+    cmp -s "$folder/whole/Sounds-Tamsel.acf" "$folder/data/data/Sounds/Tamsel.acf" ||
+        { damage_fail "$name" "$folder" restart "the damaged sound configuration was not downloaded again"; return; }
     damage_restart >"$folder/again.journey"
     damage_pilot "$folder" again || { damage_fail "$name" "$folder" again "the start after FAILED"; return; }
     for file in "$folder"/whole/*; do
@@ -115,7 +118,7 @@ damage_sheets() {
     done
     cmp -s "$folder/whole/Sounds-BGM.acb" "$folder/data/data/Sounds/BGM.acb" ||
         { damage_fail "$name" "$folder" again "home's music sheet was not downloaded again"; return; }
-    echo "$name: $restored of $(find "$folder/whole" -type f | wc -l) sheets downloaded again, home's music among them"
+    echo "$name: $restored of $(find "$folder/whole" -type f | wc -l) files downloaded again, the configuration and home's music among them"
 }
 
 # The server's own files damaged: it refuses to start, naming the file, and leaves it as it was.

@@ -57,8 +57,18 @@ void SoundManager::PreloadAcfFile() {
     LoadAcfFile(Platform::Files::Exists(downloaded) ? downloaded : *GetIncludesFilePath(AcfFile));
 }
 
+// A downloaded configuration that is damaged is deleted, to be fetched again, and the shipped one serves meanwhile.
 void SoundManager::LoadAcfFile(const std::string& path) {
-    Audio::RegisterConfiguration(path);
+    if (!Audio::RegisterConfiguration(path) && path == *GetLocalFilePath(AcfFile) && Platform::Files::Exists(path)) {
+        Log::Warning("The sound configuration is deleted, to be fetched again.");
+        if (_downloader) {
+            _downloader->ForgetDamagedFile(AcfFile);
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        Audio::RegisterConfiguration(*GetIncludesFilePath(AcfFile));
+    }
     SetBusVolume(SoundBusCategory::BGM, BgmManager::Instance()->GetVolume());
     SetBusVolume(SoundBusCategory::SE, SeManager::Instance()->GetVolume());
     SetBusVolume(SoundBusCategory::VOICE, VoiceManager::Instance()->GetVolume());

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/codec/Json.h"
 #include "engine/core/LogListener.h"
+#include "engine/video/MoviePlayer.h"
 #include "framework/media/MediaManager.h"
 #include "framework/media/MovieManager.h"
 #include "framework/storage/LocalCache.h"
@@ -180,6 +181,38 @@ TEST_F(MediaDownloadTest, AWaveBankFoundDamagedAsItPlaysIsDeletedWithItsSheetAnd
     RunToEnd(Sounds().DownloadResources());
     EXPECT_THAT(RequestedPaths("Sounds"), testing::UnorderedElementsAre(EndsWith("/BGM.acb"), EndsWith("/BGM.awb")));
     EXPECT_EQ(Files::Read(bank), bankBytes);
+}
+
+// Random bytes of a file's own size pass the lists' check, which reads no file; the sound configuration is read at
+// every start, and a movie as it plays.
+TEST_F(MediaDownloadTest, TheSoundConfigurationAndAMovieFoundDamagedAreFetchedAgain) {
+    Start();
+    RunToEnd(Sounds().DownloadResources());
+    RunToEnd(Movies().DownloadResources());
+    const std::string configuration = *SoundManager::Instance()->GetLocalFilePath(SoundManager::AcfFile);
+    const std::string movie = MovieManager::Instance()->GetLocalFilePath("Opening.mkv");
+    const std::string configurationBytes = *Files::Read(configuration);
+    const std::string movieBytes = *Files::Read(movie);
+    Files::Write(configuration, Platform::Crypto::RandomBytes(configurationBytes.size()));
+    Files::Write(movie, Platform::Crypto::RandomBytes(movieBytes.size()));
+
+    Start();
+    EXPECT_THAT(Sounds().CreateDownloadList(),
+                testing::Contains(testing::Field(&DownloadFileInfo::FileName, SoundManager::AcfFile)))
+        << "found damaged as the start read it";
+    RunToEnd(Sounds().DownloadResources());
+    EXPECT_EQ(Files::Read(configuration), configurationBytes);
+
+    Engine::MoviePlayer player;
+    player.SetFile(movie);
+    player.Start();
+    EXPECT_EQ(player.GetStatus(), Engine::MoviePlayer::Status::PlayEnd);
+    EXPECT_FALSE(Files::Exists(movie));
+    Start();
+    _server.ForgetRequests();
+    RunToEnd(Movies().DownloadResources());
+    EXPECT_THAT(RequestedPaths("Movies"), ElementsAre(EndsWith("/Opening.mkv")));
+    EXPECT_EQ(Files::Read(movie), movieBytes);
 }
 
 TEST_F(MediaDownloadTest, CharactersAreSilentUntilTheVoicesAreInAndAFailedFileStaysQueued) {

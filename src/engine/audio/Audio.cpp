@@ -49,16 +49,18 @@ std::vector<float> Listen(float seconds) {
     return output ? output->Listen(Math::RoundToInt(seconds * SampleRate)) : std::vector<float>();
 }
 
-void RegisterConfiguration(const std::filesystem::path& file) {
+bool RegisterConfiguration(const std::filesystem::path& file) {
     std::string text;
     if (std::ifstream input(file); !std::getline(input, text, '\0')) {
         Log::Warning("The sound configuration {} cannot be read.", file.string());
-        return;
+        return false;
     }
     try {
         Mixer::Current().Configure(Json::Read<AudioConfiguration>(text, Json::Dialect::Plain));
+        return true;
     } catch (const CodecError& error) {
         Log::Warning("The sound configuration {} is damaged: {}", file.string(), error.what());
+        return false;
     }
 }
 

@@ -29,8 +29,8 @@ void OpenLoopback();
 /// The next `seconds` of the loopback output, left and right in turn. Game time does not move.
 std::vector<float> Listen(float seconds);
 
-/// A file that is missing or damaged leaves the earlier configuration in force.
-void RegisterConfiguration(const std::filesystem::path& file);
+/// A file that is missing or damaged leaves the earlier configuration in force, and gives false.
+bool RegisterConfiguration(const std::filesystem::path& file);
 
 /// Null, with a warning, for a file that is missing or damaged.
 std::shared_ptr<const CueSheet> AddCueSheet(const std::string& name, const std::filesystem::path& file,

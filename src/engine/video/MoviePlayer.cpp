@@ -2,12 +2,22 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/video/MovieDecoder.h"
 
 namespace Engine {
+namespace {
+
+PerRun<Event<const std::filesystem::path&>> damagedMovies;
+
+} // namespace
+
+Event<const std::filesystem::path&>& MoviePlayer::DamagedMovies() {
+    return *damagedMovies;
+}
 
 MoviePlayer::MoviePlayer() = default;
 
@@ -23,6 +33,9 @@ void MoviePlayer::Start() {
         Log::Warning("The movie {} is missing or damaged.", _file.string());
         _decoder.reset();
         _status = Status::PlayEnd;
+        if (std::error_code ignored; std::filesystem::is_regular_file(_file, ignored)) {
+            DamagedMovies()(_file);
+        }
         return;
     }
     _status = Status::Playing;

@@ -37,6 +37,9 @@ public:
     /// Fires when Picture becomes another texture or none, not with each frame of the movie.
     Event<> PictureReplaced;
 
+    /// Every file that is there and cannot be played, as a player finds it, so that whoever keeps it can replace it.
+    static Event<const std::filesystem::path&>& DamagedMovies();
+
 private:
     void Advance(float seconds);
 

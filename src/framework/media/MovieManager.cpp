@@ -3,6 +3,7 @@
 #include "app/main/MainServices.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/video/MoviePlayer.h"
 #include "sound/download/MediaDownloader.h"
 
 namespace Tamsel {
@@ -24,6 +25,22 @@ void MovieManager::Initialize() {
     _isInitialized = true;
     _downloader = std::make_shared<MediaDownloader>(_downloaderSetting);
     _downloader->DownloadList();
+}
+
+void MovieManager::WhenCreated() {
+    Engine::MoviePlayer::DamagedMovies().Add(this, &MovieManager::OnDamagedMovie);
+}
+
+void MovieManager::OnDamagedMovie(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    if (_downloader && file == GetLocalFilePath(name)) {
+        Log::Warning("The movie {} is deleted, to be fetched again.", name);
+        _downloader->ForgetDamagedFile(name);
+    } else if (file == GetIncludesFilePath(name)) {
+        Log::Warning("The movie {} is deleted, to be unpacked again.", name);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
 }
 
 std::string MovieManager::GetLocalFilePath(const std::string& fileName) const {

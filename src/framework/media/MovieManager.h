@@ -35,6 +35,11 @@ public:
     std::string GetIncludesFilePath(const std::string& fileName) const;
 
 private:
+    void WhenCreated() override;
+    /// A movie of this game's that cannot be played is deleted, with its record when it was downloaded, so that it is
+    /// fetched or unpacked again.
+    void OnDamagedMovie(const std::filesystem::path& file);
+
     std::shared_ptr<const MovieDownloaderSetting> _downloaderSetting = std::make_shared<MovieDownloaderSetting>();
     bool _isInitialized = false;
     std::shared_ptr<MediaDownloader> _downloader;
