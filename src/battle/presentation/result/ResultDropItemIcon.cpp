@@ -118,18 +118,13 @@ void ResultDropItemIcon::OpenSound() {
     }
 }
 
-void ResultDropItemIcon::Dispose() {
-    AnimatorCtrl::Dispose();
-    ReleaseItemIcon();
-}
-
 void ResultDropItemIcon::WhenDestroyed() {
     AnimatorCtrl::WhenDestroyed();
     ReleaseItemIcon();
 }
 
 // A tree is retired whole before any of its hooks runs, so an item icon still under a box that is being destroyed
-// goes with it; disposing the box first is what gives the icon back to the pool.
+// goes with it: the pool takes it back only while the box stands.
 void ResultDropItemIcon::ReleaseItemIcon() {
     const Ref<GameMainManager> main = GameMainManager::Instance();
     if (_itemIcon && main && main->CmnIconFactory()) {

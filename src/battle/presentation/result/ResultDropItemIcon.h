@@ -41,12 +41,11 @@ public:
     std::shared_ptr<const IDipDropDto> DropDto;
     const Ref<UIItemIcon>& ItemIcon() const { return _itemIcon; }
 
-    /// Also gives the item icon back to the common pool, ahead of the box's destruction.
-    void Dispose() override;
+    /// Gives the item icon back to the common pool; its owner does so before it destroys the box.
+    void ReleaseItemIcon();
 
 private:
     void WhenDestroyed() override;
-    void ReleaseItemIcon();
 
     Ref<Node> _iconAnchor;
     Ref<Image> _rewardTypeIcon;

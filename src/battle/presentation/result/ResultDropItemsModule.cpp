@@ -97,6 +97,7 @@ void ResultDropItemsModule::Dispose() {
     for (const Ref<ResultDropItemIcon>& icon : _itemIcons) {
         if (icon) {
             icon->Dispose();
+            icon->ReleaseItemIcon();
             Engine::Destroy(Ref<Node>(&icon->Owner()));
         }
     }

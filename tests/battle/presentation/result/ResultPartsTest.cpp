@@ -212,6 +212,9 @@ TEST_F(ResultDrops, TheFirstTenShowWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
     for (size_t i = 3; i < drops->Icons().size(); ++i) {
         EXPECT_FALSE(drops->Icons()[i]->IsPlaying());
     }
+    for (const auto& itemIcon : itemIcons) {
+        EXPECT_TRUE(itemIcon->Owner().ActiveInHierarchy()) << "an opened box shows its item";
+    }
     drops->Dispose();
     EXPECT_TRUE(drops->Icons().empty());
     Step();
