@@ -13,6 +13,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -29,7 +30,9 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-constexpr int Threads = 2;
+// The rooms' own work is small beside the secure framing of what they send, which each connection does on its own
+// strand; so the channel serves on as many threads as the machine has cores, up to eight.
+const int Threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 8U));
 constexpr auto OpenLimit = std::chrono::seconds(10);
 constexpr const char* ChannelPath = "/tamsel";
 constexpr auto AcceptRetryDelay = std::chrono::milliseconds(100);
