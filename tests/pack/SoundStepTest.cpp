@@ -1,10 +1,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/CueSheet.h"
+#include "engine/audio/Loudness.h"
 #include "engine/codec/Json.h"
 #include "framework/media/ExternalFileList.h"
 #include "pack/Packer.h"
 #include "pack/sound/CueDraft.h"
-#include "pack/sound/Loudness.h"
 #include "pack/sound/NoteList.h"
 #include "pack/sound/Speech.h"
 #include "pack/sound/Synthesiser.h"
@@ -17,6 +17,8 @@ namespace {
 
 using namespace Pack;
 using Engine::CueSheet;
+using Engine::IntegratedLoudness;
+using Engine::ShareAbove;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;

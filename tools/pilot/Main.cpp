@@ -38,6 +38,8 @@ int main(int argc, char** argv) try {
         });
     command.add_option("--trace", options.trace,
                        "Writes each frame's work, the slowest frames and each touch's opening time to this file");
+    command.add_option("--record", options.record,
+                       "Records what the game plays to this WAV file and tells how loud each screen was");
     command.add_flag("--draw-frames", options.drawFrames,
                      "Draws every frame with the graphics library, as the window would, and reads nothing back");
     command.add_flag("--verbose", verbose, "Print the whole log, not just warnings and errors");

@@ -2,7 +2,7 @@
 
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/CueStream.h"
-#include "pack/sound/Loudness.h"
+#include "engine/audio/Loudness.h"
 #include "pack/sound/NoteList.h"
 #include "pack/sound/OpusEncoder.h"
 
@@ -63,11 +63,11 @@ std::string Render(const Score& score, Engine::Cue& cue, SheetBuilder::Measure& 
         std::ranges::for_each(wave.samples, [gain](float& sample) { sample *= gain; });
         bytes = Encode(wave, cue);
     }
-    measure.loudness = IntegratedLoudness(wave.samples, wave.channels);
+    measure.loudness = Engine::IntegratedLoudness(wave.samples, wave.channels);
     measure.aim = score.standard + 20 * std::log10(static_cast<double>(score.level));
-    measure.peakDecibels = PeakDecibels(wave.samples);
+    measure.peakDecibels = Engine::PeakDecibels(wave.samples);
     measure.seconds = static_cast<double>(wave.Frames()) / Engine::SampleRate;
-    measure.treble = ShareAbove(wave.samples, wave.channels, TrebleHertz);
+    measure.treble = Engine::ShareAbove(wave.samples, wave.channels, TrebleHertz);
     return bytes;
 }
 

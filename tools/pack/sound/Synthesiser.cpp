@@ -1,8 +1,8 @@
 #include "pack/sound/Synthesiser.h"
 
+#include "engine/audio/Loudness.h"
 #include "engine/audio/SampleStream.h"
 #include "pack/sound/Instrument.h"
-#include "pack/sound/Loudness.h"
 
 #include <algorithm>
 #include <array>
@@ -335,7 +335,7 @@ void LiftTreble(Wave& wave, float hertz, float decibels) {
 
 /// Brings the wave to its standard's integrated loudness and its level.
 void ScaleToLoudness(Wave& wave, double standard, float level) {
-    const double loudness = IntegratedLoudness(wave.samples, wave.channels);
+    const double loudness = Engine::IntegratedLoudness(wave.samples, wave.channels);
     if (std::isfinite(loudness)) {
         const double wanted = standard + 20 * std::log10(static_cast<double>(level));
         const auto gain = static_cast<float>(std::pow(10.0, (wanted - loudness) / 20));

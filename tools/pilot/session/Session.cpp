@@ -1,7 +1,10 @@
 #include "pilot/session/Session.h"
 
+#include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "devserver/DevServer.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -21,6 +24,12 @@ const DateTimeOffset FirstClock(2026, 1, 5, 12, 0, 0, TimeSpan(9, 0, 0));
 constexpr const char* ClockFile = "clock.txt";
 
 constexpr std::chrono::duration<float> Patience(3);
+
+/// The screen that shows, for the recording.
+std::string ScreenName() {
+    const Ref<GameSceneManager> manager = GameSceneManager::Instance();
+    return manager ? std::string(EnumName(manager->CurrentSceneID())) : "None";
+}
 
 int FramesIn(float seconds) {
     return Math::RoundToInt(seconds / Session::FrameSeconds());
@@ -49,6 +58,9 @@ Session::Session(SessionOptions options, std::ostream& output)
     if (!_options.trace.empty()) {
         _trace = std::make_unique<FrameTrace>(_options.trace);
     }
+    if (!_options.record.empty()) {
+        _recording = std::make_unique<SoundRecording>(_options.record);
+    }
     _clock = DateTimeOffset::FromText(Platform::Files::Read(_folder / ClockFile).value_or("")).value_or(FirstClock);
 
     LaunchOptions& launch = _options.launch;
@@ -64,6 +76,9 @@ Session::Session(SessionOptions options, std::ostream& output)
 
 Session::~Session() {
     Quit();
+    if (_recording) {
+        SayAll(fmt::format("Heard, as recorded in {}:", _options.record.string()), _recording->Report());
+    }
 }
 
 void Session::EnsureStarted() {
@@ -71,6 +86,9 @@ void Session::EnsureStarted() {
         return;
     }
     _runtime.emplace();
+    if (_recording) {
+        Engine::Audio::OpenLoopback();
+    }
     SetClock(_clock);
     Random::Seed(_options.seed + _starts++);
     _options.start(_options.launch);
@@ -101,6 +119,9 @@ void Session::Step() {
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
     ForgetWhatWasSeen();
+    if (_recording) {
+        _recording->Add(Engine::Audio::Listen(FrameSeconds()), ScreenName());
+    }
     const auto end = std::chrono::steady_clock::now();
     const FrameTimes::Milliseconds elapsed = end - start;
     if (_trace) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "pilot/session/ErrorLedger.h"
 #include "pilot/session/FrameTrace.h"
+#include "pilot/session/SoundRecording.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include <iosfwd>
@@ -39,6 +40,10 @@ struct SessionOptions {
 
     /// Where a trace of the frames and the openings goes; with one, every frame builds its draw list too.
     std::filesystem::path trace;
+
+    /// Where a recording of what the game plays goes, a WAV file; with one, the mixer plays to a loopback output that
+    /// is heard frame by frame, and the loudness of each screen is told at the end.
+    std::filesystem::path record;
 
     /// The program that partners run, with the build that this pilot runs; the running program when empty.
     std::filesystem::path partnerProgram;
@@ -145,6 +150,7 @@ private:
     std::optional<Server::ServerOptions> _serverOptions;
     HeadlessHost _host;
     std::unique_ptr<FrameTrace> _trace;
+    std::unique_ptr<SoundRecording> _recording;
     std::optional<Runtime> _runtime;
 
     /// While the game runs, WallClock has the time instead.

@@ -242,6 +242,8 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_FREQUENCY, SampleRate,
         ALC_HRTF_SOFT, ALC_FALSE,
+        // What is heard is what the mix gives, so that its peaks show rather than what a limiter left of them.
+        ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
         0};
     // clang-format on
     return OpenAlOutput::Open(alcLoopbackOpenDeviceSOFT(nullptr), Attributes, true);
