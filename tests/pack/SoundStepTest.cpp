@@ -231,7 +231,7 @@ TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
         const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), {});
         ASSERT_TRUE(sheet) << name;
         for (const char* line : {"V001", "V015", "V043", "V035_01"}) {
-            EXPECT_THAT(DecodedLoudness(*sheet, *sheet->Find(line)), testing::AllOf(testing::Gt(-16), testing::Lt(-13)))
+            EXPECT_THAT(DecodedLoudness(*sheet, *sheet->Find(line)), testing::AllOf(testing::Gt(-17), testing::Lt(-15)))
                 << name << " " << line;
         }
     }
@@ -288,7 +288,7 @@ cues:
     const auto sheet = CueSheet::Open(file, std::filesystem::path(file).replace_extension(".awb"));
     ASSERT_TRUE(sheet);
     const std::pair<const char*, double> cases[] = {
-        {"Tune", -18}, {"Hit", -14}, {"Soft", -20}, {"Spoken", -14}, {"Air", -28}};
+        {"Tune", -18}, {"Hit", -20}, {"Soft", -26}, {"Spoken", -16}, {"Air", -26}};
     for (const auto& [cue, loudness] : cases) {
         ASSERT_TRUE(sheet->Find(cue)) << cue;
         EXPECT_NEAR(DecodedLoudness(*sheet, *sheet->Find(cue)), loudness, 1) << cue;

@@ -196,12 +196,15 @@ TEST_F(SoundTest, VolumesAreHeardAtOnceAndOnlySavedOnesSurvive) {
 }
 
 TEST_F(SoundTest, TheEffectPoolGrowsAndReusesItsPlayers) {
-    std::set<std::shared_ptr<SePlayer>> players;
-    for (int i = 0; i < 11; ++i) {
-        players.insert(effects->Play(SeCategory::COMMON, i == 0 ? "SE048" : "SE047"));
+    // Each a cue of its own: one cue started again in the same moment is not heard twice.
+    std::set<std::shared_ptr<SePlayer>> players = {effects->Play(SeCategory::COMMON, "SE048")};
+    for (int i = 0; i < 10; ++i) {
+        players.insert(effects->Play(SeCategory::COMMON, fmt::format("SE05{}", i)));
     }
     EXPECT_EQ(players.size(), 11);
-    effects->Stop(SeCategory::COMMON, "SE047");
+    for (int i = 0; i < 10; ++i) {
+        effects->Stop(SeCategory::COMMON, fmt::format("SE05{}", i));
+    }
     effects->Stop(SeCategory::STORY);
     EXPECT_THAT(RequestedCues(), ElementsAre("SE048"));
     StepSeconds(2);

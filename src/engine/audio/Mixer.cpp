@@ -13,6 +13,7 @@ constexpr float SlowestSpeed = 0.1f;
 constexpr float FastestSpeed = 2;
 constexpr float DuckPerSecond = 2;
 constexpr int MillisecondsPerSecond = 1000;
+constexpr double SameMomentSeconds = 0.05;
 
 PerRun<Mixer> mixer;
 
@@ -110,6 +111,14 @@ AudioPlayback Mixer::Play(const std::string& sheetName, std::string_view cueName
     const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
     if (!cue) {
         Log::Debug("No cue \"{}\" in {} sheet \"{}\".", cueName, sheet ? "the" : "the unloaded", sheetName);
+        return {};
+    }
+    // The same wave started twice in one moment adds up in step, as loud as two cues together and no richer: the
+    // second is left out.
+    const bool isStarting = std::ranges::any_of(_sounds, [&](const auto& sound) {
+        return sound->sheet == sheet && sound->cue.name == cue->name && sound->seconds < SameMomentSeconds;
+    });
+    if (isStarting) {
         return {};
     }
     if (!_output) {

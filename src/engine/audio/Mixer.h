@@ -43,7 +43,8 @@ public:
     void AddSheet(const std::string& name, std::shared_ptr<const CueSheet> sheet);
     void RemoveSheet(const std::string& name);
 
-    /// An unknown sheet or cue gives an empty playback.
+    /// An unknown sheet or cue gives an empty playback, and so does a cue of that sheet that began playing within the
+    /// last 50 ms.
     AudioPlayback Play(const std::string& sheetName, std::string_view cueName, const SoundParameters& parameters);
 
     /// Plays sound that belongs to no sheet, for at most `seconds`.

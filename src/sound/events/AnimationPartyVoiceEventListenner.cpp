@@ -4,6 +4,7 @@
 #include "battle/core/party/PartyData.h"
 #include "engine/reflect/Describe.h"
 #include "sound/voices/CharacterVoiceController.h"
+#include "sound/voices/VoiceManager.h"
 
 namespace Tamsel {
 namespace {
@@ -18,6 +19,10 @@ DESCRIBE(AnimationPartyVoiceEventListenner) {
 }
 
 void AnimationPartyVoiceEventListenner::VoiceInfo::Play() const {
+    // The animation's lines are said together, as a chorus, and cut short whatever line was being said before.
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
+        voices->StopEarlierLines();
+    }
     CharacterVoiceController::Instance()->Play(CharacterId, Voice, Pan);
 }
 

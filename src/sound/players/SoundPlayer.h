@@ -25,6 +25,8 @@ public:
 
     AudioPlayback::Status Status() const { return _playback.GetStatus(); }
     bool IsUse() const { return Status() == AudioPlayback::Status::Playing; }
+    /// How long its last cue has played.
+    double Seconds() const { return _playback.Seconds(); }
     const std::string& CueSheetName() const { return _source->CueSheetName(); }
     const std::string& CueName() const { return _source->CueName(); }
     float Volume() const { return _source->Volume(); }

@@ -52,6 +52,15 @@ bool VoiceManager::UnloadCueSheet(const std::string& cueSheetName) {
     return CueSheetManager::Instance()->UnloadCueSheet(cueSheetName);
 }
 
+void VoiceManager::StopEarlierLines() {
+    constexpr double Together = 0.05;
+    for (const auto& player : _players) {
+        if (player->IsUse() && player->Seconds() >= Together) {
+            player->Stop();
+        }
+    }
+}
+
 bool VoiceManager::IsPlaying() const {
     return std::ranges::any_of(_players, &VoicePlayer::IsUse);
 }

@@ -45,6 +45,8 @@ public:
     bool IsPlaying(const std::string& cueSheetName) const;
     void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
     void StopAll() { _players.StopAll(); }
+    /// Stops the lines that have been going on for a moment, and leaves those that begin together now.
+    void StopEarlierLines();
 
     void SetVolume(float volume) { _volume.Set(volume); }
     float GetVolume() const { return _volume.Get(); }

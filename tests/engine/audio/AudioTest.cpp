@@ -167,6 +167,22 @@ TEST_F(AudioTest, ADuckingCueLowersItsBusForAsLongAsItPlays) {
     EXPECT_TRUE(Listen().IsAudible());
 }
 
+TEST_F(AudioTest, TheSameCueStartedTwiceInOneMomentIsHeardOnce) {
+    const float alone = HearFromSilence("Tone").Level();
+    source->Stop();
+    Audio::OpenLoopback();
+    EXPECT_EQ(source->Play("Tone").GetStatus(), Status::Playing);
+    EXPECT_EQ(MakeSource()->Play("Tone").GetStatus(), Status::Removed);
+    EXPECT_EQ(MakeSource()->Play("Soft").GetStatus(), Status::Playing) << "another cue";
+    StepSeconds(0.1f);
+    EXPECT_EQ(MakeSource()->Play("Tone").GetStatus(), Status::Playing) << "a moment later";
+    StepSeconds(3);
+    Audio::OpenLoopback();
+    source->Play("Tone");
+    MakeSource()->Play("Tone");
+    EXPECT_NEAR(Listen(0.6f).Level(), alone, alone / 20);
+}
+
 TEST_F(AudioTest, WhatIsMissingOrDamagedIsSilent) {
     EXPECT_EQ(source->Play("Unknown").GetStatus(), Status::Removed);
 

@@ -17,7 +17,7 @@ struct Standard {
 };
 
 constexpr Standard Music{"music", -18, 8};
-constexpr Standard Standards[] = {Music, {"effect", -14}, {"voice", -14}, {"ambience", -28}};
+constexpr Standard Standards[] = {Music, {"effect", -20}, {"voice", -16}, {"ambience", -26}};
 
 const Standard& StandardOf(const CueDraft& draft) {
     std::string_view name = draft.loudness;

@@ -8,6 +8,10 @@
 #include "sound/SeManager.h"
 #include "sound/voices/VoiceManager.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 namespace Tamsel::Pilot {
 namespace {
 
@@ -90,6 +94,62 @@ const Command expectVolume("expect volume", "music|effects|voices VALUE", [](Ses
     const float expected = arguments.TakeNumber("VALUE");
     if (const std::optional<float> volume = Volume(kind); !volume || std::abs(*volume - expected) > Tolerance) {
         throw Failure("the volume of {} is {}", kind, VolumeText(kind));
+    }
+});
+
+/// The voice lines that began while another line had been going on for a while. Lines that begin together, as a
+/// chorus does, do not count.
+struct VoiceWatch {
+    std::vector<std::string> overlaps;
+
+    /// The lines that have just begun, already looked at.
+    std::set<std::pair<const AudioSource*, std::string>> begun;
+};
+
+std::shared_ptr<VoiceWatch>& WatchedVoices() {
+    static std::shared_ptr<VoiceWatch> watch;
+    return watch;
+}
+
+const Command watchVoices("watch voices", "", [](Session& session, Arguments&) {
+    constexpr double JustBegun = 0.05;
+    constexpr double Together = 0.1;
+    auto watch = WatchedVoices() = std::make_shared<VoiceWatch>();
+    session.AddWatcher([watch] {
+        std::vector<Ref<AudioSource>> voices = Playing();
+        std::erase_if(voices,
+                      [](const Ref<AudioSource>& source) { return !source->CueSheetName().starts_with("VOICE_"); });
+        decltype(watch->begun) begun;
+        for (const Ref<AudioSource>& voice : voices) {
+            const double seconds = voice->Playback().Seconds();
+            if (seconds >= JustBegun) {
+                continue;
+            }
+            const auto key = std::pair(voice.Get(), voice->Playback().CueName());
+            begun.insert(key);
+            if (watch->begun.contains(key)) {
+                continue;
+            }
+            for (const Ref<AudioSource>& other : voices) {
+                if (other->Playback().Seconds() >= seconds + Together) {
+                    watch->overlaps.push_back(fmt::format("{} of {} over {} of {}", key.second, voice->CueSheetName(),
+                                                          other->Playback().CueName(), other->CueSheetName()));
+                    break;
+                }
+            }
+        }
+        watch->begun = std::move(begun);
+    });
+});
+
+const Command expectVoicesApart("expect voices apart", "", [](Session&, Arguments&) {
+    const std::shared_ptr<VoiceWatch> watch = WatchedVoices();
+    if (!watch) {
+        throw Failure("the voices are not watched: 'watch voices' comes first");
+    }
+    if (!watch->overlaps.empty()) {
+        throw Failure("{} voice lines began over another: {}", watch->overlaps.size(),
+                      fmt::join(watch->overlaps, "; "));
     }
 });
 

@@ -5,10 +5,12 @@
 #include "devserver/DevServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/scene/Scenes.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/script/Arguments.h"
 #include "platform/files/Files.h"
@@ -29,6 +31,16 @@ constexpr std::chrono::duration<float> Patience(3);
 std::string ScreenName() {
     const Ref<GameSceneManager> manager = GameSceneManager::Instance();
     return manager ? std::string(EnumName(manager->CurrentSceneID())) : "None";
+}
+
+std::vector<std::string> PlayingCues() {
+    std::vector<std::string> cues;
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>(Inactive::Include)) {
+        if (source->Playback().GetStatus() == AudioPlayback::Status::Playing) {
+            cues.push_back(fmt::format("{} {:.1f} s", source->Playback().CueName(), source->Playback().Seconds()));
+        }
+    }
+    return cues;
 }
 
 int FramesIn(float seconds) {
@@ -120,7 +132,7 @@ void Session::Step() {
     _runtime->Tick(FrameSeconds());
     ForgetWhatWasSeen();
     if (_recording) {
-        _recording->Add(Engine::Audio::Listen(FrameSeconds()), ScreenName());
+        _recording->Add(Engine::Audio::Listen(FrameSeconds()), ScreenName(), PlayingCues);
     }
     const auto end = std::chrono::steady_clock::now();
     const FrameTimes::Milliseconds elapsed = end - start;

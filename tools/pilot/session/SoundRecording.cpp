@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <bit>
@@ -60,7 +61,19 @@ void SoundRecording::WriteHeader(uint32_t dataBytes) {
     Put<uint32_t>(_file, dataBytes);
 }
 
-void SoundRecording::Add(const std::vector<float>& interleaved, const std::string& screen) {
+void SoundRecording::Add(const std::vector<float>& interleaved, const std::string& screen,
+                         const std::function<std::vector<std::string>()>& playing) {
+    constexpr float NearFullScale = 0.891f;
+    constexpr size_t MomentsTold = 12;
+    float peak = 0;
+    for (const float sample : interleaved) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    if (peak >= NearFullScale && _nearFullScale.size() < MomentsTold) {
+        _nearFullScale.push_back(fmt::format("at {:.2f} s on {}, {:.1f} dBFS: {}",
+                                             static_cast<double>(_samples) / Channels / Engine::SampleRate, screen,
+                                             Engine::DecibelsOf(peak), fmt::join(playing(), ", ")));
+    }
     _file.write(reinterpret_cast<const char*>(interleaved.data()),
                 static_cast<std::streamsize>(interleaved.size() * BytesPerSample));
     _samples += interleaved.size();
@@ -122,6 +135,9 @@ std::vector<std::string> SoundRecording::Report() const {
         fmt::format("{:<20} {:7.1f} s {}  true peak {}  {} samples at full scale", "all",
                     static_cast<double>(slices.size()) * Engine::LoudnessMeter::SliceFrames / Engine::SampleRate,
                     Figure(_meter.Loudness(0, slices.size()), "LUFS"), Figure(truePeak, "dBTP"), fullScale));
+    for (const std::string& moment : _nearFullScale) {
+        lines.push_back("near full scale " + moment);
+    }
     return lines;
 }
 

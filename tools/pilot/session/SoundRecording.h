@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     SoundRecording(const SoundRecording&) = delete;
     SoundRecording& operator=(const SoundRecording&) = delete;
 
-    /// Stereo frames, heard while `screen` showed.
-    void Add(const std::vector<float>& interleaved, const std::string& screen);
+    /// Stereo frames, heard while `screen` showed; `playing` names the cues that played meanwhile, asked only when
+    /// the frames came near full scale.
+    void Add(const std::vector<float>& interleaved, const std::string& screen,
+             const std::function<std::vector<std::string>()>& playing);
 
     /// In the order in which they were first heard.
     std::vector<Screen> Screens() const;
@@ -46,6 +49,9 @@ private:
 
     /// The screen that showed as each slice of the meter ended.
     std::vector<std::string> _sliceScreens;
+
+    /// The first moments that came within a decibel of full scale, and what played then.
+    std::vector<std::string> _nearFullScale;
 };
 
 } // namespace Tamsel::Pilot

@@ -7,6 +7,7 @@
 #include "battle/core/settings/EffectSettings.h"
 #include "engine/reflect/Describe.h"
 #include "sound/voices/CharacterVoiceController.h"
+#include "sound/voices/VoiceManager.h"
 #include "util/random/RandomManager.h"
 
 namespace Tamsel::Battle::Presentation {
@@ -113,6 +114,11 @@ void BattleVoiceController::PlayDelay(VoiceAssets::VOICE voice, const std::share
     }
     const std::string cue = rule->CueName(*member);
     if (cue.empty()) {
+        return;
+    }
+    // The party speaks one at a time: a line that is still being said is heard out, and the next is left unsaid
+    // rather than spoken over it.
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance(); voices && voices->IsPlaying()) {
         return;
     }
     if (delay >= 1) {
