@@ -61,8 +61,9 @@ void TitleScene::ShowFriendCode() {
 // Before the introduction
 
 void TitleScene::ReadyIntroduction() {
-    _steps.SetMethods(this, &Self::BeginIntroduction, &Self::AwaitSound, &Self::AwaitOverlay, &Self::OfferIntroduction,
-                      &Self::AwaitIntroductionTap, &Self::EnterIntroduction);
+    // A new player hears the title as everyone does: its music and ambience, and the start's chime at the tap.
+    _steps.SetMethods(this, &Self::BeginIntroduction, &Self::AwaitSound, &Self::PlayMusic, &Self::AwaitOverlay,
+                      &Self::OfferIntroduction, &Self::AwaitIntroductionTap, &Self::EnterIntroduction);
 }
 
 void TitleScene::BeginIntroduction() {
@@ -99,6 +100,7 @@ bool TitleScene::AwaitIntroductionTap() {
     if (!AwaitTap()) {
         return false;
     }
+    SeManager::Instance()->PlayTitle(SoundAssets::TITLE::SE049);
     if (NeedsIntroBattle()) {
         AmbienceManager::Instance()->Stop();
         if (const Ref<IntroductionOverlapDirection> overlay = IntroductionOverlapDirection::Instance()) {

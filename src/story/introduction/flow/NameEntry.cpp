@@ -9,7 +9,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
-#include "sound/BgmManager.h"
 #include "story/introduction/characters/CharacterModel.h"
 #include "story/introduction/flow/IntroductionUIController.h"
 #include "story/introduction/stage/ScreenUI.h"
@@ -95,7 +94,8 @@ Routine NameEntryUI::ShowAndWaitInput() {
     }
     AdjustWrapper::TrackEvent(AdjustStatus::NickNameEnd);
     TapjoyWrapper::TrackEventNewUser(TapjoyStatus::NickNameEnd);
-    BgmManager::Instance()->Stop();
+    // The laboratory's music goes on under the prologue's question and the closing lines; a story that follows
+    // brings its own.
     _animator->Play(AnimationNameClose);
     co_await Until([this] { return _finished; });
 }
