@@ -2,8 +2,8 @@
 # the development server's own files. The next start must keep the player, tell what it cannot keep, repair what it
 # can and refuse what it cannot use, naming it. Sourced by ./check after soak.sh, whose soak_login, settings and folder
 # they share.
-#   soak_damaged   a first start with every download, then each kind of damage on a copy of its data, and a first
-#                  start on a disk too small for it
+#   soak_damaged   a first start with every download, then each kind of damage on a copy of its data, and first
+#                  starts on disks too small for it
 
 # The next start, from a device that has played before: it answers what a first start asks, should it ask again, and
 # ends at home.
@@ -176,6 +176,47 @@ END
     ((status == 0)) && echo "$name: told that the files could not be stored, and went on once there was room"
 }
 
+# damage_disk_files MB: a first start on a disk that holds the shipped files and that many megabytes more, enough for
+# the manifest and the lists but not for every file that the start downloads: the player is told once, with the disk's
+# own message, and goes on home with what found room.
+damage_disk_files() {
+    local name=damaged-disk-files-$1 folder=$soak_folder/damaged-disk-files-$1 disk kb status=0
+    disk=$folder/data/data
+    ! mountpoint -q "$disk" 2>/dev/null || umount "$disk"
+    rm -rf "$folder"
+    mkdir -p "$disk"
+    kb=$(($(du -sk "$soak_folder/damaged-first/data/data/includes" | cut -f 1) + $1 * 1024))
+    if ! mount -t tmpfs -o "size=${kb}k" tmpfs "$disk" 2>/dev/null; then
+        echo "$name: skipped, as no small disk can be mounted here"
+        return 0
+    fi
+    cat >"$folder/files.journey" <<'END'
+switch introduction off
+switch login-rewards off
+timeout 120
+allow error "File Download Error"
+count "The game's files could not be stored on this device"
+on "With voices" tap "With voices"
+on "Download" tap "OK"
+wait "Start as a guest"
+tap "Start as a guest"
+wait "The game's files could not be stored on this device"
+wait 1
+shot told.png
+tap "Tap to close"
+wait "TAP TO START"
+wait 10
+expect count "The game's files could not be stored on this device" 1
+tap over "TAP TO START"
+wait scene Home
+shot home.png
+END
+    damage_pilot "$folder" files || damage_fail "$name" "$folder" files "the files that found no room were not told once" ||
+        status=1
+    umount "$disk"
+    ((status == 0)) && echo "$name: told once that the files could not be stored, and went on home"
+}
+
 # damage_copy FOLDER: a fresh copy of the first start's data.
 damage_copy() {
     rm -rf "$1"
@@ -186,7 +227,7 @@ damage_copy() {
 soak_damaged() {
     say "Damage: a player's files and the server's, damaged between two starts"
     export -f damage_restart damage_serial damage_pilot damage_fail damage_copy damage_login damage_logins \
-        damage_sheets damage_server damage_disk
+        damage_sheets damage_server damage_disk damage_disk_files
     export root soak_preset soak_folder
     local first=$soak_folder/damaged-first
     rm -rf "$first"
@@ -195,6 +236,7 @@ soak_damaged() {
     damage_pilot "$first" play || damage_fail damaged-first "$first" play "the first start FAILED" ||
         fail "The first start of the damage runs failed."
     printf '%s\n' "damage_login empty" "damage_login random" "damage_login shape" "damage_login cut" \
-        "damage_login huge" damage_logins damage_sheets "damage_server database" "damage_server credentials" damage_disk |
+        "damage_login huge" damage_logins damage_sheets "damage_server database" "damage_server credentials" damage_disk \
+        "damage_disk_files 4" "damage_disk_files 30" |
         xargs -P "$jobs" -I {} bash -c '{}' || fail "A damage run failed."
 }

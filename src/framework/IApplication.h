@@ -17,6 +17,9 @@ public:
     /// Passes the error to the current screen's receiver; without a screen it is dropped.
     virtual void ReportToCurrentScene(Tamsel::NetWorkErrorType error) = 0;
 
+    /// A file that came from a server could not be stored on the device, whose disk is full or cannot be written.
+    virtual void ReportStoreFailed() = 0;
+
     /// Keeps the two domains that the gate named, each ending in "/".
     virtual void SetEntryPoints(const std::string& api, const std::string& contents) = 0;
 

@@ -73,6 +73,9 @@ public:
     /// The last logon was given up because its manifest or lists could not be stored on the device.
     static bool Auth_IsBootStoreFailed();
 
+    /// A download that could not be stored on the device: the application is told, whatever else the failure leads to.
+    static void ReportStoreFailed(const std::string& reason);
+
     /// Identifies again after a logout, a failed boot or maintenance. False at any other time.
     static bool Auth_AttemptAuthentication();
     static void Auth_Logout(Action<> succeeded, Action<const std::string&> failed);

@@ -47,6 +47,13 @@ bool Orvane::Auth_IsBootStoreFailed() {
     return Exists() && Instance()._content && Instance()._content->isBootStoreFailed;
 }
 
+void Orvane::ReportStoreFailed(const std::string& reason) {
+    Log::Warning("A download could not be stored: {}", reason);
+    if (Exists() && Instance()._application) {
+        Instance()._application->ReportStoreFailed();
+    }
+}
+
 bool Orvane::Auth_AttemptAuthentication() {
     return Auth_Router() && Auth_Router()->RetryAuthentication();
 }

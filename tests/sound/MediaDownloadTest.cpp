@@ -285,6 +285,7 @@ TEST_F(MediaDownloadTest, AFileWhoseHashCannotBeRecordedIsUsedAndFetchedAgainNex
     Files::Write(Platform::Directories::Data() / MovieDownloaderSetting().Domain(), "a file in the folder's place");
     RunToEnd(Movies().DownloadResources());
     EXPECT_FALSE(Movies().NeedsDownloadResources());
+    EXPECT_GT(_application->storeFailures, 0) << "the disk that refused the records is told";
     Start();
     EXPECT_TRUE(Movies().NeedsDownloadResources());
 }

@@ -16,6 +16,7 @@ namespace Testing {
 struct RecordingApplication : KestroFW::IApplication {
     bool IsCurrentScene() const override { return hasScene; }
     void ReportToCurrentScene(Tamsel::NetWorkErrorType error) override { reports.push_back(error); }
+    void ReportStoreFailed() override { ++storeFailures; }
     void SetEntryPoints(const std::string& api, const std::string& contents) override {
         apiDomain = api;
         cdnDomain = contents;
@@ -25,6 +26,7 @@ struct RecordingApplication : KestroFW::IApplication {
 
     bool hasScene = true;
     std::vector<Tamsel::NetWorkErrorType> reports;
+    int storeFailures = 0;
     std::string apiDomain;
     std::string cdnDomain;
 };

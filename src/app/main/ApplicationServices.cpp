@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "framework/NetWorkErrorType.h"
+#include "framework/Orvane.h"
 
 namespace Tamsel {
 namespace {
@@ -24,6 +25,15 @@ bool ApplicationServices::IsCurrentScene() const {
 
 void ApplicationServices::ReportToCurrentScene(NetWorkErrorType error) {
     GameSceneManager::ReportError(error);
+}
+
+void ApplicationServices::ReportStoreFailed() {
+    const Ref<GameMainManager> main = GameMainManager::Instance();
+    if (!main || KestroFW::Orvane::Auth_IsBootStoreFailed() || std::exchange(_isStoreFailureTold, true)) {
+        return;
+    }
+    // The downloads go on behind it: what finds room is kept.
+    main->OpenDialogOK("", GameMainManager::GetCommonTxt("ErrorStoreFailed"));
 }
 
 void ApplicationServices::SetEntryPoints(const std::string& api, const std::string& contents) {

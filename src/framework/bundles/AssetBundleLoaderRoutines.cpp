@@ -279,6 +279,9 @@ Routine AssetBundleLoader::DownloadAssetBundle(BundleSource source, std::string 
     const std::string failure = "failed to load assetBundle. downloaded bundle:" + source.bundleName;
     if (request.CachingFailed()) {
         // A disk that is full or cannot be written says so.
+        if (response.fileFailed) {
+            Orvane::ReportStoreFailed(response.networkError);
+        }
         failed(requestId, CODE_CACHING_FAILED,
                response.fileFailed ? fmt::format("{} {}", CachingFailed, response.networkError) : CachingFailed,
                headers);

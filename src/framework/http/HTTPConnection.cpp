@@ -142,6 +142,9 @@ Routine GetReturnFile(std::string connectionId, HttpHeaders requestHeader, std::
                       std::filesystem::path filePath, FileTransferSucceeded succeeded, TransferFailed failed,
                       double timeoutSec, std::optional<uint64_t> largestBody) {
     const auto report = [=](const HttpResponse& response) {
+        if (response.fileFailed) {
+            Orvane::ReportStoreFailed(response.ErrorText());
+        }
         if (response.IsNetworkError() || response.IsHttpError()) {
             failed(connectionId, response.status, response.ErrorText(), response.headers);
         } else if (IsSuccessStatusCode(response.status)) {
@@ -162,6 +165,10 @@ HttpRequest Prepare(HttpMethod method, std::string url, HttpHeaders requestHeade
 Routine HandleWebRequest(HttpRequest request, std::string requestId, TransferSucceeded onSucceeded,
                          TransferFailed onFailed, TransferOptions options) {
     const auto report = [=](HttpResponse& response) {
+        // An answer too large for memory goes to the disk first, which may be full.
+        if (response.fileFailed) {
+            Orvane::ReportStoreFailed(response.networkError);
+        }
         if (response.IsNetworkError()) {
             HTTPHelper::IncludeNetworkErrorToResponseHeader(response.networkError, response.headers);
             onFailed(requestId, response.status, response.networkError, response.headers);

@@ -72,7 +72,10 @@ HttpHeaders FileDownloader::RequestHeader() {
 }
 
 void FileDownloader::Update_HashFile(const std::string& fileName, const std::string& hash) const {
-    KestroFW::StoredRecords::Store(_domain, HashFileName(fileName), hash);
+    // Without its record the file is fetched again at the next start; the disk that refused it is told all the same.
+    if (!KestroFW::StoredRecords::Store(_domain, HashFileName(fileName), hash)) {
+        Orvane::ReportStoreFailed("the record of " + fileName);
+    }
 }
 
 std::optional<std::string> FileDownloader::Load_HashFile(const std::string& fileName) const {

@@ -258,11 +258,11 @@ TEST_F(SignedRequestTest, DownloadsToAFileWithoutALogon) {
     _application->hasScene = false;
     StartFramework();
     const std::filesystem::path file = _folder.Path() / "downloads/gate";
-    const auto download = [&](const char* fault) {
+    const auto download = [&](const char* fault, const std::filesystem::path& target) {
         _server.Arm("fqdn.json", fault);
         std::string outcome;
         Orvane::Http_GetReturnFile(
-            _server.GateUrl(), file, [&](auto&&...) { outcome = "done"; },
+            _server.GateUrl(), target, [&](auto&&...) { outcome = "done"; },
             [&](auto&, int, const std::string& reason, const HttpHeaders& headers) {
                 outcome = reason;
                 EXPECT_FALSE(headers.contains("X-NET-ERROR"));
@@ -271,12 +271,18 @@ TEST_F(SignedRequestTest, DownloadsToAFileWithoutALogon) {
         StepUntil([&] { return !outcome.empty(); });
         return outcome;
     };
-    EXPECT_THAT(download("404"), HasSubstr("404"));
-    EXPECT_EQ(download("302"), "httpResponseCodeError:");
-    EXPECT_THAT(download("cut"), HasSubstr("lost"));
+    EXPECT_THAT(download("404", file), HasSubstr("404"));
+    EXPECT_EQ(download("302", file), "httpResponseCodeError:");
+    EXPECT_THAT(download("cut", file), HasSubstr("lost"));
     EXPECT_THAT(Platform::Files::List(file.parent_path()), IsEmpty());
-    EXPECT_EQ(download("none"), "done");
+    EXPECT_EQ(download("none", file), "done");
     EXPECT_THAT(*Platform::Files::Read(file), StartsWith(R"({"fqdn":"{\"api\":)"));
+    EXPECT_EQ(_application->storeFailures, 0) << "a failed exchange is no failure of the disk";
+
+    // A folder that is a file cannot take the download, as a full disk cannot: the application hears of it.
+    Platform::Files::Write(_folder.Path() / "blocked", "");
+    EXPECT_THAT(download("none", _folder.Path() / "blocked/gate"), HasSubstr("cannot"));
+    EXPECT_EQ(_application->storeFailures, 1);
 }
 
 } // namespace
