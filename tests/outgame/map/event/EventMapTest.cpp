@@ -3,6 +3,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -16,6 +17,9 @@
 #include "outgame/map/event/EventMenuUI.h"
 #include "outgame/map/event/EventScene.h"
 #include "outgame/map/event/EventStageUI.h"
+#include "sound/sheets/CueSheetManager.h"
+#include "sound/sheets/DownloadedSheetSetting.h"
+#include "support/Listening.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -116,6 +120,12 @@ TEST_F(EventMapTest, TheMenuListsEventsRecommendsTheHighestAndKeepsRaidAndMultiF
     EXPECT_EQ(menu->RecommendMap()->GroupId, 501);
     EXPECT_TRUE(Shows("2030/12/31 23:59 まで"));
     EXPECT_EQ(Scenes::FindComponent<Event::EventMenuUI>()->Length(), 3) << "the event, the tower and the growth map";
+    std::string leaning;
+    for (const auto& banner :
+         Scenes::FindComponent<Event::EventMenuUI>()->Owner().GetComponentsInChildren<Animator>()) {
+        leaning += banner->CurrentState().IsName("L") ? "L" : banner->CurrentState().IsName("R") ? "R" : "?";
+    }
+    EXPECT_EQ(leaning, "LRL");
     ASSERT_TRUE(Scene().RaidMap && Scene().MultiMap);
     EXPECT_EQ(Scene().RaidMap->GroupId, 504);
     EXPECT_EQ(Scene().MultiMap->GroupId, 105);
@@ -130,6 +140,30 @@ TEST_F(EventMapTest, ThePickKeepsTheValueThatTheServerGaveIt) {
     const Ref<EventMenuProcess> menu = Scene().GetComponent<EventMenuProcess>();
     ASSERT_TRUE(menu->RecommendMap());
     EXPECT_EQ(menu->RecommendMap()->GroupId, 502);
+}
+
+TEST_F(EventMapTest, ARaidIsRecommendedOnlyWhileEveryStageHasTimeLeft) {
+    network->answers["api/quest/map"] = R"({"maps":[{"groupId":504,"type":"Raid"},{"groupId":503,"type":"Growth"}]})";
+    network->answers["api/quest/stage/504"] = R"({"stages":[{"groupId":504,"stageId":50401,"remainTime":600},
+        {"groupId":504,"stageId":50402,"remainTime":0}]})";
+    Enter();
+    const Ref<EventMenuProcess> menu = Scene().GetComponent<EventMenuProcess>();
+    ASSERT_TRUE(menu->RecommendMap());
+    EXPECT_EQ(menu->RecommendMap()->GroupId, 503) << "the growth map, as one of the raid's stages is over";
+}
+
+TEST_F(EventMapTest, TheGuideSpeaksAgainAfterThirtySecondsOfSilence) {
+    Testing::InstallDownloadedSounds();
+    CueSheetManager::Instance()->LoadCueSheet(VoiceLoadSetting("VOICE_c20001"));
+    Enter();
+    // Her greeting follows her entrance, and the silence is counted from it.
+    float silent = 0;
+    while (silent < 40 && std::ranges::count(Testing::RequestedCues(), std::string("V505_20001")) == 0) {
+        StepSeconds(0.5);
+        silent += 0.5f;
+    }
+    EXPECT_GE(silent, 26) << "she spoke too early";
+    EXPECT_LT(silent, 40) << "she never spoke again";
 }
 
 TEST_F(EventMapTest, AMapArgumentOpensItsStagesAndBackReturnsToTheMenu) {
@@ -184,6 +218,15 @@ TEST_F(EventMapTest, ASealedStageTakesItsKeysOnceAndTheListComesFromTheAnswer) {
     EXPECT_EQ(Player().GetHaveItemFacade(ItemID(ItemCategory::ConsumptionItem, 4001)), 0);
     EXPECT_EQ(Stacked(), 2);
     EXPECT_FALSE(Main().NowLoading());
+}
+
+TEST_F(EventMapTest, AStageOfTheMultiMapListsItsQuestsByDifficulty) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 105}}));
+    ASSERT_EQ(Stacked(), 2);
+    Stages().OnSelectedCallback({.GroupId = 105, .StageId = 10501});
+    StepSeconds(2);
+    EXPECT_EQ(Scene().ProcessManager().CurrentProc(),
+              Ref<BasseProcess>(Scene().GetComponent<EventDifficultyProcess>()));
 }
 
 TEST_F(EventMapTest, AQuestListWithoutTheOtherMapStaysWhereItIs) {
