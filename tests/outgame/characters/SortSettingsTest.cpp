@@ -1,3 +1,4 @@
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/storage/LocalFileManager.h"
 #include "outgame/characters/status/sort/SortPanels.h"
@@ -46,6 +47,28 @@ TEST_F(SortSettingsTest, TheOlderPanelsFiltersShowTheNamesThatTheyGiveThemselves
     for (const auto& filter : filters) {
         EXPECT_EQ(filter->text->PlainText(), filter->PickupOrderName()) << filter->ToggleName();
     }
+}
+
+TEST_F(SortSettingsTest, TheOlderPanelHandsBackTheFiltersAsTheyWereLeft) {
+    const auto panel = Make<Status::SortUI>("Older: {use: Sort/Older}");
+    const auto filters = panel->Owner().GetComponentsInChildren<Status::PickupToggle>(Inactive::Include);
+    const auto filter = [&](int bit) {
+        return *std::ranges::find_if(filters, [bit](const auto& toggle) { return toggle->PickupOrder() == bit; });
+    };
+    // 512 is a bit that no toggle stands for.
+    std::optional<int> closedWith;
+    panel->GetComponent<Status::SortUICtrl>()->Init({.SortOrder = SortOrder::Level, .PickupOrder = 512 | 2},
+                                                    [&](SortOrder, int pickups) { closedWith = pickups; });
+    panel->Open();
+    Step(2);
+    EXPECT_TRUE(filter(2)->isOn());
+    filter(1)->toggle->SetIsOn(true);
+    filter(1)->toggle->SetIsOn(false);
+    filter(32)->toggle->SetIsOn(true);
+    panel->Close();
+    Step(30);
+    ASSERT_TRUE(closedWith);
+    EXPECT_EQ(*closedWith, 512 | 2 | 32);
 }
 
 TEST_F(SortSettingsTest, EachKindKeepsItsOwnFileAndADamagedOneGivesTheDefault) {

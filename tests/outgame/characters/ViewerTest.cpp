@@ -11,7 +11,11 @@ class ViewerTest : public Testing::MainSceneTest {
 protected:
     ViewerTest() {
         Testing::UsePackedMasters();
-        viewer = Make<Viewer>(R"(
+        viewer = MakeViewer("velocityCoefficient: 1\n    inertia: false");
+    }
+    /// With the tuning given, as lines of the component's fields.
+    Ref<Viewer> MakeViewer(const std::string& tuning) {
+        return Make<Viewer>(R"(
 Viewer:
   anchor: fill
   Viewer:
@@ -19,8 +23,7 @@ Viewer:
     thumbnailsRoot: Cards
     swipeHandler: Area
     illustration: Illustration
-    velocityCoefficient: 1
-    inertia: false
+    )" + tuning + R"(
     displayInfos:
       - [0, 0, 0.111, [-640, 0, 0], 0.5]
       - [1, 0.111, 0.222, [-470, 0, 0], 0.55]
@@ -78,8 +81,17 @@ TEST_F(ViewerTest, ASwipePagesOnFromTheCardAtHandAndAShortOneSnapsToTheNearest) 
     ASSERT_EQ(viewer->Thumbnails().size(), 3u);
     viewer->Open();
     Settle();
+    // A touch that the handler never took for a swipe rests where it left the carousel.
+    viewer->OnBeginSwipe(Vec2(0));
+    viewer->OnSwipe(Vec2(-0.05f, 0));
+    Step();
+    viewer->OnEndSwipe(Vec2(0), false);
+    Settle();
+    EXPECT_EQ(viewer->CurrentSequence(), Sequence::Idle);
+    EXPECT_NEAR(viewer->ScrollPosition(), 0.394f, 1e-5f);
     SwipeBy(-30);
     EXPECT_EQ(viewer->CurrentThumbnailIndex(), 1) << "a drag to the left pages to the next card";
+    EXPECT_NEAR(viewer->ScrollPosition(), 0.444f - 1.0f / 9, 1e-5f) << "a slot's width on";
     SwipeBy(5);
     EXPECT_EQ(viewer->CurrentThumbnailIndex(), 1) << "within the pager's threshold it stays";
     SwipeBy(-30);
@@ -104,6 +116,23 @@ TEST_F(ViewerTest, ASwipePagesOnFromTheCardAtHandAndAShortOneSnapsToTheNearest) 
     EXPECT_FALSE(zoomed->ActiveSelf());
     viewer->Thumbnails()[0]->OnClick();
     EXPECT_TRUE(zoomed->ActiveSelf());
+}
+
+TEST_F(ViewerTest, WithInertiaAReleasedSwipeGlidesAndStopsWithoutSnapping) {
+    const Ref<Viewer> gliding = MakeViewer("velocityCoefficient: 0.01");
+    gliding->Init(10001);
+    gliding->Open();
+    for (int frame = 0; frame < 30 && gliding->IsAnimation(); ++frame) {
+        Step();
+    }
+    gliding->OnBeginSwipe(Vec2(0));
+    gliding->OnSwipe(Vec2(-6, 0));
+    Step();
+    gliding->OnEndSwipe(Vec2(-6, 0), true);
+    Step(3);
+    EXPECT_EQ(gliding->CurrentSequence(), Sequence::Idle);
+    // 0.06 while the finger moved, then 0.04 as it slowed by 2 a frame.
+    EXPECT_NEAR(gliding->ScrollPosition(), 0.444f - 0.1f, 1e-4f);
 }
 
 TEST_F(ViewerTest, AFingerThatLiftsWhileItOpensOrClosesLetsItEnd) {
