@@ -1,5 +1,6 @@
 #include "outgame/equipment/change/EquipmentChange.h"
 #include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
@@ -9,6 +10,8 @@
 #include "outgame/equipment/change/EquipScene.h"
 #include "outgame/equipment/change/EquipmentDetailModels.h"
 #include "outgame/equipment/change/EquipmentList.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -103,6 +106,29 @@ TEST_F(EquipmentChangeTest, APanelCountsTheFirstTierAsNoBreak) {
     EXPECT_NE(worn.Ability(), nullptr);
     EXPECT_EQ(EquipmentChangeModel::CreateDetailModel(nullptr)->MaxLimitBreak(), 8);
     EXPECT_FALSE(EquipmentChangeModel::CreateDetailModel(nullptr)->IsSet());
+
+    Player().HasEquips()[SpareSword]->LimitBreak = 3;
+    const auto panel = Make<EquipmentDetailUI>("Panel: {use: Equipment/DetailPanel}");
+    EquipmentDetailUIREfrector::Refrect(*panel, EquipmentDetailModel(SpareSword));
+    EXPECT_EQ(panel->LimitBreakCount->PlainText(), "2");
+    EXPECT_EQ(panel->MaxLimitBreakCount->PlainText(), "8");
+    EXPECT_TRUE(panel->DetailButton->IsEnabled());
+    EquipmentDetailUIREfrector::Refrect(*panel, UnequipmentDetailModel());
+    EXPECT_FALSE(panel->SetRoot->ActiveSelf());
+    EXPECT_TRUE(panel->UnsetRoot->ActiveSelf());
+    EXPECT_FALSE(panel->DetailButton->IsEnabled());
+}
+
+TEST_F(EquipmentChangeTest, ARefreshForgetsAPickThatWasSold) {
+    EquipmentChangeModel model(Character(Rowan));
+    model.SetSelectedEquipment(Owned(PlainBlade));
+    network->answers["api/equipment/sell"] = R"({"uniqueIDs": [13]})";
+    StartDetached(Player().SellEquip({PlainBlade}));
+    Step(10);
+    ASSERT_FALSE(Owned(PlainBlade));
+    model.RefreshData();
+    EXPECT_FALSE(model.SelectedEquipment()->IsSet());
+    EXPECT_EQ(model.CurrentEquipment()->UniqueId(), WornSword);
 }
 
 TEST_F(EquipmentChangeTest, TheListSortsStablyAndFilters) {
@@ -151,6 +177,20 @@ TEST_F(EquipmentChangeTest, TheScreenPicksOneAtATimeEvenPastTheFilters) {
     const auto shown = [&] { return list.Model()->ListAdapter()->DisplayItemList(); };
     ASSERT_EQ(shown().size(), 3u);
     ASSERT_EQ(shown()[0]->UniqueId(), PlainBlade) << "the newest first";
+
+    // The worn piece's details offer enhancing alone: nothing that would take it off or dress another here.
+    change.OpenEquipmentDetailWindow(change.Model()->CurrentEquipment());
+    StepSeconds(1);
+    const Ref<EquipDetailWindow> details = Home::HomeCommon::Instance()->EquipWindow();
+    const auto offers = [&](std::string_view key) {
+        const std::string words = GameMainManager::GetCommonTxt(std::string(key));
+        return std::ranges::any_of(details->Owner().GetComponentsInChildren<Text>(), [&](const Ref<Text>& text) {
+            return text->Owner().ActiveInHierarchy() && text->PlainText() == words;
+        });
+    };
+    ASSERT_TRUE(details->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(offers("RemoveEquip"));
+    EXPECT_FALSE(offers("ChangeEquip"));
 
     list.OnItemSelected(0);
     EXPECT_EQ(change.Model()->SelectedEquipment()->UniqueId(), PlainBlade);
