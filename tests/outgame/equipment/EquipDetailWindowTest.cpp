@@ -90,6 +90,15 @@ TEST_F(EquipDetailWindowTest, OnlyABreakThatTheServerMadeIsPresented) {
     int updates = 0;
     window->OnUpdate.Add([&updates] { ++updates; });
 
+    // Closing the confirmation answers no, and the window is back where it was.
+    Click(breakLimit);
+    StepSeconds(0.5);
+    window->Owner().Find("Close")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_TRUE(network->sent.empty());
+    EXPECT_EQ(window->CurrentDisplay(), EquipDetailWindow::Display::LimitBreak);
+    EXPECT_TRUE(window->Owner().ActiveInHierarchy());
+
     network->answers["api/equipment/limitbreak"] = "";
     Click(breakLimit);
     StepSeconds(0.5);
@@ -105,7 +114,7 @@ TEST_F(EquipDetailWindowTest, OnlyABreakThatTheServerMadeIsPresented) {
     StepSeconds(0.5);
     Click(breakLimit);
     StepSeconds(1);
-    EXPECT_EQ(Presentations(), 1);
+    ASSERT_EQ(Presentations(), 1);
     const Ref<EquipRarityUpDirection> presentation = Scenes::FindComponents<EquipRarityUpDirection>()[0];
     const Ref<Node> hint = presentation->Owner().Find("Card/Hint");
     hint->SetActive(false);
