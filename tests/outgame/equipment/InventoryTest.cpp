@@ -96,6 +96,21 @@ TEST_F(InventoryTest, EveryTabListsItsOwnItems) {
     EXPECT_EQ(controller->InventoryMode, InventoryUIController::Mode::List);
 }
 
+TEST_F(InventoryTest, ExchangeModePicksOnlyItemsThatSell) {
+    network->answers["api/user/itemdata"] = R"({"items": [{"itemID": {"category": "Coin", "id": 2001}, "num": 500},
+        {"itemID": {"category": "GrowthItem", "id": 3001}, "num": 5}]})";
+    LoadPlayer();
+    for (const auto& [tab, sells] :
+         {std::pair{InventoryCategory::ConsumptionItem, false}, {InventoryCategory::EnhancementItem, true}}) {
+        controller->ChangeCategory(tab);
+        controller->SetInventoryMode(InventoryUIController::Mode::Exchange);
+        auto& items = dynamic_cast<ItemCommonListAdapter&>(controller->Model()->CurrentAdapter());
+        ASSERT_EQ(items.DisplayItemCount(), 1) << EnumToString(tab);
+        controller->OnItemSelected(0);
+        EXPECT_EQ(items.DisplayItemList()[0]->Selected, sells) << EnumToString(tab);
+    }
+}
+
 // The gift box and the skill tree name the tab to open on; a number in its place stopped the screen with an error.
 TEST_F(InventoryTest, OpensOnTheTabThatTheGiftBoxAsksFor) {
     controller->ChangeCategory(InventoryCategory::SpecialCard);
