@@ -6,12 +6,14 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Text.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel::Shop {
 namespace {
@@ -106,10 +108,15 @@ TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
     scenes->MoveNextOverlapScene(SceneID::Party);
     StepSeconds(3);
     ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Party);
+    // It readies itself again on the way back, header and all.
+    Player().UserLevel = 42;
     scenes->MovePreOverlapScene();
     StepSeconds(3);
     EXPECT_EQ(scenes->CurrentSceneID(), SceneID::Shop);
     EXPECT_THAT(ProductRequests(), ElementsAre(HasSubstr("api/shop/product/2"), HasSubstr("api/shop/product/2")));
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<Text>(), [](const Ref<Text>& text) {
+        return text->Owner().ActiveInHierarchy() && text->PlainText() == "42";
+    }));
 }
 
 // The confirmation of one product is the shop's routine until it closes: a tap on another product meanwhile, which

@@ -167,6 +167,9 @@ TEST_F(EventMapTest, TheGuideSpeaksAgainAfterThirtySecondsOfSilence) {
 }
 
 TEST_F(EventMapTest, AMapArgumentOpensItsStagesAndBackReturnsToTheMenu) {
+    // A stage that names no id is none, and is left out.
+    network->answers["api/quest/stage/501"].insert(std::string_view(R"({"stages":[)").size(),
+                                                   R"({"groupId":501,"stageId":0},)");
     Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
     ASSERT_EQ(Stacked(), 2);
     EXPECT_EQ(StageList().Length(), 3);
