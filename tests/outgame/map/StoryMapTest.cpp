@@ -154,7 +154,8 @@ TEST_F(StoryMapTest, OpensTheCurrentQuestsMapOnItsStageAndFollowsTapsOnStages) {
     EXPECT_EQ(MapView().FocusStageId(), 1001);
     EXPECT_EQ(ListY(), 120) << "two boxes: stage 0 lies at 2 × 120 - 120";
     EXPECT_EQ(ShownQuests(),
-              (std::vector<std::string>{"Sparks in the Hay", "Something in the Grass", "A Lesson in Links"}));
+              (std::vector<std::string>{"A Lesson in Links", "Sparks in the Hay", "Something in the Grass"}))
+        << "the lesson heads its stage";
     StepSeconds(0.05f);
     EXPECT_GT(StripX(), -300);
     EXPECT_LT(StripX(), 0);
