@@ -93,11 +93,11 @@ void WsReconnecter::Execute() {
     Log::Info("[WsReconnect] start _idx:{}", _idx);
     if (_idx < static_cast<int>(_intervalmsec.size())) {
         const float seconds = static_cast<float>(_intervalmsec[static_cast<size_t>(_idx)]) / 1000;
-        Delay(seconds, [this] {
-            Log::Info("[WsReconnect] action _idx:{}", _idx);
-            ++_idx;
-            _reconnect();
-        });
+        Delay(seconds, Bind(this, [this] {
+                  Log::Info("[WsReconnect] action _idx:{}", _idx);
+                  ++_idx;
+                  _reconnect();
+              }));
     } else {
         Log::Info("[WsReconnect] end _idx:{}", _idx);
         _idx = 0;

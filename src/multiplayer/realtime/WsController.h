@@ -93,8 +93,9 @@ struct WebSocketRequestData {
     int64_t Millisecond = 0;
 };
 
-/// The fixed schedule of reconnection attempts: 2, 2, 2, 2 and 5 seconds apart, then the end.
-class WsReconnecter {
+/// The fixed schedule of reconnection attempts: 2, 2, 2, 2 and 5 seconds apart, then the end. An attempt that waits
+/// out its delay is bound to the schedule that set it, so a schedule replaced meanwhile makes no attempt.
+class WsReconnecter : public Trackable {
 public:
     WsReconnecter(std::function<void()> reconnect, std::function<void()> onFailed)
         : _reconnect(std::move(reconnect)), _onFailed(std::move(onFailed)) {}

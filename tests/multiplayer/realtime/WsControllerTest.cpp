@@ -231,6 +231,27 @@ TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSessi
     EXPECT_EQ(_disconnections, 0);
 }
 
+// A connection opened while the broken one waits to try again replaces its schedule: the attempt that was waiting
+// is never made, and the new connection stays as it is.
+TEST_F(WsControllerTest, OpeningAgainDuringTheReconnectionDelayDropsTheWaitingAttempt) {
+    Open();
+    CreateRoom();
+    _server.Arm("realtime/Attack", "drop");
+    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
+    StepUntil([this] { return !_errors.empty(); });
+    int reconnections = 0;
+    _channel->OnReconnection() = [&] { ++reconnections; };
+    _connectedAs = 0;
+    Open();
+    StepSeconds(5);
+    EXPECT_EQ(_channel->State(), WsState::Connected);
+    EXPECT_EQ(reconnections, 0);
+    EXPECT_EQ(_disconnections, 0);
+    const std::vector<Server::Incoming> handshakes = _server.Requests("realtime");
+    ASSERT_EQ(handshakes.size(), 2u) << "the first connection and the second, and no attempt between them";
+    EXPECT_EQ(handshakes[1].Header("KD-ConnectType"), "1");
+}
+
 TEST_F(WsControllerTest, FiveRefusedAttemptsOnTheScheduleEndInOneDisconnection) {
     _server.SetSwitch("fail-authentication", "on");
     std::vector<double> attempts;
