@@ -70,10 +70,12 @@ protected:
         server->record.Revision = revision;
     }
 
+    // The count is taken before the load begins: a record decoded before its first wait has ended is reported
+    // inside Reload itself.
     void Load() {
+        const int failures = server->failures;
         Manager().Reload();
-        StepUntil(
-            [&, failures = server->failures] { return Manager().IsMasterLoaded() || server->failures > failures; });
+        StepUntil([&] { return Manager().IsMasterLoaded() || server->failures > failures; });
     }
 
     std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();

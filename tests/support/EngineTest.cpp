@@ -31,15 +31,21 @@ void EngineTest::StepSeconds(float seconds) {
 }
 
 void EngineTest::StepUntil(const Function<bool()>& condition, float seconds) {
-    for (int frames = Math::RoundToInt(seconds / FrameSeconds); !condition(); --frames) {
-        if (frames <= 0) {
-            std::string report = "the condition was not met in time; waiting routines:";
+    constexpr int BusyFramesPerFrame = 20;
+    int frames = Math::RoundToInt(seconds / FrameSeconds);
+    int busyFrames = frames * BusyFramesPerFrame;
+    while (!condition()) {
+        if (frames <= 0 || busyFrames <= 0) {
+            std::string report = frames <= 0 ? "the condition was not met in time"
+                                             : "the condition was not met while other threads kept working";
+            report += "; waiting routines:";
             for (const std::string& line : DescribeWaitingRoutines()) {
                 report += "\n" + line;
             }
             throw std::runtime_error(report);
         }
-        BackgroundWork::WaitUntilIdle(std::chrono::duration<float>(FrameSeconds));
+        const bool wasIdle = BackgroundWork::WaitUntilIdle(std::chrono::duration<float>(FrameSeconds));
+        --(wasIdle ? frames : busyFrames);
         Step();
     }
 }

@@ -22,7 +22,9 @@ protected:
     void StepSeconds(float seconds);
 
     /// Steps until `condition` holds, waiting for background work between frames. Throws, with the list of waiting
-    /// routines, when it does not hold within `seconds` of game time.
+    /// routines, when it does not hold within `seconds` of game time. A frame in which other threads were still at
+    /// work is not counted, since the machine's speed decides how many of them there are; only when there are many
+    /// times more of them than of the frames allowed does the wait count as a hang.
     void StepUntil(const Engine::Function<bool()>& condition, float seconds = 30);
 
     /// Starts `routine` and steps until it has ended.
