@@ -216,7 +216,15 @@ void PlayOn(Session& session, Arguments& arguments, BoardSettles& settles) {
                 continue;
             }
         }
-        TapAt(session, "@group:best");
+        // What the script waits for may come up over the board while the finger takes aim, such as a dialog of a
+        // connection that broke: the battle then ends here, with the board untouched.
+        Arguments best("@group:best");
+        Finger finger(session);
+        const std::optional<Vec2> aim = finger.AimUnless(best, stop);
+        if (!aim) {
+            return;
+        }
+        finger.Tap(*aim);
         settles.Tapped();
         --taps;
         session.StepUntil([&] { return stop() || !InputOpen(); });

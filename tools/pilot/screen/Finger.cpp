@@ -16,6 +16,10 @@ constexpr int MostFramesToRest = 30;
 } // namespace
 
 Vec2 Finger::Aim(Arguments& arguments) {
+    return *AimUnless(arguments, [] { return false; });
+}
+
+std::optional<Vec2> Finger::AimUnless(Arguments& arguments, const Function<bool()>& stop) {
     const bool ignoresObstacles = arguments.Skip("over");
     const Target target(arguments);
     std::optional<Vec2> aim;
@@ -34,10 +38,11 @@ Vec2 Finger::Aim(Arguments& arguments) {
         framesInReach = aim ? framesInReach + 1 : 0;
         return aim && before && (glm::distance(*aim, *before) < RestingPixels || framesInReach > MostFramesToRest);
     };
-    if (!_session.StepUntil(isReady)) {
+    bool stopped = false;
+    if (!_session.StepUntil([&] { return (stopped = stop()) || isReady(); })) {
         throw Failure("{} {}", target.Name(), trouble.empty() ? "does not come to rest" : trouble);
     }
-    return *aim;
+    return stopped ? std::nullopt : aim;
 }
 
 Vec2 Finger::Locate(const Target& target) {

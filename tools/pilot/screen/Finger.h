@@ -15,6 +15,9 @@ public:
     /// take the touch. With "over" it need only be visible, and whatever lies on top of it gets the touch.
     Vec2 Aim(Arguments& arguments);
 
+    /// The same, unless `stop` comes true first: then nothing.
+    std::optional<Vec2> AimUnless(Arguments& arguments, const Function<bool()>& stop);
+
     /// Waits only until the target is visible.
     Vec2 Locate(const Target& target);
 
