@@ -1,5 +1,6 @@
 #include "api/records/GachaRecords.h"
 #include "api/records/UserRecords.h"
+#include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
 #include "masterdata/dto/UserDtos.h"
 #include "masterdata/enums/ItemCategory.h"
@@ -57,6 +58,28 @@ TEST_F(IntroductionTest, RedrawsAreShownButOnlyTheAcceptedOneIsKept) {
     EXPECT_FALSE(Status().ShouldDrawGacha);
     EXPECT_FALSE(Decide().succeeded) << "a decision keeps one draw, once";
     EXPECT_FALSE(Draw().succeeded) << "the tutorial's draw is over";
+}
+
+TEST_F(IntroductionTest, ADecidedDrawOfAnOwnedCharacterTellsWhatItBecame) {
+    int souls = 0;
+    _server.AsPlayer([&](Server::Call& call) {
+        Server::Player player(call);
+        for (const int owned : {10005, 10006}) {
+            player.Grant(ItemID::Character(owned), 1);
+        }
+        souls = player.Count(ItemID::Coin(CoinCategory::Soul));
+    });
+    ASSERT_TRUE(Draw().succeeded);
+    const HttpOutcome decided = Decide();
+    ASSERT_TRUE(decided.succeeded) << decided.text;
+    const GachaResponse kept = Json::Read<GachaResponse>(decided.text);
+    ASSERT_EQ(kept.PCDuplicates.size(), 1u);
+    EXPECT_EQ(kept.PCDuplicates.front().CharaID, kept.Adds.front().ItemID.ID());
+    ASSERT_TRUE(kept.PCDuplicates.front().Item);
+    EXPECT_EQ(kept.PCDuplicates.front().Item->ItemID, ItemID::Coin(CoinCategory::Soul));
+    EXPECT_TRUE(kept.PCAdd.empty());
+    ASSERT_EQ(kept.Items.size(), 1u);
+    EXPECT_EQ(kept.Items.front().Num, souls + kept.PCDuplicates.front().Item->Num) << "the new count of souls";
 }
 
 TEST_F(IntroductionTest, TheServerAloneDecidesWhatANameMayBe) {

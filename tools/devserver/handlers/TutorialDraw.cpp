@@ -58,6 +58,10 @@ GachaResponse Decide(Call& call, const GachaRequest& request) {
     answer.PCAdd = changed.characters;
     answer.EquipAdd = changed.equipment;
     answer.Dresses = changed.dresses;
+    answer.PCDuplicates = std::vector<GachaResponse::DuplicateResponce>{};
+    for (const auto& [characterId, became] : changed.duplicates) {
+        answer.PCDuplicates.push_back({characterId, std::make_shared<UserItemDataResponse>(became)});
+    }
     return answer;
 }
 

@@ -193,6 +193,8 @@ void Player::Stack(const ItemID& item, int count) {
 void Player::GrantCharacter(int characterId) {
     if (Count(ItemID::Character(characterId)) > 0) {
         Stack(ItemID::Coin(CoinCategory::Soul), SoulsForDuplicate);
+        _changes.duplicates.emplace_back(characterId,
+                                         UserItemDataResponse{ItemID::Coin(CoinCategory::Soul), SoulsForDuplicate});
         return;
     }
     const auto row = Require(RowAt(_call.Rules().PCItem->PCMaster, characterId), ResultCode::NotHaveMaster);

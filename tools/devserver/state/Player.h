@@ -59,6 +59,9 @@ struct Changes {
     std::vector<UserEquipItemDataResponse> equipment;
     std::vector<UserDressResponse> dresses;
     std::vector<UserGroupMachinaResponse> machinas;
+
+    /// Characters given that were owned already, each with what it was turned into.
+    std::vector<std::pair<int, UserItemDataResponse>> duplicates;
 };
 
 /// The caller, for the length of one request:
