@@ -86,5 +86,18 @@ TEST_F(MissionsTest, AnEventListHoldsItsOwnStepsAndTheLoginTellsOfRewards) {
     EXPECT_FALSE(Login().HasMissionReward);
 }
 
+TEST_F(MissionsTest, ARegularListIsHadAloneByItsTypesName) {
+    const auto listOf = [&](const std::string& type) { return Get("api/mission/missionregulartypelist/" + type); };
+    for (const auto& [type, id] : {std::pair("DailyMission", 2), {"TotalMission", 3}}) {
+        const Testing::HttpOutcome got = listOf(type);
+        ASSERT_TRUE(got.succeeded) << got.text;
+        const auto list = Json::Read<MissionListResponse>(got.text).MissionResponses;
+        ASSERT_FALSE(list.empty()) << type;
+        EXPECT_TRUE(std::ranges::all_of(list, [id](const MissionUserResponse& one) { return one.MissionId == id; }));
+        EXPECT_EQ(list.size(), static_cast<size_t>(std::ranges::count(Regular(), id, &MissionUserResponse::MissionId)));
+    }
+    EXPECT_FALSE(listOf("NoSuchMission").succeeded);
+}
+
 } // namespace
 } // namespace Tamsel

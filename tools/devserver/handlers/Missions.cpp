@@ -1,6 +1,7 @@
 #include "devserver/core/Routes.h"
 #include "devserver/quests/MissionBoard.h"
 #include "masterdata/EndPoint.h"
+#include "masterdata/enums/MissionEnums.h"
 
 namespace Tamsel::Server {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 
 MissionListResponse RegularList(Call& call) {
     return {MissionBoard(call).Regular()};
+}
+
+/// One regular list, named by its type's member name.
+MissionListResponse RegularTypeList(Call& call) {
+    const auto type = Require(ParseEnum<RegularMissionType>(call.Segment<std::string>()));
+    return {MissionBoard(call).OfType(*type)};
 }
 
 EventMissionListResponse EventList(Call& call) {
@@ -26,6 +33,7 @@ MissionRewardResponse ReceiveAll(Call& call, const MissionBulkRequest& request) 
 
 const Routes routes = {
     Get(EndPoint::GetMissionRegularList, &RegularList),
+    Get(EndPoint::GetMissionRegularTypeList, &RegularTypeList),
     Get(EndPoint::GetEventMissionList, &EventList),
     Post(EndPoint::GetMissionRegularReward, &Receive),
     Post(EndPoint::GetMissionBulkRegularReward, &ReceiveAll),

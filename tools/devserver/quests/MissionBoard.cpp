@@ -52,6 +52,10 @@ std::vector<MissionUserResponse> MissionBoard::OfEvent(int eventId) const {
     return Shown([eventId](int missionId) { return missionId == eventId && !IsRegular(missionId); });
 }
 
+std::vector<MissionUserResponse> MissionBoard::OfType(RegularMissionType type) const {
+    return Shown([type](int missionId) { return missionId == static_cast<int>(type); });
+}
+
 std::vector<MissionUserResponse> MissionBoard::ListOf(int missionId) const {
     return IsRegular(missionId) ? Regular() : OfEvent(missionId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/MissionRecords.h"
+#include "masterdata/enums/MissionEnumsFwd.h"
 #include "masterdata/home/MissionRows.h"
 #include "masterdata/table/Rows.h"
 
@@ -35,6 +36,8 @@ public:
     /// The steps of the regular lists (1 to 4), or of one event's.
     std::vector<MissionUserResponse> Regular() const;
     std::vector<MissionUserResponse> OfEvent(int eventId) const;
+    /// The steps of one regular list.
+    std::vector<MissionUserResponse> OfType(RegularMissionType type) const;
 
     /// The list that the mission id belongs to.
     std::vector<MissionUserResponse> ListOf(int missionId) const;
