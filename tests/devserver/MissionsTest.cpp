@@ -1,6 +1,8 @@
 #include "api/records/MissionRecords.h"
 #include "api/records/UserRecords.h"
 #include "engine/codec/Json.h"
+#include "framework/http/ErrorResult.h"
+#include "masterdata/enums/ResultCode.h"
 #include "support/ServerTest.h"
 
 namespace Tamsel {
@@ -56,8 +58,12 @@ TEST_F(MissionsTest, ASeriesShowsItsNextStepAndPaysEachStepOnce) {
     EXPECT_EQ(next->OrderId, 2) << "on to three days";
     EXPECT_FALSE(next->RewardGet);
 
-    EXPECT_FALSE(Receive(3, 1, 1).succeeded) << "paid once";
-    EXPECT_FALSE(Receive(3, 1, 2).succeeded) << "not reached";
+    for (const int order : {1, 2}) {
+        const Testing::HttpOutcome refused = Receive(3, 1, order);
+        EXPECT_FALSE(refused.succeeded) << "paid once, or not reached";
+        EXPECT_TRUE(KestroFW::ErrorResult::HasError(refused.text, static_cast<int>(ResultCode::MissionRewardCount)))
+            << refused.text;
+    }
     EXPECT_FALSE(Receive(3, 3, 1).succeeded) << "no quest of Windmill Isle is cleared";
 }
 

@@ -354,7 +354,10 @@ TEST_F(RoomsTest, AContinueIsChargedUnlessItIsTheFreeOneWhenItIsDue) {
     free.RequestId = "2_free";
     free.Free = true;
     Send(_guest, NetWorkCommandId::Continue, free);
-    EXPECT_EQ(_guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 2u) << "not yet due";
+    const auto refused = _guest->Under<Message::ErrorResponse>(NetWorkCommandId::Error);
+    ASSERT_EQ(refused.size(), 2u) << "not yet due";
+    EXPECT_EQ(refused[0].ResultCode, ResultCode::NotHaveItem);
+    EXPECT_EQ(refused[1].ResultCode, ResultCode::NotYetPassed);
     _rules.gems[2] = 15;
     Send(_guest, NetWorkCommandId::Continue, paid);
     const auto continued = _guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue);
@@ -367,6 +370,78 @@ TEST_F(RoomsTest, AContinueIsChargedUnlessItIsTheFreeOneWhenItIsDue) {
     Send(_guest, NetWorkCommandId::Continue, free);
     EXPECT_EQ(_guest->Under<Message::ContinueResponse>(NetWorkCommandId::Continue).size(), 2u);
     EXPECT_EQ(_rules.gems[2], 5) << "the free one costs nothing";
+}
+
+// A member who comes back while his continue waits is told the whole minutes left, and the free continue is due
+// when those have passed, as the game counts them from the answer.
+TEST_F(RoomsTest, AFreeContinueIsDueAtTheMinuteThatTheReturnAnnounced) {
+    const int64_t battle = OpenRoomOfTwo();
+    Message::LoseRequest lose;
+    lose.RequestId = "2_lose";
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    _rooms.Ended(_guest);
+    _rules.now += 50;
+    const auto back = std::make_shared<RecordingPeer>(2, battle);
+    _rooms.Opened(back);
+    Message::InterruptRequest interrupt;
+    interrupt.RequestId = "2_back";
+    Send(back, NetWorkCommandId::Interrupt, interrupt);
+    const int minutes = back->Under<Battle::MultiBattleInterraptParam>(NetWorkCommandId::Interrupt).at(0).RestOfMinute;
+    EXPECT_EQ(minutes, 2) << "two minutes and ten seconds were left";
+
+    Message::ContinueRequest free;
+    free.RequestId = "2_free";
+    free.Free = true;
+    _rules.now += minutes * 60 - 1;
+    Send(back, NetWorkCommandId::Continue, free);
+    ASSERT_EQ(back->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u);
+    _rules.now += 1;
+    Send(back, NetWorkCommandId::Continue, free);
+    EXPECT_EQ(back->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u);
+    EXPECT_EQ(back->Under<Message::ContinueResponse>(NetWorkCommandId::Continue).size(), 1u);
+}
+
+// Each refusal names its reason by the shared result codes.
+TEST_F(RoomsTest, RefusalsAnswerTheCodeOfTheirReason) {
+    const int64_t battle = OpenRoomOfTwo();
+    Message::CreateRequest create;
+    create.QuestId = 100;
+    Send(_host, NetWorkCommandId::Create, create);
+    Message::JoinRequest join;
+    const auto stranger = std::make_shared<RecordingPeer>(3, 999);
+    Send(stranger, NetWorkCommandId::Join, join);
+    Send(stranger, NetWorkCommandId::Attack, Hit("3_a", 100));
+    Message::ContinueRequest paid;
+    Send(_guest, NetWorkCommandId::Continue, paid);
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_a", -5));
+    Message::LoseRequest lose;
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    Send(_guest, NetWorkCommandId::Lose, lose);
+    Send(_guest, NetWorkCommandId::Attack, Hit("2_b", 100));
+    for (int player = 4; player <= 5; ++player) {
+        const auto joining = std::make_shared<RecordingPeer>(player, battle);
+        _rooms.Opened(joining);
+        Send(joining, NetWorkCommandId::Join, join);
+    }
+    const auto late = std::make_shared<RecordingPeer>(6, battle);
+    Send(late, NetWorkCommandId::Join, join);
+    _rooms.Finish(battle, MultiResultType::Win);
+    const auto after = std::make_shared<RecordingPeer>(7, battle);
+    Send(after, NetWorkCommandId::Join, join);
+
+    const auto codes = [](const std::shared_ptr<RecordingPeer>& peer) {
+        std::vector<ResultCode> found;
+        for (const auto& error : peer->Under<Message::ErrorResponse>(NetWorkCommandId::Error)) {
+            found.push_back(error.ResultCode);
+        }
+        return found;
+    };
+    EXPECT_THAT(codes(_host), testing::ElementsAre(ResultCode::AlreadyJoined));
+    EXPECT_THAT(codes(stranger), testing::ElementsAre(ResultCode::BattleNotFound, ResultCode::NotJoined));
+    EXPECT_THAT(codes(_guest), testing::ElementsAre(ResultCode::AlreadyContinued, ResultCode::InvalidAttack,
+                                                    ResultCode::AlreadyLosed, ResultCode::NotContinued));
+    EXPECT_THAT(codes(late), testing::ElementsAre(ResultCode::AlreadyCrowded));
+    EXPECT_THAT(codes(after), testing::ElementsAre(ResultCode::AlreadyClosed));
 }
 
 TEST_F(RoomsTest, ArmedFaultsStrikeTheAnswerOfTheirCommand) {

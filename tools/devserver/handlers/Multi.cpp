@@ -202,7 +202,8 @@ MultiMemberDto MemberOf(Call& call, const MemberView& member, int rank) {
 /// The result of a finished battle for one of its players; what it gives is given at the first asking alone.
 MultiResultResponse Result(Call& call, const MultiResultRequest& request) {
     const std::optional<RoomView> room = RoomsOf(call).Find(request.BattleId);
-    Require(room && IsMember(*room, call.PlayerId()), ResultCode::BadRequest);
+    Require(room.has_value(), ResultCode::BattleNotFound);
+    Require(IsMember(*room, call.PlayerId()), ResultCode::NotJoined);
     const MultiResultType result = ResultOf(*room, call.Now().ToUnixSeconds());
     Require(result != MultiResultType::None, ResultCode::BadRequest);
     MultiClaims& claimed = call.Mine<MultiClaims>();

@@ -107,13 +107,13 @@ ShopResponse ListProducts(Call& call) {
 ShopBuyResponse Buy(Call& call, const ShopBuyRequest& request) {
     const ShopMasterItem& shops = *call.Rules().ShopItems;
     const Row<ShopMaster> tab = Require(shops.GetShop(request.ShopId, request.TabId), ResultCode::BadRequest);
-    Require(IsOpen(call, *tab), ResultCode::BadRequest);
+    Require(IsOpen(call, *tab), ResultCode::ShopNotAvailable);
     const Row<ShopItemMaster> goods = Require(
         FirstRow(shops.GetShopItems(request.ShopId, request.TabId), &ShopItemMaster::ProductId, request.ProductId),
         ResultCode::BadRequest);
     Require(request.Num > 0 && request.Num <= MostAtOnce, ResultCode::BadRequest);
     if (goods->LimitType != ShopItemLimitType::Infinit) {
-        Require(request.Num <= Remaining(call, *goods), ResultCode::BadRequest);
+        Require(request.Num <= Remaining(call, *goods), ResultCode::YouCannotBuyAnyMore);
     }
 
     Player player(call);

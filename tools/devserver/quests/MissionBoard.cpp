@@ -163,10 +163,11 @@ MissionRewardResponse MissionBoard::Receive(const MissionRequest& request) {
         return mission.MissionId == request.MissionId && mission.MissionGroupId == request.MissionGroupId &&
                mission.OrderId == request.OrderId;
     });
-    Require(found != shown.end() && IsCleared(*found) && !found->RewardGet, ResultCode::BadRequest);
     const Row<RegularMissionInfoMaster> step =
         _call.Rules().MissionMasterItems->GetStep(request.MissionId, request.MissionGroupId, request.OrderId);
     Require(step, ResultCode::BadRequest);
+    // A step that the tables hold but whose reward cannot be had now: received, not reached or not cleared.
+    Require(found != shown.end() && IsCleared(*found) && !found->RewardGet, ResultCode::MissionRewardCount);
 
     MissionRewardResponse answer;
     Player player(_call);
@@ -190,7 +191,7 @@ MissionRewardResponse MissionBoard::ReceiveAll(int missionId) {
             ++paid;
         }
     }
-    Require(paid > 0, ResultCode::BadRequest);
+    Require(paid > 0, ResultCode::MissionRewardCount);
     answer.UpdateUserItems = player.Changed().items;
     answer.MissionList = std::make_shared<MissionListResponse>(MissionListResponse{ListOf(missionId)});
     return answer;

@@ -246,11 +246,11 @@ void Rooms::Broadcast(Room& room, NetWorkCommandId command, const std::string& b
     }
 }
 
-void Rooms::Refuse(const std::shared_ptr<Peer>& peer, std::string message) {
+void Rooms::Refuse(const std::shared_ptr<Peer>& peer, std::string message, ResultCode code) {
     Message::ErrorResponse error;
     error.OwnerId = peer->Player();
     error.Message = std::move(message);
-    error.ResultCode = ResultCode::BadRequest;
+    error.ResultCode = code;
     Send(peer, NetWorkCommandId::Error, Write(error));
 }
 
@@ -279,7 +279,7 @@ void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, 
     Room* room = RoomOf(peer);
     Member* member = room ? room->MemberOf(peer->Player()) : nullptr;
     if (!member) {
-        return Refuse(peer, "the player is in no room");
+        return Refuse(peer, "the player is in no room", ResultCode::NotJoined);
     }
     Settle(*room);
     const int owner = member->player;
@@ -341,10 +341,10 @@ void Rooms::Lose(Room& room, Member& member, const std::shared_ptr<Peer>& peer, 
         return Send(peer, NetWorkCommandId::Lose, Write(late));
     }
     if (member.lost) {
-        return Refuse(peer, "the party cannot be defeated now");
+        return Refuse(peer, "the party cannot be defeated now", ResultCode::AlreadyLosed);
     }
     member.lost = true;
-    member.continueFrom = _rules.Now() + ContinueMinutes * 60;
+    member.continueFrom = _rules.Now() + ContinueMinutes * SecondsPerMinute;
     Message::LoseResponse lose;
     lose.RequestId = request.RequestId;
     lose.OwnerId = member.player;
@@ -366,16 +366,16 @@ void Rooms::Continue(Room& room, Member& member, const std::shared_ptr<Peer>& pe
         return Send(peer, NetWorkCommandId::Continue, Write(answer));
     }
     if (!member.lost) {
-        return Refuse(peer, "there is nothing to continue");
+        return Refuse(peer, "there is nothing to continue", ResultCode::AlreadyContinued);
     }
     if (request.Free) {
         if (_rules.Now() < member.continueFrom) {
-            return Refuse(peer, "the free continue is not due yet");
+            return Refuse(peer, "the free continue is not due yet", ResultCode::NotYetPassed);
         }
     } else {
         std::optional<std::vector<Entities::ItemInfo>> left = _rules.ChargeContinue(member.player, room.quest);
         if (!left) {
-            return Refuse(peer, "too few items to continue");
+            return Refuse(peer, "too few items to continue", ResultCode::NotHaveItem);
         }
         answer.Items = std::move(*left);
     }
@@ -435,12 +435,12 @@ Battle::MultiBattleStartParam Rooms::StartOf(const Room& room, const Member& mem
 void Rooms::Create(const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::CreateRequest>(body);
     if (RoomOf(peer)) {
-        return Refuse(peer, "the connection is in a room already");
+        return Refuse(peer, "the connection is in a room already", ResultCode::AlreadyJoined);
     }
     const Entities::QuestInfo quest{request.GroupId, request.StageId, request.QuestId};
     const int64_t id = OpenRoom(peer->Player(), peer, quest, request.PartyNo);
     if (id == 0) {
-        return Refuse(peer, "that quest cannot be fought together");
+        return Refuse(peer, "that quest cannot be fought together", ResultCode::InvalidBattle);
     }
     Room& room = _rooms.at(id);
     Battle::MultiBattleCreateParam created;
@@ -476,8 +476,11 @@ int64_t Rooms::OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Ent
 void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::JoinRequest>(body);
     const auto found = _rooms.find(peer->ContextId());
-    if (found == _rooms.end() || RoomOf(peer)) {
-        return Refuse(peer, "there is no such room to join");
+    if (RoomOf(peer)) {
+        return Refuse(peer, "the connection is in a room already", ResultCode::AlreadyJoined);
+    }
+    if (found == _rooms.end()) {
+        return Refuse(peer, "there is no such room to join", ResultCode::BattleNotFound);
     }
     Room& room = found->second;
     Settle(room);
@@ -491,9 +494,14 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
         }
         return Rejoin(room, *member, peer, request);
     }
-    if (room.result != MultiResultType::None || room.MemberOf(peer->Player()) ||
-        static_cast<int>(room.members.size()) >= MaxMembers) {
-        return Refuse(peer, "the room cannot be joined");
+    if (room.result != MultiResultType::None) {
+        return Refuse(peer, "that battle is over", ResultCode::AlreadyClosed);
+    }
+    if (room.MemberOf(peer->Player())) {
+        return Refuse(peer, "the player is in the room already", ResultCode::AlreadyJoined);
+    }
+    if (static_cast<int>(room.members.size()) >= MaxMembers) {
+        return Refuse(peer, "the room is full", ResultCode::AlreadyCrowded);
     }
     std::optional<RoomEntry> entry = _rules.Enter(peer->Player(), room.quest, request.PartyNo);
     if (!entry) {
@@ -526,20 +534,25 @@ void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) 
     const auto found = _rooms.find(peer->ContextId());
     Member* member = found == _rooms.end() ? nullptr : found->second.MemberOf(peer->Player());
     if (!member || member->retired) {
-        return Refuse(peer, "the player has no battle there to return to");
+        return Refuse(peer, "the player has no battle there to return to", ResultCode::BattleNotFound);
     }
     Room& room = found->second;
     Settle(room);
     if (room.result != MultiResultType::None) {
-        return Refuse(peer, "that battle is over");
+        return Refuse(peer, "that battle is over", ResultCode::AlreadyClosed);
     }
     member->peer = peer;
     _peerRooms[peer.get()] = room.battleId;
     Battle::MultiBattleInterraptParam back;
     static_cast<Battle::MultiBattleStartParam&>(back) = StartOf(room, *member);
     back.RequestId = request.RequestId;
-    back.RestOfMinute =
-        member->lost ? static_cast<int>(std::max<int64_t>(member->continueFrom - _rules.Now(), 0) / 60) : 0;
+    if (member->lost) {
+        // The game offers the free continue the whole minutes announced after this answer arrives, so it is due
+        // from then: what is left of a minute is let go.
+        const int64_t rest = std::max<int64_t>(member->continueFrom - _rules.Now(), 0) / SecondsPerMinute;
+        member->continueFrom = _rules.Now() + rest * SecondsPerMinute;
+        back.RestOfMinute = static_cast<int>(rest);
+    }
     Send(peer, NetWorkCommandId::Interrupt, Write(back));
     Send(peer, NetWorkCommandId::Sync, Write(SyncOf(room)));
 }
@@ -547,8 +560,11 @@ void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) 
 void Rooms::Attack(Room& room, Member& member, std::string_view body) {
     const auto request = Read<Message::AttackRequest>(body);
     const std::shared_ptr<Peer> peer = member.peer;
-    if (request.Damage < 0 || member.lost) {
-        return Refuse(peer, "that attack cannot count");
+    if (member.lost) {
+        return Refuse(peer, "a defeated party cannot attack until it continues", ResultCode::NotContinued);
+    }
+    if (request.Damage < 0) {
+        return Refuse(peer, "that attack cannot count", ResultCode::InvalidAttack);
     }
     Message::AttackResponse attack;
     attack.RequestId = request.RequestId;

@@ -4,6 +4,7 @@
 #include "api/realtime/Requests.h"
 #include "devserver/realtime/RealtimeServer.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/ResultCode.h"
 
 #include <chrono>
 #include <filesystem>
@@ -98,6 +99,7 @@ public:
     static constexpr int MaxMembers = 4;
     static constexpr int64_t BattleSeconds = 30 * 60;
     static constexpr int ContinueMinutes = 3;
+    static constexpr int64_t SecondsPerMinute = 60;
 
     /// Room numbers are counted from here, so that each has six digits.
     static constexpr int FirstRoomNo = 100000;
@@ -189,7 +191,8 @@ private:
     void Settle(Room& room);
     void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
     void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
-    void Refuse(const std::shared_ptr<Peer>& peer, std::string message);
+    /// Answers with an error of that code, which the game's shared codes name where one fits.
+    void Refuse(const std::shared_ptr<Peer>& peer, std::string message, ResultCode code = ResultCode::BadRequest);
     Room* RoomOf(const std::shared_ptr<Peer>& peer);
     Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
     /// Who a member is, as the room tells the others when the member comes in.

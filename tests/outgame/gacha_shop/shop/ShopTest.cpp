@@ -4,8 +4,10 @@
 #include "devserver/state/Inventory.h"
 #include "devserver/state/Player.h"
 #include "engine/codec/Json.h"
+#include "framework/http/ErrorResult.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/enums/ResultCode.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopListContents.h"
 #include "outgame/gacha_shop/shop/ShopScene.h"
@@ -109,7 +111,10 @@ TEST_F(ShopServerTest, ALimitedProductIsSoldWithinItsLimitAndChargedInTheTabsIte
 
     // What a new player is given.
     constexpr int souls = 500;
-    EXPECT_FALSE(Buy(2, 0, 2, 3).succeeded) << "more than are left";
+    const HttpOutcome tooMany = Buy(2, 0, 2, 3);
+    EXPECT_FALSE(tooMany.succeeded) << "more than are left";
+    EXPECT_TRUE(KestroFW::ErrorResult::HasError(tooMany.text, static_cast<int>(ResultCode::YouCannotBuyAnyMore)))
+        << tooMany.text;
     EXPECT_FALSE(Buy(2, 0, 2, 0).succeeded) << "none at all";
     EXPECT_FALSE(Buy(2, 0, 99, 1).succeeded) << "a product that is not there";
 
