@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# scripts/sweep.sh [--journey NAME]... [--only-journeys] FILE LINE TEXT
+#
+# Plants a break: line LINE of FILE becomes TEXT. Then it rebuilds what the file is part of, runs the tests of the
+# file's area and the journeys that bear the area's name (and those named with --journey), and says whether any of
+# them failed, which is what a planted break should make them do. The file is always put back as it was, also when
+# the sweep is interrupted, and is left newer than what was built from the break, so that the next build takes it.
+#
+# The area is the innermost folder of FILE's path that tests/ mirrors: src/outgame/party/editor/PartyEditor.cpp has
+# the tests under tests/outgame/party, which the test program runs as "party", and the journeys party-editor and
+# battle-party-down. --only-journeys leaves the tests out.
+#
+# Exit status: 0 when the break was caught, 1 when everything passed, 2 when the break does not build (the compiler
+# caught it), 3 for a mistake in the arguments. Logs go to build/sweep.
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+cd "$root"
+
+journeys=()
+only_journeys=false
+while (($#)); do
+    case $1 in
+    --journey) journeys+=("$2") && shift 2 ;;
+    --only-journeys) only_journeys=true && shift ;;
+    *) break ;;
+    esac
+done
+(($# == 3)) || { sed -n '2,16s/^# \{0,1\}//p' "$0" >&2 && exit 3; }
+file=$1 line=$2 text=$3
+[[ -f $file ]] || { echo "No such file: $file" >&2 && exit 3; }
+lines=$(wc -l <"$file")
+[[ $line =~ ^[0-9]+$ ]] && ((line >= 1 && line <= lines)) || { echo "$file has no line $line" >&2 && exit 3; }
+
+# The area: the innermost folder of the file whose mirror under tests/ exists.
+area=
+folder=$(dirname "$file")
+while [[ $folder == */* ]]; do
+    mirror=tests/${folder#*/}
+    if [[ -d $mirror ]]; then
+        area=$(basename "$folder")
+        break
+    fi
+    folder=$(dirname "$folder")
+done
+[[ -n $area ]] || { echo "No folder of $file has tests" >&2 && exit 3; }
+for journey in tests/journeys/*"$area"*.journey; do
+    [[ -f $journey ]] && journeys+=("$(basename "$journey" .journey)")
+done
+
+logs=$root/build/sweep
+mkdir -p "$logs"
+kept=$(mktemp)
+cp -p "$file" "$kept"
+restore() {
+    cat "$kept" >"$file"
+    touch "$file"
+    rm -f "$kept"
+}
+trap restore EXIT
+trap 'kill $(jobs -p) 2>/dev/null; exit 130' INT TERM HUP
+
+old=$(sed -n "${line}p" "$file")
+awk -v at="$line" -v text="$text" 'NR == at { print text; next } { print }' "$kept" >"$file"
+echo "sweep: $file:$line"
+echo "  was: $old"
+echo "  now: $text"
+echo "  area: $area; journeys: ${journeys[*]:-none}"
+
+if ! $only_journeys && ! ninja -C build/sanitize -j "$jobs" tamsel-tests >"$logs/build-tests.txt" 2>&1; then
+    echo "sweep: CAUGHT by the compiler; see $logs/build-tests.txt"
+    exit 2
+fi
+if ((${#journeys[@]})) && ! ninja -C build/release -j "$jobs" tamsel-pilot >"$logs/build-pilot.txt" 2>&1; then
+    echo "sweep: CAUGHT by the compiler; see $logs/build-pilot.txt"
+    exit 2
+fi
+
+failed=()
+if ! $only_journeys; then
+    pids=()
+    for ((shard = 0; shard < jobs; shard++)); do
+        GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard build/sanitize/bin/tamsel-tests --gtest_brief=1 "$area" \
+            >"$logs/tests-$shard.txt" 2>&1 &
+        pids+=($!)
+    done
+    for shard in "${!pids[@]}"; do
+        if ! wait "${pids[shard]}"; then
+            failed+=("tests, shard $shard ($logs/tests-$shard.txt)")
+            mapfile -t names < <(sed -nE 's/^\[  FAILED  \] ([^ ]+) \([0-9]+ ms\)$/    \1/p' "$logs/tests-$shard.txt")
+            ((${#names[@]})) && failed+=("${names[@]}") || failed+=("    the test program stopped: $(grep -m1 -E 'SUMMARY|ERROR' \
+                "$logs/tests-$shard.txt")")
+        fi
+    done
+fi
+
+play() {
+    local name=$1 shots=$logs/journeys/$1
+    rm -rf "$shots" && mkdir -p "$shots"
+    timeout 900 build/release/bin/tamsel-pilot "tests/journeys/$name.journey" --seed 1 --shots "$shots" \
+        >"$shots/log.txt" 2>&1
+}
+# The journeys, as many at once as there are jobs.
+for ((first = 0; first < ${#journeys[@]}; first += jobs)); do
+    pids=()
+    for name in "${journeys[@]:first:jobs}"; do
+        play "$name" &
+        pids+=("$!:$name")
+    done
+    for entry in "${pids[@]}"; do
+        wait "${entry%%:*}" || failed+=("journey ${entry#*:} ($logs/journeys/${entry#*:}/log.txt)")
+    done
+done
+
+if ((${#failed[@]})); then
+    echo "sweep: CAUGHT by:"
+    printf '  %s\n' "${failed[@]}"
+    exit 0
+fi
+echo "sweep: NOT CAUGHT; every test and journey passed"
+exit 1
