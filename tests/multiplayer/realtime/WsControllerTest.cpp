@@ -67,6 +67,15 @@ protected:
         }
     }
 
+    /// Opens a room, and cuts the connection with an attack; steps until the channel has said so.
+    void CutAnOpenRoomsConnection() {
+        Open();
+        CreateRoom();
+        _server.Arm("realtime/Attack", "drop");
+        _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
+        StepUntil([this] { return !_errors.empty(); });
+    }
+
     Message::AttackRequest Hit(int damage) {
         Message::AttackRequest attack;
         attack.RequestId = "1_" + NewGuid();
@@ -218,11 +227,7 @@ TEST_F(WsControllerTest, AnAnswerThatNeverComesGivesTheConnectionUpOnceItIsOverd
 }
 
 TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSession) {
-    Open();
-    CreateRoom();
-    _server.Arm("realtime/Attack", "drop");
-    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
-    StepUntil([this] { return !_errors.empty(); });
+    CutAnOpenRoomsConnection();
     EXPECT_EQ(_errors.front(), "通信が切断されました");
     int reconnections = 0;
     _channel->OnReconnection() = [&] { ++reconnections; };
@@ -234,11 +239,7 @@ TEST_F(WsControllerTest, ACutConnectionReportsTheErrorAndReconnectsWithANewSessi
 // A connection opened while the broken one waits to try again replaces its schedule: the attempt that was waiting
 // is never made, and the new connection stays as it is.
 TEST_F(WsControllerTest, OpeningAgainDuringTheReconnectionDelayDropsTheWaitingAttempt) {
-    Open();
-    CreateRoom();
-    _server.Arm("realtime/Attack", "drop");
-    _channel->Send(NetWorkCommandId::Attack, Hit(100), true);
-    StepUntil([this] { return !_errors.empty(); });
+    CutAnOpenRoomsConnection();
     int reconnections = 0;
     _channel->OnReconnection() = [&] { ++reconnections; };
     _connectedAs = 0;
