@@ -135,6 +135,16 @@ TEST_F(ViewerTest, WithInertiaAReleasedSwipeGlidesAndStopsWithoutSnapping) {
     EXPECT_NEAR(gliding->ScrollPosition(), 0.444f - 0.1f, 1e-4f);
 }
 
+TEST_F(ViewerTest, WithoutDressesItStillOpensAndCloses) {
+    viewer->Init(99999);
+    ASSERT_TRUE(viewer->Thumbnails().empty());
+    for (const bool opening : {true, false}) {
+        opening ? viewer->Open() : viewer->Close();
+        StepSeconds(1);
+        EXPECT_FALSE(viewer->IsAnimation()) << (opening ? "opening" : "closing");
+    }
+}
+
 TEST_F(ViewerTest, AFingerThatLiftsWhileItOpensOrClosesLetsItEnd) {
     viewer->Init(10001);
     // A touch that ends at rest or snapping, on the way in and on the way out.

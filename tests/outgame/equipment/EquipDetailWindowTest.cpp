@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
@@ -155,6 +156,11 @@ TEST_F(EquipDetailWindowTest, AnEnhancementChargesTheLevelsChosenOnce) {
     chooser->Move(2);
     StepSeconds(0.2);
     EXPECT_TRUE(Shows("1100 / 9000")) << "levels 6 and 7";
+    // The shared list of the home layer, as a list screen made it before.
+    ASSERT_EQ(Home::HomeCommon::Instance()->EquipItemList().Find(WornSword)->Level(), 5);
+    int listedLevel = 0;
+    window->OnUpdate.Add(
+        [&listedLevel] { listedLevel = Home::HomeCommon::Instance()->EquipItemList().Find(WornSword)->Level(); });
     const std::string enhance = MainTexts::GetCommonTxt("Enhance");
     Click(enhance);
     Click(enhance);
@@ -166,6 +172,7 @@ TEST_F(EquipDetailWindowTest, AnEnhancementChargesTheLevelsChosenOnce) {
     ASSERT_EQ(network->sent.size(), 1u) << "a second press while it runs sends nothing";
     EXPECT_NE(network->sent[0].find(R"("level":7)"), std::string::npos) << network->sent[0];
     EXPECT_EQ(Player().HasItems()[ItemID(ItemCategory::Coin, 2001)], 7900);
+    EXPECT_EQ(listedLevel, 7) << "the shared list has read the piece again when its opener hears of it";
     InputQueue::PressKey(Key::Back);
     StepSeconds(1);
     EXPECT_FALSE(window->Owner().ActiveInHierarchy()) << "once it has ended the back key closes the window";

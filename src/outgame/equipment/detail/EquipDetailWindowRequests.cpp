@@ -36,8 +36,8 @@ void EquipDetailWindow::ReloadLists() {
     if (!common) {
         return;
     }
-    // Picking and sorting again read no record, so the packs read theirs first: sorted by level, a list would
-    // otherwise keep the enhanced piece where its old level put it.
+    // An answer replaces the piece's record, and picking and sorting again read no record: the packs read theirs
+    // first, or the shared list would go on showing and sorting the piece as it was.
     common->EquipItemList().Reload();
     common->EquipItemList().ReloadAll();
     common->PCListCtrl().Reload();
