@@ -12,6 +12,7 @@
 #include "outgame/equipment/change/EquipmentList.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -206,6 +207,17 @@ TEST_F(EquipmentChangeTest, TheScreenPicksOneAtATimeEvenPastTheFilters) {
     list.OnItemSelected(1);
     EXPECT_TRUE(list.Model()->SelectedItems().empty());
     EXPECT_FALSE(change.Model()->SelectedEquipment()->IsSet()) << "a second tap takes the pick back";
+
+    // A screen above names the header after itself; coming back names it again.
+    ReplaceScreen(SceneID::Party, "Screen: {NotingTitle: }");
+    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Party);
+    StepSeconds(2);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Party);
+    Home::HomeCommon::Instance()->SetHomeHeader("Inventory");
+    GameSceneManager::Instance()->MovePreOverlapScene();
+    StepSeconds(2);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Equip);
+    EXPECT_EQ(Home::HomeCommon::Instance()->HomeCommonHeader()->HomeHeaderTitle(), "Equipment");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "outgame/equipment/inventory/InventoryScene.h"
 #include "outgame/equipment/inventory/InventoryUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/gift/GiftPanelCtrl.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
@@ -83,6 +84,19 @@ TEST_F(InventoryTest, LeavingExchangeModeDropsThePicksAndOpensNothing) {
     EXPECT_FALSE(Picked(SpareSword));
     EXPECT_FALSE(Home::HomeCommon::Instance()->EquipWindow()->IsOpen()) << "no window for the dropped pick";
     EXPECT_FALSE(ConvertEnabled()) << "an empty sale cannot be sent on coming back";
+}
+
+TEST_F(InventoryTest, ComingBackFromAScreenThatNamedTheHeaderNamesItAgain) {
+    ReplaceScreen(SceneID::Party, "Screen: {NotingTitle: }");
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    scenes->MoveNextOverlapScene(SceneID::Party);
+    StepSeconds(2);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Party);
+    Home::HomeCommon::Instance()->SetHomeHeader("Equip");
+    scenes->MovePreOverlapScene();
+    StepSeconds(2);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Inventory);
+    EXPECT_EQ(Home::HomeCommon::Instance()->HomeCommonHeader()->HomeHeaderTitle(), "Items");
 }
 
 TEST_F(InventoryTest, EveryTabListsItsOwnItems) {

@@ -58,11 +58,6 @@ void EquipScene::Overwritten() {
 Routine EquipScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
-    // The screen that lay over this one named the header after itself, and a screen that comes back is not started
-    // again, so the header is named here too.
-    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-        common->SetHomeHeader(HeaderKey);
-    }
 }
 
 void EquipScene::DisposeScene() {

@@ -39,10 +39,6 @@ Routine InventoryScene::ReadyScene(ParamArgumentsPtr args) {
 
 void InventoryScene::StartScene() {
     HomeSceneCommon::StartScene();
-    NameHeader();
-}
-
-void InventoryScene::NameHeader() {
     if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
         common->SetHomeHeader(HeaderKey);
     }
@@ -56,9 +52,6 @@ void InventoryScene::Overwritten() {
 Routine InventoryScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
-    // The screen that lay over this one named the header after itself, and a screen that comes back is not started
-    // again.
-    NameHeader();
 }
 
 void InventoryScene::DisposeScene() {

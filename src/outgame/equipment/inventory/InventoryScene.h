@@ -27,9 +27,6 @@ public:
     const std::shared_ptr<InventoryUIController>& Controller() const { return _uiController; }
 
 private:
-    /// The header's title is whatever the last screen named, so the inventory names itself.
-    static void NameHeader();
-
     Ref<InventoryUI> _ui;
     std::shared_ptr<ItemSellWindow> _detail;
     Ref<Node> _illustDetail;

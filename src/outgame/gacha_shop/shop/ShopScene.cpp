@@ -119,11 +119,6 @@ Routine ShopScene::Resume(ParamArgumentsPtr args) {
     // The screen comes back to the shop that it showed, whatever the screen above was given.
     Readying(std::nullopt);
     co_await HomeSceneCommon::Resume(args);
-    // The screen that lay over this one named the header after itself, and a screen that comes back is not started
-    // again.
-    if (const Ref<Home::HomeCommon> common = Home::HomeCommon::Instance()) {
-        common->SetHomeHeader(HeaderKey);
-    }
 }
 
 void ShopScene::StartMainThread(Routine routine) {

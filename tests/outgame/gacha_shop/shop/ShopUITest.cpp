@@ -10,6 +10,8 @@
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"
@@ -108,8 +110,9 @@ TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
     scenes->MoveNextOverlapScene(SceneID::Party);
     StepSeconds(3);
     ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Party);
-    // It readies itself again on the way back, header and all.
+    // It readies itself again on the way back, header and all, whatever the screen above named it.
     Player().UserLevel = 42;
+    Home::HomeCommon::Instance()->SetHomeHeader("Equip");
     scenes->MovePreOverlapScene();
     StepSeconds(3);
     EXPECT_EQ(scenes->CurrentSceneID(), SceneID::Shop);
@@ -117,6 +120,7 @@ TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
     EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<Text>(), [](const Ref<Text>& text) {
         return text->Owner().ActiveInHierarchy() && text->PlainText() == "42";
     }));
+    EXPECT_EQ(Home::HomeCommon::Instance()->HomeCommonHeader()->HomeHeaderTitle(), "Shop");
 }
 
 // The confirmation of one product is the shop's routine until it closes: a tap on another product meanwhile, which
