@@ -54,9 +54,9 @@ MasterItem GenerateRecord(int64_t megabytes) {
     return tables.ClientRecord();
 }
 
-/// Milliseconds that simdjson takes to parse the texts, and nothing more, with one parser.
-double BareParse(const std::vector<std::string>& texts) {
-    simdjson::dom::parser parser;
+/// Milliseconds that simdjson takes to parse the texts, and nothing more, with a parser that the caller keeps from one
+/// run to the next and has used once already, so that its buffers are grown before it is timed.
+double BareParse(simdjson::dom::parser& parser, const std::vector<std::string>& texts) {
     return MillisecondsOf([&] {
         for (const std::string& text : texts) {
             benchmark::DoNotOptimize(parser.parse(text.data(), text.size(), false).error());
@@ -80,13 +80,15 @@ void ParseAndIndexMasterSet(benchmark::State& state) {
             static_cast<double>(files.emplace_back(Padded(MasterItemEx::CombineJson(type, record))).size()) / 1e6;
     }
 
+    simdjson::dom::parser anchor;
+    BareParse(anchor, files);
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
         std::vector<std::shared_ptr<IMasterItem>> groups;
         Json::Parser parser;
         double loading = 0;
-        bare += BareParse(files);
+        bare += BareParse(anchor, files);
         for (size_t index = 0; index < files.size(); ++index) {
             const MasterGroupType& type = MasterGroupType::All()[index];
             loading += MillisecondsOf([&] {
@@ -164,10 +166,12 @@ void LoadMasterSetFromFiles(benchmark::State& state) {
     for (const MasterGroupType& type : MasterGroupType::All()) {
         megabytes += static_cast<double>(files.emplace_back(*MasterFiles::ReadGroup(type.Name())).size()) / 1e6;
     }
+    simdjson::dom::parser anchor;
+    BareParse(anchor, files);
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
-        bare += BareParse(files);
+        bare += BareParse(anchor, files);
         const double loading = MillisecondsOf(load);
         whole += loading;
         state.SetIterationTime(loading / 1000);
