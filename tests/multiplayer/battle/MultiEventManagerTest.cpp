@@ -13,6 +13,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "multiplayer/battle/MultiAffect.h"
 #include "multiplayer/battle/MultiContinueWindow.h"
+#include "multiplayer/battle/MultiLogger.h"
 #include "support/PlayerTest.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "userdata/UserData.h"
@@ -46,11 +47,13 @@ Events:
     _usersDisp: Players
     _contributionPop: {_contribution: Gain}
     _stampDisp: Pops
+    _atkLogger: {_nodePrefabs: [{Addition: 0, Prefab: Log/Templates/Hit}], _pooler: Log, _anchor: Log/Hits}
   children:
     Time: {text: ""}
     Players: {text: ""}
     Gain: {text: ""}
     Pops: {use: Battle/StampPops}
+    Log: {use: Multi/BattleLog}
 )");
         events->Ready();
         events->SyncCtrl(false);
@@ -62,6 +65,15 @@ Events:
         sync.Mode = 1;
         sync.Hp = hp;
         return sync;
+    }
+
+    /// The partners' hits that the log shows.
+    int Hits() const {
+        int shown = 0;
+        for (const Ref<Node>& entry : events->Owner().Find("Log/Hits")->Children()) {
+            shown += entry->ActiveSelf() && entry->GetComponent<MultiLogNodeAttack>() ? 1 : 0;
+        }
+        return shown;
     }
 
     int64_t BossHp() const { return manager->Score()->GetScore(manager->Enemys()->GetMonsters().front())->HP->Value(); }
@@ -93,6 +105,10 @@ TEST_F(MultiEventManagerTest, OnlyANewerSyncIsTakenAndItReachesTheBossOnlyWhileS
     events->AddSyncEvent(Sync(7, 18000));
     EXPECT_EQ(BossHp(), 18000) << "applied as it arrives while on";
 
+    Message::JoinResponse joined;
+    joined.JoinUserId = Player().UserId + 1;
+    joined.JoinUserName = std::string("Brisa");
+    events->AddJoinEvent(joined);
     Message::AttackResponse older;
     older.SequenceId = 4;
     older.Mode = 1;
@@ -101,7 +117,11 @@ TEST_F(MultiEventManagerTest, OnlyANewerSyncIsTakenAndItReachesTheBossOnlyWhileS
     events->AddAttackEvent(older);
     EXPECT_EQ(events->LatestSync()->SequenceId, 7);
     EXPECT_EQ(BossHp(), 18000) << "an attack older than the latest sync changes nothing";
+    EXPECT_EQ(Hits(), 0) << "and is not logged";
 
+    joined.JoinUserId = Player().UserId;
+    joined.JoinUserName = Player().UserName;
+    events->AddJoinEvent(joined);
     Message::AttackResponse own;
     own.SequenceId = 8;
     own.Mode = 1;
@@ -110,6 +130,11 @@ TEST_F(MultiEventManagerTest, OnlyANewerSyncIsTakenAndItReachesTheBossOnlyWhileS
     events->AddAttackEvent(own);
     EXPECT_EQ(events->LatestSync()->Hp, 17500) << "the own attack's state is the room's too";
     EXPECT_EQ(BossHp(), 17500);
+    EXPECT_EQ(Hits(), 0) << "the own attack is not logged";
+
+    older.SequenceId = 9;
+    events->AddAttackEvent(older);
+    EXPECT_EQ(Hits(), 1) << "a partner's newer attack is";
 }
 
 TEST_F(MultiEventManagerTest, ContributionsWaitForTheNextSwitchOnThatShowsANewState) {
