@@ -196,7 +196,9 @@ TEST_F(QuestsTest, ACharactersStoriesListTheirOwnAndNoneForACharacterWithoutASto
     ASSERT_EQ(rowan.size(), 1u);
     EXPECT_EQ(rowan[0].QuestId, 11000101);
     EXPECT_EQ(rowan[0].QuestType, QuestType::Story);
-    EXPECT_TRUE(stories(10002).empty());
+    ASSERT_EQ(stories(10002).size(), 1u);
+    EXPECT_EQ(stories(10002)[0].QuestId, 11000201);
+    EXPECT_TRUE(stories(10005).empty());
     EXPECT_FALSE(Get("api/quest/list/10/1009").succeeded) << "a story map has no such stage";
 }
 
