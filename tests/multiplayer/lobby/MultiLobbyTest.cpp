@@ -31,12 +31,17 @@ protected:
         network->sent.clear();
     }
 
-    /// The answer about a battle: how it stands and whether it may go on.
-    void Battle(int64_t id, std::string_view result, std::string_view continued) {
+    /// Chooses a battle that the server says stands so, and waits for what follows: the lobby stays, or the
+    /// result lies over it.
+    void Choose(int64_t id, std::string_view result, std::string_view continued) {
         network->answers["api/multi/battle?battleId=" + std::to_string(id)] =
             fmt::format(R"({{"battle":{{"battleId":{},"groupId":105,"stageId":10501,"questId":100,"result":"{}",
                 "continue":"{}"}}}})",
                         id, result, continued);
+        network->answers["api/multi/result"] =
+            fmt::format(R"({{"groupId":105,"stageId":10501,"questId":100,"result":"{}"}})", result);
+        lobby->SelectBattleId(id);
+        StepSeconds(3);
     }
 
     int Sent(std::string_view request) const {
@@ -57,18 +62,13 @@ protected:
 
 TEST_F(MultiLobbyTest, AListedBattleThatEndedWithoutAContinueLeadsNowhereAndOneWithAContinueToItsResult) {
     ASSERT_TRUE(lobby);
-    network->answers["api/multi/result"] = R"({"groupId":105,"stageId":10501,"questId":100,"result":"Win"})";
-    Battle(5, "Win", "None");
-    lobby->SelectBattleId(5);
-    StepSeconds(2);
+    Choose(5, "Win", "None");
     EXPECT_EQ(Sent("GET api/multi/battle"), 1);
     EXPECT_EQ(Sent("POST api/multi/result"), 0);
     EXPECT_FALSE(Main().NowLoading());
     EXPECT_EQ(Current(), SceneID::MultiList);
 
-    Battle(5, "Win", "Fill");
-    lobby->SelectBattleId(5);
-    StepSeconds(3);
+    Choose(5, "Win", "Fill");
     EXPECT_EQ(Sent("POST api/multi/result"), 1);
     EXPECT_EQ(Current(), SceneID::MultiResult);
 }
@@ -90,18 +90,13 @@ TEST_F(MultiLobbyTest, ASearchThatFindsNoRoomSaysSoAndAFoundOneSaysNothing) {
 // The battle that the player has just left is not listed: it is asked for, and its result only once it has one.
 TEST_F(MultiLobbyTest, ABattleThatIsNotListedShowsItsResultOnlyOnceItHasOne) {
     ASSERT_TRUE(lobby);
-    network->answers["api/multi/result"] = R"({"groupId":105,"stageId":10501,"questId":100,"result":"Lose"})";
-    Battle(9, "None", "None");
-    lobby->SelectBattleId(9);
-    StepSeconds(2);
+    Choose(9, "None", "None");
     EXPECT_EQ(Sent("GET api/multi/battle?battleId=9"), 1);
     EXPECT_EQ(Sent("POST api/multi/result"), 0) << "a running battle has no result to ask for";
     EXPECT_EQ(Current(), SceneID::MultiList);
     EXPECT_FALSE(Main().NowLoading());
 
-    Battle(9, "Lose", "None");
-    lobby->SelectBattleId(9);
-    StepSeconds(3);
+    Choose(9, "Lose", "None");
     EXPECT_EQ(Sent("POST api/multi/result"), 1);
     EXPECT_EQ(Current(), SceneID::MultiResult);
 }
