@@ -22,7 +22,9 @@ constexpr Vec2 Middle{375, 667};
 TEST_F(ControlsTest, AButtonSinksAndClicksOnlyWhileItAcceptsInput) {
     const Ref<Button> button = Show<Button>("Root: {alpha: 1, children: {Go: {use: Common/Button}}}");
     int clicks = 0;
+    int refusals = 0;
     button->OnClick.Add([&] { ++clicks; });
+    button->OnRefused.Add([&] { ++refusals; });
     Press(Middle);
     EXPECT_LT(button->LookScale(), 1);
     Release();
@@ -33,10 +35,13 @@ TEST_F(ControlsTest, AButtonSinksAndClicksOnlyWhileItAcceptsInput) {
     Swipe(Middle, {0, 200});
     button->SetInteractable(false);
     Tap(Middle);
+    // A locked button says that it turned the tap away; one that a group above holds back for now does not.
+    EXPECT_EQ(refusals, 1);
     button->SetInteractable(true);
     button->Owner().Parent()->GetComponent<CanvasGroup>()->SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(ControlsTest, ARoundButtonTakesATapOnItsLabelAndOnlyWhereItHasOne) {

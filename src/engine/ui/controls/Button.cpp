@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ void Button::Click() {
 void Button::OnPointerClick(PointerEvent&) {
     if (AcceptsInput()) {
         Click();
+    } else if (IsActiveAndEnabled() && !IsInteractable() && CanvasGroup::AllowsInteractionAt(Owner())) {
+        OnRefused();
     }
 }
 
