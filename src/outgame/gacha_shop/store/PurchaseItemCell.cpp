@@ -8,10 +8,16 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "ui/buttons/Refusal.h"
 #include "util/extensions/EnumEx.h"
 #include "util/input/ButtonEx.h"
 
 namespace Tamsel::Shop {
+namespace {
+
+constexpr char SoldOut[] = "Sold out";
+
+} // namespace
 
 DESCRIBE(ItemCell) {
     FIELDS(_canvasGroup, _productIconCtrl, _name, _price, _recommendedRoot, _recommendedText, _remainingNum, _button);
@@ -23,18 +29,22 @@ void ItemCell::Set(const PurchaseItem& item, Action<const PurchaseItem&> onClick
     ItemIconDistributor::Apply();
     _canvasGroup->SetAlpha(0);
     _name->SetText(item.Name());
-    _price->SetText(Format("{0}", item.Price));
+    const bool limited = item.LimitType() != StoreItemLimitType::Infinite;
+    // A limited product with none left cannot be bought: its button says so and turns a tap away.
+    const bool soldOut = limited && item.RemainingNum() <= 0;
+    _price->SetText(soldOut ? std::string(SoldOut) : Format("{0}", item.Price));
+    _button->SetInteractable(!soldOut);
     _click = ButtonEx::SetOnClick(_button, Bind(this, [this, onClick] {
                                       if (onClick) {
                                           onClick(_item);
                                       }
                                   }));
+    _refused = Refusal::SoundWhenLocked(_button);
     const bool recommended = item.RecommendType() != RecommendType::None;
     _recommendedRoot->SetActive(recommended);
     if (recommended) {
         _recommendedText->SetText(EnumEx::GetValue<std::string>(item.RecommendType(), "Name"));
     }
-    const bool limited = item.LimitType() != StoreItemLimitType::Infinite;
     _remainingNum->Owner().SetActive(limited);
     if (limited) {
         _remainingNum->SetText(Format("残り{0}個", item.RemainingNum()));

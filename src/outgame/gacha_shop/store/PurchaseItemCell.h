@@ -11,7 +11,8 @@ class Text;
 
 namespace Tamsel::Shop {
 
-/// One product of the store: its picture, name, price, badge and how many are left.
+/// One product of the store: its picture, name, price, badge and how many are left; a limited one with none left
+/// shows that it is sold out and cannot be tapped.
 class ItemCell : public Component {
     DESCRIBED(ItemCell, Component);
 
@@ -34,6 +35,7 @@ private:
     Ref<Button> _button;
     PurchaseItem _item;
     Subscription _click;
+    Subscription _refused;
 };
 
 /// The question before a purchase: the product's picture and caption, and whether to buy it.
