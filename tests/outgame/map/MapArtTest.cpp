@@ -25,7 +25,7 @@ TEST(MapBoxProgressTest, CombinesTheNormalAndTheHardMap) {
                                            {Progress, Locked, Progress},
                                            {New, None, New},
                                            {Locked, Locked, Locked},
-                                           {Locked, None, None},
+                                           {Locked, None, Locked},
                                            {New, Locked, None}}) {
         EXPECT_EQ(MapBoxData::CombinedProgress(c.normal, c.hard), c.combined)
             << EnumName(c.normal) << " and " << EnumName(c.hard);

@@ -82,7 +82,9 @@ ProgressStatus MapBoxData::CombinedProgress(ProgressStatus normal, ProgressStatu
     if (normal == New && hard == None) {
         return New;
     }
-    if (normal == Locked && hard == Locked) {
+    // An island whose only map is locked is as closed as one whose two maps are: shown open, its button would lead
+    // to a map with nothing to play.
+    if (normal == Locked && (hard == Locked || hard == None)) {
         return Locked;
     }
     return None;

@@ -1,10 +1,12 @@
 #include "outgame/map/widgets/MapBoxUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapBoxData.h"
+#include "ui/buttons/Refusal.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {
@@ -66,6 +68,11 @@ void MapBoxUI::InitDifficulty(DifficultyButtonUI& button, const Ref<Node>& paren
         const bool locked = progress == ProgressStatus::Locked;
         ComponentEx::SetActiveSafe(button.LockButtonIcon(), locked);
         ComponentEx::SetActive(button.ButtonImage(), !locked);
+        // Opened, a locked map would have nothing to show, and the world would come back without a word.
+        button._difficultyButton.SetEnable(!locked);
+        if (const Ref<Node> node = button.DifficultyButton().Transform()) {
+            _lockedHard = Refusal::SoundWhenLocked(node->GetComponent<Button>());
+        }
     }
     const SelectMapData pick{mapGroupId, mapId};
     button._difficultyButton.SetListener(Bind(this, [this, pick] { _difficultySubject(pick); }));

@@ -30,7 +30,8 @@ struct DifficultyButtonUI {
     }
 };
 
-/// One island in the world view: its picture and names, its marks, and a button for each of its difficulties.
+/// One island in the world view: its picture and names, its marks, and a button for each of its difficulties. A
+/// locked hard map's button turns a tap away with the refusal's sound.
 class MapBoxUI : public AnimatorCtrl {
     DESCRIBED(MapBoxUI, AnimatorCtrl);
 
@@ -66,6 +67,7 @@ private:
     DifficultyButtonUI _difficultyHard;
     Event<SelectMapData> _difficultySubject;
     Event<> _mapTapSubject;
+    Subscription _lockedHard;
 };
 
 /// Makes the island boxes of the world view.
