@@ -401,6 +401,10 @@ void LineScenarioManager::DispLog(bool isDisp) {
     SetUpperIconsActive(!isDisp);
 }
 
+Ref<Node> LineScenarioManager::LogWindow() const {
+    return _scrollView ? Ref<Node>(&_scrollView->Owner()) : nullptr;
+}
+
 Routine LineScenarioManager::OpenLog() {
     const Ref<Node> view = &_scrollView->Owner();
     const Vec3 home = view->Position();

@@ -67,6 +67,8 @@ public:
     void SkipConfirmation();
     void OnSkip(bool isSkip);
     void DispLog(bool isDisp);
+    /// The backlog's window, shown while the backlog is open; null without one.
+    Ref<Node> LogWindow() const;
     void SkipMovie();
     void OnMovieRotateButton();
     /// Moves the auto mode on, as the scene's auto button does.

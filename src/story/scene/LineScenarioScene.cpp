@@ -15,6 +15,7 @@
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/player/LineScenarioManager.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 
@@ -28,6 +29,18 @@ DESCRIBE(LineScenarioScene) {
 void LineScenarioScene::AwakeScene() {
     _proc = {&LineScenarioScene::StepPlay, &LineScenarioScene::StepReport, &LineScenarioScene::StepAwaitReport,
              &LineScenarioScene::StepHandOver};
+    // The backlog is a window over the story: while it is open the back key closes it, as its close button does.
+    if (const Ref<Node> log = _scenarioManager ? _scenarioManager->LogWindow() : nullptr) {
+        // No finger is on the screen, so nothing marks a tap for the story to let go of.
+        OverlapWindowCtrl::AddOverlapWindow(log, [self = Ref(this)] {
+            if (!self) {
+                return false;
+            }
+            SeManager::Instance()->PlayCommon(SoundAssets::SE::SE048);
+            self->_scenarioManager->DispLog(false);
+            return true;
+        });
+    }
 }
 
 bool LineScenarioScene::StepPlay() {
