@@ -32,6 +32,31 @@ void FrendSelectUI::WhenCreated() {
     OnDispDetail = Bind(this, &FrendSelectUI::OpenDetail);
 }
 
+void FrendSelectUI::WhenDisabled() {
+    _hiddenWhileShown = Loading() || std::ranges::any_of(_plates, [](const Ref<SurpportUserPanel>& plate) {
+                            return plate && plate->Owner().ActiveSelf();
+                        });
+    Dispose();
+}
+
+void FrendSelectUI::WhenEnabled() {
+    if (!std::exchange(_hiddenWhileShown, false)) {
+        return;
+    }
+    if (Loading() || !_answer) {
+        // The request's routine ended with the list's hiding, its answer unheard.
+        SetLoading(false);
+        SendRequest(false);
+        return;
+    }
+    const Ref<SurpportUserPanel> chosen = _selected;
+    Apply(_answer);
+    if (chosen && chosen->Owner().ActiveSelf()) {
+        _selected = chosen;
+        chosen->SetSelected(true);
+    }
+}
+
 bool FrendSelectUI::Loading() const {
     return _loading && _loading->ActiveSelf();
 }
@@ -70,6 +95,7 @@ void FrendSelectUI::Apply(const std::shared_ptr<const SupportMemberResponse>& an
     }
     // The plates are refilled without their marks, so what was chosen before is forgotten with them.
     _selected = nullptr;
+    _answer = answer;
     const int count = answer ? static_cast<int>(answer->Supports.size()) : 0;
     const int length = std::max(count, static_cast<int>(_plates.size()));
     for (int i = 0; i < length; ++i) {

@@ -39,7 +39,10 @@ public:
 
 private:
     void WhenCreated() override;
-    void WhenDisabled() override { Dispose(); }
+    /// Hidden, the list lets go of its plates; shown again (the tab of the missions and back), it shows the same
+    /// candidates and choice, or asks once more for those that never came.
+    void WhenDisabled() override;
+    void WhenEnabled() override;
     void EachFrame() override;
 
     Routine Request(bool fadeAll);
@@ -57,6 +60,8 @@ private:
     float _inDelay = 0.05f;
     Ref<SurpportUserPanel> _selected;
     std::vector<Ref<SurpportUserPanel>> _plates;
+    std::shared_ptr<const SupportMemberResponse> _answer;
+    bool _hiddenWhileShown = false;
     bool _dispDetail = false;
     bool _click = false;
     float _tapTime = 0;
