@@ -1,8 +1,10 @@
+#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/options/OptionWindow.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/storage/LocalFileManager.h"
 #include "platform/files/Directories.h"
 #include "platform/files/TemporaryFolder.h"
 #include "sound/BgmManager.h"
@@ -65,6 +67,18 @@ TEST_F(KeptChoicesTest, VolumesSwitchesAndSeenTipsOutliveAQuitAlsoDuringTheNextL
     LoadPlayer();
     EXPECT_TRUE(Player().BtlConfigSkip());
     EXPECT_FALSE(FirstTimeTipOpens());
+}
+
+TEST_F(KeptChoicesTest, ABattleSwitchIsOnTheDeviceAsSoonAsItIsSetAsAVolumeIs) {
+    const auto window = Make<OptionWindow>("Window: Options/Window");
+    window->Open();
+    StepSeconds(1);
+    const auto kept = [] { return LocalFileManager::Load(TamselDefine::UserDataSaveKey, std::string()); };
+    // A game that is killed runs nothing on its way out, so nothing may wait for that.
+    Scenes::Find("Battle/Skill")->GetComponent<Button>()->Click();
+    EXPECT_NE(kept().find(R"("BtlSkillConfirm":true)"), std::string::npos) << kept();
+    Scenes::Find("Battle/Skip")->GetComponent<Button>()->Click();
+    EXPECT_NE(kept().find(R"("BtlSkipConfirm":true)"), std::string::npos) << kept();
 }
 
 } // namespace
