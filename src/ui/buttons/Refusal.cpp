@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "sound/SeManager.h"
+#include "ui/buttons/UIButtonCtrl.h"
 
 namespace Tamsel::Refusal {
 
@@ -13,6 +14,11 @@ void Sound() {
 
 Subscription SoundWhenLocked(const Ref<Button>& button) {
     return button ? button->OnRefused.Add([] { Sound(); }) : Subscription();
+}
+
+Subscription SoundWhenLocked(const UIButtonCtrl& button) {
+    const Ref<Node> node = button.Transform();
+    return SoundWhenLocked(node ? node->GetComponent<Button>() : nullptr);
 }
 
 } // namespace Tamsel::Refusal

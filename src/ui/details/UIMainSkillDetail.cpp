@@ -50,6 +50,12 @@ void UIMainSkillDetail::Show(std::string_view name, std::string_view caption, st
     SetSkillTurn(turns ? Format(MainTexts::GetCommonTxt("SkillCDFormat"), *turns) : "");
 }
 
+void UIMainSkillDetail::ShowWhyNotReady(std::string_view reason) {
+    SetSkillTurn(reason);
+    ComponentEx::SetActive(_skillTurn, true);
+    ComponentEx::SetActiveSafe(_ok, false);
+}
+
 void UIMainSkillDetail::ShowReadiness(int remainCD) {
     ComponentEx::SetActive(_skillTurn, remainCD > 0);
     ComponentEx::SetActiveSafe(_ok, remainCD <= 0);

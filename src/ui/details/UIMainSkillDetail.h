@@ -27,6 +27,9 @@ public:
     void SetCaption(std::string_view caption) { ComponentEx::SetText(_skillCaption, caption); }
     void SetSkillTurn(std::string_view turns) { ComponentEx::SetText(_skillTurn, turns); }
 
+    /// Says why a charged skill cannot be used now, in the place of the mark that it is ready.
+    void ShowWhyNotReady(std::string_view reason);
+
 private:
     void Show(std::string_view name, std::string_view caption, std::optional<int> turns);
     void ShowSkill(int skillId, std::optional<int> turns);

@@ -25,6 +25,7 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
 #include "multiplayer/battle/MultiEventManager.h"
+#include "ui/buttons/Refusal.h"
 #include "userdata/UserKeptChoices.h"
 
 namespace Tamsel::Battle {
@@ -49,6 +50,18 @@ Routine WaitAnswer(Ref<BattleUIPopConfirmWnd> window, std::shared_ptr<bool> yes)
     }
     co_await While([window] { return window && window->WindowActive(); });
     *yes = window && window->Result == ConfirmResult::Yes;
+}
+
+/// Why a charged skill cannot be fired now, for its question to say so; empty while it still charges.
+std::string WhySkillWaits(const MemberScore& score, const ScoreIntRange& coolDown) {
+    if (coolDown.Ratio() < 1) {
+        return {};
+    }
+    if (score.SkillLocked()) {
+        return GameMainManager::GetCommonTxt("SkillSealed");
+    }
+    // A member's skill goes first in its turn, or waits for the member's next turn.
+    return score.Round.TapCounter != 0 ? GameMainManager::GetCommonTxt("SkillAfterLink") : std::string();
 }
 
 } // namespace
@@ -103,6 +116,10 @@ void BattleSceneFlow::InitButtons() {
     if (_machinaBtn.Transform()) {
         _machinaBtn.SetEnable(!intro);
         _machinaBtn.SetListener(Bind(this, &BattleSceneFlow::OnMachinaBtnEvent));
+    }
+    _lockedTaps.clear();
+    for (const UIButtonCtrl* button : {&_accelButton, &_autoButton, &_skipButton, &_menuBtn, &_machinaBtn}) {
+        _lockedTaps.push_back(Refusal::SoundWhenLocked(*button));
     }
 }
 
@@ -192,6 +209,9 @@ void BattleSceneFlow::OnSkillBtnEvent(int index, TapKind tap) {
         const std::shared_ptr<UnitScore> score = member->Score();
         if (score && !score->IsDeath() && UILock == EUILock::None && member == manager->RotationMember()) {
             OpenSkillConfirmWindow(member, true);
+        } else if (UILock == EUILock::None) {
+            // Only the lit member's skill can be asked for: another card's turns a tap away, and says so.
+            Refusal::Sound();
         }
     }
 }
@@ -218,7 +238,7 @@ Routine BattleSceneFlow::ProcessWindowSkill(int index, std::shared_ptr<Party::Pa
     if (!(player && player->BtlConfigSkill())) {
         const Ref<BattleUIPopConfirmWnd> window =
             _battleUI ? _battleUI->OpenSkilConfirmWindow(member->SkillData, coolDown.Max() - coolDown.Value(),
-                                                         enableCancel, valid)
+                                                         enableCancel, valid, WhySkillWaits(*score, coolDown))
                       : nullptr;
         const auto yes = std::make_shared<bool>(false);
         co_await WaitAnswer(window, yes);

@@ -388,6 +388,8 @@ private:
     UIButtonCtrl _stampButton;
     UIButtonCtrl _menuBtn;
     UIButtonCtrl _machinaBtn;
+    /// A tap on a button that this battle locks is answered with the refusal's sound.
+    std::vector<Subscription> _lockedTaps;
 
     // Runtime
     int _prevId = 0;

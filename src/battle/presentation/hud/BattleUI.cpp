@@ -118,12 +118,13 @@ Ref<BattleUIPopConfirmWnd> BattleUI::OpenMachinaDetailWindow(int skillId) {
 }
 
 Ref<BattleUIPopConfirmWnd> BattleUI::OpenSkilConfirmWindow(std::shared_ptr<const Combat::PCMainSkillData> skill,
-                                                           int remain, bool enableCancel, bool valid) {
+                                                           int remain, bool enableCancel, bool valid,
+                                                           std::string_view whyNot) {
     if (!_wndConfirm) {
         return nullptr;
     }
     _wndConfirm->OpenSkillConfirm(std::move(skill), remain, GameMainManager::GetCommonTxt("SkillStartButton"),
-                                  enableCancel, valid);
+                                  enableCancel, valid, whyNot);
     SwitchOverwrapWindow(_wndConfirm);
     return _wndConfirm;
 }

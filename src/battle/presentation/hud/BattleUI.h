@@ -60,7 +60,7 @@ public:
     Ref<BattleUIPopConfirmWnd> OpenMachinaDetailWindow(int skillId);
     /// Asks whether to fire the skill; null without the window, and then the caller goes on unasked.
     Ref<BattleUIPopConfirmWnd> OpenSkilConfirmWindow(std::shared_ptr<const Combat::PCMainSkillData> skill, int remain,
-                                                     bool enableCancel, bool valid);
+                                                     bool enableCancel, bool valid, std::string_view whyNot = {});
     /// Asks whether to give up the taps that are left.
     Ref<BattleUIPopConfirmWnd> OpenSkipConfirmWindow(int remainingTaps);
 

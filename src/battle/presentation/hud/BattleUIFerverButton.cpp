@@ -5,6 +5,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/buttons/Refusal.h"
 #include "ui/gauges/UIGaugeEffectCtrl.h"
 #include "util/playback/PlayModuleSyncShot.h"
 
@@ -29,6 +30,8 @@ DESCRIBE(BattleUIFeverGauge) {
 void BattleUIFerverButton::Init() {
     _btnFever.SetEnable(false);
     _btnFever.SetListener(Bind(this, &Self::OnFeverButton));
+    // The fever is asked for by the turn's first member only, with the gauge full: otherwise a tap says no.
+    _refused = Refusal::SoundWhenLocked(_btnFever);
 }
 
 bool BattleUIFerverButton::InFeverMode() {

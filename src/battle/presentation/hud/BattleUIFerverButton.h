@@ -36,6 +36,7 @@ private:
     Ref<UIGaugeCtrlBase> _gaugeUI;
     Ref<Text> _parcent;
     UIButtonCtrl _btnFever;
+    Subscription _refused;
     Ref<PlayModuleSyncShot> _inFeverDir;
 };
 

@@ -23,10 +23,14 @@ Ref<UIMainSkillDetail> BattleUIPopConfirmWnd::Detail() const {
 }
 
 void BattleUIPopConfirmWnd::OpenSkillConfirm(std::shared_ptr<const Combat::PCMainSkillData> skill, int remain,
-                                             std::string_view btnText, bool enableCancel, bool valid) {
+                                             std::string_view btnText, bool enableCancel, bool valid,
+                                             std::string_view whyNot) {
     ComponentEx::SetText(MainText, "");
     if (const auto detail = Detail()) {
         detail->Set(skill, remain);
+        if (!valid && enableCancel && !whyNot.empty()) {
+            detail->ShowWhyNotReady(whyNot);
+        }
     }
     InName = "SkillIn";
     OutName = "SkillOut";

@@ -27,8 +27,9 @@ class BattleUIPopConfirmWnd final : public BattleUIWndBase {
 
 public:
     /// Asks for the skill; with `enableCancel` false the player must confirm, and may whatever `valid` says.
+    /// `whyNot`, when not empty, says why a skill that is not valid cannot be used although it is charged.
     void OpenSkillConfirm(std::shared_ptr<const Combat::PCMainSkillData> skill, int remain, std::string_view btnText,
-                          bool enableCancel, bool valid);
+                          bool enableCancel, bool valid, std::string_view whyNot = {});
     void OpenConfirm(std::string_view confirm, std::string_view btnText);
     void OpenMachinaDetail(int skillId);
 

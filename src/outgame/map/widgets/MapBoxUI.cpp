@@ -1,7 +1,6 @@
 #include "outgame/map/widgets/MapBoxUI.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/QuestEnums.h"
@@ -70,9 +69,7 @@ void MapBoxUI::InitDifficulty(DifficultyButtonUI& button, const Ref<Node>& paren
         ComponentEx::SetActive(button.ButtonImage(), !locked);
         // Opened, a locked map would have nothing to show, and the world would come back without a word.
         button._difficultyButton.SetEnable(!locked);
-        if (const Ref<Node> node = button.DifficultyButton().Transform()) {
-            _lockedHard = Refusal::SoundWhenLocked(node->GetComponent<Button>());
-        }
+        _lockedHard = Refusal::SoundWhenLocked(button.DifficultyButton());
     }
     const SelectMapData pick{mapGroupId, mapId};
     button._difficultyButton.SetListener(Bind(this, [this, pick] { _difficultySubject(pick); }));
