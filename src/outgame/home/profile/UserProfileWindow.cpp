@@ -219,6 +219,8 @@ void UserProfileWindow::OnCloseButton() {
 
 void UserProfileWindow::OnIDCopyButton() {
     Input::SetClipboard(_playerIdText->GetText());
+    // Nothing on the screen changes, so the player is told that the code is ready to paste.
+    GameMainManager::Instance()->ShowMessage(GameMainManager::GetCommonTxt("IdCopied"));
 }
 
 } // namespace Tamsel::Home
