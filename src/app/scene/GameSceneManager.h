@@ -118,6 +118,12 @@ private:
     Routine Push(Screen root, ParamArgumentsPtr args);
     Routine ReplaceBeside(Screen root, ParamArgumentsPtr args);
     Routine ReadyAndStart(Screen root, ParamArgumentsPtr args);
+    /// Runs the screen's ReadyScene. One that waits on nothing under way for so long that it would never end is
+    /// given up: the move ends there, and the player is told.
+    Routine ReadyWatched(Screen root, ParamArgumentsPtr args);
+    Routine WatchReadying(SceneID sceneId, RoutineHandle move, Cell<bool> readied);
+    /// Tells the player that the screen could not be readied, and takes him home, or to the title from home.
+    void GiveUpScreen(SceneID sceneId);
     Routine Finish(Screen root);
     Routine TryFirstTimeTips();
     Routine ResumeAfterPop(Screen old);

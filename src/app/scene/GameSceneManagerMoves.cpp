@@ -1,15 +1,22 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/ScenesGone.h"
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
 namespace {
 
 constexpr float LoadRetrySeconds = 0.2f;
+
+/// How long a screen's readying may wait while nothing is under way for it (no request, no download, no room's
+/// answer, no work of another thread, no question to the player): past that, what it waits for will not come.
+constexpr float StalledReadySeconds = 60;
 
 Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
@@ -79,12 +86,54 @@ Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, 
     _overlapedScene.push_back(*root);
 
     co_await TryTutorialGuide(*root, args);
-    co_await (*root)->ReadyScene(args);
+    co_await ReadyWatched(*root, args);
     Main()->SetNowSceneLoading(false);
     if (fade && IsCurrentSceneFadeEnable()) {
         co_await Uncover();
     }
     co_await Finish(*root);
+}
+
+Routine GameSceneManager::ReadyWatched(Screen root, ParamArgumentsPtr args) {
+    // The watch runs beside the readying, which keeps the frames that it takes.
+    const Cell<bool> readied;
+    RoutineHandle watch = StartRoutine(WatchReadying(root ? root->GetSceneID() : SceneID::None, LoadThread, readied));
+    co_await root->ReadyScene(std::move(args));
+    readied.Set(true);
+    watch.Stop();
+}
+
+Routine GameSceneManager::WatchReadying(SceneID sceneId, RoutineHandle move, Cell<bool> readied) {
+    float stalled = 0;
+    while (!*readied) {
+        co_await NextFrame();
+        if (!(LoadThread == move)) {
+            // Another move took this one's place, and answers for the loading from now on.
+            co_return;
+        }
+        // A question to the player or a guide that waits for his tap is not a hang either.
+        const bool underWay = BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuideManager::IsPlaying();
+        stalled = underWay ? 0 : stalled + Time::UnscaledDelta();
+        if (stalled < StalledReadySeconds || *readied) {
+            continue;
+        }
+        std::string waits;
+        for (const std::string& wait : DescribeWaitingRoutines()) {
+            waits += "\n  " + wait;
+        }
+        Log::Error("the screen {} could not be readied: for {} s it waited on nothing that was under way:{}",
+                   EnumName(sceneId), StalledReadySeconds, waits);
+        // The move ends here, with the readying that it awaits.
+        RemoveLoadThread();
+        Main()->SetNowSceneLoading(false);
+        co_return GiveUpScreen(sceneId);
+    }
+}
+
+void GameSceneManager::GiveUpScreen(SceneID sceneId) {
+    const SceneID way = sceneId == SceneID::Home || !Main()->UserData() ? SceneID::PreTitle : SceneID::Home;
+    Main()->OpenDialogOK("", GameMainManager::GetCommonTxt("SceneNotReadied"),
+                         Bind(this, [this, way](bool) { MoveNextScene(way); }));
 }
 
 Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endFunc) {
@@ -216,7 +265,7 @@ Routine GameSceneManager::ReplaceBeside(Screen root, ParamArgumentsPtr args) {
 
 Routine GameSceneManager::ReadyAndStart(Screen root, ParamArgumentsPtr args) {
     co_await TryTutorialGuide(root, args);
-    co_await root->ReadyScene(args);
+    co_await ReadyWatched(root, args);
     if (IsCurrentSceneFadeEnable()) {
         co_await Uncover();
     }

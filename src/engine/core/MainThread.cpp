@@ -64,6 +64,11 @@ bool BackgroundWork::WaitUntilIdle(std::chrono::duration<float> limit) {
     return workEnded.wait_for(guard, limit, [] { return workCount == 0; });
 }
 
+bool BackgroundWork::Held() {
+    const std::scoped_lock guard(workLock);
+    return workCount > 0;
+}
+
 bool BackgroundWork::AwaitsPeer() {
     const std::scoped_lock guard(workLock);
     return peerCount > 0;

@@ -34,6 +34,9 @@ public:
     /// from the game's own work.
     static bool AwaitsPeer();
 
+    /// True while any work is held: the game waits on something that is under way.
+    static bool Held();
+
 private:
     Awaits _awaits;
 };

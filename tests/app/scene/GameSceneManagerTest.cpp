@@ -4,11 +4,14 @@
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/InputQueue.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/ScenesGone.h"
 #include "engine/ui/graphics/ScreenFade.h"
+#include "engine/ui/graphics/Text.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
 
@@ -147,6 +150,33 @@ TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnError) {
     Testing::ExpectLoggedError("has no screen");
     Manager().MoveNextScene(SceneID::Help);
     EXPECT_EQ(Settle(), "Home.dispose ");
+}
+
+// A readying that waits for something that nothing is bringing would leave "Loading..." up for good, and the back key
+// refused as a scene load: after a minute of that the player is told, and goes home, or to the title without a player
+// as here.
+TEST_F(GameSceneManagerTest, AReadyingThatWaitsOnNothingUnderWayEndsInAMessage) {
+    Testing::ExpectLoggedError("could not be readied");
+    Manager().MoveNextScene(SceneID::Map, ParamArguments::Of({{"Frames", 1 << 30}}));
+    StepSeconds(50);
+    EXPECT_TRUE(Main().NowSceneLoading());
+    {
+        // Work under way starts the count afresh: a slow download is not a hang.
+        const BackgroundWork download(BackgroundWork::Awaits::Peer);
+        StepSeconds(30);
+    }
+    StepSeconds(50);
+    EXPECT_TRUE(Main().NowSceneLoading());
+    StepSeconds(15);
+    EXPECT_FALSE(Main().NowSceneLoading());
+    EXPECT_FALSE(Manager().Busy());
+    const std::string message = Main().GetCommonTxt("SceneNotReadied");
+    const auto texts = Scenes::FindComponents<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; }));
+    calls.clear();
+
+    InputQueue::PressKey(Key::Back);
+    EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
 }
 
 TEST_F(GameSceneManagerTest, ABackgroundScreenIsSwappedInOnlyOnceReadyAndStopsNoTransition) {
