@@ -1,6 +1,7 @@
 # Runs that attack the development server itself, as the client's only peer and the load tests' server must hold.
 # Sourced by ./check after soak.sh, whose settings and functions it shares.
 #   soak_descriptors    the server run out of descriptors by idle connections, which must accept again once they go
+#   soak_crowd COUNT    that many first starts at once against one server, each of which must reach home
 
 # soak_descriptors_attack HOST PORT COUNT SECONDS: opens COUNT connections that say nothing, holds them for SECONDS
 # and closes them; then a secure connection must be answered within 30 s. Prints what it saw, and fails otherwise.
@@ -70,4 +71,52 @@ soak_descriptors() {
     }
     ((status == 0)) || fail "The server stopped accepting connections; see $folder"
     echo "descriptors: the realtime listener accepted again, the API answered, and the server said why it had refused"
+}
+
+# soak_crowd COUNT: new players' first starts at once against one server, as on a launch day. Each must reach home: a
+# server that is busy for a moment is asked again after a wait, and one that stays busy is told as busy, which fails
+# the run as any message does. Each start's log and pictures go to build/soak/crowd/N.
+soak_crowd() {
+    say "Crowd: $1 first starts at once against one server"
+    local folder=$soak_folder/crowd status=0 gate number
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    exec {server}< <(exec "$root/build/$soak_preset/bin/tamsel-devserver" --data "$folder/server" \
+        --content "$root/build/content" --switch introduction off --switch login-rewards off 2>"$folder/server.txt")
+    local pid=$!
+    read -r -t 60 -u "$server" gate || fail "The server did not start; see $folder/server.txt"
+    cat >"$folder/first.journey" <<'END'
+timeout 300
+on "With voices" tap "With voices"
+on "Download" tap "OK"
+wait "Start as a guest"
+tap "Start as a guest"
+wait "TAP TO START"
+tap over "TAP TO START"
+wait scene Home
+shot home.png
+END
+    for number in $(seq 1 "$1"); do
+        mkdir -p "$folder/$number"
+        timeout 900 "$root/build/$soak_preset/bin/tamsel-pilot" "$folder/first.journey" --seed "$number" \
+            --deployment "$folder/server/deployment.json" --data "$folder/$number/data" --shots "$folder/$number" \
+            >"$folder/$number/log.txt" 2>&1 &
+    done
+    local failed=() waited
+    for number in $(seq 1 "$1"); do
+        wait -n || true
+    done
+    for number in $(seq 1 "$1"); do
+        grep -q "passed (" "$folder/$number/log.txt" || failed+=("$number")
+    done
+    waited=$(grep -l "The server is busy" "$folder"/*/log.txt 2>/dev/null | wc -l)
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    if ((${#failed[@]})); then
+        for number in "${failed[@]}"; do
+            printf '%s\n' "$(grep -vE '^(    #|$|Indirect leak)' "$folder/$number/log.txt" | tail -n 12)"
+        done
+        fail "Of $1 first starts at once, ${#failed[@]} did not reach home (${failed[*]}); see $folder"
+    fi
+    echo "crowd: $1 first starts at once reached home; $waited of them waited while the server was busy"
 }

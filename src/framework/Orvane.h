@@ -73,6 +73,9 @@ public:
     /// The last logon was given up because its manifest or lists could not be stored on the device.
     static bool Auth_IsBootStoreFailed();
 
+    /// The last answer that came said that the server is too busy, even after it was asked again.
+    static bool Http_IsServerBusy();
+
     /// A download that could not be stored on the device: the application is told, whatever else the failure leads to.
     static void ReportStoreFailed(const std::string& reason);
 

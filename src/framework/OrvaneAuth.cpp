@@ -4,6 +4,7 @@
 #include "framework/auth/AuthRouter.h"
 #include "framework/auth/Takeover.h"
 #include "framework/bundles/OrvaneContent.h"
+#include "framework/http/HTTPConnection.h"
 #include "framework/settings/AuthSettings.h"
 
 namespace KestroFW {
@@ -45,6 +46,10 @@ bool Orvane::Auth_InMaintenance() {
 
 bool Orvane::Auth_IsBootStoreFailed() {
     return Exists() && Instance()._content && Instance()._content->isBootStoreFailed;
+}
+
+bool Orvane::Http_IsServerBusy() {
+    return HTTPConnection::IsServerBusy();
 }
 
 void Orvane::ReportStoreFailed(const std::string& reason) {

@@ -6,6 +6,7 @@
 #include "app/scene/SceneID.h"
 #include "engine/format/Strings.h"
 #include "framework/NetWorkErrorType.h"
+#include "framework/Orvane.h"
 #include "sound/BgmManager.h"
 #include "sound/SoundManager.h"
 #include "sound/download/MediaDownloader.h"
@@ -28,7 +29,8 @@ const char* TextKeyOf(NetWorkErrorType error) {
     case NetWorkErrorType::UpdateUser:
         return "NeedUserUpdate";
     default:
-        return "ErrorNetWorkFaild";
+        // A server that said it was too busy was reached, and is told as busy.
+        return KestroFW::Orvane::Http_IsServerBusy() ? "ErrorServerBusy" : "ErrorNetWorkFaild";
     }
 }
 

@@ -10,6 +10,9 @@ inline const char* SignInFailureKey() {
     if (KestroFW::Orvane::Auth_IsBootStoreFailed()) {
         return "ErrorStoreFailed";
     }
+    if (KestroFW::Orvane::Http_IsServerBusy()) {
+        return "ErrorServerBusy";
+    }
     return Engine::OutOfMemory::Take() ? "ErrorOutOfMemory" : "ErrorAuthFailed";
 }
 

@@ -1,5 +1,6 @@
 #include "framework/http/HTTPConnection.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/format/Format.h"
 #include "engine/format/Strings.h"
 #include "framework/Orvane.h"
@@ -21,6 +22,9 @@ TransferOptions TransferOptions::Pinned(double timeoutSeconds) {
 
 namespace HTTPConnection {
 namespace {
+
+/// Whether the last answer that was handed on said that the server is busy.
+Engine::PerRun<bool> serverBusy;
 
 /// One exchange and whom it answers, shared by its routine and the dispatcher's poll before the routines.
 struct Exchange {
@@ -50,8 +54,8 @@ struct EndWithRoutine {
 };
 
 /// Ends in `onFinished`, or in `onTimedOut` when the limit passes first.
-Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions options, Action<HttpResponse&> onFinished,
-                 TransferFailed onTimedOut) {
+Routine TransferOnce(HttpRequest prepared, std::string requestId, TransferOptions options,
+                     Action<HttpResponse&> onFinished, TransferFailed onTimedOut) {
     const Deadline limit(options.timeoutSeconds);
     prepared.spool = prepared.spool || options.spool;
     const auto exchange = std::make_shared<Exchange>(std::move(prepared), std::move(onFinished));
@@ -90,7 +94,39 @@ Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions op
     exchange->Finish();
 }
 
+/// A server that says it is busy has not handled the request: it is asked again after a wait that doubles, 2, 4 and 8
+/// seconds on the device's clock, before its answer is handed on. Each attempt has a time limit of its own.
+Routine Transfer(HttpRequest prepared, std::string requestId, TransferOptions options, Action<HttpResponse&> onFinished,
+                 TransferFailed onTimedOut) {
+    constexpr int BusyRetries = 3;
+    for (int attempt = 0;; ++attempt) {
+        const Flag busy;
+        const Action<HttpResponse&> handOn = [busy, onFinished,
+                                              isLast = attempt == BusyRetries](HttpResponse& response) {
+            const bool isBusy = response.status == BackyardSettings::HTTP_BUSY_CODE;
+            if (isBusy && !isLast) {
+                busy.Set();
+                return;
+            }
+            *serverBusy = isBusy;
+            onFinished(response);
+        };
+        co_await TransferOnce(prepared, requestId, options, handOn, onTimedOut);
+        if (!busy) {
+            co_return;
+        }
+        const int wait = 2 << attempt;
+        Log::Warning("The server is busy; {} is asked again in {} s.", prepared.url.substr(0, prepared.url.find('?')),
+                     wait);
+        co_await Until([deadline = Deadline(wait)] { return deadline.IsReached(); });
+    }
+}
+
 } // namespace
+
+bool IsServerBusy() {
+    return *serverBusy;
+}
 
 Routine Get(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, TransferSucceeded onSucceeded,
             TransferFailed onFailed, TransferOptions options) {

@@ -28,6 +28,10 @@ struct TransferOptions {
 namespace HTTPConnection {
 
 // clang-format off
+/// Whether the last answer that came was the server saying that it is busy, after the waits and attempts that it is
+/// given: what a failure then tells the player.
+bool IsServerBusy();
+
 Routine Get(std::string requestId, HttpHeaders requestHeader, std::string requestUrl,
             TransferSucceeded onSucceeded, TransferFailed onFailed, TransferOptions options = {});
 Routine Post(std::string requestId, HttpHeaders requestHeader, std::string requestUrl, std::string requestBody,

@@ -140,6 +140,13 @@ TEST_F(LoginTest, ABootStepThatRunsOutOfMemorySaysSo) {
     EXPECT_EQ(_server.RequestCount(Identification), 0);
 }
 
+TEST_F(LoginTest, AServerThatStaysBusyIsToldAsBusy) {
+    _server.Arm("fqdn.json", "503", 0);
+    StartGame();
+    StepUntil([] { return !Dialogs().empty(); }, 60);
+    EXPECT_EQ(WaitForDialog().WarningMessage(), Main().GetCommonTxt("ErrorServerBusy"));
+}
+
 TEST_F(LoginTest, TheBackendIsMadeOnceUntilItIsDropped) {
     struct Other : CodelessAccount {
         std::string VhSn() const override { return "other"; }

@@ -3,6 +3,7 @@
 #include "engine/core/LogListener.h"
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
+#include "engine/routine/Timers.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/auth/AuthRecords.h"
 #include "framework/auth/AuthRouter.h"
@@ -131,6 +132,32 @@ TEST_F(FrameworkBootTest, RetriesAfterTwoFourAndEightSecondsAndThenOnlyWhenAsked
     StepUntil(&Orvane::Auth_IsAuthenticated);
 }
 
+// A server that says it is busy has not handled the request: it is asked again after 2, 4 and 8 seconds, and only one
+// that stays busy through them fails the request, which is then told as busy.
+TEST_F(FrameworkBootTest, ABusyServerIsAskedAgainAfterTwoFourAndEightSeconds) {
+    EXPECT_THAT(FailedBoot([&] { _server.Arm("fqdn.json", "503", 0); }), ElementsAre(NetWorkError));
+    EXPECT_EQ(_server.RequestCount("fqdn.json"), 4) << "once, and three times more";
+    EXPECT_TRUE(Orvane::Http_IsServerBusy());
+
+    Restart();
+    _server.Arm("fqdn.json", "none");
+    _server.Arm("fqdn.json", "503", 2);
+    _server.Arm(Identification, "503", 1);
+    _server.ForgetRequests();
+    std::vector<double> gates;
+    const Engine::Subscription watching = EveryFrames(1, [&] {
+        while (static_cast<size_t>(_server.RequestCount("fqdn.json")) > gates.size()) {
+            gates.push_back(Time::Now());
+        }
+    });
+    LogOn();
+    ASSERT_EQ(gates.size(), 3u);
+    EXPECT_THAT((std::vector{gates[1] - gates[0], gates[2] - gates[1]}),
+                ElementsAre(AllOf(Ge(2), Lt(3)), AllOf(Ge(4), Lt(5))));
+    EXPECT_EQ(_server.RequestCount(Identification), 2);
+    EXPECT_FALSE(Orvane::Http_IsServerBusy());
+}
+
 TEST_F(FrameworkBootTest, MaintenanceEndsTheBootAndARetryLeavesIt) {
     EXPECT_THAT(FailedBoot([&] { _server.Arm(Identification, "9001"); }), ElementsAre(AuthFailed));
     EXPECT_TRUE(Orvane::Auth_InMaintenance());
@@ -162,7 +189,7 @@ TEST_F(FrameworkBootTest, AnUnusableIdentificationFailsAtOnce) {
 
 TEST_F(FrameworkBootTest, AFailedGateOrLoginIsReportedAndNothingIsSent) {
     const std::pair<Engine::Action<>, Tamsel::NetWorkErrorType> cases[] = {
-        {[&] { _server.Arm("fqdn.json", "503"); }, NetWorkError},
+        {[&] { _server.Arm("fqdn.json", "500"); }, NetWorkError},
         {[&] { _server.Arm("fqdn.json", "damaged"); }, NetWorkError},
         {[&] { _server.Arm("fqdn.json", "empty"); }, NetWorkError},
         {[] { Deployment::Current().trustedThumbprints = {std::string(40, '0')}; }, NetWorkError},

@@ -17,8 +17,8 @@ namespace Tamsel::Server {
 /// How many connections the server holds at once, and how long one may stay idle.
 struct ConnectionLimits {
     /// Served at once; beyond them a few more are told 503, and the rest are closed at once.
-    int connections = 128;
-    int refusals = 16;
+    int connections = 512;
+    int refusals = 64;
 
     /// Between two requests of a connection, and before its first.
     double idleSeconds = 20;
