@@ -17,11 +17,9 @@
 namespace Tamsel::Multi {
 namespace {
 
-constexpr const char* DisconnectedMessage = "通信が切断されました";
-
 std::string ErrorFrame() {
     Message::ErrorResponse error;
-    error.Message = DisconnectedMessage;
+    error.Message = WsController::DisconnectedMessage;
     error.ResultCode = ResultCode::Error;
     return RequestMessageInvocation(NetWorkCommandId::Error, MsgPackSerializer().Serialize(error)).Message;
 }

@@ -127,6 +127,9 @@ public:
     static constexpr size_t ReceiveBufferSize = 1024;
     static constexpr float LivenessSeconds = 10;
 
+    /// The message of the error that the channel makes itself when its connection breaks.
+    static constexpr const char* DisconnectedMessage = "通信が切断されました";
+
     /// How long an open connection may leave an awaited answer unsaid before it counts as broken: a request that has
     /// left is not sent again, so the wait would otherwise last for ever.
     static constexpr float AnswerLimitSeconds = 3 * RETRY_TIME;

@@ -289,9 +289,9 @@ void BattleJumper::MakeHandringWsController() {
 
 void BattleJumper::OnErrorHandring(const Message::ErrorResponse& error) {
     Log::Warning("Error : {}", error.Message.value_or(""));
-    // The channel's own error for a broken connection has no text of its code: it is told as the lost connection.
+    // The channel's own error for a broken connection is told as the lost connection, and a room's by its code.
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (main->GetErrorTxt(static_cast<int>(error.ResultCode)).empty()) {
+    if (error.Message == Multi::WsController::DisconnectedMessage) {
         main->ShowNetWorkError();
     } else {
         main->ShowError(error.ResultCode);
