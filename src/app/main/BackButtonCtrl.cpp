@@ -4,6 +4,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "engine/input/Input.h"
 #include "platform/publisher/PageWindow.h"
+#include "sound/SeManager.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
@@ -15,11 +16,15 @@ bool DeliverBackKey() {
         // The guide leads; the key neither goes back nor asks to quit.
         return true;
     }
-    if (OverlapWindowCtrl::Busy()) {
-        return OverlapWindowCtrl::Current()->OnBackButton();
-    }
     const Ref<IGameSceneBase> screen = GameSceneManager::Instance()->CurrentScene();
-    return screen && screen->OnBackButtonRecever();
+    const bool isTaken = OverlapWindowCtrl::Busy() ? OverlapWindowCtrl::Current()->OnBackButton()
+                                                   : screen && screen->OnBackButtonRecever();
+    // The key is heard as every way back is, with the common cancel; a close button that it presses says the same
+    // in the same moment, which is heard once.
+    if (isTaken) {
+        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE048);
+    }
+    return isTaken;
 }
 
 } // namespace

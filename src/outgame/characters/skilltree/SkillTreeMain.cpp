@@ -10,6 +10,7 @@
 #include "outgame/characters/status/IncreaseStatus.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "sound/SeManager.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
 
@@ -206,6 +207,8 @@ void SkillTreeMain::Selected(int treeNodeId) {
     if (!node) {
         return;
     }
+    // A node is tapped as a button is.
+    SeManager::Instance()->PlayCommon(SoundAssets::SE::SE047);
     if (_param->CanOpenRarity() < node->Rarity()) {
         MainDialogs::ShowMessage(Text(NotEnoughRarity));
         return;

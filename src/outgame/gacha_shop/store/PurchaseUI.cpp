@@ -20,6 +20,7 @@
 #include "outgame/gacha_shop/store/PurchaseItemCell.h"
 #include "outgame/gacha_shop/store/PurchaseReady.h"
 #include "platform/store/Store.h"
+#include "sound/SeManager.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
@@ -258,6 +259,8 @@ std::string PurchaseUI::BuyResultMessage(const PurchaseItem& item) {
 }
 
 void PurchaseUI::ShowBuyResult(const PurchaseItem& item) {
+    // What was bought arrives as every item does, with its chime.
+    SeManager::Instance()->PlayCommon(SoundAssets::SE::SE055);
     ShowDialogOK("購入完了", BuyResultMessage(item), Bind(this, &PurchaseUI::Reopen));
 }
 
