@@ -9,6 +9,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/MultiMasterItem.h"
 #include "masterdata/table/RowSearch.h"
+#include "sound/SeManager.h"
 
 namespace Tamsel::Multi {
 
@@ -67,6 +68,7 @@ void MultiAffectHeal::Ready(int affectId) {
 Routine MultiAffectHeal::Action(std::shared_ptr<ICombatBehavior> combat) {
     if (combat) {
         combat->Heald(module, false);
+        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE015);
     }
     co_return;
 }
@@ -90,6 +92,7 @@ Routine MultiAffectBuff::Action(std::shared_ptr<ICombatBehavior> combat) {
     if (combat) {
         const int actionId = static_cast<int>(static_cast<uint32_t>(_uniqueActionId) | RemoteActionBit);
         behavior.Action(*combat, _unitId, actionId, static_cast<float>(Time::UnscaledNow()));
+        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE018);
     }
     co_return;
 }

@@ -24,6 +24,7 @@
 #include "multiplayer/battle/MultiContinueWindow.h"
 #include "multiplayer/battle/MultiLogger.h"
 #include "multiplayer/realtime/WsController.h"
+#include "sound/SeManager.h"
 #include "util/playback/PlayModule.h"
 #include "util/pooling/PrefabPooler.h"
 
@@ -252,6 +253,7 @@ void MultiEventManager::AddStampEvent(const Message::StampResponse& response) {
     stamp.StampId = response.StampId;
     stamp.StampPackId = response.PackId;
     _stampDisp->PopStampInBattle(stamp, GetUserName(response.OwnerId));
+    SeManager::Instance()->PlayCommon(SoundAssets::SE::SE062);
 }
 
 void MultiEventManager::AddSyncEvent(const Message::SyncResponse& response) {
@@ -272,6 +274,8 @@ void MultiEventManager::AddAttackEvent(const Message::AttackResponse& response) 
     const Ref<Battle::BattleManager> manager = Battle::BattleManager::Instance();
     const int64_t own = manager ? manager->MyUserID() : 0;
     if (response.OwnerId != own && _users.contains(response.OwnerId)) {
+        // A partner's blow is heard on the enemy that both fight, as a plain hit.
+        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE024);
         ShowLog(std::make_shared<MultiDamageDto>(response), response.OwnerId);
     }
 }
@@ -307,6 +311,7 @@ void MultiEventManager::JoinUser(const Message::JoinResponse& response, bool log
     }
     _users.emplace(response.JoinUserId, std::make_shared<JoineUser>(response));
     if (log) {
+        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE063);
         ShowLog(std::make_shared<MultiNoticeDto>(MultiNotice::Join), response.JoinUserId);
     }
     if (_usersDisp) {
