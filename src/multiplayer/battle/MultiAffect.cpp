@@ -6,10 +6,12 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/MultiMasterItem.h"
 #include "masterdata/table/RowSearch.h"
 #include "sound/SeManager.h"
+#include "sound/SoundManager.h"
 
 namespace Tamsel::Multi {
 
@@ -36,6 +38,14 @@ void Restate(ICombatBehavior& combat, const TargetStatus& status) {
         Restate<SelectedEnemyTarget>(combat, status) || Restate<RandomMemberTarget>(combat, status) ||
         Restate<RandomEnemyTarget>(combat, status) || Restate<MultiMemberTarget>(combat, status) ||
         Restate<MultiEnemyTarget>(combat, status);
+}
+
+/// A partner's affect is heard once the sound system has started; before that it is silent.
+void PlayAffectSound(SoundAssets::SE cue) {
+    const Ref<SoundManager> sound = Scenes::FindComponent<SoundManager>(Inactive::Include);
+    if (sound && sound->IsInitialized()) {
+        SeManager::Instance()->PlayCommon(cue);
+    }
 }
 
 } // namespace
@@ -68,7 +78,7 @@ void MultiAffectHeal::Ready(int affectId) {
 Routine MultiAffectHeal::Action(std::shared_ptr<ICombatBehavior> combat) {
     if (combat) {
         combat->Heald(module, false);
-        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE015);
+        PlayAffectSound(SoundAssets::SE::SE015);
     }
     co_return;
 }
@@ -92,7 +102,7 @@ Routine MultiAffectBuff::Action(std::shared_ptr<ICombatBehavior> combat) {
     if (combat) {
         const int actionId = static_cast<int>(static_cast<uint32_t>(_uniqueActionId) | RemoteActionBit);
         behavior.Action(*combat, _unitId, actionId, static_cast<float>(Time::UnscaledNow()));
-        SeManager::Instance()->PlayCommon(SoundAssets::SE::SE018);
+        PlayAffectSound(SoundAssets::SE::SE018);
     }
     co_return;
 }
