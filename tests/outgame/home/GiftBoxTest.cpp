@@ -140,6 +140,8 @@ TEST_F(GiftBoxTest, ReceivingTheLastGiftClearsTheBadgeAndCounts) {
     StepSeconds(1);
     EXPECT_EQ(updates, std::vector{false});
     EXPECT_EQ(Player().HasItems()[ItemID::Gem(GemCategory::Free)], 75);
+    const Ref<Button> row = ButtonNamed("Get");
+    EXPECT_FALSE(row && row->Owner().ActiveInHierarchy()) << "the page that the answer gave is shown, empty";
 }
 
 TEST_F(GiftBoxTest, ARowWithoutATotalShowsNothingDone) {

@@ -18,6 +18,7 @@
 #include "outgame/home/login/PassportWindow.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemGotImage.h"
+#include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
@@ -100,6 +101,20 @@ TEST_F(HomeSceneTest, ADayWithoutAScheduleRowMarksNothing) {
     window->Owner().GetComponentInChildren<Button>()->Click();
     StepSeconds(2);
     EXPECT_FALSE(window->Owner().ActiveInHierarchy());
+}
+
+TEST_F(HomeSceneTest, TheDaysBeforeAreReceivedAndTodaysRewardIsShownAndThenStamped) {
+    const Ref<LoginBonusWindow> window = Scenes::FindComponents<LoginBonusWindow>(Inactive::Include).at(0);
+    window->Init(101, 1, 3, 3);
+    const auto marks = [&] { return window->Owner().GetComponentsInChildren<UIItemGotImage>().size(); };
+    const auto icons = [&] { return window->Owner().GetComponentsInChildren<UIItemIcon>().size(); };
+    Step();
+    EXPECT_EQ(marks(), 2u) << "days one and two";
+    const size_t days = icons() - 1;
+    EXPECT_GE(days, 3u) << "the week's icons and today's, shown large";
+    StepSeconds(3);
+    EXPECT_EQ(marks(), 3u) << "today's is stamped once it has been shown";
+    EXPECT_EQ(icons(), days + 1);
 }
 
 TEST_F(HomeSceneTest, WithoutABonusListNoNoticePageOpens) {

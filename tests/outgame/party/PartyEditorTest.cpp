@@ -5,6 +5,8 @@
 #include "outgame/party/editor/CharacterSelector.h"
 #include "outgame/party/editor/PartyModels.h"
 #include "outgame/party/machina/MachinaUI.h"
+#include <map>
+
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -187,6 +189,29 @@ TEST_F(AutoOrganizeTest, EachPieceGoesToTheFirstMemberWhoCanWearItAndItsWearerIs
     }
     EXPECT_EQ(request.ChangedCharacterIds, (std::vector<int>{Rowan})) << "each once, and not those who get nothing";
     EXPECT_EQ(request.ChangedEquipmentUniqueIds, (std::vector<int64_t>{WornSword}));
+}
+
+TEST_F(AutoOrganizeTest, APieceGoesToOneMemberOnlyAndTheNextWhoCanWearItTakesAnother) {
+    constexpr int Isolde = 10005;
+    std::string& owned = network->answers["api/user/charaandequip"];
+    const std::string isolde =
+        R"({"uniqueID": 5, "charaID": 10005, "level": 1, "rarity": "SSR", "hp": 1150, "atk": 360},
+            )";
+    owned.insert(owned.find(R"({"uniqueID": 4,)"), isolde);
+    LoadPlayer();
+    ASSERT_TRUE(Owned(Isolde));
+
+    const AutoOrganizeRequest request = AutoOrganizeModel(std::make_shared<PartyModel>(0)).BuildRequest(ElementAll);
+    const std::vector<int>& members = request.Party->CharacterIds;
+    const std::vector<int64_t>& pieces = request.Party->EquipmentUniqueIds;
+    ASSERT_EQ(pieces.size(), members.size());
+    std::map<int, int64_t> worn;
+    for (size_t index = 0; index < members.size(); ++index) {
+        worn[members[index]] = pieces[index];
+    }
+    // Two attackers and two swords: the stronger sword goes to the first of them, the spare to the other.
+    EXPECT_EQ(worn[members.front() == Isolde ? Isolde : Rowan], WornSword);
+    EXPECT_EQ(worn[members.front() == Isolde ? Rowan : Isolde], SpareSword);
 }
 
 TEST_F(AutoOrganizeTest, TheAnswerSetsTheMembersAndTheirEquipmentAndAFailureChangesNothing) {
