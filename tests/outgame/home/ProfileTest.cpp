@@ -12,6 +12,7 @@
 #include "outgame/home/profile/EmblemWindow.h"
 #include "outgame/home/profile/FollowWindowCtrl.h"
 #include "support/PlayerTest.h"
+#include "ui/paging/UIArrowPager.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
@@ -179,6 +180,16 @@ TEST_F(ProfileTest, TheEmblemListOpensOnTheFirstRarityHeldAndMarksWhatIsNew) {
     EXPECT_TRUE(Shows("No emblems of this kind yet."));
 }
 
+TEST_F(ProfileTest, WithoutAGoldEmblemTheListOpensOnTheNextGradeHeld) {
+    network->answers["api/user/itemdata"] =
+        R"({"items": [{"itemID": {"category": "Emblem", "id": 13003, "read": true}, "num": 1}]})";
+    LoadPlayer();
+    const Ref<EmblemWindow> list = Instantiate(Resources::Load<EmblemWindow>("Home/Emblems"));
+    list->Init(UserProfileResponse{});
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->EmblemId(), 13003) << "the bronze tab, the first that holds one";
+}
+
 TEST_F(ProfileTest, TheFollowLimitGrowsWithTheRank) {
     for (const auto& [rank, limit] :
          {std::pair{0, 0}, {1, 10}, {2, 12}, {9, 26}, {10, 28}, {19, 28}, {20, 33}, {50, 48}}) {
@@ -204,6 +215,25 @@ TEST_F(ProfileTest, AnEmptyFollowAnswerLeavesTheRows) {
         EXPECT_FALSE(Main().NowLoading());
         EXPECT_TRUE(Shows("Mirabel"));
     }
+}
+
+TEST_F(ProfileTest, TheFollowPagesStopAtTheLast) {
+    const Ref<FollowWindowCtrl> window = Instantiate(Resources::Load<FollowWindowCtrl>("Home/Follows"));
+    window->Owner().SetActive(true);
+    network->answers["api/favorite/users/1"] =
+        R"({"pageNum": 1, "pageMax": 2, "userNum": 11, "users": [{"friendcode": "100900001", "name": "Mirabel"}]})";
+    network->answers["api/favorite/users/2"] =
+        R"({"pageNum": 2, "pageMax": 2, "userNum": 11, "users": [{"friendcode": "100900002", "name": "Osric"}]})";
+    window->GetFollowUsers();
+    StepSeconds(1);
+    window->Owner().GetComponentInChildren<UIArrowPager>()->OnArrowClick(true);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Osric"));
+    network->sent.clear();
+    window->Owner().GetComponentInChildren<UIArrowPager>()->OnArrowClick(true);
+    StepSeconds(1);
+    EXPECT_EQ(Sent("api/favorite/users"), 0) << "there is no third page";
+    EXPECT_TRUE(Shows("Osric"));
 }
 
 TEST_F(ProfileTest, AFollowedCharacterThatTheServerNoLongerHasOpensNoDetail) {
