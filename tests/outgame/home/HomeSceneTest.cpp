@@ -37,6 +37,10 @@ protected:
         StepSeconds(3);
     }
     static HomeScene& Home() { return *HomeScene::Instance(); }
+    static Ref<Node> GiftBadge() {
+        const Ref<Node> gifts = TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Gifts");
+        return gifts ? TransformEx::DeepFind(gifts, "Badge") : nullptr;
+    }
     static bool Shows(std::string_view words) {
         return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
             return text->PlainText() == words && text->Owner().ActiveInHierarchy();
@@ -60,6 +64,23 @@ protected:
         }
     }
 };
+
+class HomeWithAGiftTest : public HomeSceneTest {
+protected:
+    HomeWithAGiftTest() : HomeSceneTest(R"({"hasGift": true, "totalDays": 1})") {}
+};
+
+TEST_F(HomeWithAGiftTest, TheGiftButtonWearsItsBadgeWhenTheLoginSaysAGiftWaits) {
+    const Ref<Node> badge = GiftBadge();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+}
+
+TEST_F(HomeSceneTest, TheGiftButtonHasNoBadgeWithoutAGift) {
+    const Ref<Node> badge = GiftBadge();
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+}
 
 TEST_F(HomeWithTwoBonusesTest, TwoBonusesFollowOneAnotherAndThenTheNoticePage) {
     EXPECT_TRUE(Shows("Fenna"));

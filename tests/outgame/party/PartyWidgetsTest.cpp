@@ -80,6 +80,15 @@ TEST_F(MissionRowsTest, RowsFollowTheQuestShownAndARowWithoutARewardShowsNone) {
     }
 }
 
+TEST_F(MissionRowsTest, TheRewardForAllIsMarkedOnlyOnceTheQuestsGoalsAreAllMet) {
+    const auto done = QuestWith(3, 3, true);
+    ASSERT_TRUE(done->MissionCompleteRewardDto()) << "the quest has a reward for meeting every goal";
+    missions->SetQuest(done);
+    EXPECT_TRUE(missions->Complete()._marker->ActiveSelf());
+    missions->SetQuest(QuestWith(3, 3, false));
+    EXPECT_FALSE(missions->Complete()._marker->ActiveSelf());
+}
+
 TEST_F(MissionRowsTest, TheDetailShowsTheQuestsElementAndAPowerOnlyWhenItAsksForOne) {
     const Ref<QuestDetailCtrl> detail = Make<QuestDetailCtrl>(R"(
 Detail:
