@@ -1,4 +1,5 @@
 #include "devserver/realtime/LoadTest.h"
+#include "devserver/realtime/ScriptedChannel.h"
 
 #include "Prelude.h"
 #include "api/realtime/BattleParams.h"
@@ -11,8 +12,6 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "multiplayer/realtime/Identification.h"
-#include "platform/crypto/Crypto.h"
-#include "platform/net/WebSocket.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 #include <atomic>
@@ -29,6 +28,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const MsgPackSerializer Wire;
+
+constexpr const char* ChannelPath = "/tamsel";
+
+// The scripted clients' framing costs about what the server's does, on fewer threads than it has: the figures are
+// the server's, and its threads are not to wait for the clients'.
+constexpr int ClientThreads = 4;
 
 /// The device header of a scripted client: every member that the server asks for.
 class LoadHeader final : public KestroFW::IHeader {
@@ -55,48 +60,39 @@ template <class T> std::string Frame(NetWorkCommandId command, const T& body) {
 /// One scripted player on the channel.
 class LoadClient {
 public:
-    LoadClient(const DevServer::Credential& credential, const std::string& queueHost, int64_t contextId,
-               const std::vector<std::string>& pins, uint64_t seed)
+    LoadClient(ScriptedChannel& channel, const DevServer::Credential& credential, const std::string& queueHost,
+               int64_t contextId, uint64_t seed)
         : _player(credential.player), _random(seed) {
-        const std::string url = fmt::format("wss://{}/tamsel", queueHost);
         static const LoadHeader header;
         const std::string authorization =
             KestroFW::RequestHeaderBuilder()
                 .SetHeader(header)
                 .SetAccessToken(credential.token)
-                .SetSignatureForAuthenticatedHTTP(credential.secret, KestroFW::UriExtensions::ToSignature(url))
+                .SetSignatureForAuthenticatedHTTP(credential.secret, KestroFW::UriExtensions::ToSignature(fmt::format(
+                                                                         "wss://{}{}", queueHost, ChannelPath)))
                 .Build()
                 .at("Authorization");
-        Platform::WebSocketOptions options{
-            .url = url,
-            .headers = {{Multi::SessionHeader, Guid(_random)},
-                        {Multi::ContextIdHeader, fmt::format("{:019}", contextId)},
-                        {Multi::HostNameHeader, queueHost},
-                        {Multi::QueueNameHeader, "tamsel-battle"},
-                        {Multi::AuthorizationHeader, authorization},
-                        {Multi::ConnectTypeHeader, "1"}},
-            .certificateCheck =
-                [pins](std::string_view certificate) {
-                    const std::optional<std::string> thumbprint = Platform::Crypto::CertificateThumbprint(certificate);
-                    return thumbprint && std::ranges::count(pins, *thumbprint) > 0;
-                },
-        };
-        Platform::WebSocketEvents events{
-            .messages = [this](std::vector<std::string> frames) { Received(std::move(frames)); },
-            .closed = [this](const std::string&) { Ended(); },
-            .failed =
-                [this](const std::string& error) {
-                    Log::Warning("A scripted client failed: {}", error);
-                    Ended();
-                },
-        };
-        _socket = std::make_unique<Platform::WebSocketClient>(std::move(options), std::move(events));
+        _socket = channel.Connect(queueHost, ChannelPath,
+                                  {{Multi::SessionHeader, Guid(_random)},
+                                   {Multi::ContextIdHeader, fmt::format("{:019}", contextId)},
+                                   {Multi::HostNameHeader, queueHost},
+                                   {Multi::QueueNameHeader, "tamsel-battle"},
+                                   {Multi::AuthorizationHeader, authorization},
+                                   {Multi::ConnectTypeHeader, "1"}},
+                                  {.received = [this](std::string frame) { Received(std::move(frame)); },
+                                   .ended =
+                                       [this](const std::string& why) {
+                                           if (!why.empty()) {
+                                               Log::Warning("A scripted client's connection ended: {}", why);
+                                           }
+                                           Ended();
+                                       }});
     }
 
-    ~LoadClient() { _socket.reset(); }
+    ~LoadClient() { _socket->Cut(); }
 
     /// Goes without a word: the connection is cut, and nothing more is sent.
-    void Vanish() { _socket.reset(); }
+    void Vanish() { _socket->Cut(); }
 
     /// Waits for the server's greeting, or for the end.
     bool AwaitConnect(std::chrono::seconds limit) {
@@ -154,9 +150,9 @@ public:
     std::vector<double> roundTrips;
 
 private:
-    void Received(std::vector<std::string> frames) {
+    void Received(std::string bytes) {
         const std::scoped_lock guard(_lock);
-        for (std::string& bytes : frames) {
+        {
             const ServerMessageInvocation frame(std::move(bytes));
             if (frame.CommandId == NetWorkCommandId::Connect) {
                 _connected = true;
@@ -207,11 +203,11 @@ private:
     std::optional<NetWorkCommandId> _awaited;
     std::optional<std::string> _answer;
     std::map<std::string, Clock::time_point> _pending;
-    std::unique_ptr<Platform::WebSocketClient> _socket;
+    std::shared_ptr<ScriptedSocket> _socket;
 };
 
 /// One room: its host opens it, the others join, and all attack at the pace set until the boss falls.
-void FightRoom(DevServer& server, const LoadOptions& options, int index, const std::vector<std::string>& pins,
+void FightRoom(DevServer& server, ScriptedChannel& channel, const LoadOptions& options, int index,
                std::vector<std::unique_ptr<LoadClient>>& clients, std::atomic<int>& opened, std::atomic<int>& won,
                std::atomic<int>& vanished, std::atomic<int>& back, std::latch& ready) {
     // Every room is open and full before any fights, so that the figures are those of the battles.
@@ -225,7 +221,7 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
     const auto credential = [&](int member) {
         return credentials.emplace_back(server.LogOnNewPlayer(fmt::format("load-{}-{}", index, member)));
     };
-    clients.push_back(std::make_unique<LoadClient>(credential(0), host, 0, pins, index * 16));
+    clients.push_back(std::make_unique<LoadClient>(channel, credential(0), host, 0, index * 16));
     if (!clients[0]->AwaitConnect(std::chrono::seconds(10))) {
         return;
     }
@@ -244,7 +240,7 @@ void FightRoom(DevServer& server, const LoadOptions& options, int index, const s
         NetWorkCommandId::Sync, Message::SyncRequest{}, NetWorkCommandId::Sync);
     // A member joins, or joins again on a new connection; whether the room let him in.
     const auto join = [&](int member, const DevServer::Credential& who, uint64_t seed) {
-        auto client = std::make_unique<LoadClient>(who, host, created->BattleId, pins, seed);
+        auto client = std::make_unique<LoadClient>(channel, who, host, created->BattleId, seed);
         bool joined = false;
         if (client->AwaitConnect(std::chrono::seconds(10))) {
             Message::JoinRequest request;
@@ -336,11 +332,13 @@ std::string LoadReport::Describe() const {
 LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
     const std::vector<std::string> pins = KestroFW::Deployment::Load(server.DeploymentFile()).trustedThumbprints;
     const int64_t countedBefore = server.CountedAttacks();
+    // Made before the clients, and so gone after them.
+    ScriptedChannel channel(ClientThreads, pins);
     std::vector<std::vector<std::unique_ptr<LoadClient>>> rooms(static_cast<size_t>(options.rooms));
     std::vector<std::unique_ptr<LoadClient>> idle;
     for (int index = 0; index < options.idleClients; ++index) {
-        idle.push_back(std::make_unique<LoadClient>(server.LogOnNewPlayer(fmt::format("idle-{}", index)),
-                                                    server.QueueHost(), 0, pins, 1'000'000 + index));
+        idle.push_back(std::make_unique<LoadClient>(channel, server.LogOnNewPlayer(fmt::format("idle-{}", index)),
+                                                    server.QueueHost(), 0, 1'000'000 + index));
     }
     std::atomic<int> opened = 0;
     std::atomic<int> won = 0;
@@ -352,8 +350,8 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
         std::vector<std::jthread> fights;
         for (int index = 0; index < options.rooms; ++index) {
             fights.emplace_back([&, index] {
-                FightRoom(server, options, index, pins, rooms[static_cast<size_t>(index)], opened, won, vanished, back,
-                          ready);
+                FightRoom(server, channel, options, index, rooms[static_cast<size_t>(index)], opened, won, vanished,
+                          back, ready);
             });
         }
     }
