@@ -33,7 +33,20 @@ std::string Frame(NetWorkCommandId command, std::string body) {
     return RequestMessageInvocation(command, std::move(body)).Message;
 }
 
+// The fault armed for the message that this thread handles, which the first answer to it takes. The messages of
+// different rooms are handled at once, each on a thread of its own.
+thread_local RealtimeFault::Kind PendingFault = RealtimeFault::Kind::None;
+
+bool IsForContext(NetWorkCommandId command) {
+    return command == NetWorkCommandId::Join || command == NetWorkCommandId::Interrupt;
+}
+
 } // namespace
+
+void Rooms::Turn::Take(std::shared_ptr<Slot> room) {
+    slot = std::move(room);
+    held = slot ? std::unique_lock(slot->lock) : std::unique_lock<std::mutex>();
+}
 
 Rooms::Member* Rooms::Room::MemberOf(int player) {
     const auto found = std::ranges::find(members, player, &Member::player);
@@ -54,12 +67,20 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         Log::Debug("Realtime: a frame without a command from player {}: {}", peer->Player(), error.what());
         return;
     }
-    const std::scoped_lock guard(_lock);
-    const Room* before = RoomOf(peer);
-    const int64_t touched = before ? before->battleId : 0;
-    _pendingFault = TakeFault(invocation->CommandId);
+    const NetWorkCommandId command = invocation->CommandId;
+    std::shared_ptr<Slot> slot;
+    {
+        const std::scoped_lock guard(_lock);
+        PendingFault = TakeFault(command);
+        // A join or a return is for the room that the connection names; anything else for the one it is in.
+        slot = IsForContext(command) ? SlotOf(peer->ContextId()) : SlotOf(*peer);
+    }
+    Turn turn;
+    if (command != NetWorkCommandId::Ping) {
+        turn.Take(std::move(slot));
+    }
     try {
-        Handle(peer, invocation->CommandId, invocation->Bytes);
+        Handle(turn, peer, command, invocation->Bytes);
     } catch (const CodecError& error) {
         Log::Debug("Realtime: an unreadable {} from player {}: {}", EnumName(invocation->CommandId), peer->Player(),
                    error.what());
@@ -71,27 +92,22 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
         Refuse(peer, "the server could not handle the message");
     }
     // A fault armed for a request that has no answer strikes all the same.
-    if (_pendingFault == RealtimeFault::Kind::Drop) {
+    if (PendingFault == RealtimeFault::Kind::Drop) {
         peer->Drop();
-    } else if (_pendingFault == RealtimeFault::Kind::Close) {
+    } else if (PendingFault == RealtimeFault::Kind::Close) {
         peer->Close();
     }
-    _pendingFault = RealtimeFault::Kind::None;
-    Publish(touched);
-    if (const Room* after = RoomOf(peer)) {
-        Publish(after->battleId);
+    PendingFault = RealtimeFault::Kind::None;
+    if (const Room* room = turn.Held()) {
+        Publish(*room);
     }
 }
 
 // Only the room that a message touched is shown anew, so that a message costs the same however many rooms there are.
-void Rooms::Publish(int64_t battleId) {
-    const auto found = _rooms.find(battleId);
-    if (found == _rooms.end()) {
-        return;
-    }
-    const auto& [id, room] = *found;
+// Called under the room's lock.
+void Rooms::Publish(const Room& room) {
     {
-        RoomView view{.battleId = id,
+        RoomView view{.battleId = room.battleId,
                       .roomNo = room.roomNo,
                       .quest = room.quest,
                       .host = room.host,
@@ -113,36 +129,47 @@ void Rooms::Publish(int64_t battleId) {
             view.ranking.push_back({member->player, member->entry, member->contribution, member->totalDamage});
         }
         const std::scoped_lock guard(_viewLock);
-        _views[id] = std::move(view);
+        _views[room.battleId] = std::move(view);
     }
 }
 
 void Rooms::Ended(const std::shared_ptr<Peer>& peer) {
-    const std::scoped_lock guard(_lock);
-    const auto found = _peerRooms.find(peer.get());
-    if (found == _peerRooms.end()) {
-        return;
+    std::shared_ptr<Slot> slot;
+    {
+        const std::scoped_lock guard(_lock);
+        slot = SlotOf(*peer);
+        _peerRooms.erase(peer.get());
     }
-    if (const auto room = _rooms.find(found->second); room != _rooms.end()) {
-        for (Member& member : room->second.members) {
+    Turn turn;
+    turn.Take(std::move(slot));
+    if (Room* room = turn.Held()) {
+        // A new connection of the member's may have taken this one's place meanwhile: that one stays.
+        for (Member& member : room->members) {
             if (member.peer == peer) {
                 member.peer = nullptr;
             }
         }
     }
-    _peerRooms.erase(found);
 }
 
 void Rooms::Shutdown() {
-    const std::scoped_lock guard(_lock);
-    Kept kept{.nextBattleId = _nextBattleId};
-    for (auto& [id, room] : _rooms) {
-        for (Member& member : room.members) {
+    std::vector<std::shared_ptr<Slot>> slots;
+    Kept kept;
+    {
+        const std::scoped_lock guard(_lock);
+        kept.nextBattleId = _nextBattleId;
+        for (const auto& [id, slot] : _rooms) {
+            slots.push_back(slot);
+        }
+        _peerRooms.clear();
+    }
+    for (const std::shared_ptr<Slot>& slot : slots) {
+        const std::scoped_lock guard(slot->lock);
+        for (Member& member : slot->room.members) {
             member.peer = nullptr;
         }
-        kept.rooms.push_back(room);
+        kept.rooms.push_back(slot->room);
     }
-    _peerRooms.clear();
     if (!_keep.empty() && !Platform::Files::TryWrite(_keep, Json::Write(kept))) {
         Log::Error("Realtime: the rooms could not be kept in {}", _keep.string());
     }
@@ -173,9 +200,10 @@ void Rooms::KeepIn(std::filesystem::path file) {
     }
     _nextBattleId = std::max(_nextBattleId, kept.nextBattleId);
     for (Room& room : kept.rooms) {
-        const int64_t id = room.battleId;
-        _rooms[id] = std::move(room);
-        Publish(id);
+        auto slot = std::make_shared<Slot>();
+        slot->room = std::move(room);
+        Publish(slot->room);
+        _rooms[slot->room.battleId] = std::move(slot);
     }
 }
 
@@ -215,7 +243,7 @@ void Rooms::Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, st
     if (!peer) {
         return;
     }
-    switch (std::exchange(_pendingFault, RealtimeFault::Kind::None)) {
+    switch (std::exchange(PendingFault, RealtimeFault::Kind::None)) {
     case RealtimeFault::Kind::Drop:
         peer->Drop();
         return;
@@ -254,29 +282,45 @@ void Rooms::Refuse(const std::shared_ptr<Peer>& peer, std::string message, Resul
     Send(peer, NetWorkCommandId::Error, Write(error));
 }
 
-Rooms::Room* Rooms::RoomOf(const std::shared_ptr<Peer>& peer) {
-    const auto found = _peerRooms.find(peer.get());
-    if (found == _peerRooms.end()) {
-        return nullptr;
-    }
-    const auto room = _rooms.find(found->second);
-    return room == _rooms.end() ? nullptr : &room->second;
+std::shared_ptr<Rooms::Slot> Rooms::SlotOf(int64_t battleId) const {
+    const auto found = _rooms.find(battleId);
+    return found == _rooms.end() ? nullptr : found->second;
 }
 
-void Rooms::Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body) {
+std::shared_ptr<Rooms::Slot> Rooms::SlotOf(const Peer& peer) const {
+    const auto found = _peerRooms.find(&peer);
+    return found == _peerRooms.end() ? nullptr : SlotOf(found->second);
+}
+
+bool Rooms::IsInRoom(const Peer& peer) const {
+    const std::scoped_lock guard(_lock);
+    return SlotOf(peer) != nullptr;
+}
+
+void Rooms::Seat(const Peer& peer, int64_t battleId) {
+    const std::scoped_lock guard(_lock);
+    _peerRooms[&peer] = battleId;
+}
+
+void Rooms::Unseat(const Peer& peer) {
+    const std::scoped_lock guard(_lock);
+    _peerRooms.erase(&peer);
+}
+
+void Rooms::Handle(Turn& turn, const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body) {
     switch (command) {
     case NetWorkCommandId::Ping:
         return;
     case NetWorkCommandId::Create:
-        return Create(peer, body);
+        return Create(turn, peer, body);
     case NetWorkCommandId::Join:
-        return Join(peer, body);
+        return Join(turn.Held(), peer, body);
     case NetWorkCommandId::Interrupt:
-        return Interrupt(peer, body);
+        return Interrupt(turn.Held(), peer, body);
     default:
         break;
     }
-    Room* room = RoomOf(peer);
+    Room* room = turn.Held();
     Member* member = room ? room->MemberOf(peer->Player()) : nullptr;
     if (!member) {
         return Refuse(peer, "the player is in no room", ResultCode::NotJoined);
@@ -391,13 +435,13 @@ void Rooms::Retire(Room& room, Member& member, const std::shared_ptr<Peer>& peer
     retired.OwnerId = member.player;
     Send(peer, NetWorkCommandId::Retire, Write(retired));
     member.peer = nullptr;
-    _peerRooms.erase(peer.get());
+    Unseat(*peer);
     // Nobody is left to fight or to take its result: the lobby no longer offers the room.
     if (std::ranges::all_of(room.members, &Member::retired)) {
-        const int64_t id = room.battleId;
-        _rooms.erase(id);
-        const std::scoped_lock guard(_viewLock);
-        _views.erase(id);
+        room.isClosed = true;
+        const std::scoped_lock guard(_lock, _viewLock);
+        _rooms.erase(room.battleId);
+        _views.erase(room.battleId);
     }
 }
 
@@ -432,64 +476,68 @@ Battle::MultiBattleStartParam Rooms::StartOf(const Room& room, const Member& mem
     return start;
 }
 
-void Rooms::Create(const std::shared_ptr<Peer>& peer, std::string_view body) {
+void Rooms::Create(Turn& turn, const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::CreateRequest>(body);
-    if (RoomOf(peer)) {
+    if (IsInRoom(*peer)) {
         return Refuse(peer, "the connection is in a room already", ResultCode::AlreadyJoined);
     }
     const Entities::QuestInfo quest{request.GroupId, request.StageId, request.QuestId};
-    const int64_t id = OpenRoom(peer->Player(), peer, quest, request.PartyNo);
-    if (id == 0) {
+    Room* opened = OpenRoom(turn, peer->Player(), peer, quest, request.PartyNo);
+    if (!opened) {
         return Refuse(peer, "that quest cannot be fought together", ResultCode::InvalidBattle);
     }
-    Room& room = _rooms.at(id);
+    Room& room = *opened;
     Battle::MultiBattleCreateParam created;
     static_cast<Battle::MultiBattleStartParam&>(created) = StartOf(room, room.members.back());
     created.RequestId = request.RequestId;
     created.BattleId = room.battleId;
     created.UsedItems = std::vector<Entities::ItemInfo>{};
-    _peerRooms[peer.get()] = room.battleId;
+    Seat(*peer, room.battleId);
     Send(peer, NetWorkCommandId::Create, Write(created));
     Broadcast(room, NetWorkCommandId::Join, Write(JoinOf(room.members.back())));
 }
 
-int64_t Rooms::OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo) {
+Rooms::Room* Rooms::OpenRoom(Turn& turn, int player, const std::shared_ptr<Peer>& peer,
+                             const Entities::QuestInfo& quest, int partyNo) {
     const int64_t hitPoints = _rules.BossHitPoints(quest);
     std::optional<RoomEntry> entry = hitPoints > 0 ? _rules.Enter(player, quest, partyNo) : std::nullopt;
     if (!entry) {
-        return 0;
+        return nullptr;
     }
+    auto slot = std::make_shared<Slot>();
+    slot->room = Room{.quest = quest,
+                      .host = player,
+                      .hp = hitPoints,
+                      .maxHp = hitPoints,
+                      .mode = _rules.BossMode(quest),
+                      .endsAt = _rules.Now() + BattleSeconds};
+    slot->room.members.push_back({.player = player, .peer = peer, .entry = std::move(*entry)});
+    // Held before anyone can find it, so that its opening is answered before any message of the room is handled.
+    turn.Take(slot);
+    const std::scoped_lock guard(_lock);
     const int64_t id = _nextBattleId++;
-    Room room{.battleId = id,
-              .roomNo = static_cast<int>(FirstRoomNo + id),
-              .quest = quest,
-              .host = player,
-              .hp = hitPoints,
-              .maxHp = hitPoints,
-              .mode = _rules.BossMode(quest),
-              .endsAt = _rules.Now() + BattleSeconds};
-    room.members.push_back({.player = player, .peer = peer, .entry = std::move(*entry)});
-    _rooms.emplace(id, std::move(room));
-    return id;
+    slot->room.battleId = id;
+    slot->room.roomNo = static_cast<int>(FirstRoomNo + id);
+    _rooms.emplace(id, std::move(slot));
+    return turn.Held();
 }
 
-void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
+void Rooms::Join(Room* found, const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::JoinRequest>(body);
-    const auto found = _rooms.find(peer->ContextId());
-    if (RoomOf(peer)) {
+    if (IsInRoom(*peer)) {
         return Refuse(peer, "the connection is in a room already", ResultCode::AlreadyJoined);
     }
-    if (found == _rooms.end()) {
+    if (!found) {
         return Refuse(peer, "there is no such room to join", ResultCode::BattleNotFound);
     }
-    Room& room = found->second;
+    Room& room = *found;
     Settle(room);
     if (Member* member = room.MemberOf(peer->Player());
         member && room.result == MultiResultType::None && !member->retired && !member->lost) {
         // A connection of his that the room still holds is one that broke before the server heard of it: the new
         // one, signed by the same player, takes its place.
         if (const std::shared_ptr<Peer> stale = std::exchange(member->peer, nullptr)) {
-            _peerRooms.erase(stale.get());
+            Unseat(*stale);
             stale->Close();
         }
         return Rejoin(room, *member, peer, request);
@@ -508,7 +556,7 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
         return Refuse(peer, "that party cannot enter the room");
     }
     room.members.push_back({.player = peer->Player(), .peer = peer, .entry = std::move(*entry)});
-    _peerRooms[peer.get()] = room.battleId;
+    Seat(*peer, room.battleId);
     Battle::MultiBattleStartParam start = StartOf(room, room.members.back());
     start.RequestId = request.RequestId;
     Send(peer, NetWorkCommandId::Start, Write(start));
@@ -521,7 +569,7 @@ void Rooms::Join(const std::shared_ptr<Peer>& peer, std::string_view body) {
 // one comes back through Interrupt instead, to his continue.
 void Rooms::Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer, const Message::JoinRequest& request) {
     member.peer = peer;
-    _peerRooms[peer.get()] = room.battleId;
+    Seat(*peer, room.battleId);
     Battle::MultiBattleStartParam start = StartOf(room, member);
     start.RequestId = request.RequestId;
     Send(peer, NetWorkCommandId::Start, Write(start));
@@ -529,20 +577,19 @@ void Rooms::Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer
     Send(peer, NetWorkCommandId::Sync, Write(SyncOf(room)));
 }
 
-void Rooms::Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body) {
+void Rooms::Interrupt(Room* found, const std::shared_ptr<Peer>& peer, std::string_view body) {
     const auto request = Read<Message::InterruptRequest>(body);
-    const auto found = _rooms.find(peer->ContextId());
-    Member* member = found == _rooms.end() ? nullptr : found->second.MemberOf(peer->Player());
+    Member* member = found ? found->MemberOf(peer->Player()) : nullptr;
     if (!member || member->retired) {
         return Refuse(peer, "the player has no battle there to return to", ResultCode::BattleNotFound);
     }
-    Room& room = found->second;
+    Room& room = *found;
     Settle(room);
     if (room.result != MultiResultType::None) {
         return Refuse(peer, "that battle is over", ResultCode::AlreadyClosed);
     }
     member->peer = peer;
-    _peerRooms[peer.get()] = room.battleId;
+    Seat(*peer, room.battleId);
     Battle::MultiBattleInterraptParam back;
     static_cast<Battle::MultiBattleStartParam&>(back) = StartOf(room, *member);
     back.RequestId = request.RequestId;
@@ -674,28 +721,37 @@ std::optional<RoomView> Rooms::Find(int64_t battleId) const {
 }
 
 int64_t Rooms::Open(int player, const Entities::QuestInfo& quest) {
-    const std::scoped_lock guard(_lock);
-    const int64_t id = OpenRoom(player, nullptr, quest, 0);
-    Publish(id);
-    return id;
+    Turn turn;
+    Room* room = OpenRoom(turn, player, nullptr, quest, 0);
+    if (!room) {
+        return 0;
+    }
+    Publish(*room);
+    return room->battleId;
 }
 
 void Rooms::Finish(int64_t battleId, MultiResultType result) {
-    const std::scoped_lock guard(_lock);
-    if (const auto found = _rooms.find(battleId); found != _rooms.end() && result != MultiResultType::None) {
-        Room& room = found->second;
-        if (result == MultiResultType::Win) {
-            room.hp = 0;
-        } else {
-            room.endsAt = _rules.Now();
-        }
-        Settle(room);
+    std::shared_ptr<Slot> slot;
+    {
+        const std::scoped_lock guard(_lock);
+        slot = SlotOf(battleId);
     }
-    Publish(battleId);
+    Turn turn;
+    turn.Take(std::move(slot));
+    Room* room = turn.Held();
+    if (!room) {
+        return;
+    }
+    if (result == MultiResultType::Win) {
+        room->hp = 0;
+    } else if (result == MultiResultType::Lose) {
+        room->endsAt = _rules.Now();
+    }
+    Settle(*room);
+    Publish(*room);
 }
 
 int64_t Rooms::CountedAttacks() const {
-    const std::scoped_lock guard(_lock);
     return _countedAttacks;
 }
 

@@ -6,6 +6,7 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -93,7 +94,8 @@ struct RoomView {
 };
 
 /// The co-operative battles, in memory: rooms of up to four players who share one boss. Every request is checked
-/// against the room and the player before it counts; each answer that acknowledges a request carries its id.
+/// against the room and the player before it counts; each answer that acknowledges a request carries its id. Each room
+/// has a lock of its own, so that the messages of different rooms are handled at once and never wait for each other.
 class Rooms : public PeerListener {
 public:
     static constexpr int MaxMembers = 4;
@@ -161,10 +163,29 @@ private:
         std::vector<Member> members;
         std::vector<std::string> countedRequests;
 
+        /// All its members left it: a message that waited for its lock finds no room.
+        bool isClosed = false;
+
         Member* MemberOf(int player);
 
         RECORD(Room, battleId, roomNo, quest, host, hp, maxHp, mode, sequence, endsAt, result, members,
                countedRequests);
+    };
+
+    /// A room and the lock that its messages take in turn.
+    struct Slot {
+        std::mutex lock;
+        Room room;
+    };
+
+    /// The room that a message is for, held while the message is handled.
+    struct Turn {
+        std::shared_ptr<Slot> slot;
+        std::unique_lock<std::mutex> held;
+
+        /// Takes that room's lock; a room closed meanwhile is none.
+        void Take(std::shared_ptr<Slot> room);
+        Room* Held() const { return slot && !slot->room.isClosed ? &slot->room : nullptr; }
     };
 
     /// What a restart keeps.
@@ -175,10 +196,10 @@ private:
         RECORD(Kept, rooms, nextBattleId);
     };
 
-    void Handle(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body);
-    void Create(const std::shared_ptr<Peer>& peer, std::string_view body);
-    void Join(const std::shared_ptr<Peer>& peer, std::string_view body);
-    void Interrupt(const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Handle(Turn& turn, const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string_view body);
+    void Create(Turn& turn, const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Join(Room* room, const std::shared_ptr<Peer>& peer, std::string_view body);
+    void Interrupt(Room* room, const std::shared_ptr<Peer>& peer, std::string_view body);
     void Rejoin(Room& room, Member& member, const std::shared_ptr<Peer>& peer, const Message::JoinRequest& request);
     void Attack(Room& room, Member& member, std::string_view body);
     /// A member's party falls: the others are told, and a continue is due in a few minutes.
@@ -193,7 +214,13 @@ private:
     void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
     /// Answers with an error of that code, which the game's shared codes name where one fits.
     void Refuse(const std::shared_ptr<Peer>& peer, std::string message, ResultCode code = ResultCode::BadRequest);
-    Room* RoomOf(const std::shared_ptr<Peer>& peer);
+    /// The room that the connection is in; under `_lock`.
+    std::shared_ptr<Slot> SlotOf(const Peer& peer) const;
+    std::shared_ptr<Slot> SlotOf(int64_t battleId) const;
+    bool IsInRoom(const Peer& peer) const;
+    /// The connection belongs to that room from now on, or to none.
+    void Seat(const Peer& peer, int64_t battleId);
+    void Unseat(const Peer& peer);
     Battle::MultiBattleStartParam StartOf(const Room& room, const Member& member) const;
     /// Who a member is, as the room tells the others when the member comes in.
     static Message::JoinResponse JoinOf(const Member& member);
@@ -202,20 +229,23 @@ private:
     static std::vector<const Member*> Ordered(const Room& room);
     Message::RankingResponse RankingOf(const Room& room) const;
     RealtimeFault::Kind TakeFault(NetWorkCommandId command);
-    int64_t OpenRoom(int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest, int partyNo);
-    void Publish(int64_t battleId);
+    /// Opens a room, whose lock the turn then holds; none when refused.
+    Room* OpenRoom(Turn& turn, int player, const std::shared_ptr<Peer>& peer, const Entities::QuestInfo& quest,
+                   int partyNo);
+    void Publish(const Room& room);
 
+    // The locks are taken in this order: a room's, then `_lock`, then `_viewLock`, and each of the last two only for a
+    // few lookups. The rules, which may take the server's own lock, are asked under a room's lock alone.
     RoomRules& _rules;
     std::filesystem::path _keep;
     mutable std::mutex _lock;
-    std::map<int64_t, Room> _rooms;
+    std::map<int64_t, std::shared_ptr<Slot>> _rooms;
     std::map<const Peer*, int64_t> _peerRooms;
     std::vector<RealtimeFault> _faults;
     int64_t _nextBattleId = 1;
-    int64_t _countedAttacks = 0;
+    std::atomic<int64_t> _countedAttacks = 0;
     mutable std::mutex _viewLock;
     std::map<int64_t, RoomView> _views;
-    RealtimeFault::Kind _pendingFault = RealtimeFault::Kind::None;
 };
 
 } // namespace Tamsel::Server
