@@ -21,6 +21,22 @@ protected:
         return {.Path = std::move(path), .Materiality = std::move(materiality), .Destination = destination};
     }
 
+    /// The home screen's carousel of banners, alone.
+    Ref<HomeBannerWindow> Carousel() {
+        return Make<HomeBannerWindow>(R"(
+Carousel:
+  size: [440, 140]
+  HomeBannerWindow: {bannerPrefab: Home/BannerBox, bannerAnchor: Pages/Content, pageScrollRect: Pages, uiPager: Pager}
+  children:
+    Pages:
+      anchor: fill
+      UIPageScrollRect: {content: Content, horizontal: true, vertical: false}
+      children:
+        Content: {anchor: left-stretch, row: 16}
+    Pager: {use: Paging/Pager}
+)");
+    }
+
     std::vector<std::string> opened;
 };
 
@@ -46,23 +62,21 @@ TEST_F(BannerTest, MalformedDestinationsTakeTheirPlainForm) {
 }
 
 TEST_F(BannerTest, AnImageNameLeavingItsFolderDropsTheBanner) {
-    const Ref<HomeBannerWindow> window = Make<HomeBannerWindow>(R"(
-Carousel:
-  size: [440, 140]
-  HomeBannerWindow: {bannerPrefab: Home/BannerBox, bannerAnchor: Pages/Content, pageScrollRect: Pages, uiPager: Pager}
-  children:
-    Pages:
-      anchor: fill
-      UIPageScrollRect: {content: Content, horizontal: true, vertical: false}
-      children:
-        Content: {anchor: left-stretch, row: 16}
-    Pager: {use: Paging/Pager}
-)");
+    const Ref<HomeBannerWindow> window = Carousel();
     window->CreateBanner({Banner(BannerDestinationType::Notice, "", "BannerNews"),
                           Banner(BannerDestinationType::Notice, "", "../Items/Gem/Gem1001"),
                           Banner(BannerDestinationType::Notice, "", "Banner\\News")});
     StepSeconds(2);
     EXPECT_EQ(window->Owner().GetComponentsInChildren<BannerBoxCtrl>().size(), 1u);
+}
+
+TEST_F(BannerTest, PicturesOfAListReplacedBeforeTheyCameAreLeftOut) {
+    const Ref<HomeBannerWindow> window = Carousel();
+    window->CreateBanner({Banner(BannerDestinationType::Notice, "", "BannerNews"),
+                          Banner(BannerDestinationType::Notice, "", "BannerNews")});
+    window->CreateBanner({Banner(BannerDestinationType::Notice, "", "BannerNews")});
+    StepSeconds(2);
+    EXPECT_EQ(window->Owner().GetComponentsInChildren<BannerBoxCtrl>().size(), 1u) << "the later list alone";
 }
 
 } // namespace

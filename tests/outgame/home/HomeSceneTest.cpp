@@ -13,6 +13,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeSceneBase.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
@@ -158,6 +159,23 @@ TEST_F(HomeSceneTest, TheFavouriteIsSteppedOverInItsSlotBothWaysAndAnEmptySlotSh
         shown.push_back(Home().GetCharacter()._charaId);
     }
     EXPECT_EQ(shown, (std::vector<int>{nobody, nobody, 10004, 10001, nobody, 10001, 10004}));
+}
+
+TEST_F(HomeSceneTest, TheBackKeyClosesTheCommonMenuFirstAndThenLeadsHomeFromALoneScreen) {
+    const auto current = [] { return GameSceneManager::Instance()->CurrentSceneID(); };
+    const auto back = [] { GameSceneManager::Instance()->CurrentScene().As<HomeSceneCommon>()->OnBackButtonRecever(); };
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(current(), SceneID::Help);
+    HomeCommon::Instance()->EnableCmnMenu();
+    StepSeconds(1);
+    back();
+    StepSeconds(1);
+    EXPECT_FALSE(HomeCommon::Instance()->CmnMenuVisible());
+    EXPECT_EQ(current(), SceneID::Help) << "the menu closes, the screen stays";
+    back();
+    StepSeconds(3);
+    EXPECT_EQ(current(), SceneID::Home) << "the screen was alone on the stack";
 }
 
 TEST_F(HomeSceneTest, SequencerEventsWithoutAMotionAreIgnored) {
