@@ -6,7 +6,7 @@
 # them failed, which is what a planted break should make them do. The file is always put back as it was, also when
 # the sweep is interrupted, and is left newer than what was built from the break, so that the next build takes it.
 #
-# The area is the innermost folder of FILE's path that tests/ mirrors: src/outgame/party/editor/PartyEditor.cpp has
+# The area is the innermost folder of FILE's path that tests/ mirrors: src/outgame/party/editor/PartyScene.cpp has
 # the tests under tests/outgame/party, which the test program runs as "party", and the journeys party-editor and
 # battle-party-down. --only-journeys leaves the tests out.
 #
