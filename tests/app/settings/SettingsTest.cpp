@@ -3,7 +3,9 @@
 #include "app/text/LangTextManager.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/Scenes.h"
+#include "masterdata/enums/ResultCode.h"
 #include "support/MainSceneTest.h"
+#include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
 
 namespace Tamsel {
@@ -27,6 +29,17 @@ TEST_F(SettingsTest, MasterTextsJoinTheShippedOnes) {
     EXPECT_EQ(Main().GetCommonTxt(""), "");
     EXPECT_EQ(Main().GetErrorTxt(6001), "No such quest");
     EXPECT_EQ(Main().GetErrorTxt(401), "");
+}
+
+// What the server answers when it refuses a request reaches the message line in the sample's words.
+TEST_F(SettingsTest, TheRefusalsThatTheServerNamesHaveWordsOfTheirOwn) {
+    Testing::UsePackedMasters();
+    using enum ResultCode;
+    for (const ResultCode code : {YouCannotBuyAnyMore, ShopNotAvailable, MissionRewardCount, BattleNotFound, NotJoined,
+                                  ItemShort, ItemNotExist, GachaNotProducts, QuestNotFound, BadRequest}) {
+        EXPECT_NE(Main().GetErrorTxt(static_cast<int>(code)), "") << EnumName(code);
+    }
+    EXPECT_EQ(Main().GetErrorTxt(static_cast<int>(YouCannotBuyAnyMore)), "You cannot buy any more of that.");
 }
 
 TEST_F(SettingsTest, ThePartOfTheDayFollowsTheLocalHour) {
