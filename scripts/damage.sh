@@ -176,16 +176,17 @@ END
     ((status == 0)) && echo "$name: told that the files could not be stored, and went on once there was room"
 }
 
-# damage_disk_files MB: a first start on a disk that holds the shipped files and that many megabytes more, enough for
-# the manifest and the lists but not for every file that the start downloads: the player is told once, with the disk's
-# own message, and goes on home with what found room.
+# damage_disk_files KB: a first start on a disk that holds the shipped files and that many kilobytes more, enough for
+# the manifest and the lists but not for every file that the start downloads: the player is told so with the disk's
+# own words, once, and never that the server could not be reached. With room for the master data the start goes on
+# home with what found room; without, it goes back to the title.
 damage_disk_files() {
     local name=damaged-disk-files-$1 folder=$soak_folder/damaged-disk-files-$1 disk kb status=0
     disk=$folder/data/data
     ! mountpoint -q "$disk" 2>/dev/null || umount "$disk"
     rm -rf "$folder"
     mkdir -p "$disk"
-    kb=$(($(du -sk "$soak_folder/damaged-first/data/data/includes" | cut -f 1) + $1 * 1024))
+    kb=$(($(du -sk "$soak_folder/damaged-first/data/data/includes" | cut -f 1) + $1))
     if ! mount -t tmpfs -o "size=${kb}k" tmpfs "$disk" 2>/dev/null; then
         echo "$name: skipped, as no small disk can be mounted here"
         return 0
@@ -196,6 +197,8 @@ switch login-rewards off
 timeout 120
 allow error "File Download Error"
 count "The game's files could not be stored on this device"
+count "could not be reached"
+count "could not be signed in"
 on "With voices" tap "With voices"
 on "Download" tap "OK"
 wait "Start as a guest"
@@ -204,17 +207,19 @@ wait "The game's files could not be stored on this device"
 wait 1
 shot told.png
 tap "Tap to close"
-wait "TAP TO START"
 wait 10
 expect count "The game's files could not be stored on this device" 1
-tap over "TAP TO START"
-wait scene Home
-shot home.png
+expect count "could not be reached" 0
+expect count "could not be signed in" 0
 END
-    damage_pilot "$folder" files || damage_fail "$name" "$folder" files "the files that found no room were not told once" ||
+    if (($1 >= 4096)); then
+        printf '%s\n' 'wait "TAP TO START"' 'tap over "TAP TO START"' 'wait scene Home' 'wait 3' \
+            'expect count "The game'"'"'s files could not be stored on this device" 1' 'shot home.png' >>"$folder/files.journey"
+    fi
+    damage_pilot "$folder" files || damage_fail "$name" "$folder" files "the files that found no room were not told so" ||
         status=1
     umount "$disk"
-    ((status == 0)) && echo "$name: told once that the files could not be stored, and went on home"
+    ((status == 0)) && echo "$name: told once that the files could not be stored, and never that the server failed"
 }
 
 # damage_copy FOLDER: a fresh copy of the first start's data.
@@ -237,6 +242,6 @@ soak_damaged() {
         fail "The first start of the damage runs failed."
     printf '%s\n' "damage_login empty" "damage_login random" "damage_login shape" "damage_login cut" \
         "damage_login huge" damage_logins damage_sheets "damage_server database" "damage_server credentials" damage_disk \
-        "damage_disk_files 4" "damage_disk_files 30" |
+        "damage_disk_files 800" "damage_disk_files 4096" "damage_disk_files 30720" |
         xargs -P "$jobs" -I {} bash -c '{}' || fail "A damage run failed."
 }

@@ -78,6 +78,8 @@ public:
 
     /// A download that could not be stored on the device: the application is told, whatever else the failure leads to.
     static void ReportStoreFailed(const std::string& reason);
+    /// How many downloads could not be stored in this run.
+    static int StoreFailures();
 
     /// Identifies again after a logout, a failed boot or maintenance. False at any other time.
     static bool Auth_AttemptAuthentication();

@@ -1,5 +1,6 @@
 // The facade's authentication operations.
 
+#include "engine/core/PerRun.h"
 #include "framework/Orvane.h"
 #include "framework/auth/AuthRouter.h"
 #include "framework/auth/Takeover.h"
@@ -52,8 +53,19 @@ bool Orvane::Http_IsServerBusy() {
     return HTTPConnection::IsServerBusy();
 }
 
+namespace {
+
+Engine::PerRun<int> storeFailures;
+
+} // namespace
+
+int Orvane::StoreFailures() {
+    return *storeFailures;
+}
+
 void Orvane::ReportStoreFailed(const std::string& reason) {
     Log::Warning("A download could not be stored: {}", reason);
+    ++*storeFailures;
     if (Exists() && Instance()._application) {
         Instance()._application->ReportStoreFailed();
     }

@@ -127,8 +127,12 @@ Routine MasterManager::LoadMasters() {
         if (isNew) {
             co_await SaveRecord(*record, saved);
         }
-        if (!*record || (isNew && !saved)) {
+        if (!*record) {
             _source->ReportFailure();
+            co_return;
+        }
+        if (isNew && !saved) {
+            _source->ReportStoreFailure();
             co_return;
         }
 

@@ -32,6 +32,10 @@ struct FakeServer : IMasterSource {
     bool IsUseLocalDb() const override { return useLocalDb; }
     bool IsLogined() const override { return isLogined; }
     void ReportFailure() override { ++failures; }
+    void ReportStoreFailure() override {
+        ++failures;
+        ++storeFailures;
+    }
 
     void GetMasterData_DownloadIfNeed(int64_t asked, Action<bool> answered) override {
         checks.push_back(asked);
@@ -51,6 +55,7 @@ struct FakeServer : IMasterSource {
     std::vector<int64_t> checks;
     int downloads = 0;
     int failures = 0;
+    int storeFailures = 0;
 };
 
 class MasterManagerTest : public Testing::ContentTest {
@@ -217,6 +222,7 @@ TEST_F(MasterManagerTest, BytesThatAreNoRecordAreReportedAndTouchNothing) {
         EXPECT_EQ(Manager().Revision(), 7);
     }
     EXPECT_EQ(server->failures, 4);
+    EXPECT_EQ(server->storeFailures, 0);
     EXPECT_THAT(*MasterFiles::ReadGroup("QuestMasterItem"), testing::HasSubstr("First"));
 }
 
@@ -241,6 +247,7 @@ TEST_F(MasterManagerTest, ASaveThatStopsHalfWayLeavesNoRevision) {
     Publish(8, "Second");
     Load();
     EXPECT_EQ(server->failures, 1);
+    EXPECT_EQ(server->storeFailures, 1) << "told as the device's, not the server's";
     EXPECT_EQ(Manager().Revision(), 0);
     EXPECT_EQ(QuestName(), "First");
 

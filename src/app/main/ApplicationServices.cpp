@@ -5,6 +5,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
+#include "ui/dialog/DlgCtrl.h"
 
 namespace Tamsel {
 namespace {
@@ -33,7 +34,17 @@ void ApplicationServices::ReportStoreFailed() {
         return;
     }
     // The downloads go on behind it: what finds room is kept.
-    main->OpenDialogOK("", GameMainManager::GetCommonTxt("ErrorStoreFailed"));
+    _storeWindow = std::make_shared<DlgCtrl>();
+    main->ShowDialogOK(*_storeWindow, "", GameMainManager::GetCommonTxt("ErrorStoreFailed"), false);
+}
+
+void ApplicationServices::ReportStoreFailure() {
+    Log::Warning("The master data could not be stored.");
+    _isStoreFailureTold = true;
+    if (_storeWindow) {
+        _storeWindow->Dispose();
+    }
+    Network().DispReturnTitle(GameMainManager::GetCommonTxt("ErrorStoreFailed"));
 }
 
 void ApplicationServices::SetEntryPoints(const std::string& api, const std::string& contents) {

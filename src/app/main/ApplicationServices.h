@@ -3,7 +3,11 @@
 #include "framework/IApplication.h"
 #include "masterdata/loading/IMasterSource.h"
 
+#include <memory>
+
 namespace Tamsel {
+
+class DlgCtrl;
 
 /// Gives the framework and the master data manager what they need of the two main managers.
 class ApplicationServices final : public KestroFW::IApplication, public IMasterSource {
@@ -22,9 +26,12 @@ public:
     void GetMasterData_DownloadIfNeed(int64_t revision, Engine::Action<bool> answered) override;
     void GetMasterData(Engine::Action<std::string> received) override;
     void ReportFailure() override;
+    /// Tells the disk's words with the way back to the title, in place of the window that tells a failed download.
+    void ReportStoreFailure() override;
 
 private:
     bool _isStoreFailureTold = false;
+    std::shared_ptr<DlgCtrl> _storeWindow;
 };
 
 } // namespace Tamsel

@@ -15,6 +15,7 @@
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/Orvane.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/Deployment.h"
 #include "sound/AmbienceManager.h"
@@ -138,9 +139,12 @@ void TitleScene::ShowIntroductionTitle() {
 }
 
 Routine TitleScene::ShowBackground() {
+    const int unstored = KestroFW::Orvane::StoreFailures();
     co_await _abTitleBG.LoadCoroutine(BackgroundPath);
-    if (!_abTitleBG.Ready()) {
-        // Without its picture the title would go on as if nothing had happened; the player is told, and tries again.
+    // Without its picture the title would go on as if nothing had happened; the player is told, and tries again. A
+    // picture that the device had no room for has been told already, with the disk's words, and the plain start
+    // serves.
+    if (!_abTitleBG.Ready() && KestroFW::Orvane::StoreFailures() == unstored) {
         OnErrorRecever(Error::NetWorkError);
     }
     BindStartButton(_abTitleBG.Ready() ? Instantiate(_abTitleBG.Resource())->GetComponent<UIButtonObj>() : nullptr);

@@ -12,18 +12,23 @@ using namespace AppSettings;
 
 void Orvane::Content::BringUpToDate() {
     isBootStoreFailed = false;
-    const auto listsFailed = [](ListDownloadError error, const std::string& message, OrvaneStatus status) {
+    // An answer that could not even be held on the device on its way in is the device's failure too.
+    const auto anyUnstored = [unstored = StoreFailures()] { return StoreFailures() > unstored; };
+    const auto listsFailed = [anyUnstored](ListDownloadError error, const std::string& message, OrvaneStatus status) {
         Log::Warning("{} -> {}: {}", EnumName(error), message, status.ToString());
         if (error != ListDownloadError::AlreadyDownloading) {
-            GiveUpBoot(error == ListDownloadError::FailedToStoreDownloadedAssetBundleList);
+            GiveUpBoot(error == ListDownloadError::FailedToStoreDownloadedAssetBundleList || anyUnstored());
         }
     };
     // A list that the new manifest names and that cannot be stored fails the manifest's download, by name.
-    const auto manifestFailed = [](ManifestDownloadError error, const std::string& message, OrvaneStatus status) {
+    const auto manifestFailed = [anyUnstored](ManifestDownloadError error, const std::string& message,
+                                              OrvaneStatus status) {
         Log::Warning("{} -> {}: {}", EnumName(error), message, status.ToString());
         if (error != ManifestDownloadError::AlreadyDownloading) {
-            GiveUpBoot(error == ManifestDownloadError::FailedToStoreDownloadedRuntimeManifest ||
-                       Strings::Contains(message, EnumName(ListDownloadError::FailedToStoreDownloadedAssetBundleList)));
+            GiveUpBoot(
+                error == ManifestDownloadError::FailedToStoreDownloadedRuntimeManifest ||
+                Strings::Contains(message, EnumName(ListDownloadError::FailedToStoreDownloadedAssetBundleList)) ||
+                anyUnstored());
         }
     };
     const auto startFeature = [this, listsFailed](ManifestDownloadResult) {

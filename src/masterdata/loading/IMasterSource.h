@@ -20,8 +20,11 @@ public:
     virtual void GetMasterData_DownloadIfNeed(int64_t revision, Engine::Action<bool> answered) = 0;
     virtual void GetMasterData(Engine::Action<std::string> received) = 0;
 
-    /// The record could not be read or stored. The current scene is to receive NetWorkErrorType::Other.
+    /// The record could not be read. The current scene is to receive NetWorkErrorType::Other.
     virtual void ReportFailure() = 0;
+
+    /// The record came and could not be stored on the device: the player is told so, and goes back to the title.
+    virtual void ReportStoreFailure() = 0;
 };
 
 } // namespace Tamsel

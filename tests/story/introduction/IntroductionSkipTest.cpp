@@ -19,6 +19,7 @@ struct SampleMasters : IMasterSource {
     bool IsUseLocalDb() const override { return false; }
     bool IsLogined() const override { return true; }
     void ReportFailure() override { ADD_FAILURE() << "the masters did not load"; }
+    void ReportStoreFailure() override { ADD_FAILURE() << "the masters could not be stored"; }
     void GetMasterData_DownloadIfNeed(int64_t, Action<bool> answered) override { answered(true); }
     void GetMasterData(Action<std::string> received) override {
         received(Platform::Files::Read(Resources::DefaultFolder() / PackedMasters::ClientRecordFile).value());
