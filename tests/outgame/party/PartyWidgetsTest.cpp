@@ -10,6 +10,7 @@
 #include "outgame/party/machina/GroupMachinaWindows.h"
 #include "outgame/party/machina/MachinaUI.h"
 #include "outgame/party/slots/PCListUIPartBase.h"
+#include "outgame/party/slots/PartyUIPager.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
@@ -257,6 +258,7 @@ Slot:
     EXPECT_EQ(text("Lv"), "2");
     EXPECT_EQ(text("Current"), "250");
     EXPECT_EQ(text("Next"), "400");
+    EXPECT_EQ(text("Needs"), "40") << "the panels that its level needs";
     EXPECT_TRUE(slot->SlashText->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(slot->ExpGauge->Value(), 250.0f / 400.0f);
 
@@ -284,6 +286,19 @@ TEST(PageWithinTest, ATurnPastEitherEndWrapsOnlyWhenThePagesLoop) {
         EXPECT_EQ(Party::PCListUIPartBase::PageWithin(c.page, c.count, c.loop), c.expected)
             << c.page << " of " << c.count << (c.loop ? ", looping" : "");
     }
+}
+
+using PartyPagerTest = PlayerTest;
+
+TEST_F(PartyPagerTest, ItShowsOneMarkForEachOfThePlayersParties) {
+    const Ref<Party::PartyUIPager> pager = Make<Party::PartyUIPager>(R"(
+Pager: {use: Paging/Pager, PartyUIPager: {mark: Mark, pointer: Pointer}, UIPager: remove}
+)");
+    Step();
+    const std::vector<Ref<Node>> marks = pager->Owner().Children();
+    const auto shown = std::ranges::count_if(
+        marks, [](const Ref<Node>& mark) { return mark->Name().starts_with("Mark") && mark->ActiveSelf(); });
+    EXPECT_EQ(shown, 2) << "the player has two parties";
 }
 
 } // namespace
