@@ -2,19 +2,26 @@
 #include "app/scene/SceneID.h"
 #include "support/ScriptedNetwork.h"
 
+#include "engine/animation/skeleton/Skeleton.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "outgame/archive/ArchiveUIController.h"
 #include "outgame/archive/characters/ArchiveCharacterController.h"
+#include "outgame/archive/characters/ArchiveCharacterData.h"
 #include "outgame/archive/characters/ArchiveProfile.h"
 #include "outgame/archive/notes/ArchiveScenarioController.h"
 #include "outgame/archive/theater/ArchiveTheater.h"
+#include "sound/sheets/CueSheetManager.h"
+#include "sound/sheets/DownloadedSheetSetting.h"
+#include "story/introduction/panels/PanelIcon.h"
+#include "support/Listening.h"
 #include "support/PlayerTest.h"
 #include "ui/gallery/PackedBundles.h"
 
@@ -73,6 +80,60 @@ TEST_F(ArchiveSceneTest, BackStepsOncePerSecondFromAProfileToItsListAndThenTheSt
     EXPECT_FALSE(Shown<ArchiveCharacterController>());
 }
 
+TEST_F(ArchiveSceneTest, EachSignOpensItsOwnSectionOverTheVeilThatTheStageIsShownWithout) {
+    const Ref<Node> veil = Scenes::FindComponent<ArchiveScene>()->Owner().FindDescendant("Veil");
+    ASSERT_TRUE(veil);
+    EXPECT_FALSE(veil->ActiveSelf());
+    // The stage's script puts up its signs once the greeting has been read.
+    Scenes::FindComponent<Introduct::PanelStorage>()->ShowAll();
+    StepSeconds(1);
+    const auto signs = Scenes::FindComponents<Introduct::PanelIcon>();
+    ASSERT_EQ(signs.size(), 3u);
+    const std::map<std::string, ArchiveState> opens = {{"Character", ArchiveState::Character},
+                                                       {"Scenario", ArchiveState::Scenario},
+                                                       {"Theater", ArchiveState::Theater}};
+    for (const Ref<Introduct::PanelIcon>& sign : signs) {
+        const std::string& value = sign->Setting().Value;
+        ASSERT_TRUE(opens.contains(value)) << value;
+        Finish(sign->RunCoroutine());
+        EXPECT_EQ(UI().State(), opens.at(value)) << value;
+        EXPECT_TRUE(veil->ActiveSelf()) << value;
+        StepSeconds(1.1f);
+        Back();
+        EXPECT_EQ(UI().State(), ArchiveState::Velissa);
+        EXPECT_FALSE(veil->ActiveSelf()) << "the stage shows alone";
+        StepSeconds(1.1f);
+    }
+}
+
+TEST_F(ArchiveSceneTest, CharactersAreListedByTheirIdsWhateverOrderThePlayersDataHoldsThemIn) {
+    network->answers["api/user/charaandequip"] = R"({"pCs": [
+        {"uniqueID": 4, "charaID": 10004, "rarity": "N"}, {"uniqueID": 2, "charaID": 10002, "rarity": "R"},
+        {"uniqueID": 1, "charaID": 10001, "rarity": "R"}, {"uniqueID": 3, "charaID": 10003, "rarity": "SR"}]})";
+    LoadPlayer();
+    const ArchiveCharacterAdapter characters;
+    std::vector<int> ids;
+    for (const ArchiveCharacterData& character : characters.AllItemList()) {
+        ids.push_back(character._charaId);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{10001, 10002, 10003, 10004}));
+    EXPECT_EQ(characters.AllItemList()[2]._rarity, Rarity::SR) << "each keeps its own rarity";
+}
+
+TEST_F(ArchiveSceneTest, TheWornCostumesButtonKeepsTheFigureAndAnotherDressesItAnew) {
+    UI().ChangeState(ArchiveState::Character);
+    Scenes::FindComponent<ArchiveCharacterController>()->OnIconTap()(Rowan);
+    const auto& figure = Scenes::FindComponent<ArchiveProfileController>()->SpineModel();
+    ASSERT_TRUE(figure);
+    StepUntil([&figure] { return static_cast<bool>(figure->_spine); });
+    const Ref<Skeleton> worn = figure->_spine;
+    EXPECT_FALSE(figure->ChangeDress(0));
+    EXPECT_EQ(figure->_spine, worn) << "the figure is not made again";
+    EXPECT_TRUE(figure->ChangeDress(1));
+    EXPECT_NE(figure->_spine, worn);
+    EXPECT_FALSE(figure->ChangeDress(1));
+}
+
 TEST_F(ArchiveSceneTest, ASpecialIllustrationStateChangesNothingShownAndBackLeadsToTheStage) {
     UI().ChangeState(ArchiveState::SpecialIllust);
     EXPECT_EQ(UI().State(), ArchiveState::SpecialIllust);
@@ -112,6 +173,32 @@ TEST_F(ArchiveSceneTest, TheStaffSpeaksAfterEachIdleIntervalAndATapStartsItAgain
     EXPECT_LT(notes->SecondsSinceVoice(), 2) << "she spoke at 20 seconds";
     notes->PlayArchiveScenarioVoice(StaffVoicePattern::TapStaff);
     EXPECT_FLOAT_EQ(notes->SecondsSinceVoice(), 0);
+}
+
+TEST_F(ArchiveSceneTest, TheStaffGreetsOnEntryOnlyAndHasALineForIdlingAndOneForATap) {
+    Testing::InstallDownloadedSounds();
+    CueSheetManager::Instance()->LoadCueSheet(VoiceLoadSetting(std::string(ArchiveScene::VoiceCueSheetName)));
+    // What the staff says, among the stage's music and sounds.
+    const auto says = [] {
+        std::vector<std::string> cues = Testing::RequestedCues();
+        std::erase_if(cues, [](const std::string& cue) { return !cue.starts_with("V45"); });
+        return cues;
+    };
+    UI().ChangeState(ArchiveState::Scenario);
+    StepSeconds(1);
+    EXPECT_EQ(says(), (std::vector<std::string>{"V451"}));
+    const Ref<ArchiveScenarioController> notes = Scenes::FindComponent<ArchiveScenarioController>();
+    StepSeconds(6);
+    notes->PlayArchiveScenarioVoice(StaffVoicePattern::TapStaff);
+    Step();
+    EXPECT_EQ(says(), (std::vector<std::string>{"V452_tap"}));
+    StepSeconds(6);
+    Click("Belongings");
+    StepSeconds(1);
+    EXPECT_EQ(says(), (std::vector<std::string>{"V452_tap"})) << "another tab brings no greeting";
+    notes->PlayArchiveScenarioVoice(StaffVoicePattern::Leave);
+    Step();
+    EXPECT_EQ(says(), (std::vector<std::string>{"V452"}));
 }
 
 TEST_F(ArchiveSceneTest, AMovieWithoutItsFileOrOutsideItsFolderPlaysNothingAndBackLeadsOut) {
