@@ -142,8 +142,8 @@ TEST(SampleSoundsTest, TheLongTunesGoOnForAMinuteAndAHalfBeforeTheyGoRound) {
         std::vector<std::string> tunes;
     } cases[] = {
         {"BGM",
-         {"BGM_home_com_morning", "BGM_home_com_daytime", "BGM_home_com_night", "BGM_home_com_latenight",
-          "BGM_02_map"}},
+         {"BGM_home_com_morning", "BGM_home_com_daytime", "BGM_home_com_night", "BGM_home_com_latenight", "BGM_02_map",
+          "BGM_shop", "BGM_event", "BGM_tower_entrance", "BGM_tower"}},
         {"BATTLE_BGM", {"BGM_battle_01", "BGM_battle_boss"}},
     };
     for (const auto& [name, tunes] : cases) {
@@ -230,9 +230,24 @@ TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
     for (const char* name : {"VOICE_c10001", "VOICE_c10006", "VOICE_c10015"}) {
         const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), {});
         ASSERT_TRUE(sheet) << name;
+        // At -17 LUFS, or a little short of it where speech's peaks had to be limited.
         for (const char* line : {"V001", "V015", "V043", "V035_01"}) {
-            EXPECT_THAT(DecodedLoudness(*sheet, *sheet->Find(line)), testing::AllOf(testing::Gt(-17), testing::Lt(-15)))
+            EXPECT_THAT(DecodedLoudness(*sheet, *sheet->Find(line)),
+                        testing::AllOf(testing::Gt(-18.5), testing::Lt(-16)))
                 << name << " " << line;
+        }
+    }
+}
+
+TEST(SampleSoundsTest, EveryLineOfTheCastSaysItsOwnWords) {
+    const std::filesystem::path sounds = Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds";
+    for (const char* name : {"VOICE_c10001", "VOICE_c10018"}) {
+        const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), {});
+        ASSERT_TRUE(sheet) << name;
+        std::map<uint32_t, std::string> said;
+        for (const Engine::Cue& cue : sheet->Cues()) {
+            const auto [earlier, isNew] = said.emplace(cue.checksum, cue.name);
+            EXPECT_TRUE(isNew) << name << ": " << cue.name << " says what " << earlier->second << " says";
         }
     }
 }
@@ -288,7 +303,7 @@ cues:
     const auto sheet = CueSheet::Open(file, std::filesystem::path(file).replace_extension(".awb"));
     ASSERT_TRUE(sheet);
     const std::pair<const char*, double> cases[] = {
-        {"Tune", -18}, {"Hit", -20}, {"Soft", -26}, {"Spoken", -16}, {"Air", -26}};
+        {"Tune", -18}, {"Hit", -20}, {"Soft", -26}, {"Spoken", -17}, {"Air", -26}};
     for (const auto& [cue, loudness] : cases) {
         ASSERT_TRUE(sheet->Find(cue)) << cue;
         EXPECT_NEAR(DecodedLoudness(*sheet, *sheet->Find(cue)), loudness, 1) << cue;

@@ -14,10 +14,15 @@ struct Standard {
 
     /// How much the treble of its cues is lifted.
     float treble = 0;
+
+    /// The largest magnitude of its peaks as decoded. Compression overshoots a limited peak by a decibel or two, and
+    /// speech, whose peaks stand far above its loudness, is limited lower, so that a line over the music keeps the
+    /// mix clear of full scale.
+    float ceiling = 0.68f;
 };
 
 constexpr Standard Music{"music", -18, 8};
-constexpr Standard Standards[] = {Music, {"effect", -20}, {"voice", -16}, {"ambience", -26}};
+constexpr Standard Standards[] = {Music, {"effect", -20}, {"voice", -17, 0, 0.5f}, {"ambience", -26}};
 
 const Standard& StandardOf(const CueDraft& draft) {
     std::string_view name = draft.loudness;
@@ -44,7 +49,8 @@ Score CueDraft::ToScore() const {
                 .room = room,
                 .treble = treble.value_or(standard.treble),
                 .standard = standard.loudness,
-                .level = level};
+                .level = level,
+                .ceiling = standard.ceiling};
     double seconds = 0;
     for (const std::string& line : tracks) {
         for (const auto track : std::views::split(line, '&')) {

@@ -44,6 +44,9 @@ struct Score {
     /// A share of the standard's amplitude: 0.5 is 6 dB below it.
     float level = 1;
 
+    /// The largest magnitude that its peaks may reach as decoded, before compression's overshoot.
+    float ceiling = 0.68f;
+
     /// A line spoken from the start, beside any notes.
     std::optional<Speech> speech;
 };

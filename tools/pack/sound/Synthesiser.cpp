@@ -345,19 +345,17 @@ void ScaleToLoudness(Wave& wave, double standard, float level) {
 
 /// Keeps every peak under the ceiling, and gives whether it was reached. A loop is only ever turned down as a whole, so
 /// that its seam stays as it was; anything else is limited.
-bool KeepHeadroom(Wave& wave) {
-    // Compression overshoots a limited peak by a decibel or two.
-    constexpr float Ceiling = 0.68f;
+bool KeepHeadroom(Wave& wave, float ceiling) {
     const float peak = std::abs(std::ranges::max(wave.samples, {}, [](float sample) { return std::abs(sample); }));
-    if (peak <= Ceiling) {
+    if (peak <= ceiling) {
         return false;
     }
     if (wave.loopStart) {
-        const float gain = Ceiling / peak;
+        const float gain = ceiling / peak;
         std::ranges::for_each(wave.samples, [gain](float& sample) { sample *= gain; });
         return true;
     }
-    const Signal limit = LimitingGain(wave, Ceiling);
+    const Signal limit = LimitingGain(wave, ceiling);
     for (size_t i = 0; i < wave.samples.size(); ++i) {
         wave.samples[i] *= limit[i / wave.channels];
     }
@@ -365,12 +363,12 @@ bool KeepHeadroom(Wave& wave) {
 }
 
 /// Limiting takes away some loudness, so the wave is brought up and limited again a few times.
-void BringToLoudness(Wave& wave, double standard, float level) {
+void BringToLoudness(Wave& wave, const Score& score) {
     constexpr int Rounds = 6;
-    for (int round = 0; round < Rounds && KeepHeadroom(wave); ++round) {
-        ScaleToLoudness(wave, standard, level);
+    for (int round = 0; round < Rounds && KeepHeadroom(wave, score.ceiling); ++round) {
+        ScaleToLoudness(wave, score.standard, score.level);
     }
-    KeepHeadroom(wave);
+    KeepHeadroom(wave, score.ceiling);
 }
 
 void TrimSilence(Wave& wave) {
@@ -424,11 +422,11 @@ Wave Synthesise(const Score& score) {
     TrimSilence(wave);
     // A loop is limited before it is closed, so that its seam needs no limiting; what rings over the seam adds only a
     // little, and the whole is turned down if it reaches the ceiling.
-    BringToLoudness(wave, score.standard, score.level);
+    BringToLoudness(wave, score);
     if (score.loopSeconds) {
         CloseLoop(wave, *score.loopSeconds);
         ScaleToLoudness(wave, score.standard, score.level);
-        KeepHeadroom(wave);
+        KeepHeadroom(wave, score.ceiling);
     } else {
         TrimSilence(wave);
         FadeOut(wave);
