@@ -104,6 +104,42 @@ TEST_F(MissionScreenTest, AnEventIdOpensItsOwnListWithoutTabs) {
     EXPECT_TRUE(Shows("Clear Slimes on the Sand"));
     EXPECT_FALSE(Shows("Total")) << "the tabs are hidden";
     EXPECT_TRUE(Shows("Nothing to receive"));
+    network->sent.clear();
+    Window().GetAllMissionReward();
+    StepSeconds(1);
+    EXPECT_EQ(Sent("POST api/mission/"), 0) << "nothing is cleared, so nothing is asked for";
+}
+
+TEST_F(MissionScreenTest, AnExtraMissionsHintCoversItUntilItIsClearedAndAReceivedRowHasNoTimeLeft) {
+    network->answers["api/mission/regularlist"] = R"({"missionResponses":[
+        {"missionId":4,"missionGroupId":1,"orderId":1,"currentNum":0,"totalNum":1,"limit":60},
+        {"missionId":4,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":60},
+        {"missionId":4,"missionGroupId":1,"orderId":1,"currentNum":1,"totalNum":1,"limit":60,"rewardGet":true}]})";
+    Enter(ParamArguments::Of({{TamselDefine::Mission, 4}}));
+    ASSERT_EQ(Rows().size(), 3u);
+    const auto shown = [](const Ref<MissionBoxUI>& row, std::string_view part) {
+        return row->Owner().Find(part)->ActiveSelf();
+    };
+    const bool hinted[] = {true, false, false};
+    const bool timed[] = {true, true, false};
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        EXPECT_EQ(shown(Rows()[i], "Content/Extra"), hinted[i]) << "row " << i;
+        EXPECT_EQ(shown(Rows()[i], "Content/Limit"), timed[i]) << "row " << i;
+    }
+}
+
+TEST_F(MissionScreenTest, AnEventsChallengeLeadsToATowersEntranceOrToTheEventMap) {
+    network->answers["api/quest/map"] =
+        R"({"maps":[{"groupId":502,"type":"TowerEvent"},{"groupId":501,"type":"Event"}]})";
+    const std::pair<std::string, SceneID> cases[] = {{"502", SceneID::EventEntrance}, {"501", SceneID::EventMap}};
+    for (const auto& [event, screen] : cases) {
+        Enter();
+        Window().ChallengeMission({MissionJumpType::Event, event});
+        StepSeconds(4);
+        EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), screen) << event;
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
+        StepSeconds(3);
+    }
 }
 
 TEST_F(MissionScreenTest, AnEventsRewardIsAskedForByItsKeyAndItsAnswerRebuildsTheEventsListWithoutTabs) {
