@@ -207,9 +207,12 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
         }
         place = Place(entry, texture, level);
         entry.placed = _frame;
-        // A picture drawn whole on a texture of its own lives on the device from now on; its decoded pixels would
-        // only hold the same a second time, and it keeps its file to decode them again should it need another size.
-        if (isFixed && level == 0 && place.texture != _atlas) {
+        // A picture too large for the atlas, drawn whole on a texture of its own, lives on the device from now on; its
+        // decoded pixels would only hold the same a second time, and it keeps its file to decode them again should it
+        // need another size. One that went alone because the atlas ran full keeps them for the fresh atlas, which
+        // places it again in the next frame.
+        if (isFixed && level == 0 && place.texture != _atlas &&
+            std::max(entry.size.x, entry.size.y) > LongestSideInAtlas) {
             texture.GiveBackPixels();
         }
     }

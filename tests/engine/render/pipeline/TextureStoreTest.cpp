@@ -205,6 +205,22 @@ TEST_F(TextureStoreTest, AFreshAtlasLeavesTheScreensLargePicturesOnTheirOwnTextu
     EXPECT_NE(_store.Locate(*earlier).texture, earlierTexture);
 }
 
+// A picture that fits the atlas but went to a texture of its own because the atlas was full keeps its pixels: the
+// fresh atlas of the next frame places it from them, rather than from its file decoded again in that frame.
+TEST_F(TextureStoreTest, APictureThatWentAloneWhileTheAtlasWasFullComesIntoTheFreshOneWithoutDecodingAgain) {
+    const Vec2i size{600, 500};
+    const std::shared_ptr<Texture> overflow = Texture::FromPng(Bitmap(size, Pixel{4, 5, 6, 255}).ToPng(), size);
+    EXPECT_EQ(Draw(0, 2), 2);
+    const TexturePlace alone = _store.Locate(*overflow);
+    ASSERT_NE(alone.texture, AtlasTexture()) << "the atlas is full";
+    EXPECT_FALSE(overflow->IsPacked()) << "its pixels are kept for the fresh atlas";
+
+    EXPECT_EQ(Draw(0, 2), 2);
+    EXPECT_EQ(_store.Locate(*overflow).texture, AtlasTexture());
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(2048, 1024));
+    EXPECT_FALSE(_device.sizes.contains(alone.texture));
+}
+
 // Two stores that draw the same pictures, as a screenshot's beside a window's, each keep their places for them, and
 // neither decodes a picture again nor makes another texture for it because the other drew it in between.
 TEST_F(TextureStoreTest, TwoStoresThatDrawTheSamePicturesEachKeepTheirPlaces) {
