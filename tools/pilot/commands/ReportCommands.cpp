@@ -202,6 +202,10 @@ const Command measure("measure", "SECONDS", [](Session& session, Arguments& argu
     std::vector<double> milliseconds;
     std::vector<double> processor;
     int mostDrawCalls = 0;
+    // A window has drawn the screen as it stands before the frames measured, so the device's copies of what it shows
+    // are in place; the pilot draws only when asked, so it draws this once, untimed.
+    session.AwaitBackgroundWork();
+    static_cast<void>(session.MeasureDrawing());
     while (Time::UnscaledNow() + Session::FrameSeconds() / 2 < end) {
         session.AwaitBackgroundWork();
         const FrameTimes::Milliseconds before = session.Frames().total;
