@@ -1,4 +1,5 @@
 #include "app/arguments/TamselDefine.h"
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/input/InputQueue.h"
@@ -10,10 +11,13 @@
 #include "masterdata/dto/UserDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/item/ItemIDEx.h"
 #include "outgame/gacha_shop/gacha/GachaScene.h"
+#include "outgame/gacha_shop/gacha/list/GachaButton.h"
 #include "outgame/gacha_shop/gacha/list/GachaEventTrigger.h"
 #include "outgame/gacha_shop/gacha/list/GachaUI.h"
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
+#include "outgame/gacha_shop/gacha/prize/GachaPrizeIcon.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 #include "story/tutorial/TutorialManager.h"
@@ -513,6 +517,109 @@ TEST_F(GachaSceneTest, UntilTheFirstDrawOnlyTheFirstTimeGachaShows) {
     EXPECT_EQ(scene->NowGachaType(), GachaDisplayType::First);
     ASSERT_EQ(scene->ShownPacks().size(), 1U);
     EXPECT_EQ(scene->ShownPacks()[0]->GachaID, 5);
+
+    // The first draw ends the step: the draws open on the crew from then on.
+    network->answers["api/gacha/execute"] =
+        R"({"adds": [{"itemID": {"category": "Character", "id": 10017}, "num": 1}]})";
+    const auto& pack = *(*MasterManager::Current().GachaItem)[5];
+    scene->BegineRoundGacha(RowAt(RowAt(pack.Sets, 1)->Patterns, 1));
+    StepSeconds(1);
+    Click("Yes");
+    StepSeconds(1);
+    EXPECT_TRUE(TutorialManager::Instance()->IsEnd(TutorialId::Gacha));
+}
+
+// Only the page at rest in the centre draws: a button of a page that is passing by does nothing.
+TEST_F(GachaSceneTest, OnlyThePageAtRestInTheCentreDraws) {
+    Open(Listed({1, 2}));
+    const auto ui = Scenes::FindComponent<GachaUI>();
+    ASSERT_TRUE(ui);
+    const auto& pack = *(*MasterManager::Current().GachaItem)[2];
+    const auto single = RowAt(RowAt(pack.Sets, 1)->Patterns, 1);
+    ui->OnGachaSelected(1, single);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(scene->IsDrawing()) << "the second page is below the centre";
+    scene->SetCarousel(1);
+    ui->OnGachaSelected(1, single);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(scene->IsDrawing());
+}
+
+// Of a crew member drawn twice whom the player did not have, the later copy shows the conversion.
+TEST_F(GachaSceneTest, TheLaterCopyOfACrewMemberDrawnTwiceShowsTheConversion) {
+    Open(Listed({1}));
+    const auto window = Scenes::FindComponent<GachaPrizeWindow>(Engine::Inactive::Include);
+    ASSERT_TRUE(window);
+    window->Owner().SetActive(true);
+    Step();
+    UserData::UserGachaResponse drawn;
+    drawn.Adds = {{ItemID::Character(10017), 1}, {ItemID::Equipment(20001), 1}, {ItemID::Character(10017), 1}};
+    drawn.PCDuplicates = {
+        {.CharaID = 10017, .Item = std::make_shared<UserItemDataResponse>(ItemID(ItemCategory::GrowthItem, 3001), 5)}};
+    window->Init(drawn);
+    const auto iconIn = [&](int slot) {
+        return window->Slots()[slot]->GetComponentInChildren<GachaPrizeIcon>(Engine::Inactive::Include);
+    };
+    ASSERT_TRUE(iconIn(0) && iconIn(2));
+    EXPECT_FALSE(iconIn(0)->HasChange()) << "the first copy is the new member";
+    EXPECT_TRUE(iconIn(2)->HasChange());
+}
+
+// The bonus line shows the first bonus of a draw; a draw without one shows none.
+TEST_F(GachaSceneTest, TheBonusLineShowsTheFirstBonusAlone) {
+    Open(Listed({1}));
+    const auto window = Scenes::FindComponent<GachaPrizeWindow>(Engine::Inactive::Include);
+    const auto bonus = Scenes::FindComponent<GachaBonusItemUI>(Engine::Inactive::Include);
+    ASSERT_TRUE(window && bonus);
+    window->Owner().SetActive(true);
+    Step();
+    UserData::UserGachaResponse drawn;
+    drawn.Adds = {{ItemID::Character(10017), 1}};
+    window->Init(drawn);
+    EXPECT_FALSE(bonus->Owner().ActiveSelf());
+    const auto line = bonus->Owner().GetComponentInChildren<Engine::Text>(Engine::Inactive::Include);
+    ASSERT_TRUE(line);
+    const std::string crystal = ItemIDEx::GetName(ItemID(ItemCategory::GrowthItem, 3001));
+    drawn.Bonus = {{ItemID(ItemCategory::GrowthItem, 3001), 2}};
+    window->Init(drawn);
+    EXPECT_TRUE(bonus->Owner().ActiveSelf());
+    EXPECT_EQ(line->PlainText(), crystal + "を2個獲得しました。");
+    drawn.Bonus.push_back({ItemID::Coin(CoinCategory::Gold), 500});
+    window->Init(drawn);
+    EXPECT_EQ(line->PlainText(), crystal + "を2個獲得しました。");
+}
+
+// Prizes that did not arrive went to the gift box, and the window says so once it has closed.
+TEST_F(GachaSceneTest, APartlyFailedDeliveryIsToldAfterThePrizesClose) {
+    Open(Listed({1}));
+    const auto window = Scenes::FindComponent<GachaPrizeWindow>(Engine::Inactive::Include);
+    ASSERT_TRUE(window);
+    window->Owner().SetActive(true);
+    auto drawn = std::make_shared<UserData::UserGachaResponse>();
+    drawn->Adds = {{ItemID::Character(10017), 1}};
+    drawn->GetItemError = GetItemError::PartiallyFailed;
+    window->SetLock(false);
+    const RoutineHandle shown = window->StartRoutine(window->ShowPrize(nullptr, drawn));
+    StepSeconds(3);
+    window->SetPressed(true);
+    StepSeconds(2);
+    EXPECT_TRUE(Shows(GameMainManager::GetCommonTxt("SendedGiftBox")));
+}
+
+// While the list is locked, as during a draw, the pages' draw buttons do nothing.
+TEST_F(GachaSceneTest, ALockedListTakesNoDraw) {
+    Open(Listed({1}));
+    const auto ui = Scenes::FindComponent<GachaUI>();
+    const auto button = Scenes::FindComponent<GachaButton>();
+    ASSERT_TRUE(ui && button);
+    ui->SetLock(true);
+    button->Owner().GetComponentInChildren<Engine::Button>()->Click();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(scene->IsDrawing());
+    ui->SetLock(false);
+    button->Owner().GetComponentInChildren<Engine::Button>()->Click();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(scene->IsDrawing());
 }
 
 } // namespace
