@@ -19,8 +19,13 @@
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeIcon.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
+#include "outgame/gacha_shop/gacha/rates/GachaPercentageWindow.h"
+#include "outgame/gacha_shop/gacha/rates/GachaRateBlocks.h"
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
+#include "sound/sheets/CueSheetManager.h"
 #include "story/tutorial/TutorialManager.h"
+#include "support/Listening.h"
+#include "support/Masters.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -620,6 +625,95 @@ TEST_F(GachaSceneTest, ALockedListTakesNoDraw) {
     button->Owner().GetComponentInChildren<Engine::Button>()->Click();
     StepSeconds(0.5f);
     EXPECT_TRUE(scene->IsDrawing());
+}
+
+// The rates window lists the server's tables as they come: a featured prize marked, a prize without rarity or element
+// in words, and the captions; closing it takes every block away.
+TEST_F(GachaSceneTest, TheRatesWindowShowsEachTableAndClosesEmpty) {
+    Open(Listed({1}));
+    network->answers["api/gacha/rate/1"] = R"({
+        "rarityTables": [{"title": "By rarity", "rates": [{"rarity": "SSR", "rate": "3%"}]}],
+        "itemTables": [{"title": "By prize", "rates": [
+            {"up": true, "name": "Tide Caller", "rate": "0.7%", "rarity": "SSR", "element": "Blue", "role": "Healer"},
+            {"name": "Crystal", "rate": "5%", "rarity": "None", "element": "None", "role": "None"}]}],
+        "captions": ["Each draw stands alone."]})";
+    const auto ui = Scenes::FindComponent<GachaUI>();
+    ASSERT_TRUE(ui);
+    ui->OnPercentageSelected(1);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Each draw stands alone."));
+    const auto rows = Scenes::FindComponents<GachaProbabilityDetailUI>();
+    ASSERT_EQ(rows.size(), 3U) << "the heading and two prizes";
+    const auto shown = [](const Engine::Ref<GachaProbabilityDetailUI>& row) {
+        std::vector<std::string> texts;
+        for (const auto& text : row->Owner().GetComponentsInChildren<Engine::Text>()) {
+            texts.push_back(text->PlainText());
+        }
+        return texts;
+    };
+    EXPECT_THAT(shown(rows[2]), IsSupersetOf({"アイテム", "-", "Crystal", "5%"}));
+    EXPECT_THAT(shown(rows[1]), Not(Contains("アイテム")));
+    const auto marked = [](const Engine::Ref<GachaProbabilityDetailUI>& row) { return row->IsPickUpShown(); };
+    EXPECT_TRUE(marked(rows[1]));
+    EXPECT_FALSE(marked(rows[2]));
+
+    Scenes::FindComponent<GachaPercentageWindow>()->OnTapArea();
+    StepSeconds(1);
+    EXPECT_TRUE(Scenes::FindComponents<GachaProbabilityDetailUI>(Engine::Inactive::Include).empty());
+    EXPECT_FALSE(Shows("Each draw stands alone."));
+}
+
+// A gacha without rows of its own takes the shared ones: the build-up of an SSR is never the low one there.
+TEST_F(GachaEffectTest, AGachaWithoutItsOwnBuildUpTakesTheSharedRows) {
+    effect->LotteryEffectPrevLever(1, Rarity::SSR, true, 1, false);
+    EXPECT_NE(effect->Param()._expectations, GachaEffect::LiftLow);
+}
+
+// The special lever outranks the featured one, and the cut-in comes only with the gold light.
+TEST_F(GachaEffectTest, TheSpecialLeverOutranksTheFeaturedOneAndTheCutInNeedsTheGoldLight) {
+    Testing::UseMasters(R"(
+GachaPrevMovieMaster:
+  - {GachaId: 0, Rarity: SSR, IsSingle: true, SpecialNumFrom: 0, SpecialNumTo: 10, PerformHighRate: 100,
+     PickUpPerformRate: 100, SpecialPerformRate: 100}
+  - {GachaId: 0, Rarity: SR, IsSingle: true, SpecialNumFrom: 0, SpecialNumTo: 10, PerformHighRate: 100,
+     PickUpPerformRate: 100, SpecialPerformRate: 0}
+GachaFollowMovieMaster:
+  - {GachaId: 0, Rarity: SSR, RainbowLightRate: 100, CutInRate: 100}
+PlayerCharacterMaster:
+  - {Id: 10005, Rarity: SSR}
+)");
+    effect->LotteryEffectPrevLever(0, Rarity::SSR, true, 1, true);
+    EXPECT_EQ(effect->SavedFreeze(), GachaEffect::LeverSpecial);
+    effect->LotteryEffectPrevLever(0, Rarity::SR, true, 1, true);
+    EXPECT_EQ(effect->SavedFreeze(), GachaEffect::LeverPickUp);
+    effect->LotteryEffectFollowLever(0, {ItemID::Character(10005)});
+    ASSERT_EQ(effect->ItemParams().size(), 1U);
+    EXPECT_EQ(effect->ItemParams()[0]._cut, GachaEffect::RainbowLight);
+    EXPECT_FALSE(effect->ItemParams()[0]._velisse);
+}
+
+// A skip when the very next prize is of the top rarity stops at it.
+TEST_F(GachaEffectTest, ASkipStopsAtTheVeryNextPrizeWhenItIsOfTheTopRarity) {
+    effect->LotteryEffectFollowLever(0, Draw({1}));
+    EXPECT_THAT(effect->SkipTargets(), ElementsAre(10));
+    effect->PressSkip();
+    EXPECT_EQ(effect->CurrentSkipState(), SkipState::None) << "the second prize is shown next";
+    EXPECT_EQ(effect->LoopCount(), 10);
+}
+
+// Each level of the lever sounds as it is reached, the last one too when the finger skips the one before.
+TEST_F(GachaEffectTest, TheLeverSoundsEachLevelItReaches) {
+    Testing::StartSound();
+    if (const auto sheets = CueSheetManager::Instance()) {
+        sheets->LoadCueSheet(CueSheetId::GACHA_SE);
+    }
+    using enum SwipeState;
+    const std::pair<SwipeState, const char*> steps[] = {{Fire, "Swipe_01"}, {Water, "Swipe_02"}, {Go, "Swipe_03"}};
+    for (const auto& [state, cue] : steps) {
+        effect->ChangeSwipeState(state);
+        Step();
+        EXPECT_EQ(Testing::RequestedCues().back(), cue) << cue;
+    }
 }
 
 } // namespace

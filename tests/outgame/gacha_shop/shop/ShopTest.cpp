@@ -46,6 +46,7 @@ TEST(ShopRulesTest, AShopsEndShowsOnlyWithinAYear) {
     };
     EXPECT_TRUE(ShopListNode::ShowsEnd(at(3), now));
     EXPECT_TRUE(ShopListNode::ShowsEnd(at(364.5), now));
+    EXPECT_FALSE(ShopListNode::ShowsEnd(at(365.5), now)) << "364 whole days at most";
     EXPECT_FALSE(ShopListNode::ShowsEnd(at(366), now));
     EXPECT_FALSE(ShopListNode::ShowsEnd(-5, now));
     EXPECT_FALSE(ShopListNode::ShowsEnd(3'153'600'000, now));

@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
@@ -147,6 +148,26 @@ TEST_F(ShopSceneTest, AProductTapWhileTheShopIsBusyIsLeftUnanswered) {
     ui->OnShopItemSelected(second);
     StepSeconds(1);
     EXPECT_EQ(asked(), 1) << "the first confirmation stays";
+}
+
+// Nothing is exchanged for a count of none: the button waits until the count is raised.
+TEST_F(ShopSceneTest, TheExchangeWaitsForACount) {
+    network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}]})";
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
+    StepSeconds(3);
+    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
+    ASSERT_TRUE(ui && ui->ItemList()->Nodes().size() == 1U);
+    ui->OnShopItemSelected(ui->ItemList()->Nodes()[0]->Param());
+    StepSeconds(1);
+    const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+    ASSERT_TRUE(contents);
+    const auto exchange = contents->Owner().FindDescendant("Exchange")->GetComponent<Engine::Button>();
+    const auto up = contents->Owner().FindDescendant("Up")->GetComponent<Engine::Button>();
+    ASSERT_TRUE(exchange && up);
+    EXPECT_FALSE(exchange->IsInteractable());
+    up->Click();
+    Step();
+    EXPECT_TRUE(exchange->IsInteractable()) << "one, for the 500 gold that the player has";
 }
 
 } // namespace

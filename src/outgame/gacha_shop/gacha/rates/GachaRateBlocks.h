@@ -36,6 +36,7 @@ public:
     void SetInfo(Rarity rarity, std::string_view name, Element attribute, CharacterRole role,
                  std::string_view probability);
     void SetPickUp();
+    bool IsPickUpShown() const { return _pickUp->ActiveSelf(); }
 
 private:
     Ref<Text> _rarity;
