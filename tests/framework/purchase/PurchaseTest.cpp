@@ -165,6 +165,14 @@ TEST_F(FrameworkPurchaseTest, EveryRefusalLeavesTheRouterReady) {
     EXPECT_EQ(Gems(), 200);
 }
 
+// A product that the server no longer offers this player is refused before any ticket is opened.
+TEST_F(FrameworkPurchaseTest, AProductNoLongerOfferedIsRefusedBeforeATicket) {
+    GetReady();
+    EXPECT_EQ(Buy("2"), "done open finish");
+    GetReady();
+    EXPECT_EQ(Buy("2"), "UnavailableProduct");
+}
+
 TEST_F(FrameworkPurchaseTest, OfTwoPurchasesAtOnceTheSecondIsRefused) {
     GetReady();
     const Flag firstDone;

@@ -8,9 +8,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/MasterManager.h"
+#include "masterdata/enums/ItemCategory.h"
+#include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/table/RowSearch.h"
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
+#include "outgame/gacha_shop/shop/ShopStaffUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "support/PlayerTest.h"
@@ -80,6 +85,41 @@ TEST_F(ShopUITest, WhatTheTablesLackIsLeftOutAndAShopWithoutProductsShowsNothing
     EXPECT_EQ(ShownTabs(), 0);
     EXPECT_TRUE(ui->ItemList()->Nodes().empty());
     EXPECT_FALSE(ui->Lock());
+}
+
+// The add-gem button stands beside a gem tab's balance alone.
+TEST_F(ShopUITest, OnlyAGemTabOffersMoreGems) {
+    auto shop = std::make_shared<ShopResponse>();
+    shop->ShopId = 1;
+    shop->Prodacts = std::vector<ShopResponseProductData>{{.TabId = 0, .ProductId = 1}, {.TabId = 1, .ProductId = 11}};
+    ui->Init(shop, 0);
+    StepSeconds(1);
+    const Ref<Node> gem = ui->Owner().FindDescendant("Gem");
+    ASSERT_TRUE(gem);
+    EXPECT_FALSE(gem->ActiveSelf()) << "the goods are paid in gold";
+    ui->Open(1);
+    StepSeconds(1);
+    EXPECT_TRUE(gem->ActiveSelf());
+}
+
+// While a tab is being built the tabs take no click.
+TEST_F(ShopUITest, ATabClickWhileATabIsBuiltIsIgnored) {
+    auto shop = std::make_shared<ShopResponse>();
+    shop->ShopId = 1;
+    shop->Prodacts = std::vector<ShopResponseProductData>{{.TabId = 0, .ProductId = 1}, {.TabId = 1, .ProductId = 11}};
+    ui->Init(shop, 0);
+    ASSERT_TRUE(ui->Lock()) << "the payment's picture is still on its way";
+    std::vector<Ref<Engine::Button>> tabs;
+    for (const Ref<UIButtonObj>& tab : ui->Owner().GetComponentsInChildren<UIButtonObj>()) {
+        tabs.push_back(tab->Owner().GetComponentInChildren<Engine::Button>());
+    }
+    ASSERT_GE(tabs.size(), 2U);
+    tabs.back()->Click();
+    StepSeconds(1);
+    EXPECT_EQ(ui->CurrentTab(), 0);
+    tabs.back()->Click();
+    StepSeconds(1);
+    EXPECT_EQ(ui->CurrentTab(), 1);
 }
 
 class ShopSceneTest : public Testing::PlayerTest {
@@ -168,6 +208,41 @@ TEST_F(ShopSceneTest, TheExchangeWaitsForACount) {
     up->Click();
     Step();
     EXPECT_TRUE(exchange->IsInteractable()) << "one, for the 500 gold that the player has";
+}
+
+// The owned count of a storage extension is a count of slots; of other items, of the items themselves.
+TEST_F(ShopSceneTest, AnExtensionCountsItsSlots) {
+    network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}]})";
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
+    StepSeconds(3);
+    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
+    ASSERT_TRUE(ui && ui->ItemList()->Nodes().size() == 1U);
+    ui->OnShopItemSelected(ui->ItemList()->Nodes()[0]->Param());
+    StepSeconds(1);
+    const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+    ASSERT_TRUE(contents);
+    Engine::Ref<Engine::Text> caption;
+    for (const auto& text : contents->Owner().GetComponentsInChildren<Engine::Text>()) {
+        caption = text->PlainText() == "Owned" ? text : caption;
+    }
+    ASSERT_TRUE(caption) << "the gold's count is headed as owned";
+    auto slots = std::make_shared<ShopItemMaster>(
+        *FirstRow(MasterManager::Current().ShopItems->GetShopItems(1, 0), &ShopItemMaster::ProductId, int16_t{1}));
+    slots->ItemCategory = ItemCategory::Extension;
+    contents->Init(std::make_shared<ShopItemParam>(ui, slots, ShopResponseProductData{.TabId = 0, .ProductId = 1}));
+    EXPECT_EQ(caption->PlainText(), "Slots");
+}
+
+// A tap on the staff while its tap motion plays starts nothing, so its voice does not play again.
+TEST_F(ShopSceneTest, TheStaffAnswersATapOnlyOnceItsTapMotionHasEnded) {
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
+    StepSeconds(3);
+    const Ref<ShopStaffUI> staff = Scenes::FindComponent<ShopStaffUI>();
+    ASSERT_TRUE(staff);
+    StepUntil([&] { return staff->PlayTapMotion(); });
+    EXPECT_FALSE(staff->PlayTapMotion()) << "the first tap's motion plays";
+    StepSeconds(5);
+    EXPECT_TRUE(staff->PlayTapMotion());
 }
 
 } // namespace

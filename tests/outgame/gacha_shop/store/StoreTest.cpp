@@ -1,13 +1,17 @@
 #include "devserver/core/Call.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Inventory.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/Orvane.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "outgame/gacha_shop/store/PurchaseItemCell.h"
 #include "outgame/gacha_shop/store/PurchaseReady.h"
 #include "outgame/gacha_shop/store/PurchaseUI.h"
+#include "support/ContentTest.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/ServerTest.h"
+#include "util/extensions/EnumEx.h"
 
 namespace Tamsel::Shop {
 namespace {
@@ -166,6 +170,36 @@ PackageItemMaster:
     for (const auto& [item, message] : cases) {
         EXPECT_EQ(PurchaseUI::BuyResultMessage(item), message) << item.ItemId();
     }
+}
+
+class StoreCellTest : public Testing::ContentTest {
+protected:
+    StoreCellTest() { Testing::UsePackedMasters(); }
+
+    static std::vector<std::string> Shown(const Engine::Ref<ItemCell>& cell) {
+        std::vector<std::string> texts;
+        for (const auto& text : cell->Owner().GetComponentsInChildren<Engine::Text>()) {
+            texts.push_back(text->PlainText());
+        }
+        return texts;
+    }
+};
+
+// A limited product says how many are left and a marked one why it is marked; an unlimited, unmarked one says neither.
+TEST_F(StoreCellTest, ALimitedProductSaysHowManyAreLeftAndAMarkedOneWhy) {
+    const Engine::Ref<ItemCell> cell = Make<ItemCell>("Cell: {use: Store/ProductCell}");
+    PurchaseItem item = Product(ItemCategory::Gem, 1002, 0, 100);
+    item.Info.RemainNum = 2;
+    std::const_pointer_cast<StoreItemMaster>(item.Info.StoreItemMaster)->LimitType = StoreItemLimitType::Daily;
+    std::const_pointer_cast<StoreItemMaster>(item.Info.StoreItemMaster)->RecommendType = RecommendType::Once;
+    cell->Set(item, [](const PurchaseItem&) {});
+    EXPECT_THAT(Shown(cell), IsSupersetOf(std::vector<std::string>{"残り2個", "1回限定"}));
+
+    std::const_pointer_cast<StoreItemMaster>(item.Info.StoreItemMaster)->LimitType = StoreItemLimitType::Infinite;
+    std::const_pointer_cast<StoreItemMaster>(item.Info.StoreItemMaster)->RecommendType = RecommendType::None;
+    cell->Set(item, [](const PurchaseItem&) {});
+    EXPECT_THAT(Shown(cell), Not(Contains(HasSubstr("残り"))));
+    EXPECT_THAT(Shown(cell), Not(Contains("1回限定")));
 }
 
 } // namespace
