@@ -112,6 +112,7 @@ public:
 
 private:
     void ShowCharacterChangeArrow(bool shown);
+    bool UnfoldByBackKey();
 
     Ref<HomeUI> UI;
     Ref<Node> _home;

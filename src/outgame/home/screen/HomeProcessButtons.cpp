@@ -12,6 +12,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/home/banner/HomeBannerWindow.h"
+#include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/common/HomeSceneBase.h"
 #include "outgame/home/gift/GiftBoxWindow.h"
@@ -20,6 +21,7 @@
 #include "outgame/home/login/PassportWindow.h"
 #include "outgame/home/menu/HomeMenuWindow.h"
 #include "outgame/home/screen/HomeScene.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {
@@ -71,6 +73,22 @@ void HomeProcess::BindCharacterButtons() {
     _characterIllustButton.SetListener(Bind(this, &HomeProcess::OpenIllustration));
     _characterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(true); }));
     _closeCharacterAppreciationButton.SetListener(Bind(this, [this] { SetAppreciating(false); }));
+    // The arrows show exactly while home's menus are folded away; meanwhile the back key unfolds them a step at a
+    // time, as the return button and the footer's menu button do, rather than asking to leave the game.
+    OverlapWindowCtrl::AddOverlapWindow(_characterChangeArrow,
+                                        [process = Ref(this)] { return process && process->UnfoldByBackKey(); });
+}
+
+bool HomeProcess::UnfoldByBackKey() {
+    const Ref<HomeCommon> common = HomeCommon::Instance();
+    if (_viewableHomeBackButton) {
+        SetAppreciating(false);
+    } else if (common && !common->FooterMenu()->IsPlaying()) {
+        common->OnMenuClicked(common->CmnMenuVisible());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool HomeProcess::Lock() const {
