@@ -132,6 +132,21 @@ protected:
         network->answers["api/shop/product/2"] = R"({"shopId": 2, "prodacts": []})";
     }
 
+    /// The market with these products, its list shown.
+    Ref<ShopUI> OpenMarket(const std::string& products) {
+        network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": )" + products + "}";
+        GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
+        StepSeconds(3);
+        return Scenes::FindComponent<ShopUI>();
+    }
+
+    /// The confirmation that a tap on the product opens.
+    Ref<ShopConfirmContents> Confirm(const Ref<ShopUI>& ui, size_t product) {
+        ui->OnShopItemSelected(ui->ItemList()->Nodes().at(product)->Param());
+        StepSeconds(1);
+        return Scenes::FindComponent<ShopConfirmContents>();
+    }
+
     std::vector<std::string> ProductRequests() const {
         std::vector<std::string> asked;
         for (const std::string& line : network->sent) {
@@ -167,39 +182,21 @@ TEST_F(ShopSceneTest, ComingBackFromAScreenPushedOverItShowsTheSameShop) {
 // The confirmation of one product is the shop's routine until it closes: a tap on another product meanwhile, which
 // the window covers, starts nothing.
 TEST_F(ShopSceneTest, AProductTapWhileTheShopIsBusyIsLeftUnanswered) {
-    network->answers["api/shop/product/1"] =
-        R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}, {"tabId": 0, "productId": 2, "remainNum": 3}]})";
-    const auto scenes = GameSceneManager::Instance();
-    scenes->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
-    StepSeconds(3);
-    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
-    ASSERT_TRUE(ui);
-    const auto& nodes = ui->ItemList()->Nodes();
-    ASSERT_EQ(nodes.size(), 2U);
-    const auto first = nodes[0]->Param();
-    const auto second = nodes[1]->Param();
-    ui->OnShopItemSelected(first);
-    StepSeconds(1);
-    const auto asked = [] {
-        const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+    const Ref<ShopUI> ui =
+        OpenMarket(R"([{"tabId": 0, "productId": 1}, {"tabId": 0, "productId": 2, "remainNum": 3}])");
+    ASSERT_TRUE(ui && ui->ItemList()->Nodes().size() == 2U);
+    const auto asked = [](const Ref<ShopConfirmContents>& contents) {
         return contents && contents->Param() ? contents->Param()->Id() : -1;
     };
-    ASSERT_EQ(asked(), 1);
-    ui->OnShopItemSelected(second);
-    StepSeconds(1);
-    EXPECT_EQ(asked(), 1) << "the first confirmation stays";
+    ASSERT_EQ(asked(Confirm(ui, 0)), 1);
+    EXPECT_EQ(asked(Confirm(ui, 1)), 1) << "the first confirmation stays";
 }
 
 // Nothing is exchanged for a count of none: the button waits until the count is raised.
 TEST_F(ShopSceneTest, TheExchangeWaitsForACount) {
-    network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}]})";
-    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
-    StepSeconds(3);
-    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
+    const Ref<ShopUI> ui = OpenMarket(R"([{"tabId": 0, "productId": 1}])");
     ASSERT_TRUE(ui && ui->ItemList()->Nodes().size() == 1U);
-    ui->OnShopItemSelected(ui->ItemList()->Nodes()[0]->Param());
-    StepSeconds(1);
-    const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+    const Ref<ShopConfirmContents> contents = Confirm(ui, 0);
     ASSERT_TRUE(contents);
     const auto exchange = contents->Owner().FindDescendant("Exchange")->GetComponent<Engine::Button>();
     const auto up = contents->Owner().FindDescendant("Up")->GetComponent<Engine::Button>();
@@ -212,14 +209,9 @@ TEST_F(ShopSceneTest, TheExchangeWaitsForACount) {
 
 // The owned count of a storage extension is a count of slots; of other items, of the items themselves.
 TEST_F(ShopSceneTest, AnExtensionCountsItsSlots) {
-    network->answers["api/shop/product/1"] = R"({"shopId": 1, "prodacts": [{"tabId": 0, "productId": 1}]})";
-    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
-    StepSeconds(3);
-    const Ref<ShopUI> ui = Scenes::FindComponent<ShopUI>();
+    const Ref<ShopUI> ui = OpenMarket(R"([{"tabId": 0, "productId": 1}])");
     ASSERT_TRUE(ui && ui->ItemList()->Nodes().size() == 1U);
-    ui->OnShopItemSelected(ui->ItemList()->Nodes()[0]->Param());
-    StepSeconds(1);
-    const Ref<ShopConfirmContents> contents = Scenes::FindComponent<ShopConfirmContents>();
+    const Ref<ShopConfirmContents> contents = Confirm(ui, 0);
     ASSERT_TRUE(contents);
     Engine::Ref<Engine::Text> caption;
     for (const auto& text : contents->Owner().GetComponentsInChildren<Engine::Text>()) {
@@ -235,8 +227,7 @@ TEST_F(ShopSceneTest, AnExtensionCountsItsSlots) {
 
 // A tap on the staff while its tap motion plays starts nothing, so its voice does not play again.
 TEST_F(ShopSceneTest, TheStaffAnswersATapOnlyOnceItsTapMotionHasEnded) {
-    GameSceneManager::Instance()->MoveNextScene(SceneID::Shop, ParamArguments::Of({{TamselDefine::Shop, 1}}));
-    StepSeconds(3);
+    OpenMarket("[]");
     const Ref<ShopStaffUI> staff = Scenes::FindComponent<ShopStaffUI>();
     ASSERT_TRUE(staff);
     StepUntil([&] { return staff->PlayTapMotion(); });
