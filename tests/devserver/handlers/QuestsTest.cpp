@@ -198,7 +198,9 @@ TEST_F(QuestsTest, ACharactersStoriesListTheirOwnAndNoneForACharacterWithoutASto
     EXPECT_EQ(rowan[0].QuestType, QuestType::Story);
     ASSERT_EQ(stories(10002).size(), 1u);
     EXPECT_EQ(stories(10002)[0].QuestId, 11000201);
-    EXPECT_TRUE(stories(10005).empty());
+    ASSERT_EQ(stories(10016).size(), 1u);
+    EXPECT_EQ(stories(10016)[0].QuestId, 11001601);
+    EXPECT_TRUE(stories(10017).empty()) << "no character has that id";
     EXPECT_FALSE(Get("api/quest/list/10/1009").succeeded) << "a story map has no such stage";
 }
 
