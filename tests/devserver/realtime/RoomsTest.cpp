@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace Tamsel::Server {
 namespace {
 
@@ -54,6 +58,9 @@ private:
 class FixedRules : public RoomRules {
 public:
     std::optional<RoomEntry> Enter(int player, const Entities::QuestInfo& quest, int) override {
+        if (entering) {
+            entering(player);
+        }
         if (quest.QuestId != 100) {
             return std::nullopt;
         }
@@ -75,6 +82,9 @@ public:
 
     std::map<int, int> gems;
     int64_t now = 1000;
+
+    /// Told of each player who enters, before his party is read.
+    std::function<void(int player)> entering;
 };
 
 class RoomsTest : public testing::Test {
@@ -139,6 +149,50 @@ TEST_F(RoomsTest, BothPlayersSeeTheJoinAndShareTheBoss) {
         EXPECT_EQ(attacks[1].OwnerId, 2);
         EXPECT_LT(attacks[0].SequenceId, attacks[1].SequenceId);
     }
+}
+
+TEST_F(RoomsTest, ARoomThatWaitsForItsRulesHoldsUpNoOtherRoom) {
+    OpenRoomOfTwo();
+    // Player 9's room waits while his party is read, as a slow read of his records would.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool isEntering = false;
+    bool isLetGo = false;
+    bool hasWaited = false;
+    _rules.entering = [&](int player) {
+        if (player != 9) {
+            return;
+        }
+        std::unique_lock guard(lock);
+        isEntering = true;
+        changed.notify_all();
+        // Bounded, so that rooms that wait for each other fail the test instead of hanging it.
+        changed.wait_for(guard, std::chrono::seconds(10), [&] { return isLetGo; });
+        hasWaited = true;
+    };
+    const auto slow = std::make_shared<RecordingPeer>(9, 0);
+    _rooms.Opened(slow);
+    Message::CreateRequest create;
+    create.RequestId = "9_create";
+    create.QuestId = 100;
+    std::thread opening([&] { Send(slow, NetWorkCommandId::Create, create); });
+    {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return isEntering; });
+    }
+
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 300));
+    bool answeredMeanwhile = false;
+    {
+        const std::scoped_lock guard(lock);
+        answeredMeanwhile = !hasWaited && !_host->Under<Message::AttackResponse>(NetWorkCommandId::Attack).empty();
+        isLetGo = true;
+        changed.notify_all();
+    }
+    opening.join();
+    EXPECT_TRUE(answeredMeanwhile) << "the attack was answered while the other room was being opened";
+    EXPECT_EQ(slow->Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create).at(0).RequestId, "9_create");
+    EXPECT_EQ(_rooms.List().size(), 2u);
 }
 
 TEST_F(RoomsTest, AnAttackSentAgainCountsOnceAndTheLastBlowEndsTheBattleForAll) {
@@ -218,6 +272,15 @@ TEST_F(RoomsTest, AMemberWhoseConnectionBrokeJoinsAgainAsHeLeftButAFallenOneDoes
     const auto fallen = std::make_shared<RecordingPeer>(2, battle);
     Send(fallen, NetWorkCommandId::Join, join);
     EXPECT_EQ(fallen->Under<Message::ErrorResponse>(NetWorkCommandId::Error).size(), 1u) << "his continue waits";
+}
+
+TEST_F(RoomsTest, AConnectionThatEndedHearsNothingMoreOfItsRoom) {
+    OpenRoomOfTwo();
+    _rooms.Ended(_guest);
+    const size_t heard = _guest->frames.size();
+    Send(_host, NetWorkCommandId::Attack, Hit("1_a", 100));
+    EXPECT_EQ(_host->Under<Message::AttackResponse>(NetWorkCommandId::Attack).size(), 1u);
+    EXPECT_EQ(_guest->frames.size(), heard);
 }
 
 TEST_F(RoomsTest, ARetiredMemberLeavesTheRoomAndARoomThatAllHaveLeftCloses) {

@@ -316,17 +316,18 @@ double LoadReport::Percentile(double share) const {
 }
 
 bool LoadReport::IsSound() const {
-    return roomsOpened == roomsWon && vanished == cameBack && attacksSent == attacksAcknowledged + attacksRefused &&
-           strayAcknowledgements == 0 && attacksCounted == attacksAcknowledged - attacksLate;
+    return rooms > 0 && roomsOpened == rooms && roomsWon == rooms && vanished == cameBack &&
+           attacksSent == attacksAcknowledged + attacksRefused && strayAcknowledgements == 0 &&
+           attacksCounted == attacksAcknowledged - attacksLate;
 }
 
 std::string LoadReport::Describe() const {
-    return fmt::format("{} clients, {} of {} rooms won in {:.0f} s; attacks: {} sent, {} acknowledged ({} after the "
-                       "end), {} counted, {} refused after the end, {} stray; round trip {:.2f} ms at the median, "
-                       "{:.2f} ms at the 99th percentile; {} of {} members who vanished taken back",
-                       clients, roomsWon, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksLate,
-                       attacksCounted, attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99),
-                       cameBack, vanished);
+    return fmt::format(
+        "{} clients, {} of {} rooms won ({} opened) in {:.0f} s; attacks: {} sent, {} acknowledged ({} after the "
+        "end), {} counted, {} refused after the end, {} stray; round trip {:.2f} ms at the median, "
+        "{:.2f} ms at the 99th percentile; {} of {} members who vanished taken back",
+        clients, roomsWon, rooms, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksLate, attacksCounted,
+        attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99), cameBack, vanished);
 }
 
 LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
@@ -357,6 +358,7 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
     }
     LoadReport report;
     report.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    report.rooms = options.rooms;
     report.roomsOpened = opened;
     report.roomsWon = won;
     report.vanished = vanished;

@@ -28,6 +28,9 @@ struct LoadOptions {
 
 struct LoadReport {
     int clients = 0;
+
+    /// The rooms that were to be played: every one of them must be opened and won.
+    int rooms = 0;
     int roomsOpened = 0;
     int roomsWon = 0;
     int64_t attacksSent = 0;

@@ -48,6 +48,11 @@ void Rooms::Turn::Take(std::shared_ptr<Slot> room) {
     held = slot ? std::unique_lock(slot->lock) : std::unique_lock<std::mutex>();
 }
 
+void Rooms::Turn::Leave() {
+    held = {};
+    slot.reset();
+}
+
 Rooms::Member* Rooms::Room::MemberOf(int player) {
     const auto found = std::ranges::find(members, player, &Member::player);
     return found == members.end() ? nullptr : &*found;
@@ -78,6 +83,13 @@ void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {
     Turn turn;
     if (command != NetWorkCommandId::Ping) {
         turn.Take(std::move(slot));
+    }
+    if (turn.Held() && !IsForContext(command)) {
+        // While it waited, the connection may have given way to a new one of its player's: it is then in no room.
+        const std::scoped_lock guard(_lock);
+        if (SlotOf(*peer) != turn.slot) {
+            turn.Leave();
+        }
     }
     try {
         Handle(turn, peer, command, invocation->Bytes);

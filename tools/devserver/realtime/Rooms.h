@@ -185,6 +185,7 @@ private:
 
         /// Takes that room's lock; a room closed meanwhile is none.
         void Take(std::shared_ptr<Slot> room);
+        void Leave();
         Room* Held() const { return slot && !slot->room.isClosed ? &slot->room : nullptr; }
     };
 
