@@ -202,6 +202,18 @@ TEST(SpeechTest, SpeaksTheLineInTheSpeakersVoiceWithTheirName) {
     EXPECT_GT(std::ranges::max(named), 0.05f);
 }
 
+TEST(SpeechTest, AStatisticalVoiceSpeaksTheLineAtTheSpeakersPitchAndPace) {
+    const Speaker fenna{.voice = "flite-slt", .pitch = 62, .speed = 160, .name = "Fenna"};
+    const std::vector<float> named = Speak({"I'm {name}.", fenna});
+    EXPECT_EQ(named, Speak({"I'm Fenna.", fenna}));
+    EXPECT_NE(named, Speak({"I'm {name}.", {.voice = "flite-slt", .pitch = 30, .speed = 160, .name = "Fenna"}}));
+    const std::vector<float> slow =
+        Speak({"I'm {name}.", {.voice = "flite-slt", .pitch = 62, .speed = 100, .name = "Fenna"}});
+    EXPECT_GT(slow.size(), named.size() * 5 / 4) << "slower";
+    EXPECT_THAT(named.size(), testing::AllOf(testing::Gt(Engine::SampleRate / 2), testing::Lt(2 * Engine::SampleRate)));
+    EXPECT_GT(std::ranges::max(named), 0.05f);
+}
+
 /// A cue's wave as a player decodes it.
 std::vector<float> Decoded(const CueSheet& sheet, const Engine::Cue& cue) {
     std::vector<int16_t> samples(static_cast<size_t>(cue.frames * cue.channels));
@@ -322,6 +334,7 @@ TEST_F(SoundStepTest, RefusesMistakesWithTheirLine) {
         {"Two: {controls: Slow, tracks: blip c5}", "no control"},
         {"Two One: blip c5", "already has a cue One"},
         {"Two: {say: Hi, speaker: {voice: --path=/tmp}}", "is no voice's name"},
+        {"Two: {say: Hi, speaker: {voice: flite-kal}}", "none of the voices"},
         {"Two: {say: Hi, speaker: {pitch: 120}}", "a speaker's pitch"},
         {"Two: {loop: true, say: Hi}", "only notes can loop"},
         {"Two: {loudness: loud, tracks: blip c5}", "there is no loudness"},

@@ -22,6 +22,54 @@ namespace Pack {
 namespace {
 
 constexpr char Synthesiser[] = "espeak-ng";
+
+// The statistical voices of the other synthesiser sound nearer a person than the formants of the first. A speaker
+// takes one as "flite-" and its name.
+constexpr char HumanSynthesiser[] = "flite";
+constexpr std::string_view HumanPrefix = "flite-";
+constexpr std::array<std::string_view, 3> HumanVoices = {"slt", "rms", "awb"};
+
+bool IsHuman(const Speaker& speaker) {
+    return speaker.voice.starts_with(HumanPrefix);
+}
+
+/// The line with the speaker's name in it.
+std::string Spoken(const Speech& speech) {
+    std::string text = speech.line;
+    constexpr std::string_view NameMark = "{name}";
+    for (size_t mark = text.find(NameMark); mark != std::string::npos; mark = text.find(NameMark, mark)) {
+        text.replace(mark, NameMark.size(), speech.speaker.name);
+        mark += speech.speaker.name.size();
+    }
+    return text;
+}
+
+/// What the synthesiser is run with. The first reads the line on its input; the second takes it as one argument of
+/// its own, never through a shell, and speaks its pitch as a mean in hertz and its pace as a stretch of its own.
+std::vector<std::string> SynthesiserArguments(const Speech& speech) {
+    const Speaker& speaker = speech.speaker;
+    if (!IsHuman(speaker)) {
+        return {Synthesiser, "--stdin",
+                "--stdout",  "-z",
+                "-v",        speaker.voice,
+                "-p",        std::to_string(speaker.pitch),
+                "-s",        std::to_string(speaker.speed)};
+    }
+    constexpr double LowestHertz = 60;
+    constexpr double HertzPerStep = 2.4;
+    constexpr double NaturalSpeed = 170;
+    return {HumanSynthesiser,
+            "-voice",
+            speaker.voice.substr(HumanPrefix.size()),
+            "--setf",
+            fmt::format("int_f0_target_mean={:.0f}", LowestHertz + HertzPerStep * speaker.pitch),
+            "--setf",
+            fmt::format("duration_stretch={:.3f}", NaturalSpeed / speaker.speed),
+            "-o",
+            "/dev/stdout",
+            "-t",
+            Spoken(speech)};
+}
 constexpr size_t LongestLine = 400;
 constexpr int SlowestSpeed = 80;
 constexpr int FastestSpeed = 400;
@@ -90,11 +138,8 @@ bool WriteAll(int fd, std::string_view text) {
 
 /// Runs the synthesiser with the line on its input, never through a shell, and gives what it writes: a WAV file.
 std::string RunSynthesiser(const Speech& speech) {
-    const std::vector<std::string> arguments = {Synthesiser, "--stdin",
-                                                "--stdout",  "-z",
-                                                "-v",        speech.speaker.voice,
-                                                "-p",        std::to_string(speech.speaker.pitch),
-                                                "-s",        std::to_string(speech.speaker.speed)};
+    const std::vector<std::string> arguments = SynthesiserArguments(speech);
+    const char* program = arguments.front().c_str();
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -109,23 +154,17 @@ std::string RunSynthesiser(const Speech& speech) {
     posix_spawn_file_actions_adddup2(&actions, output.writing->Get(), STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, Synthesiser, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         throw NotationError(
-            fmt::format("{} is needed to speak voices, and could not be run: {}", Synthesiser, std::strerror(spawned)));
+            fmt::format("{} is needed to speak voices, and could not be run: {}", program, std::strerror(spawned)));
     }
     input.reading->Close();
     output.writing->Close();
 
     // A line is far shorter than a pipe holds, so writing it all before reading cannot stall.
-    std::string text = speech.line;
-    constexpr std::string_view NameMark = "{name}";
-    for (size_t mark = text.find(NameMark); mark != std::string::npos; mark = text.find(NameMark, mark)) {
-        text.replace(mark, NameMark.size(), speech.speaker.name);
-        mark += speech.speaker.name.size();
-    }
-    const bool isWritten = WriteAll(input.writing->Get(), text);
+    const bool isWritten = IsHuman(speech.speaker) || WriteAll(input.writing->Get(), Spoken(speech));
     input.writing->Close();
     std::string wave;
     char buffer[1 << 16];
@@ -139,7 +178,7 @@ std::string RunSynthesiser(const Speech& speech) {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!isWritten || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw NotationError(fmt::format("{} could not speak \"{}\"", Synthesiser, speech.line));
+        throw NotationError(fmt::format("{} could not speak \"{}\"", program, speech.line));
     }
     return wave;
 }
@@ -222,6 +261,12 @@ void CheckSpeech(const Speech& speech) {
     static const std::regex voiceName("[A-Za-z][A-Za-z0-9_-]*(\\+[A-Za-z0-9_-]+)?");
     if (!std::regex_match(speech.speaker.voice, voiceName)) {
         throw NotationError(fmt::format("\"{}\" is no voice's name", speech.speaker.voice));
+    }
+    if (IsHuman(speech.speaker) &&
+        std::ranges::find(HumanVoices, std::string_view(speech.speaker.voice).substr(HumanPrefix.size())) ==
+            HumanVoices.end()) {
+        throw NotationError(
+            fmt::format("\"{}\" is none of the voices flite-slt, flite-rms and flite-awb", speech.speaker.voice));
     }
     if (speech.speaker.pitch < 0 || speech.speaker.pitch > HighestPitch || speech.speaker.speed < SlowestSpeed ||
         speech.speaker.speed > FastestSpeed) {
