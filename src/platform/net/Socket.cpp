@@ -1,6 +1,7 @@
 #include "platform/net/Socket.h"
 
 #include "platform/crypto/OpenSsl.h"
+#include "platform/net/CertificateCheck.h"
 
 #include "engine/core/Log.h"
 
@@ -158,10 +159,7 @@ void Socket::StartTlsAsClient(const TlsContext& context, const std::string& host
     if (RunTls(tls, [&] { return SSL_connect(tls); }) != SSL_ERROR_NONE || !SSL_get0_peer_certificate(tls)) {
         throw NetworkError("A secure connection to the server could not be made.");
     }
-    const X509* certificate = SSL_get0_peer_certificate(tls);
-    _peerCertificate.resize(i2d_X509(certificate, nullptr));
-    unsigned char* next = Out(_peerCertificate);
-    i2d_X509(certificate, &next);
+    _peerCertificate = Platform::PeerCertificate(tls);
 }
 
 void Socket::StartTlsAsServer(const TlsContext& context) {

@@ -10,7 +10,6 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <pthread.h>
 
@@ -34,18 +33,6 @@ constexpr const char* ForcedCloseReason = "closed forcibly";
 
 int64_t Ticks() {
     return Clock::now().time_since_epoch().count();
-}
-
-std::string DerOf(SSL* tls) {
-    X509* certificate = SSL_get1_peer_certificate(tls);
-    if (certificate == nullptr) {
-        return {};
-    }
-    std::string der(static_cast<size_t>(std::max(i2d_X509(certificate, nullptr), 0)), '\0');
-    auto* out = reinterpret_cast<unsigned char*>(der.data());
-    i2d_X509(certificate, &out);
-    X509_free(certificate);
-    return der;
 }
 
 bool IsAddress(const std::string& host) {
@@ -105,7 +92,7 @@ struct WebSocketClient::Connection {
         if (error) {
             return Fail("TLS failed: " + error.message());
         }
-        const std::string certificate = DerOf(stream->next_layer().native_handle());
+        const std::string certificate = PeerCertificate(stream->next_layer().native_handle());
         if (!options.certificateCheck || certificate.empty() || !options.certificateCheck(certificate)) {
             return Fail("the server's certificate was refused");
         }

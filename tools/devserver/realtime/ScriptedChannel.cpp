@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/net/CertificateCheck.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -10,8 +11,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <deque>
 #include <mutex>
@@ -27,19 +26,6 @@ using tcp = asio::ip::tcp;
 using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 constexpr auto OpenLimit = std::chrono::seconds(10);
-
-/// The certificate that the server showed, as DER; empty when it showed none.
-std::string PeerCertificate(SSL* tls) {
-    X509* certificate = SSL_get1_peer_certificate(tls);
-    if (certificate == nullptr) {
-        return {};
-    }
-    std::string der(static_cast<size_t>(std::max(i2d_X509(certificate, nullptr), 0)), '\0');
-    auto* out = reinterpret_cast<unsigned char*>(der.data());
-    i2d_X509(certificate, &out);
-    X509_free(certificate);
-    return der;
-}
 
 /// Connects, checks the server's certificate against the pins, shakes hands and then reads and writes frames, every
 /// step on the connection's strand.
@@ -91,7 +77,7 @@ private:
                     return self->End("TLS failed: " + error.message());
                 }
                 const std::optional<std::string> thumbprint = Platform::Crypto::CertificateThumbprint(
-                    PeerCertificate(self->_stream.next_layer().native_handle()));
+                    Platform::PeerCertificate(self->_stream.next_layer().native_handle()));
                 if (!thumbprint || std::ranges::count(self->_pins, *thumbprint) == 0) {
                     return self->End("the server's certificate was refused");
                 }
