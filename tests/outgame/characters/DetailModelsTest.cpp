@@ -1,3 +1,5 @@
+#include "engine/format/Format.h"
+#include "engine/reflect/Enum.h"
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -230,6 +232,33 @@ TEST_F(CharacterModelsTest, AStanceStepTakesOwnSymbolsFirstAndOnlyTheRestCanBloc
     EXPECT_EQ(step.NeedsMoney, 200);
     EXPECT_FALSE(step.CanLimitBreak);
     EXPECT_EQ(step.GetNextStanceInfo().LimitBreakCount, 2);
+}
+
+TEST_F(CharacterModelsTest, AStepOpensToAPlayerHoldingExactlyWhatItTakes) {
+    const auto ability = [] {
+        const auto& abilities = PossessorCharacter::Instance().Find(Rowan)->CharacterAbilities();
+        return *std::ranges::find_if(abilities, [](const auto& owned) { return !owned->IsLocked(); });
+    };
+    const SkillAbility::EnhanceConfirmModel before(ability());
+    ASSERT_EQ(before.NeedsItems.size(), 1u);
+    const auto hold = [](const ItemID& item, int count) {
+        return Format(R"({{"itemID": {{"category": "{0}", "id": {1}}}, "num": {2}}})", EnumName(item.Category()),
+                      item.ID(), count);
+    };
+    network->answers["api/user/itemdata"] =
+        "{\"items\": [" + hold(before.NeedsItems[0].ItemId, before.NeedsItems[0].NeedsCount) + ", " +
+        hold({ItemCategory::Coin, 2001}, before.Coin.NeedsCount) + ", " + hold({ItemCategory::LimitBreakItem, 2}, 2) +
+        ", " + hold({ItemCategory::Coin, 2002}, 200) + "]}";
+    LoadPlayer();
+
+    const SkillAbility::EnhanceConfirmModel step(ability());
+    EXPECT_TRUE(step.IsEnoughItems());
+    EXPECT_TRUE(step.CanEnhance());
+    const CharacterDetailModel rowan(Rowan);
+    const StanceLimitBreak::ConfirmModel stance(
+        std::dynamic_pointer_cast<UnlockedStanceDetailModel>(rowan.StanceDetails()[0]));
+    EXPECT_EQ(stance.GenericItem.HasCount, 2);
+    EXPECT_TRUE(stance.CanLimitBreak);
 }
 
 TEST_F(CharacterModelsTest, TheSubMenuKeepsAMarkThatIsSetAndSendsTheOther) {
