@@ -111,7 +111,8 @@ struct EverChangingServer : IMasterSource {
     bool IsLogined() const override { return true; }
     void GetMasterData_DownloadIfNeed(int64_t, Action<bool> answered) override { answered(changes); }
     void GetMasterData(Action<std::string> received) override { received(body); }
-    void ReportFailure() override { throw std::runtime_error("the record was not stored"); }
+    void ReportFailure() override { throw std::runtime_error("the record was not read"); }
+    void ReportStoreFailure() override { throw std::runtime_error("the record was not stored"); }
 
     std::string body;
     bool changes = true;
