@@ -140,6 +140,20 @@ TEST_F(SortPanelTest, OpeningAndClosingUntouchedWritesTheFileAndReportsNoChange)
     panel.Dispose();
 }
 
+TEST_F(SortPanelTest, TheListsOwnDirectionSwitchIsKeptWithoutThePanelBeingOpened) {
+    const auto view = ShowCharacterPanel();
+    {
+        Sort::CharacterSortUIController panel(view);
+        panel.Init();
+        panel.SetAscending(true);
+        panel.Dispose();
+    }
+    Sort::CharacterSortUIController again(view);
+    again.Init();
+    EXPECT_TRUE(again.IsAscending());
+    again.Dispose();
+}
+
 TEST_F(SortPanelTest, ChoicesAreKeptOnCloseAndAResetStartsAfresh) {
     const auto view = ShowCharacterPanel();
     {
