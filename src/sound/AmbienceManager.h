@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "sound/SoundAssets.h"
 #include "sound/sheets/CueSheetEnums.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

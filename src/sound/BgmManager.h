@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "sound/BusVolume.h"
 #include "sound/SoundAssets.h"
 #include "sound/sheets/CueSheetEnums.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "engine/core/OrderedMap.h"
 #include "sound/BusVolume.h"
 #include "sound/SoundAssets.h"
 #include "sound/players/PlayerPool.h"
 #include "sound/players/SePlayer.h"
 #include "sound/sheets/CueSheetEnums.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

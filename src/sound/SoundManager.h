@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "sound/BusVolume.h"
 #include "sound/SoundDefine.h"
 #include "sound/download/BaseSoundDownloaderSetting.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

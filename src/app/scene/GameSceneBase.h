@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "app/scene/IGameSceneBase.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel {
 

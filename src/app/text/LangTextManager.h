@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/text/LangTextMaster.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <unordered_map>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "engine/audio/AudioRuntime.h"
 #include "masterdata/enums/SystemEnums.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "framework/media/IMediaDownloaderSetting.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "framework/assets/AssetBundleResourceMgr.h"
 #include "masterdata/icons/IItemIconRequestItem.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <map>
 

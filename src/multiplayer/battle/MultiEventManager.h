@@ -2,11 +2,11 @@
 
 #include "Prelude.h"
 #include "api/realtime/Responses.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/MultiEnumsFwd.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <map>
 #include <memory>

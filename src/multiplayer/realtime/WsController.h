@@ -3,10 +3,10 @@
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
 #include "api/realtime/Responses.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "engine/core/MainThread.h"
 #include "multiplayer/realtime/Identification.h"
 #include "platform/net/CertificateCheck.h"
+#include "util/instances/UniqueInstanceObject.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 #include <atomic>

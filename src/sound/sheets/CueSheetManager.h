@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "sound/sheets/CueSheetLoadSetting.h"
+#include "util/instances/SingltonSafe.h"
 
 #include <map>
 

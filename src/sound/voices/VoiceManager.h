@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "sound/BusVolume.h"
 #include "sound/download/BaseSoundDownloaderSetting.h"
 #include "sound/players/PlayerPool.h"
 #include "sound/players/VoicePlayer.h"
+#include "util/instances/SingltonSafe.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "util/input/ClickableObjectCtrl.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
+#include "util/instances/SingltonSafe.h"
 #include "util/random/Xorshift.h"
 
 namespace Tamsel {

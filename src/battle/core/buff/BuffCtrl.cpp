@@ -1,8 +1,8 @@
 #include "battle/core/buff/BuffCtrl.h"
 
-#include "app/instances/StaticClassInScene.h"
 #include "battle/core/buff/BuffSetting.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "util/instances/StaticClassInScene.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include "Prelude.h"
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/events/BattleEvents.h"
 #include "battle/core/events/TapEvent.h"
 #include "ui/buttons/UIButtonCtrl.h"
@@ -10,6 +9,7 @@
 #include "util/flow/CountDownTimer.h"
 #include "util/flow/OperationalCoroutine.h"
 #include "util/input/ClickableObjectCtrl.h"
+#include "util/instances/UniqueInstanceObject.h"
 #include <optional>
 
 namespace Tamsel {

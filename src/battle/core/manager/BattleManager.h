@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/param/BattleParam.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/table/Rows.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel {
 class CameraCtrl;

@@ -5,7 +5,6 @@
 
 #include "api/records/QuestRecords.h"
 #include "app/arguments/TamselDefine.h"
-#include "app/instances/StaticClassInScene.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -24,6 +23,7 @@
 #include "sound/sheets/CueSheetManager.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/instances/StaticClassInScene.h"
 
 namespace Tamsel::Battle {
 

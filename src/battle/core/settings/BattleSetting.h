@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/settings/CombatSetting.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/core/settings/OtherSettings.h"
 #include "battle/core/settings/SpawnRatio.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "util/flow/AccelValueCtrl.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/settings/EffectSettings.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <memory>
 #include <unordered_map>

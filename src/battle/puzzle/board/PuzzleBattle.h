@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/AttackEnums.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "sound/SoundAssets.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/core/events/TapEvent.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
 #include "util/flow/AccelValueCtrl.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <deque>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel::Battle::Puzzle {
 

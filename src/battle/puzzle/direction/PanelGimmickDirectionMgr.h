@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <array>
 

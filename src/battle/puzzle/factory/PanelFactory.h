@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnumsFwd.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel {
 class PrefabPooler;

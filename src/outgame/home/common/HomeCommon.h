@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/instances/UniqueInstanceObject.h"
 #include "app/scene/SceneIDFwd.h"
 #include "outgame/characters/detail/stance/IStanceLimitBreakListener.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "userdata/models/StanceSetModel.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Engine {
 class Camera;

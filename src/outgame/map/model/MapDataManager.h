@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "outgame/map/model/MapData.h"
 #include "outgame/map/model/WorldMapData.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Tamsel::Map {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "story/introduction/characters/CharacterEx.h"
 #include "story/introduction/stage/AnimationPlayer.h"
 #include "story/introduction/stage/Items.h"
+#include "util/instances/SingltonSafe.h"
 
 #include <memory>
 #include <optional>

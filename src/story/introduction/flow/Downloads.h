@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "framework/assets/AssetDownloader.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Engine {
 class Button;

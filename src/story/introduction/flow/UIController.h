@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "ui/buttons/UIButtonCtrl.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Engine {
 class Slider;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "engine/reflect/Enum.h"
+#include "util/instances/SingltonSafe.h"
 
 #include <array>
 #include <memory>

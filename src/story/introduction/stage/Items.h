@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
 #include "engine/format/Format.h"
+#include "util/instances/SingltonSafe.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
+#include "util/instances/SingltonSafe.h"
 
 namespace Engine {
 class Collider2D;

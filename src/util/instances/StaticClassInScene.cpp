@@ -1,4 +1,4 @@
-#include "app/instances/StaticClassInScene.h"
+#include "util/instances/StaticClassInScene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/instances/SingltonSafe.h"
-#include "app/instances/UniqueInstanceObject.h"
+#include "util/instances/SingltonSafe.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 #include <typeindex>
 #include <unordered_map>

@@ -1,6 +1,6 @@
-#include "app/instances/UniqueInstanceObject.h"
+#include "util/instances/UniqueInstanceObject.h"
 
-#include "app/instances/UniqueInstanceObjectManager.h"
+#include "util/instances/UniqueInstanceObjectManager.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,7 @@
-#include "app/instances/SingltonSafe.h"
-#include "app/instances/StaticClassInScene.h"
-#include "app/instances/UniqueInstanceObject.h"
 #include "support/EngineTest.h"
+#include "util/instances/SingltonSafe.h"
+#include "util/instances/StaticClassInScene.h"
+#include "util/instances/UniqueInstanceObject.h"
 
 namespace Tamsel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/instances/UniqueInstanceObjectManager.h"
+#include "util/instances/UniqueInstanceObjectManager.h"
 
 namespace Tamsel {
 
