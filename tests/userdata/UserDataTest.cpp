@@ -1,7 +1,6 @@
 #include "userdata/UserData.h"
 #include "api/records/MissionRecords.h"
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
 #include "masterdata/enums/ItemCategory.h"
@@ -15,6 +14,7 @@
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/QuestStart.h"
+#include "util/arguments/TamselDefine.h"
 
 using namespace Tamsel;
 

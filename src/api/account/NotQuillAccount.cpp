@@ -1,10 +1,10 @@
 #include "api/account/NotQuillAccount.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "framework/auth/DefaultVhListener.h"
 #include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,6 @@
 #include "api/client/NetworkManager.h"
 
 #include "api/records/BaseRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -16,6 +15,7 @@
 #include "masterdata/MasterManager.h"
 #include "ui/dialog/CommonDialog.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

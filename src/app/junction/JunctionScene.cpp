@@ -1,6 +1,5 @@
 #include "app/junction/JunctionScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/boot/Launch.h"
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/main/GameMainManager.h"
@@ -15,6 +14,7 @@
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

@@ -1,7 +1,7 @@
 #include "api/account/AccountWindow.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

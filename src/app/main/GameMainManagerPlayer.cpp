@@ -1,10 +1,10 @@
 #include "api/client/INetworkManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "framework/storage/LocalFileManager.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

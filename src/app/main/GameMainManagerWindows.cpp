@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
 #include "app/tips/TutorialTipsWindow.h"
@@ -6,6 +5,7 @@
 #include "ui/buttons/CommonButtonFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel {

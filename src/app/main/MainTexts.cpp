@@ -1,8 +1,8 @@
 #include "app/main/MainTexts.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/text/LangTextManager.h"
 #include "masterdata/enums/ResultCode.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel {

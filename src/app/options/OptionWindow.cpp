@@ -1,6 +1,5 @@
 #include "app/options/OptionWindow.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/options/SoundConfig.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -12,6 +11,7 @@
 #include "sound/download/MediaDownloader.h"
 #include "sound/voices/VoiceManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

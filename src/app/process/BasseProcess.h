@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/arguments/ParamArguments.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel {
 

@@ -1,12 +1,12 @@
 #include "app/scene/GameSceneManager.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/SceneID.h"
 #include "app/text/LangTextManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/reflect/Describe.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {

@@ -1,7 +1,6 @@
 #include "app/scene/GameSceneUtil.h"
 
 #include "api/records/CurrentQuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -13,6 +12,7 @@
 #include "masterdata/shop/ShopMasterItem.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::GameSceneUtil {

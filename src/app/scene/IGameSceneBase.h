@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/arguments/ParamArguments.h"
 #include "app/scene/SceneIDFwd.h"
 #include "framework/NetWorkErrorTypeFwd.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel {
 

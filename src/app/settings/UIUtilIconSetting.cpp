@@ -1,11 +1,11 @@
 #include "app/settings/UIUtilIconSetting.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/settings/SpriteSettings.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemUseEnums.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {

@@ -2,7 +2,6 @@
 
 #include "api/account/AccountWrapper.h"
 #include "api/client/INetworkManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -13,6 +12,7 @@
 #include "framework/Orvane.h"
 #include "masterdata/MasterManager.h"
 #include "story/tutorial/TutorialManager.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

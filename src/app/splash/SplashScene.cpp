@@ -2,7 +2,6 @@
 
 #include "api/account/LoginStateMachine.h"
 #include "api/client/INetworkManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -10,6 +9,7 @@
 #include "engine/host/Device.h"
 #include "framework/NetWorkErrorType.h"
 #include "story/tutorial/TutorialManager.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/PlayModule.h"
 
 namespace Tamsel {

@@ -1,8 +1,8 @@
 #include "app/text/LangTextManager.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/DictionaryExtensions.h"
 #include "util/extensions/StringEx.h"
 #include "util/serialization/JsonDotNetSerializer.h"

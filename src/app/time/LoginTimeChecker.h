@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/SceneIDFwd.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

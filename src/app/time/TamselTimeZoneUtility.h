@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/arguments/TamselDefine.h"
 #include "masterdata/enums/CalendarEnums.h"
+#include "util/arguments/TamselDefine.h"
 
 /// The coarse parts of the day and the seasons, by which texts, art and voices are chosen.
 namespace Tamsel::TamselTimeZoneUtility {

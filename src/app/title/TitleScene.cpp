@@ -6,7 +6,6 @@
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
 #include "api/records/CurrentQuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/title/DownloadConfirmWindow.h"
@@ -23,6 +22,7 @@
 #include "story/introduction/IntroductionOverlapDirection.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

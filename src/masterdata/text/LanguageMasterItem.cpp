@@ -1,8 +1,8 @@
 #include "masterdata/text/LanguageMasterItem.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,6 @@
 #include "multiplayer/lobby/MultiListController.h"
 
 #include "api/client/INetworkManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -23,6 +22,7 @@
 #include "ui/text/UIInputFieldCtrl.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/pooling/PrefabPoolNode.h"
 #include "util/pooling/PrefabPooler.h"

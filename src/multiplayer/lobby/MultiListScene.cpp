@@ -1,9 +1,9 @@
 #include "multiplayer/lobby/MultiListScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "engine/reflect/Describe.h"
 #include "multiplayer/lobby/MultiListController.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Multi {
 

@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

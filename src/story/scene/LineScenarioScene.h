@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "app/scene/GameSceneBase.h"
 #include "story/LineScenarioParamArguments.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,5 @@
 #include "story/tutorial/TutorialConditionChecker.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/SceneID.h"
 #include "app/tips/TutorialTipsCtrl.h"
 #include "engine/format/Format.h"
@@ -9,6 +8,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <algorithm>
 

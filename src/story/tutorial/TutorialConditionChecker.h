@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "story/tutorial/TutorialMasterTable.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel::TutorialConditionChecker {
 

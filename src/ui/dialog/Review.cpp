@@ -1,6 +1,5 @@
 #include "ui/dialog/Review.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
 #include "framework/assets/IAssetBundleFacade.h"
@@ -8,6 +7,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "ui/dialog/CommonDialog.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

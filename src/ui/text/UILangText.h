@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/arguments/TamselDefine.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Engine {
 class Text;

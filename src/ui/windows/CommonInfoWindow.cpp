@@ -1,7 +1,6 @@
 #include "ui/windows/CommonInfoWindow.h"
 
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
@@ -11,6 +10,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "ui/windows/QuestListContent.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

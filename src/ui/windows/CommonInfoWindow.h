@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/arguments/UIParamArgument.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/windows/ICmnWndSetter.h"
+#include "util/arguments/UIParamArgument.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Engine {

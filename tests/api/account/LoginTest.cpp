@@ -1,7 +1,6 @@
 #include "api/account/AccountChanger.h"
 #include "api/account/AccountWrapper.h"
 #include "api/account/UserDeleteStateMachine.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -15,6 +14,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/OnlineGameTest.h"
 #include "ui/dialog/CommonDialog.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

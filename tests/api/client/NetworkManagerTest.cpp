@@ -1,7 +1,6 @@
 #include "api/client/INetworkManager.h"
 #include "api/client/TamselDefaultHeader.h"
 #include "api/records/UserRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -16,6 +15,7 @@
 #include "masterdata/MasterManager.h"
 #include "support/OnlineGameTest.h"
 #include "ui/dialog/CommonDialog.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/boot/Launch.h"
 #include "app/junction/SceneTransitionMaster.h"
 #include "app/scene/GameSceneManager.h"
@@ -8,6 +7,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

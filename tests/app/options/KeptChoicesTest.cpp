@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/options/OptionWindow.h"
 #include "app/scene/GameSceneManager.h"
@@ -11,6 +10,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

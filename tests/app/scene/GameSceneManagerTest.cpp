@@ -1,5 +1,4 @@
 #include "app/scene/GameSceneManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/SceneID.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

@@ -2,7 +2,6 @@
 #include "app/scene/SceneID.h"
 #include "support/ExpectedErrors.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
@@ -10,6 +9,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 namespace {

@@ -1,6 +1,5 @@
 #include "battle/presentation/multiresult/MultiResultScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "outgame/equipment/change/EquipmentChange.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -19,6 +18,7 @@
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Equip {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -24,6 +23,7 @@
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Map {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/core/Math.h"
@@ -18,6 +17,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <numbers>

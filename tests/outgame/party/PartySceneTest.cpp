@@ -4,7 +4,6 @@
 
 #include "outgame/home/common/HomeSceneBase.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +21,7 @@
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Party {
 namespace {

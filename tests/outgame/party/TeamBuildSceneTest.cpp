@@ -2,7 +2,6 @@
 #include "app/scene/SceneID.h"
 #include "support/ScriptedNetwork.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +18,7 @@
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::TeamBuild {

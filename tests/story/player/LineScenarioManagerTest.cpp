@@ -1,5 +1,4 @@
 #include "story/player/LineScenarioManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/input/InputQueue.h"
@@ -12,6 +11,7 @@
 #include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/gallery/PackedBundles.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

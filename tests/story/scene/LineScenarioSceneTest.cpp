@@ -1,5 +1,4 @@
 #include "story/scene/LineScenarioScene.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +11,7 @@
 #include "support/ScriptedNetwork.h"
 #include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

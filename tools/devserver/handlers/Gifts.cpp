@@ -1,11 +1,11 @@
 #include "api/records/GiftRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Routes.h"
 #include "devserver/state/GiftBox.h"
 #include "devserver/state/Player.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemsMasterItem.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
 #include "api/records/EquipmentRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Routes.h"
 #include "devserver/quests/MissionBoard.h"
 #include "devserver/state/GiftBox.h"
@@ -13,6 +12,7 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/table/RowSearch.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/IEnumerableEx.h"
 
 namespace Tamsel::Server {

@@ -1,6 +1,5 @@
 #include "api/records/PartyRecords.h"
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Routes.h"
 #include "devserver/quests/BattleParty.h"
 #include "devserver/quests/QuestProgress.h"
@@ -10,6 +9,7 @@
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/server/ServerMasterItem.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <set>
 

@@ -1,6 +1,5 @@
 #include "devserver/quests/BattleParty.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Call.h"
 #include "devserver/state/Follows.h"
 #include "devserver/state/Player.h"
@@ -8,6 +7,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/server/ServerMasterItem.h"
 #include "masterdata/table/RowSearch.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel::Server {

@@ -1,6 +1,5 @@
 #include "devserver/quests/MissionBoard.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Call.h"
 #include "devserver/quests/QuestProgress.h"
 #include "devserver/state/LoginHistory.h"
@@ -8,6 +7,7 @@
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/home/MissionMasterItem.h"
 #include "masterdata/table/RowSearch.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <cmath>
 

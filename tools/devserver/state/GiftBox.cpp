@@ -1,7 +1,7 @@
 #include "devserver/state/GiftBox.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "devserver/core/Routes.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Server {
 

@@ -1,7 +1,6 @@
 // Opening a story quest from wherever the player stands, as the maps do; a BOOK in place of the quest's own plays
 // that book for the quest.
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"
@@ -11,6 +10,7 @@
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "story/LineScenarioParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Pilot {
 namespace {

@@ -3,8 +3,6 @@
 #include "api/client/INetworkManager.h"
 #include "api/realtime/Requests.h"
 #include "api/records/MultiRecords.h"
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -23,6 +21,8 @@
 #include "userdata/UserData.h"
 #include "userdata/operations/QuestStart.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Battle {
 

@@ -1,7 +1,5 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
@@ -40,6 +38,8 @@
 #include "masterdata/quest/QuestRows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "multiplayer/realtime/WsController.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Battle {
 

@@ -1,8 +1,6 @@
 #include "app/scene/SceneID.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
@@ -22,6 +20,8 @@
 #include "multiplayer/battle/MultiEventManager.h"
 #include "sound/BgmManager.h"
 #include "story/tutorial/TutorialManager.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/PlayModule.h"
 
 namespace Tamsel::Battle {

@@ -2,8 +2,6 @@
 
 #include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "engine/assets/Resources.h"
@@ -17,6 +15,8 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
 namespace Tamsel::Battle {

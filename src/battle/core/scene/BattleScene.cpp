@@ -4,7 +4,6 @@
 #include "battle/presentation/result/ResultData.h"
 
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -23,6 +22,7 @@
 #include "sound/sheets/CueSheetManager.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/instances/StaticClassInScene.h"
 
 namespace Tamsel::Battle {

@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/UserRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "battle/presentation/multiresult/MultiResultDto.h"
@@ -15,6 +14,7 @@
 #include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Multi::Result {

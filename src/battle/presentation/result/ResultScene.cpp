@@ -1,7 +1,6 @@
 #include "battle/presentation/result/ResultScene.h"
 
 #include "api/records/CurrentQuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -19,6 +18,7 @@
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Battle::Presentation {

@@ -1,6 +1,5 @@
 #include "outgame/characters/detail/CharacterDetailScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
@@ -17,6 +16,7 @@
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::CharacterDetail {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "outgame/characters/skilltree/SkillTreeUtil.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/buttons/UIButtonCtrl.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/input/EventTriggerCtrl.h"
 
 #include <map>

@@ -5,7 +5,6 @@
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 
 #include "api/records/CharacterRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Tween.h"
@@ -29,6 +28,7 @@
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::SkillTree {
 

@@ -1,9 +1,9 @@
 #include "outgame/characters/skilltree/SkillTreeScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::SkillTree {
 namespace {

@@ -1,6 +1,5 @@
 #include "outgame/equipment/change/EquipScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "outgame/equipment/change/EquipmentChange.h"
@@ -8,6 +7,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Equip {
 

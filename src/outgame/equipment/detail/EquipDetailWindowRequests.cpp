@@ -1,7 +1,6 @@
 #include "app/scene/SceneID.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/item/ItemsMasterItem.h"
@@ -15,6 +14,7 @@
 #include "ui/status/UIStatusLimitBreak.h"
 #include "ui/status/UIStatusNumber.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Equip {

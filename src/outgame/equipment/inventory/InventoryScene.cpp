@@ -1,12 +1,12 @@
 #include "outgame/equipment/inventory/InventoryScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "outgame/equipment/ItemSellWindow.h"
 #include "outgame/equipment/inventory/InventoryUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Inventory {
 namespace {

@@ -1,6 +1,5 @@
 #include "outgame/events/entrance/EventItemDispCtrl.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -13,6 +12,7 @@
 #include "masterdata/table/RowSearch.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Events {
 

@@ -1,6 +1,5 @@
 #include "outgame/events/entrance/TermEventEntranceScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
@@ -12,6 +11,7 @@
 #include "outgame/events/entrance/TermEventEntransManager.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/factories/IncreaseDispFactory.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Events {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/arguments/ParamArguments.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
+#include "util/arguments/ParamArguments.h"
 
 /// The ways into a limited-time event's screens.
 namespace Tamsel::TermEventUtil {

@@ -1,12 +1,12 @@
 #include "outgame/events/missions/MissionScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "outgame/events/missions/MissionWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/VoiceManager.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Missions {
 

@@ -1,7 +1,6 @@
 #include "outgame/events/missions/MissionWindow.h"
 
 #include "api/client/INetworkManager.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -27,6 +26,7 @@
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/VoiceManager.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/StringEx.h"
 #include "util/playback/skeleton/SimplePCSpineAnchor.h"

@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -21,6 +20,7 @@
 #include "outgame/map/classic/MapScene.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::Events {

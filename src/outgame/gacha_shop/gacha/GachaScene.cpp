@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/quill/QuillPages.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/settings/IApplicationSettingManager.h"
 #include "engine/core/Time.h"
@@ -23,6 +22,7 @@
 #include "sound/SeManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/ShopRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -19,6 +18,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/input/ButtonEx.h"
 

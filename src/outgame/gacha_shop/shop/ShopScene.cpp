@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/ShopRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/settings/StorySettings.h"
 #include "app/time/TamselTimeZoneUtility.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Shop {

@@ -2,7 +2,6 @@
 
 #include "api/quill/QuillPages.h"
 #include "api/records/UserRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/GameSceneUtil.h"
@@ -26,6 +25,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/paging/UIPager.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home::Banner {

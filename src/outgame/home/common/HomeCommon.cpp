@@ -1,6 +1,5 @@
 #include "outgame/home/common/HomeCommon.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/text/LangTextManager.h"
@@ -30,6 +29,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Home {
 

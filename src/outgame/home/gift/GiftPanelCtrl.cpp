@@ -1,7 +1,5 @@
 #include "outgame/home/gift/GiftPanelCtrl.h"
 
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -15,6 +13,8 @@
 #include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home::Gift {

@@ -2,8 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/FollowRecords.h"
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -21,6 +19,8 @@
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserStatus.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

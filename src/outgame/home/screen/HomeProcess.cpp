@@ -4,7 +4,6 @@
 #include "api/client/INetworkManager.h"
 #include "api/quill/QuillPages.h"
 #include "api/records/UserRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/animation/Animator.h"
@@ -24,6 +23,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "userdata/UserPossessions.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home {

@@ -1,6 +1,5 @@
 #include "outgame/map/classic/MapScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
@@ -17,6 +16,7 @@
 #include "outgame/map/model/QuestHandOver.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Map {

@@ -1,10 +1,10 @@
 #include "outgame/map/classic/PlayModeSelectProcess.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Map {
 

@@ -1,6 +1,5 @@
 #include "outgame/map/event/EventScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
@@ -16,6 +15,7 @@
 #include "outgame/map/model/QuestHandOver.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/pooling/PrefabPooler.h"
 
 namespace Tamsel::Map {

@@ -1,12 +1,12 @@
 #include "outgame/map/model/QuestHandOver.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "sound/SeManager.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Map {
 

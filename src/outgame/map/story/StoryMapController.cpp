@@ -1,7 +1,5 @@
 #include "outgame/map/story/StoryMapController.h"
 
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
@@ -19,6 +17,8 @@
 #include "outgame/map/story/StoryMapMapImageController.h"
 #include "outgame/map/story/StoryMapWorldController.h"
 #include "userdata/UserData.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/StringEx.h"
 

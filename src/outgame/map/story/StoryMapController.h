@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/Rows.h"
 #include "outgame/map/model/WorldMapData.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Map {

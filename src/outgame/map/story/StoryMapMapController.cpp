@@ -1,6 +1,5 @@
 #include "outgame/map/story/StoryMapMapController.h"
 
-#include "app/arguments/ParamArguments.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "engine/routine/Timers.h"
@@ -15,6 +14,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/story/StoryMapData.h"
 #include "outgame/map/widgets/MapBoxUI.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/icons/Marks.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Engine {

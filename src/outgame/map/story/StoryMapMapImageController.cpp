@@ -1,6 +1,5 @@
 #include "outgame/map/story/StoryMapMapImageController.h"
 
-#include "app/arguments/ParamArguments.h"
 #include "app/main/MainDialogs.h"
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Describe.h"
@@ -12,6 +11,7 @@
 #include "outgame/map/model/MapDefine.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <numbers>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "outgame/map/story/StoryMapData.h"
 #include "outgame/map/widgets/MapCharaIconController.h"
 #include "outgame/map/widgets/ProgressInfo.h"
 #include "ui/buttons/UIButtonCtrl.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Engine {

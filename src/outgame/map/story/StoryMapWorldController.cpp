@@ -1,6 +1,5 @@
 #include "outgame/map/story/StoryMapWorldController.h"
 
-#include "app/arguments/ParamArguments.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
@@ -10,6 +9,7 @@
 #include "ui/dialog/Review.h"
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel::Map {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/arguments/ParamArguments.h"
 #include "outgame/map/model/WorldMapData.h"
 #include "outgame/map/widgets/MapBoxUI.h"
+#include "util/arguments/ParamArguments.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel {

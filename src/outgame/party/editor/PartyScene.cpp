@@ -1,6 +1,5 @@
 #include "outgame/party/editor/PartyScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
@@ -16,6 +15,7 @@
 #include "ui/factories/IncreaseDispFactory.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/models/PossessionCharacter.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"
 
 namespace Tamsel::Party {

@@ -1,6 +1,5 @@
 #include "outgame/party/formation/FormationScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestRows.h"
@@ -9,6 +8,7 @@
 #include "outgame/characters/status/window/PCDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Party {
 

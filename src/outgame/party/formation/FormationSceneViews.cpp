@@ -1,7 +1,6 @@
 #include "app/scene/SceneID.h"
 #include "outgame/party/formation/FormationScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -19,6 +18,7 @@
 #include "ui/status/UIPCDataPlate.h"
 #include "ui/status/UIPartyTotalCombat.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Party {

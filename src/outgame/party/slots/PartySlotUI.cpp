@@ -1,6 +1,5 @@
 #include "outgame/party/slots/PartySlotUI.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
@@ -16,6 +15,7 @@
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "ui/status/UIPartyTotalCombat.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -1,8 +1,6 @@
 #include "outgame/party/support/FrendSelectUI.h"
 
 #include "api/client/INetworkManager.h"
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -15,6 +13,8 @@
 #include "outgame/party/support/SurpportUserPanel.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::TeamBuild {
 

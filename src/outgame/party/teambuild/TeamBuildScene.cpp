@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/MultiRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "engine/format/Format.h"
@@ -22,6 +21,7 @@
 #include "story/tutorial/TutorialManager.h"
 #include "ui/factories/IncreaseDispFactory.h"
 #include "userdata/UserPossessions.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

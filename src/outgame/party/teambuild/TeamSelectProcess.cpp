@@ -1,6 +1,5 @@
 #include "outgame/party/teambuild/TeamSelectProcess.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
@@ -8,6 +7,7 @@
 #include "outgame/party/support/FrendSelectUI.h"
 #include "outgame/party/support/SupportPacks.h"
 #include "outgame/party/teambuild/TeamBuildScene.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::TeamBuild {
 

@@ -2,7 +2,6 @@
 
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
@@ -23,6 +22,7 @@
 #include "story/talk/TalkUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"
 
 #include <ranges>

@@ -1,6 +1,5 @@
 #include "story/introduction/flow/IntroductionScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
 #include "app/main/MainTexts.h"
@@ -20,6 +19,7 @@
 #include "story/introduction/stage/Items.h"
 #include "story/introduction/stage/ScreenUI.h"
 #include "story/talk/TalkUI.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Introduct {
 

@@ -2,7 +2,6 @@
 
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/text/LangTextManager.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +15,7 @@
 #include "story/talk/TalkUI.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -1,8 +1,8 @@
 #include "ui/windows/units/CmnText.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
 

@@ -1,8 +1,6 @@
 #include "battle/core/param/BattleParam.h"
 #include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
-#include "app/arguments/ParamArguments.h"
-#include "app/arguments/TamselDefine.h"
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/manager/BattleManager.h"
@@ -19,6 +17,8 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "support/ContentTest.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/serialization/JsonDotNetSerializer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "battle/presentation/result/ResultScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "battle/presentation/result/ResultData.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
@@ -10,6 +9,7 @@
 #include "outgame/map/model/MapDefine.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 
 #include <gtest/gtest.h>
 

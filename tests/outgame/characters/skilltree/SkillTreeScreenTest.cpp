@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -16,6 +15,7 @@
 #include "support/ScriptedNetwork.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::SkillTree {
 namespace {

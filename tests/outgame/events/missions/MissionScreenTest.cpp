@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
@@ -12,6 +11,7 @@
 #include "outgame/events/missions/MissionWindow.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Missions {
 namespace {

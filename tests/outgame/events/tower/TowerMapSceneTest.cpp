@@ -1,5 +1,4 @@
 #include "outgame/events/tower/TowerMapScene.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
@@ -11,6 +10,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Events {
 namespace {

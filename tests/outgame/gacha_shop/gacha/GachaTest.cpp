@@ -1,4 +1,3 @@
-#include "app/arguments/TamselDefine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -30,6 +29,7 @@
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Gacha {
 namespace {

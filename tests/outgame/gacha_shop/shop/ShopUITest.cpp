@@ -2,7 +2,6 @@
 #include "app/scene/SceneID.h"
 #include "support/ScriptedNetwork.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +21,7 @@
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Shop {
 namespace {

@@ -1,6 +1,5 @@
 #include "outgame/characters/status/window/PCDetailScene.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -13,6 +12,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Status {
 

@@ -2,7 +2,6 @@
 
 #include "api/client/INetworkManager.h"
 #include "api/records/SharedRecords.h"
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainServices.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -32,6 +31,7 @@
 #include "ui/switches/UIDisplaySwitch.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Status {

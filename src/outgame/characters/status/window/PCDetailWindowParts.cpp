@@ -2,7 +2,6 @@
 #include "masterdata/table/RowSearch.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
 
-#include "app/arguments/TamselDefine.h"
 #include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
@@ -27,6 +26,7 @@
 #include "ui/status/UIStatusRarity.h"
 #include "ui/switches/UIDisplaySwitch.h"
 #include "userdata/UserPossessions.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Status {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/arguments/UIParamArgument.h"
 #include "engine/core/OrderedMap.h"
+#include "util/arguments/UIParamArgument.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/arguments/UIParamArgument.h"
+#include "util/arguments/UIParamArgument.h"
 
 #include "engine/core/Ref.h"
 

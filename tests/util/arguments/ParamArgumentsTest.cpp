@@ -1,4 +1,4 @@
-#include "app/arguments/ParamArguments.h"
+#include "util/arguments/ParamArguments.h"
 
 #include <gtest/gtest.h>
 
