@@ -1,7 +1,7 @@
 #include "app/main/GameMainManager.h"
-#include "app/text/LangTextManager.h"
 #include "app/tips/TutorialTipsWindow.h"
 #include "masterdata/enums/ResultCode.h"
+#include "masterdata/text/LangTextManager.h"
 #include "ui/buttons/CommonButtonFactory.h"
 #include "ui/notices/MissionInfoDisp.h"
 #include "ui/notices/SystemMessageWindow.h"

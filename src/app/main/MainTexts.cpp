@@ -1,7 +1,7 @@
 #include "app/main/MainTexts.h"
 
-#include "app/text/LangTextManager.h"
 #include "masterdata/enums/ResultCode.h"
+#include "masterdata/text/LangTextManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/StringEx.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/SceneID.h"
-#include "app/text/LangTextManager.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/text/LangTextManager.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"

@@ -1,8 +1,8 @@
 #include "ui/text/UILangText.h"
 
-#include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/LangTextManager.h"
 
 namespace Tamsel {
 

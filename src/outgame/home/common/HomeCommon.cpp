@@ -2,7 +2,6 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
-#include "app/text/LangTextManager.h"
 #include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/text/LangTextManager.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"

@@ -1,11 +1,11 @@
 #include "outgame/party/slots/PartySlotUI.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/text/LangTextManager.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"

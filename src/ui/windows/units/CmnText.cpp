@@ -1,7 +1,7 @@
 #include "ui/windows/units/CmnText.h"
 
-#include "app/text/LangTextManager.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/text/LangTextManager.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {

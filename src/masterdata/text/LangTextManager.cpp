@@ -1,4 +1,4 @@
-#include "app/text/LangTextManager.h"
+#include "masterdata/text/LangTextManager.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
