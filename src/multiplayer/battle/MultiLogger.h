@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "masterdata/battle/MultiRows.h"
 #include "masterdata/table/Rows.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "util/playback/AutoDisableAnimatorCtrl.h"
-#include "util/text/PopNumberTextCtrl.h"
 
 #include <memory>
 #include <string>

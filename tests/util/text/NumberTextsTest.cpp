@@ -1,9 +1,9 @@
 #include "util/text/NumberTexts.h"
 
 #include "battle/combat/AttackAddition.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/UiTest.h"
-#include "util/text/PopNumberTextCtrl.h"
 
 namespace Tamsel {
 namespace {

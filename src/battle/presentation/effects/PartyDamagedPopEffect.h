@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "ui/counters/UIPopCounterBase.h"
 #include "util/playback/AnimatorCtrl.h"
-#include "util/text/PopNumberTextCtrl.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "util/playback/AnimatorCtrl.h"
-#include "util/text/PopNumberTextCtrl.h"
 
 #include <optional>
 

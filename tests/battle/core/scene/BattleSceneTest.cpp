@@ -17,6 +17,7 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/settings/CombatSetting.h"
 #include "battle/core/settings/EffectSettings.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/assets/Resources.h"
@@ -36,7 +37,6 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/operations/Answers.h"
-#include "util/text/PopNumberTextCtrl.h"
 
 namespace Tamsel::Battle {
 namespace {

@@ -1,4 +1,4 @@
-#include "util/text/PopNumberTextCtrl.h"
+#include "battle/presentation/effects/PopNumberTextCtrl.h"
 
 #include "battle/combat/AttackAddition.h"
 #include "battle/core/facade/BattleSceneFacade.h"
