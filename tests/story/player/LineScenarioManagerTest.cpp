@@ -173,6 +173,14 @@ TEST_F(LineScenarioManagerTest, TheBacklogHoldsTheStoryAndASkipEndsIt) {
     EXPECT_TRUE(Player()->IsSkipped());
 }
 
+TEST_F(LineScenarioManagerTest, EachRowBeginsUprightWhateverTheOneBeforeTurnedTheScreenTo) {
+    Play({{.Command = "Wait", .Value1 = "500", .Value2 = "no tap"}, Line("Two")});
+    Screen::SetOrientation(ScreenOrientation::Landscape);
+    StepSeconds(1);
+    EXPECT_EQ(Index(), 1);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
 TEST_F(LineScenarioManagerTest, ARowThatArrivesWhileTheStoryIsHeldStartsOnceItGoesOn) {
     Open({{.Command = "Wait", .Value1 = "200", .Value2 = "no tap"}, Line("After the wait")});
     Player()->DispLog(true);
