@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/characters/status/SortEnums.h"
+#include "userdata/models/SortEnums.h"
 
 #include <memory>
 #include <span>

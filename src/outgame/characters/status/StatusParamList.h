@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "outgame/characters/status/SortEnums.h"
+#include "userdata/models/SortEnums.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/enums/CharacterTraits.h"
-#include "outgame/characters/status/SortEnums.h"
+#include "userdata/models/SortEnums.h"
 
 namespace Tamsel::CharacterRoleEx {
 

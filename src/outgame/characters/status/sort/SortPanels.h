@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outgame/characters/status/SortEnums.h"
 #include "ui/toggles/EquipmentSortUI.h"
+#include "userdata/models/SortEnums.h"
 
 namespace Engine {
 class Button;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Record.h"
-#include "outgame/characters/status/SortEnums.h"
+#include "userdata/models/SortEnums.h"
 
 namespace Tamsel::Status {
 

@@ -1,4 +1,4 @@
-#include "outgame/characters/status/SortEnums.h"
+#include "userdata/models/SortEnums.h"
 
 #include "util/extensions/EnumValueAttribute.h"
 
