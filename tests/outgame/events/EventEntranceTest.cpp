@@ -5,33 +5,24 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/events/BellTowerTest.h"
 #include "outgame/events/entrance/TermEventEntranceScene.h"
 #include "outgame/events/entrance/TermEventEntranceUI.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "outgame/events/tower/TowerMapScene.h"
-#include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Events {
 namespace {
 
-/// The Bell Tower's entrance on scripted answers, its foot cleared and its first floor still to climb.
-class EventEntranceTest : public Testing::PlayerTest {
+/// The Bell Tower's entrance, over the home screen.
+class EventEntranceTest : public BellTowerTest {
 protected:
     EventEntranceTest() {
-        network->answers["api/quest/map"] =
-            R"({"maps":[{"groupId":502,"type":"TowerEvent"},{"groupId":501,"type":"Event"}]})";
-        network->answers["api/quest/stage/502"] = R"({"stages":[{"groupId":502,"stageId":50201}]})";
-        network->answers["api/quest/list/502/50201"] = R"({"quests":[
-            {"groupId":502,"stageId":50201,"questId":5020101,"questType":"Story","status":"Cleared"},
-            {"groupId":502,"stageId":50201,"questId":5020102,"questType":"Quest","status":"New"}]})";
-        LoginTimeChecker::OnLogined();
         GameSceneManager::Instance()->MoveNextScene(SceneID::Home);
         StepSeconds(3);
     }
-
-    static SceneID Current() { return GameSceneManager::Instance()->CurrentSceneID(); }
 
     /// Steps until the entrance has been readied and has begun its opening.
     void OpenEntrance() {
@@ -59,9 +50,7 @@ TEST_F(EventEntranceTest, OnlyAMapOfTheTablesOpensAnEntranceAndOnlyATowersQuests
     TermEventUtil::JumpEventQuests(QuestMasterItemEx::Find(501));
     StepSeconds(3);
     EXPECT_EQ(Current(), SceneID::Home);
-    EXPECT_TRUE(std::ranges::none_of(network->sent, [](const std::string& sent) {
-        return sent.starts_with("GET api/quest/stage");
-    })) << "no tower is readied";
+    EXPECT_EQ(Sent("GET api/quest/stage"), 0) << "no tower is readied";
 }
 
 TEST_F(EventEntranceTest, TheButtonsWaitForTheOpeningAndTheShopShowsOnlyForAnEventWithOne) {

@@ -8,37 +8,19 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
-#include "support/PlayerTest.h"
+#include "outgame/events/BellTowerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Events {
 namespace {
 
-/// The Bell Tower on scripted answers, its foot cleared and the floors above still to climb.
-class TowerMapSceneTest : public Testing::PlayerTest {
+/// The Bell Tower's map.
+class TowerMapSceneTest : public BellTowerTest {
 protected:
-    TowerMapSceneTest() {
-        network->answers["api/quest/map"] =
-            R"({"maps":[{"groupId":502,"type":"TowerEvent"},{"groupId":501,"type":"Event"}]})";
-        network->answers["api/quest/stage/502"] = R"({"stages":[{"groupId":502,"stageId":50201}]})";
-        network->answers["api/quest/list/502/50201"] = R"({"quests":[
-            {"groupId":502,"stageId":50201,"questId":5020101,"questType":"Story","status":"Cleared"},
-            {"groupId":502,"stageId":50201,"questId":5020102,"questType":"Quest","status":"New"},
-            {"groupId":502,"stageId":50201,"questId":5020105,"questType":"Quest","status":"New"}]})";
-        LoginTimeChecker::OnLogined();
-    }
-
     void Enter(ParamArgumentsPtr args) {
         GameSceneManager::Instance()->MoveNextScene(SceneID::EventTowerMap, std::move(args));
         StepSeconds(4);
-    }
-
-    static SceneID Current() { return GameSceneManager::Instance()->CurrentSceneID(); }
-
-    int Sent(std::string_view request) const {
-        return static_cast<int>(
-            std::ranges::count_if(network->sent, [&](const std::string& sent) { return sent.starts_with(request); }));
     }
 
     static bool Shows(std::string_view words) {
