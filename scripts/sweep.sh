@@ -11,7 +11,8 @@
 # battle-party-down. --only-journeys leaves the tests out.
 #
 # Exit status: 0 when the break was caught, 1 when everything passed, 2 when the break does not build (the compiler
-# caught it), 3 for a mistake in the arguments. Logs go to build/sweep.
+# or, for a break in the content, the packer caught it), 3 for a mistake in the arguments. Logs go to build/sweep.
+# The content is packed anew before the journeys play.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root"
@@ -25,7 +26,7 @@ while (($#)); do
     *) break ;;
     esac
 done
-(($# == 3)) || { sed -n '2,16s/^# \{0,1\}//p' "$0" >&2 && exit 3; }
+(($# == 3)) || { sed -n '2,17s/^# \{0,1\}//p' "$0" >&2 && exit 3; }
 file=$1 line=$2 text=$3
 [[ -f $file ]] || { echo "No such file: $file" >&2 && exit 3; }
 lines=$(wc -l <"$file")
@@ -73,6 +74,19 @@ fi
 if ((${#journeys[@]})) && ! ninja -C build/release -j "$jobs" tamsel-pilot >"$logs/build-pilot.txt" 2>&1; then
     echo "sweep: CAUGHT by the compiler; see $logs/build-pilot.txt"
     exit 2
+fi
+
+# The journeys play the content as it stands in this tree, the break's too when it lies in the content, so that
+# content brought in by a rebase cannot fail a journey in the break's place.
+if ((${#journeys[@]})); then
+    if ! ninja -C build/release -j "$jobs" tamsel-pack >"$logs/build-pack.txt" 2>&1; then
+        echo "sweep: the packer does not build; see $logs/build-pack.txt"
+        exit 3
+    fi
+    if ! build/release/bin/tamsel-pack content build/content >"$logs/pack.txt" 2>&1; then
+        echo "sweep: CAUGHT by the packer; see $logs/pack.txt"
+        exit 2
+    fi
 fi
 
 failed=()
