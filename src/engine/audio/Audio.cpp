@@ -50,9 +50,19 @@ std::vector<float> Listen(float seconds) {
 }
 
 bool RegisterConfiguration(const std::filesystem::path& file) {
-    std::string text;
-    if (std::ifstream input(file); !std::getline(input, text, '\0')) {
+    // The configuration is a short JSON text, in which no byte is 0: a file that holds one, or far more than any
+    // configuration, is damaged, however its first bytes read.
+    constexpr std::streamsize LargestConfiguration = 1 << 20;
+    std::ifstream input(file, std::ios::binary);
+    std::string text(LargestConfiguration + 1, '\0');
+    input.read(text.data(), LargestConfiguration + 1);
+    text.resize(static_cast<size_t>(input.gcount()));
+    if (!input.eof() || input.bad() || text.empty()) {
         Log::Warning("The sound configuration {} cannot be read.", file.string());
+        return false;
+    }
+    if (text.find('\0') != std::string::npos) {
+        Log::Warning("The sound configuration {} is damaged: it holds a zero byte", file.string());
         return false;
     }
     try {

@@ -115,9 +115,15 @@ TEST_F(AudioTest, AControlBendsOnlyTheCuesThatNameIt) {
     source->SetControl("Slow", 0);
     EXPECT_NEAR(HearFromSilence("Soft").Level(), soft, soft / 50);
 
-    // A configuration that is missing or damaged leaves the old one in force.
-    Audio::RegisterConfiguration(folder.Path() / "None.acf");
-    Audio::RegisterConfiguration(sheetFile);
+    // A configuration that is missing or damaged leaves the old one in force, also when its damage begins with a
+    // zero byte or follows a whole text.
+    EXPECT_FALSE(Audio::RegisterConfiguration(folder.Path() / "None.acf"));
+    EXPECT_FALSE(Audio::RegisterConfiguration(sheetFile));
+    for (const std::string& damaged :
+         {std::string(1, '\0') + "{}", std::string(Configuration) + '\0' + "junk", std::string()}) {
+        Files::Write(folder.Path() / "Damaged.acf", damaged);
+        EXPECT_FALSE(Audio::RegisterConfiguration(folder.Path() / "Damaged.acf")) << damaged.size() << " bytes";
+    }
     Audio::OpenLoopback();
     const AudioPlayback slowed = source->Play("Tone");
     Listen(1.1f);
