@@ -11,26 +11,7 @@ source "$root/scripts/common.sh"
 rm -rf "$out"
 mkdir -p "$out"
 
-files=("$root"/tests/journeys/*.journey)
-if (($#)); then
-    files=("${@/#/$root/tests/journeys/}")
-    files=("${files[@]/%/.journey}")
-fi
-
-trace_journey() {
-    local name
-    name=$(basename "$1" .journey)
-    mkdir -p "$out/$name"
-    if timeout 900 "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" "$1" --seed 1 --shots "$out/$name" \
-        --trace "$out/$name.trace" >"$out/$name/log.txt" 2>&1; then
-        echo "$name: traced"
-    else
-        echo "$name: FAILED while traced; see $out/$name/log.txt"
-    fi
-}
-export -f trace_journey
-export root out
-printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'trace_journey "$1"' - | tee "$out/played.txt"
+journey_files "$@" | play_journeys_into "$out" --trace trace traced | tee "$out/played.txt"
 
 # Each trace's lines begin with their kind; the journey's name goes in front of each.
 for trace in "$out"/*.trace; do

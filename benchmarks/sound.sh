@@ -12,29 +12,9 @@ source "$root/scripts/common.sh"
 rm -rf "$out"
 mkdir -p "$out"
 
-files=("$root"/tests/journeys/*.journey)
-if (($#)); then
-    files=("${@/#/$root/tests/journeys/}")
-    files=("${files[@]/%/.journey}")
-fi
-
-record_journey() {
-    local name
-    name=$(basename "$1" .journey)
-    mkdir -p "$out/$name"
-    if timeout 900 "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" "$1" --seed 1 --shots "$out/$name" \
-        --record "$out/$name.wav" >"$out/$name/log.txt" 2>&1; then
-        echo "$name: recorded"
-    else
-        echo "$name: FAILED while recorded; see $out/$name/log.txt"
-    fi
-    # The figures stay; the sound itself is kept only for the journeys that were named.
-    ((${KEEP_WAVES:-0})) || rm -f "$out/$name.wav"
-}
-export -f record_journey
-export root out
-((${#files[@]} > 8)) || export KEEP_WAVES=1
-printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'record_journey "$1"' - | tee "$out/played.txt"
+# The figures stay; the sound itself is kept only for a few journeys that were named.
+(($# > 0 && $# <= 8)) || export KEEP_OUTPUT=0
+journey_files "$@" | play_journeys_into "$out" --record wav recorded | tee "$out/played.txt"
 
 # The lines that the pilot tells at the end, each behind the journey's name: screen, seconds, LUFS, dBTP, samples.
 for log in "$out"/*/log.txt; do

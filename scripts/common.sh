@@ -118,3 +118,36 @@ stop_parts() {
         kill -- "-$pid" 2>/dev/null || true
     done
 }
+
+# journey_files [NAME...]: the journeys of those names, or every journey, each followed by a zero byte.
+journey_files() {
+    if (($#)); then
+        printf "$root/tests/journeys/%s.journey\0" "$@"
+    else
+        printf '%s\0' "$root"/tests/journeys/*.journey
+    fi
+}
+
+# play_journeys_into OUT OPTION EXTENSION VERB: plays the journeys of journey_files' list on standard input, as many at
+# once as there are jobs, each with the pilot's OPTION writing OUT/NAME.EXTENSION and its pictures and log in OUT/NAME,
+# and prints a line for each, "NAME: VERB" or its failure. With KEEP_OUTPUT=0 each journey's OUT/NAME.EXTENSION goes
+# once its figures are told.
+play_journeys_into() {
+    export -f play_journey_into
+    export root
+    xargs -0 -n 1 -P "$jobs" bash -c 'play_journey_into "$@"' - "$1" "$2" "$3" "$4"
+}
+
+# play_journey_into OUT OPTION EXTENSION VERB FILE: one journey of play_journeys_into.
+play_journey_into() {
+    local out=$1 option=$2 extension=$3 verb=$4 name
+    name=$(basename "$5" .journey)
+    mkdir -p "$out/$name"
+    if timeout 900 "$root/build/${TAMSEL_PRESET:-release}/bin/tamsel-pilot" "$5" --seed 1 --shots "$out/$name" \
+        "$option" "$out/$name.$extension" >"$out/$name/log.txt" 2>&1; then
+        echo "$name: $verb"
+    else
+        echo "$name: FAILED while $verb; see $out/$name/log.txt"
+    fi
+    ((${KEEP_OUTPUT:-1})) || rm -f "$out/$name.$extension"
+}
