@@ -121,7 +121,9 @@ private:
     /// Runs the screen's ReadyScene. One that waits on nothing under way for so long that it would never end is
     /// given up: the move ends there, and the player is told.
     Routine ReadyWatched(Screen root, ParamArgumentsPtr args);
-    Routine WatchReadying(SceneID sceneId, RoutineHandle move, Cell<bool> readied);
+    /// Follows the readying while its screen stays on the stack, also once another move has taken its move's place.
+    Routine WatchReadying(Screen root, RoutineHandle move, Cell<bool> readied);
+    bool NeverReadied(const Screen& root) const;
     /// Tells the player that the screen could not be readied, and takes him home, or to the title from home.
     void GiveUpScreen(SceneID sceneId);
     Routine Finish(Screen root);
@@ -135,6 +137,8 @@ private:
     TutorialTipsCtrl _tipsCtrl;
     std::vector<Screen> _overlapedScene;
     RoutineHandle LoadThread;
+    /// The screens whose readying has begun and not ended, a stopped one's too.
+    std::vector<Screen> _unready;
 
     /// What is being done for each screen that was asked for in the background: its load, then its ReadyScene.
     OrderedMap<SceneID, RoutineHandle> _backgroundWork;

@@ -97,22 +97,30 @@ Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, 
 Routine GameSceneManager::ReadyWatched(Screen root, ParamArgumentsPtr args) {
     // The watch runs beside the readying, which keeps the frames that it takes.
     const Cell<bool> readied;
-    RoutineHandle watch = StartRoutine(WatchReadying(root ? root->GetSceneID() : SceneID::None, LoadThread, readied));
+    std::erase_if(_unready, [](const Screen& screen) { return !screen; });
+    _unready.push_back(root);
+    RoutineHandle watch = StartRoutine(WatchReadying(root, LoadThread, readied));
     co_await root->ReadyScene(std::move(args));
     readied.Set(true);
+    std::erase(_unready, root);
     watch.Stop();
 }
 
-Routine GameSceneManager::WatchReadying(SceneID sceneId, RoutineHandle move, Cell<bool> readied) {
+Routine GameSceneManager::WatchReadying(Screen root, RoutineHandle move, Cell<bool> readied) {
+    const SceneID sceneId = root ? root->GetSceneID() : SceneID::None;
     float stalled = 0;
     while (!*readied) {
         co_await NextFrame();
-        if (!(LoadThread == move)) {
-            // Another move took this one's place, and answers for the loading from now on.
+        const bool replaced = !(LoadThread == move);
+        if (replaced && !NeverReadied(root)) {
+            // Another move took this one's place, and took its screen away or readied it afresh.
             co_return;
         }
-        // A question to the player or a guide that waits for his tap is not a hang either.
-        const bool underWay = BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuideManager::IsPlaying();
+        // A question to the player or a guide that waits for his tap is not a hang either. Once its move has been
+        // replaced, the screen waits only while it is on top with no other move under way: that move watches its own.
+        const bool elsewhere = replaced && (LoadThread || CurrentScene() != root);
+        const bool underWay =
+            elsewhere || BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuideManager::IsPlaying();
         stalled = underWay ? 0 : stalled + Time::UnscaledDelta();
         if (stalled < StalledReadySeconds || *readied) {
             continue;
@@ -128,6 +136,13 @@ Routine GameSceneManager::WatchReadying(SceneID sceneId, RoutineHandle move, Cel
         Main()->SetNowSceneLoading(false);
         co_return GiveUpScreen(sceneId);
     }
+}
+
+bool GameSceneManager::NeverReadied(const Screen& root) const {
+    // A move that replaced the one readying this screen stopped that readying; while the screen stays on the stack
+    // and no later readying of it has ended, it is one that was never made ready.
+    return root && std::ranges::find(_overlapedScene, root) != _overlapedScene.end() &&
+           std::ranges::find(_unready, root) != _unready.end();
 }
 
 void GameSceneManager::GiveUpScreen(SceneID sceneId) {

@@ -179,6 +179,45 @@ TEST_F(GameSceneManagerTest, AReadyingThatWaitsOnNothingUnderWayEndsInAMessage) 
     EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
 }
 
+// A push that overtakes a readying stops it, and the screen left unready beneath comes back on top when the push is
+// popped: the watch follows it there, and tells the player once nothing is under way for it.
+TEST_F(GameSceneManagerTest, AReadyingOvertakenByAPushIsStillWatchedWhenItsScreenComesBack) {
+    Testing::ExpectLoggedError("could not be readied");
+    const std::string message = Main().GetCommonTxt("SceneNotReadied");
+    const auto told = [&] {
+        const auto texts = Scenes::FindComponents<Text>();
+        return std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; });
+    };
+    Manager().MoveNextScene(SceneID::Map, ParamArguments::Of({{"Frames", 1 << 30}}));
+    StepSeconds(5);
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1}}));
+    StepSeconds(100);
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Party);
+    EXPECT_FALSE(told()) << "the pushed screen is in use, and the one beneath waits for no one";
+    calls.clear();
+
+    Manager().MovePreOverlapScene();
+    StepSeconds(50);
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Map);
+    EXPECT_FALSE(told());
+    StepSeconds(15);
+    EXPECT_TRUE(told());
+    calls.clear();
+    InputQueue::PressKey(Key::Back);
+    EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+// A readying that a later one of the same screen replaced is answered for by that one.
+TEST_F(GameSceneManagerTest, AReadyingReplacedByAReloadOfItsScreenIsNotGivenUp) {
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1 << 30}}));
+    StepSeconds(5);
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1}}), true, true);
+    StepSeconds(100);
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Party);
+    EXPECT_FALSE(Main().NowSceneLoading());
+    EXPECT_THAT(std::exchange(calls, ""), testing::EndsWith("Party.ready Party.start "));
+}
+
 TEST_F(GameSceneManagerTest, ABackgroundScreenIsSwappedInOnlyOnceReadyAndStopsNoTransition) {
     Manager().LoadParallelScene(SceneID::Map, ParamArguments::Of({{"Frames", 15}}));
     Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 15}}));
