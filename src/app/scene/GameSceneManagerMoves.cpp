@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/ScenesGone.h"
+#include "sound/voices/VoiceManager.h"
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
@@ -100,6 +101,9 @@ Routine GameSceneManager::ReadyWatched(Screen root, ParamArgumentsPtr args) {
     std::erase_if(_unready, [](const Screen& screen) { return !screen; });
     _unready.push_back(root);
     RoutineHandle watch = StartRoutine(WatchReadying(root, LoadThread, readied));
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
+        voices->BeginScreen();
+    }
     co_await root->ReadyScene(std::move(args));
     readied.Set(true);
     std::erase(_unready, root);

@@ -61,6 +61,20 @@ void VoiceManager::StopEarlierLines() {
     }
 }
 
+void VoiceManager::BeginLine(VoicePlayer& player) {
+    for (const auto& other : _players) {
+        if (other->IsUse() && other->Screen() != _screen) {
+            other->Stop();
+        }
+    }
+    player.SetScreen(_screen);
+}
+
+bool VoiceManager::IsSpeakingHere() const {
+    return std::ranges::any_of(_players,
+                               [this](const auto& player) { return player->IsUse() && player->Screen() == _screen; });
+}
+
 bool VoiceManager::IsPlaying() const {
     return std::ranges::any_of(_players, &VoicePlayer::IsUse);
 }

@@ -43,10 +43,19 @@ public:
     std::shared_ptr<VoicePlayer> FindOrCreatePlayer() { return _players.FindOrCreate(Owner()); }
     bool IsPlaying() const;
     bool IsPlaying(const std::string& cueSheetName) const;
+    /// Whether a line that began on the screen that shows now is still being said.
+    bool IsSpeakingHere() const;
     void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
     void StopAll() { _players.StopAll(); }
     /// Stops the lines that have been going on for a moment, and leaves those that begin together now.
     void StopEarlierLines();
+
+    /// A new screen begins: the lines that are still being said are the last screen's, and neither hold up the new
+    /// screen's lines nor go on under them.
+    void BeginScreen() { ++_screen; }
+    int Screen() const { return _screen; }
+    /// For a line that begins: the last screens' lines end, and the line is counted as this screen's.
+    void BeginLine(VoicePlayer& player);
 
     void SetVolume(float volume) { _volume.Set(volume); }
     float GetVolume() const { return _volume.Get(); }
@@ -71,6 +80,7 @@ private:
     std::set<std::string> _cueSheetLoadableMap;
     std::shared_ptr<MediaDownloader> _downloader;
     PlayerPool<VoicePlayer> _players;
+    int _screen = 0;
     BusVolume _volume{SoundBusCategory::VOICE, SaveKey};
 };
 

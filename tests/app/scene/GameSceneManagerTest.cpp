@@ -11,6 +11,7 @@
 #include "engine/scene/ScenesGone.h"
 #include "engine/ui/graphics/ScreenFade.h"
 #include "engine/ui/graphics/Text.h"
+#include "sound/voices/VoiceManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
 #include "util/arguments/TamselDefine.h"
@@ -84,6 +85,18 @@ TEST_F(GameSceneManagerTest, APushedScreenStaysLoadedAfterItsPop) {
     Manager().MoveOverlapScene(SceneID::Party);
     EXPECT_EQ(Settle(), "Home.pause Home.dispose Party.ready Party.start ");
     EXPECT_TRUE(Manager().CurrentOnly());
+}
+
+// So that what the last screen still says holds up none of the new screen's lines.
+TEST_F(GameSceneManagerTest, EveryScreenThatIsReadiedBeginsANewScreenForTheVoices) {
+    const Ref<VoiceManager> voices = VoiceManager::Instance();
+    const int home = voices->Screen();
+    Manager().MoveNextOverlapScene(SceneID::Party);
+    Settle();
+    EXPECT_EQ(voices->Screen(), home + 1);
+    Manager().MoveNextScene(SceneID::Map);
+    Settle();
+    EXPECT_EQ(voices->Screen(), home + 2);
 }
 
 TEST_F(GameSceneManagerTest, OnlyAReloadReadiesTheCurrentScreenAgain) {

@@ -116,9 +116,9 @@ void BattleVoiceController::PlayDelay(VoiceAssets::VOICE voice, const std::share
     if (cue.empty()) {
         return;
     }
-    // The party speaks one at a time: a line that is still being said is heard out, and the next is left unsaid
-    // rather than spoken over it.
-    if (const Ref<VoiceManager> voices = VoiceManager::Instance(); voices && voices->IsPlaying()) {
+    // The party speaks one at a time: a line of the battle's that is still being said is heard out, and the next is
+    // left unsaid rather than spoken over it. What the screen before said is no reason to keep silent.
+    if (const Ref<VoiceManager> voices = VoiceManager::Instance(); voices && voices->IsSpeakingHere()) {
         return;
     }
     if (delay >= 1) {

@@ -1,11 +1,19 @@
 #include "battle/presentation/voices/BattleVoice.h"
+#include "battle/core/party/PartyData.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/voices/BattleAisacController.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "sound/BgmManager.h"
 #include "sound/SeManager.h"
+#include "sound/SoundManager.h"
+#include "sound/sheets/CueSheetManager.h"
+#include "sound/sheets/DownloadedSheetSetting.h"
+#include "sound/voices/CharacterVoiceController.h"
+#include "sound/voices/VoiceManager.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
+#include "support/SampleMember.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,6 +61,46 @@ Voices:
     EXPECT_EQ(plain->_voice, VOICE::V030);
     EXPECT_FALSE(plain->_disableIfDead);
     EXPECT_EQ(plain->_overrideIfDead, VOICE::NONE);
+}
+
+/// A member of the party with the downloaded voices, and a staff line of the screen before the battle.
+class PartyLines : public Testing::ContentTest {
+protected:
+    PartyLines() {
+        Audio::OpenLoopback();
+        ::Testing::StartSound();
+        ::Testing::InstallDownloadedSounds();
+        SoundManager::Instance()->LoadResidentSounds();
+        for (const char* sheet : {"VOICE_c10001", "VOICE_LoginBonus"}) {
+            CueSheetManager::Instance()->LoadCueSheet(VoiceLoadSetting(sheet));
+        }
+        CharacterVoiceController::Instance()->Load(10001);
+        member->Info = ::Testing::SampleMember::InSlot(0);
+        party = Make<BattleVoiceController>("Voices: {BattleVoiceController: {}}");
+        party->Ready();
+    }
+
+    std::shared_ptr<Party::PartyMember> member = std::make_shared<Party::PartyMember>();
+    Ref<BattleVoiceController> party;
+};
+
+TEST_F(PartyLines, TheLastScreensLineGivesWayToTheBattlesFirstAndThePartySpeaksOneAtATime) {
+    const Ref<VoiceManager> voices = VoiceManager::Instance();
+    const auto staff = voices->FindOrCreatePlayer();
+    staff->Play("VOICE_LoginBonus", "V302_c20001", 0);
+    ASSERT_TRUE(staff->IsUse());
+    party->PlayDelay(VOICE::V001, member, 0, 0);
+    EXPECT_THAT(::Testing::RequestedCues(), ::testing::ElementsAre("V302_c20001")) << "a line of its screen waits";
+
+    voices->BeginScreen();
+    party->PlayDelay(VOICE::V001, member, 0, 0);
+    EXPECT_THAT(::Testing::RequestedCues(), ::testing::ElementsAre("V001")) << "the staff's line ends under it";
+    party->PlayDelay(VOICE::V022, member, 0, 0);
+    EXPECT_THAT(::Testing::RequestedCues(), ::testing::ElementsAre("V001"));
+
+    StepSeconds(8);
+    party->PlayDelay(VOICE::V022, member, 0, 0);
+    EXPECT_THAT(::Testing::RequestedCues(), ::testing::Contains("V022")) << "once the line is over";
 }
 
 } // namespace
