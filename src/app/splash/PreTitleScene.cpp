@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/splash/SignInFailure.h"
+#include "app/splash/WayToTitleAmbience.h"
 #include "engine/format/Format.h"
 #include "engine/routine/Timers.h"
 #include "framework/NetWorkErrorType.h"
@@ -39,6 +40,8 @@ Routine PreTitleScene::ReadyScene(ParamArgumentsPtr args) {
     main->SetNowLoading(true);
     MasterManager::Instance()->Dispose();
     Orvane::ReloadRuntimeManifest();
+    // The sound system that was just let go of is made anew by the first step.
+    StartRoutine(PlayWayToTitleAmbience());
 }
 
 void PreTitleScene::OnErrorRecever(NetWorkErrorType error) {

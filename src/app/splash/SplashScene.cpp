@@ -6,6 +6,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/splash/SignInFailure.h"
+#include "app/splash/WayToTitleAmbience.h"
 #include "engine/host/Device.h"
 #include "framework/NetWorkErrorType.h"
 #include "story/tutorial/TutorialManager.h"
@@ -31,6 +32,7 @@ void SplashScene::AwakeScene() {
 Routine SplashScene::ReadyScene(ParamArgumentsPtr) {
     Owner().SetActive(true);
     co_await Until([] { return GameMainManager::Instance()->IsInitializedFirst; });
+    StartRoutine(PlayWayToTitleAmbience());
     _steps.Stop();
     co_await NextFrame();
 }
