@@ -46,7 +46,10 @@ void JumpToGacha(const Fields& fields) {
 void JumpToCharacter(const Fields& fields) {
     const ParamArgumentsPtr args = ParamArguments::Of();
     args->Add(TamselDefine::Character, PossessorCharacter::Instance().Find(ConvertInt(fields, 1)));
-    args->Add(TamselDefine::JumpParam, fields.size() > 2 ? UIParamArgument(fields[2]) : UIParamArgument());
+    // Only a link that names what to open carries it: a null word would not read as a word.
+    if (fields.size() > 2) {
+        args->Add(TamselDefine::JumpParam, UIParamArgument(fields[2]));
+    }
     GameSceneManager::Instance()->MoveOverlapScene(SceneID::CharacterDetail, args);
 }
 

@@ -21,6 +21,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
+#include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
 
@@ -173,6 +174,34 @@ TEST_F(CharacterModelsTest, TheCostumeChooserSeesTheDressOfARecordThatAnAnswerRe
     EXPECT_EQ(costumes.CharaParam->DressId(), 1);
 }
 
+TEST_F(CharacterModelsTest, CostumesComeInDressOrderAndARefreshFindsWhatCameMeanwhile) {
+    const auto dressed = [this](const std::string& dresses) {
+        std::string& answer = network->answers["api/user/charaandequip"];
+        const size_t from = answer.find(R"("dresses": [)");
+        answer.replace(from, answer.find(']', from) + 1 - from, R"("dresses": [)" + dresses + "]");
+        LoadPlayer();
+    };
+    dressed(R"({"characterId": 10001, "dressId": 2}, {"characterId": 10002, "dressId": 1}, {"characterId": 10001})");
+    CharacterDetailModel rowan(Rowan);
+    const auto ids = [&] {
+        std::vector<int> found;
+        const auto dresses = rowan.HasDresses();
+        for (const auto& dress : *dresses) {
+            found.push_back(dress->DressId);
+        }
+        return found;
+    };
+    EXPECT_EQ(ids(), (std::vector<int>{0, 2}));
+    const int bonus = rowan.AdditionStatus().Hp;
+
+    dressed(R"({"characterId": 10001, "dressId": 2}, {"characterId": 10001, "dressId": 1}, {"characterId": 10001})");
+    UserPossessions::Current()->HasEquips()[WornSword]->Hp += 50;
+    EXPECT_EQ(ids(), (std::vector<int>{0, 2})) << "kept until the screen refreshes";
+    rowan.RefreshData();
+    EXPECT_EQ(ids(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(rowan.AdditionStatus().Hp, bonus + 50);
+}
+
 TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothingOn) {
     const MasterCharacterDetailModel isolde(10005);
     EXPECT_EQ(isolde.Level(), 1);
@@ -180,6 +209,15 @@ TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothing
     EXPECT_FALSE(isolde.IsSetStance() || isolde.IsEquipped());
     EXPECT_EQ(isolde.AdditionStatus(), StatusModel::zero);
     EXPECT_EQ(isolde.MaxLevel(), 21) << "an SSR's cap";
+    // Maren is an R: her abilities up to that rarity count, those of her rarity breaks do not.
+    const MasterCharacterDetailModel maren(Maren);
+    std::vector<int> abilities;
+    for (const auto& ability : maren.GetAllValidAbilities()) {
+        abilities.push_back(ability->AbilityId());
+    }
+    EXPECT_EQ(abilities, (std::vector<int>{10002, 20004}));
+    EXPECT_EQ(maren.FullTotalStatus(), PossessionCharacter::TotalCombatCalculator().CalcTotalCombat(
+                                           maren.NakedStatus(), maren.GetAllValidAbilities()));
 }
 
 TEST_F(CharacterModelsTest, ProficiencyListsEveryLevelAboveTheFirstWithVoicesBeforeRewards) {
