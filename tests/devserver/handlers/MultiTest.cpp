@@ -104,7 +104,10 @@ TEST_F(MultiTest, AFinishedBattlePaysItsPlayersOnceAndTellsTheSameResultAgain) {
         Json::Read<MultiResultResponse>(Post("api/multi/result", Json::Write(MultiResultRequest{lost})).text);
     EXPECT_EQ(defeat.Result, MultiResultType::Lose);
     EXPECT_TRUE(defeat.ItemBoxes.empty());
-    EXPECT_FALSE(defeat.UserExp);
+    ASSERT_TRUE(defeat.UserExp) << "the rank as it stands";
+    EXPECT_EQ(defeat.UserExp->AfterExp, first.UserExp->AfterExp);
+    EXPECT_EQ(defeat.UserExp->BeforeExp, defeat.UserExp->AfterExp);
+    EXPECT_EQ(defeat.UserExp->NextExp, first.UserExp->NextExp);
 }
 
 TEST_F(MultiTest, TheResultShowsEachPlayersFavouriteAsHeHasIt) {

@@ -225,10 +225,12 @@ MultiResultResponse Result(Call& call, const MultiResultRequest& request) {
     const Row<RefQuestMaster> quest =
         call.Rules().QuestMasterItems->Find(room->quest.GroupId, room->quest.StageId, room->quest.QuestId);
     Player player(call);
-    if (result == MultiResultType::Win && quest) {
-        const UserExpDto grown = player.AddExp(quest->UserExp);
-        answer.UserExp = std::make_shared<MultiExpDto>(
-            MultiExpDto{grown.NextExp, grown.AfterExp, grown.BeforeExp, grown.AfterRatio, grown.BeforeRatio});
+    // A defeat gives no experience, but still tells the player's rank as it stands, for the result's gauge.
+    const bool won = result == MultiResultType::Win && quest;
+    const UserExpDto grown = player.AddExp(won ? quest->UserExp : 0);
+    answer.UserExp = std::make_shared<MultiExpDto>(
+        MultiExpDto{grown.NextExp, grown.AfterExp, grown.BeforeExp, grown.AfterRatio, grown.BeforeRatio});
+    if (won) {
         const ItemID gold = ItemID::Coin(CoinCategory::Gold);
         answer.ItemBoxes.push_back(
             Box(MultiItemBoxType::Bronze, MultiRewardGroupType::Clear, gold, quest->QuestId * ClearGoldPerDifficulty));

@@ -12,11 +12,14 @@ namespace Tamsel::Battle::Presentation {
 
 DESCRIBE(ResultDropItemsModule) {
     FIELDS(_tbSetting, _dropGroupTypeSetting, _itemFolder, _specialAnchor);
-    OPTIONAL_FIELDS(_dispLimit, _animator, _playOut, _secInSpan, _secOpenBegin);
+    OPTIONAL_FIELDS(_dispLimit, _animator, _playOut, _secInSpan, _secOpenBegin, _emptyUI);
 }
 
 void ResultDropItemsModule::Ready(const std::shared_ptr<const IResultDto>& data) {
     Dispose();
+    if (_emptyUI) {
+        _emptyUI->SetActive(false);
+    }
     if (!data) {
         return;
     }
@@ -41,6 +44,9 @@ void ResultDropItemsModule::Ready(const std::shared_ptr<const IResultDto>& data)
             main->IncreaseDispFactory()->Use(Ref<Node>(&icon->Owner()), ratio);
         }
         _itemIcons.push_back(icon);
+    }
+    if (_emptyUI) {
+        _emptyUI->SetActive(_itemIcons.empty());
     }
     ItemIconDistributor::Apply();
 }

@@ -59,6 +59,8 @@ private:
     float _secInSpan = 0.1f;
     float _secOpenBegin = 0.2f;
     std::vector<Ref<ResultDropItemIcon>> _itemIcons;
+    /// Shown in place of the boxes when there are none, so that an empty row says so.
+    Ref<Node> _emptyUI;
     int _entering = 0;
 };
 

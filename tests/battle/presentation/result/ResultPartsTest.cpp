@@ -171,14 +171,19 @@ TEST_F(ResultParts, MissionsPlayTheirRewardStepsAndATapJumpsOnlyTheRunningStep) 
 
 constexpr std::string_view DropsYaml = R"(
 Drops:
-  ResultDropItemsModule: {tbSetting: Result/Boxes, dropGroupTypeSetting: Result/DropGroups, itemFolder: Folder, specialAnchor: Focus}
+  ResultDropItemsModule: {tbSetting: Result/Boxes, dropGroupTypeSetting: Result/DropGroups, itemFolder: Folder, specialAnchor: Focus, emptyUI: None}
   children:
     Folder: {}
     Focus: {}
+    None: {active: false}
 )";
 
 TEST_F(ResultDrops, TheFirstTenShowWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
     const auto drops = Make<ResultDropItemsModule>(DropsYaml);
+    const Ref<Node> none = drops->Owner().Find("None");
+    drops->Ready(Result(std::make_shared<UserQuestEndResponse>()));
+    EXPECT_TRUE(drops->Icons().empty());
+    EXPECT_TRUE(none->ActiveSelf()) << "an empty row says so";
     auto response = std::make_shared<UserQuestEndResponse>();
     for (int i = 0; i < 12; ++i) {
         response->QuestRewardDtos.push_back(
@@ -187,6 +192,7 @@ TEST_F(ResultDrops, TheFirstTenShowWithABoxAndASkipOpensTheOrdinaryOnesAtOnce) {
     response->QuestRewardDtos[3].Special = 1;
     drops->Ready(Result(response));
     ASSERT_EQ(drops->Icons().size(), 10U);
+    EXPECT_FALSE(none->ActiveSelf());
     EXPECT_EQ(drops->Icons()[1]->DropDto->Item().ID(), 102) << "a box without a chest row is left out";
     EXPECT_EQ(drops->Icons()[9]->DropDto->Item().ID(), 110);
     std::vector<Ref<UIItemIcon>> itemIcons;
