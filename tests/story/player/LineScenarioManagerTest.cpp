@@ -296,5 +296,15 @@ TEST_F(LineScenarioManagerTest, ADynamicSceneHandsItsRowsBackOnceItEnds) {
     EXPECT_EQ(Index(), 9) << "a scene of a start and a stop alone ends at once";
 }
 
+TEST_F(LineScenarioManagerTest, ADynamicSceneThatClosesTheBookEndsTheStory) {
+    Play({Line("Go"),
+          {.Command = "StartDynamicScene"},
+          {.Command = "DynamicWait", .Value1 = "200", .Value2 = "x"},
+          {.Command = "StopDynamicScene"}});
+    ReadLine();
+    StepUntil([] { return Player()->IsScenarioEnd(); }, 5);
+    EXPECT_EQ(Index(), 1) << "the story ends on the scene's start row, with no row past the book played";
+}
+
 } // namespace
 } // namespace Tamsel
