@@ -410,7 +410,8 @@ Routine LineScenarioManager::OpenLog() {
     const Vec3 home = view->Position();
     view->SetPosition(home + Vec3(LogAsideDistance, 0, 0));
     co_await Frames(LogSettleFrames);
-    if (const Ref<ScrollView> scroll = view->GetComponent<ScrollView>()) {
+    // The window holds its list beside a heading and a close button, so the scroll rectangle may lie below it.
+    if (const Ref<ScrollView> scroll = view->GetComponentInChildren<ScrollView>()) {
         scroll->SetNormalizedPosition({0, 0});
     }
     view->SetPosition(home);

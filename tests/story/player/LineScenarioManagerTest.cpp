@@ -1,15 +1,20 @@
 #include "story/player/LineScenarioManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/UiSpace.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "story/scene/LineScenarioScene.h"
 #include "support/ExpectedErrors.h"
-#include "support/MainSceneTest.h"
+#include "support/Listening.h"
 #include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
+#include "support/WindowTest.h"
 #include "ui/gallery/PackedBundles.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
@@ -27,7 +32,7 @@ constexpr char LongLine[] = "A line long enough to take a good while to appear i
                             "still, for good measure, since a test that depends on a race is no test at all.";
 
 /// The story scene of the packed content, playing a book of the test's own.
-class LineScenarioManagerTest : public Testing::MainSceneTest {
+class LineScenarioManagerTest : public Testing::WindowTest {
 protected:
     LineScenarioManagerTest() { Testing::UsePackedMasters(); }
 
@@ -88,6 +93,14 @@ protected:
     }
 
     static int Index() { return Player()->CurrentCommandIndex(); }
+
+    /// What the row shown last put on the stage's text layer: its balloon or item window.
+    static Ref<Node> Newest() {
+        const std::vector<Ref<Node>> shown = Player()->Owner().Find("Stage/Text")->Children();
+        return shown.empty() ? nullptr : shown.back();
+    }
+
+    static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Text>()->GetText(); }
 
     static Row Line(std::string text) {
         return {.Command = "LineOn", .Value2 = "Center", .Value4 = "Normal", .Text = std::move(text)};
@@ -163,6 +176,7 @@ TEST_F(LineScenarioManagerTest, TheBacklogHoldsTheStoryAndASkipEndsIt) {
     Player()->SkipConfirmation();
     EXPECT_TRUE(Player()->IsStop());
     Player()->DispLog(true);
+    EXPECT_FALSE(Player()->LogWindow()->ActiveSelf()) << "no backlog over the skip question";
     Player()->OnSkip(false);
     Step(2);
     EXPECT_FALSE(Player()->IsStop());
@@ -171,6 +185,17 @@ TEST_F(LineScenarioManagerTest, TheBacklogHoldsTheStoryAndASkipEndsIt) {
     Player()->OnSkip(true);
     EXPECT_TRUE(Player()->IsScenarioEnd());
     EXPECT_TRUE(Player()->IsSkipped());
+}
+
+TEST_F(LineScenarioManagerTest, TheBacklogOpensAtItsNewestLine) {
+    std::vector<Row> rows(12, Line("Said"));
+    rows.push_back({.Command = "Wait", .Value1 = "60000", .Value2 = "no tap"});
+    Play(std::move(rows));
+    Player()->SetAutoState(AutoState::FastAuto);
+    StepUntil([] { return Index() == 12; }, 30);
+    Player()->DispLog(true);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Player()->LogWindow()->GetComponentInChildren<ScrollView>()->NormalizedPosition(), Vec2(0, 0));
 }
 
 TEST_F(LineScenarioManagerTest, EachRowBeginsUprightWhateverTheOneBeforeTurnedTheScreenTo) {
@@ -304,6 +329,88 @@ TEST_F(LineScenarioManagerTest, ADynamicSceneThatClosesTheBookEndsTheStory) {
     ReadLine();
     StepUntil([] { return Player()->IsScenarioEnd(); }, 5);
     EXPECT_EQ(Index(), 1) << "the story ends on the scene's start row, with no row past the book played";
+}
+
+TEST_F(LineScenarioManagerTest, ATalkingRowNamesItsSpeakerAndSoundsByItsStyleUnlessItShowsAFeeling) {
+    Play({{.Command = "LineOn",
+           .Value1 = "Chara1001_0",
+           .Value2 = "Center",
+           .Value4 = "Normal",
+           .Value6 = "Stranger",
+           .Text = "One"},
+          {.Command = "LineOn",
+           .Value1 = "Nobody",
+           .Value2 = "Center",
+           .Value3 = "Love",
+           .Value4 = "HighLight",
+           .Value6 = "Ghost",
+           .Text = "Two"},
+          {.Command = "LineOn",
+           .Value1 = "Chara1001_0",
+           .Value2 = "Left",
+           .Value4 = "Mind",
+           .Value5 = "1",
+           .Text = "Three"}});
+    EXPECT_TRUE(Newest()->Find("Plate")->ActiveSelf());
+    EXPECT_EQ(TextOf(Newest()->Find("Plate/Name")), "Stranger") << "the row's own name stands for a known speaker";
+    EXPECT_THAT(Testing::RequestedCues(), testing::Contains("SE120"));
+
+    ReadLine();
+    EXPECT_FALSE(Newest()->Find("Plate")->ActiveSelf()) << "narration names no one whom the table does not know";
+    EXPECT_EQ(TextOf(Player()->Owner().Find("Log/List/Content")->Children().back()->Find("Name")), "Ghost")
+        << "though the backlog keeps the row's name";
+    EXPECT_THAT(Testing::RequestedCues(), testing::Not(testing::Contains("SE121"))) << "a feeling's mark is silent";
+
+    ReadLine();
+    StepSeconds(0.5f);
+    EXPECT_THAT(Testing::RequestedCues(), testing::Contains("SE122"));
+    EXPECT_EQ(TextOf(Newest()->Find("Plate/Name")), "Rowan");
+    EXPECT_TRUE(Newest()->Find("Face")->ActiveSelf()) << "the speaker's face came";
+}
+
+TEST_F(LineScenarioManagerTest, ACutInFacesItsSideOverTheStorysPictureAndAnItemTakesTheRowsWidth) {
+    Play({{.Command = "Bg", .Value1 = "bg_orchard"},
+          {.Command = "Wait", .Value1 = "300", .Value2 = "no tap"},
+          {.Command = "LineCutIn", .Value1 = "Chara1001_0", .Value2 = "Right", .Value5 = "0", .Text = "From the right"},
+          {.Command = "ItemIn", .Value1 = "40001", .Value2 = "480"},
+          Line("After")});
+    StepUntil([] { return Index() == 2; }, 5);
+    StepSeconds(1);
+    const Ref<Node> cutIn = Newest();
+    EXPECT_EQ(cutIn->Find("Window/Line")->LocalScale().x, 1)
+        << "a cut-in from the right is mirrored, which turns back the line that its template draws turned";
+    const auto picture = Player()->Owner().Find("Stage/Shaker/Background")->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(cutIn->Find("Backdrop")->GetComponent<Image>()->GetSprite(), picture)
+        << "a cut-in without a picture of its own stands over the story's";
+
+    ReadLine();
+    StepSeconds(1);
+    const Ref<Node> window = Newest();
+    ASSERT_NE(window, cutIn);
+    EXPECT_EQ(window->Find("Anchor")->Children().front()->Size(), Vec2(480, 320));
+}
+
+TEST_F(LineScenarioManagerTest, TheMarkerRestsWhileTheNextLineAppearsAndTheEndSilencesTheStory) {
+    Play({{.Command = "SoundPlay", .Value1 = "STORY_BGM", .Value2 = "BGM_story_calm"}, Line("One"), Line(LongLine)});
+    StepSeconds(1.5f);
+    const Ref<Animator> marker = Player()->Owner().Find("Stage/Next")->GetComponent<Animator>();
+    EXPECT_TRUE(marker->CurrentState().IsName("On")) << "a whole line invites the next tap";
+    Tap();
+    Step(2);
+    EXPECT_EQ(Index(), 2);
+    EXPECT_TRUE(marker->CurrentState().IsName("Off"));
+    EXPECT_THAT(Testing::RequestedCues(), testing::Contains("BGM_story_calm"));
+
+    Player()->SetAutoState(AutoState::FastAuto);
+    StepUntil([] { return Player()->IsScenarioEnd(); }, 20);
+    EXPECT_THAT(Testing::RequestedCues(), testing::Not(testing::Contains("BGM_story_calm")));
+}
+
+TEST_F(LineScenarioManagerTest, ACutSceneInAutoStepsThroughItsPausesByItself) {
+    Play({{.Command = "DynamicCutScene", .Value1 = "1", .Value2 = "Chara1001_0"}, Line("After")});
+    Player()->SetAutoState(AutoState::FastAuto);
+    StepUntil([] { return Index() == 1; }, 10);
 }
 
 } // namespace
