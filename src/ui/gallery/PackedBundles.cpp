@@ -77,7 +77,8 @@ AssetBundle& PackedBundles::Open(const std::string& bundleName) {
     return _open.at(bundleName);
 }
 
-void PackedBundles::AssetBundle_Preload(const Names&, Action<double> progress, Action<> done, double) {
+void PackedBundles::AssetBundle_Preload(const Names& names, Action<double> progress, Action<> done, double) {
+    preloaded.insert(preloaded.end(), names.begin(), names.end());
     StartDetached(FinishPreload(progress, done));
 }
 

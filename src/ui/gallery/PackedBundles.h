@@ -28,9 +28,11 @@ public:
     void GetAssetDownloadSize() override {}
     void DeleteAllAssetBundles() override { AssetBundle_UnloadAll(); }
 
-    /// The full names of the assets that were asked for, and the bundles that were unloaded.
+    /// The full names of the assets that were asked for, the bundles that were unloaded, and those that were
+    /// asked to be downloaded ahead.
     std::vector<std::string> requested;
     std::vector<std::string> unloaded;
+    std::vector<std::string> preloaded;
 
 private:
     Routine Answer(KestroFW::AssetLoad load);

@@ -9,6 +9,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/quest/QuestRows.h"
 #include "story/scene/LineScenarioScene.h"
 #include "support/ExpectedErrors.h"
 #include "support/Listening.h"
@@ -411,6 +412,21 @@ TEST_F(LineScenarioManagerTest, ACutSceneInAutoStepsThroughItsPausesByItself) {
     Play({{.Command = "DynamicCutScene", .Value1 = "1", .Value2 = "Chara1001_0"}, Line("After")});
     Player()->SetAutoState(AutoState::FastAuto);
     StepUntil([] { return Index() == 1; }, 10);
+}
+
+TEST_F(LineScenarioManagerTest, TheSkipQuestionNamesTheQuestOnItsOwnLines) {
+    Open({{.Command = "Bg", .Value1 = "BG_Orchard"}, {.Command = "PlayAnimation", .Value1 = "Cut_Wind"}, Line("One")});
+    EXPECT_THAT(bundles->preloaded, testing::ElementsAre("bg_orchard", "cut_wind"))
+        << "the pictures' bundles are fetched ahead under their names";
+    StepUntil([] { return LineScenarioScene::Instance() && LineScenarioScene::Instance()->HasStarted(); });
+    auto quest = std::make_shared<RefQuestMaster>();
+    quest->Name = "Up\\nthe hill";
+    quest->Caption = "Where the\\nwind turns";
+    Player()->SetQuest(quest);
+    Player()->SkipConfirmation();
+    Settle();
+    EXPECT_TRUE(Shows("Up\nthe hill"));
+    EXPECT_TRUE(Shows("Where the\nwind turns"));
 }
 
 } // namespace
