@@ -18,7 +18,10 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/SystemEnums.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <ctime>
+#include <limits>
 
 namespace Tamsel::Server {
 namespace {
@@ -64,8 +67,10 @@ struct DevServer::State {
         : folder(options.data), backend(options.data, options.content, options.seed),
           rules([this](int player, const std::function<void(Call&)>& work) { RunAsPlayer(work, player); },
                 [this] {
-                    const std::scoped_lock guard(lock);
-                    return backend.Now().ToUnixSeconds();
+                    // Read by every room's message: a set clock is kept apart from the server's lock, so that the
+                    // rooms never queue behind the API's requests for the time.
+                    const int64_t set = setClock.load(std::memory_order_relaxed);
+                    return set != NoClockSet ? set : static_cast<int64_t>(std::time(nullptr));
                 }),
           rooms(rules),
           realtime(backend.credentials.certificate, backend.credentials.privateKey,
@@ -155,8 +160,12 @@ struct DevServer::State {
     const std::filesystem::path folder;
     std::string origin;
 
+    static constexpr int64_t NoClockSet = std::numeric_limits<int64_t>::min();
+
     std::mutex lock;
     Backend backend;
+    /// The clock that `SetClock` gave the backend, in Unix seconds, for the rooms; `NoClockSet` while it runs free.
+    std::atomic<int64_t> setClock{NoClockSet};
     std::vector<ArmedFault> faults;
     std::deque<Incoming> requests;
 
@@ -253,6 +262,7 @@ void DevServer::SetSwitch(std::string_view name, std::string_view value) {
 void DevServer::SetClock(DateTimeOffset time) {
     const std::scoped_lock guard(_state->lock);
     _state->backend.clock = time;
+    _state->setClock.store(time.ToUnixSeconds(), std::memory_order_relaxed);
 }
 
 void DevServer::Publish(const std::filesystem::path& content) {
