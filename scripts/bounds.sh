@@ -5,8 +5,9 @@
 #   soak_stored [KIND...]     a first start, its stored files of one kind damaged, and the next start on the same data
 
 # The slow runs as NAME PATH FAULT MESSAGE: the fault is armed for every request of the path from the start; once the
-# message is seen it is disarmed, and the player must reach home. A file download does not stop the title (the game
-# goes on without the file), so the file runs wait for home alone.
+# message is seen it is disarmed, and the player must reach home. An endless answer claims 2 GiB, a flood says no
+# length at all. A file download does not stop the title (the game goes on without the file), so the file runs wait
+# for home alone.
 soak_slow_cases() {
     cat <<'END'
 status-delay api/user/status delay:20 not answering
@@ -16,6 +17,7 @@ picture-trickle TitleUIStainedGlass_Chapter trickle:20 could not be reached
 picture-stall TitleUIStainedGlass_Chapter stall could not be reached
 picture-endless TitleUIStainedGlass_Chapter endless:1000000 could not be reached
 list-endless title.json endless Please try again
+list-flood title.json flood Please try again
 files-endless ExternalFiles endless -
 END
 }

@@ -77,9 +77,14 @@ TEST_F(HttpsServerTest, SendsTheSlowAndEndlessFaults) {
     EXPECT_EQ(Send({.largestBody = 100'000}).networkError, "The server's answer is too large.");
     _fault = Fault::Parse("endless:1000000");
     EXPECT_EQ(Send().networkError, "The server's answer is too large.");
+    // A flood says no length, so only what has come can be held against the limit.
+    _fault = Fault::Parse("flood");
+    const HttpResponse flooded = Send({.largestBody = 100'000});
+    EXPECT_EQ(flooded.networkError, "The server's answer is too large.");
+    EXPECT_FALSE(flooded.headers.contains("Content-Length"));
     AwaitNoConnections();
 
-    for (const char* wrong : {"trickle", "trickle:0", "endless:-1"}) {
+    for (const char* wrong : {"trickle", "trickle:0", "endless:-1", "flood:0"}) {
         EXPECT_THROW(Fault::Parse(wrong), std::invalid_argument) << wrong;
     }
 }

@@ -70,7 +70,7 @@ Fault Fault::Parse(std::string_view text) {
     Fault fault{*kind};
     if (kind == Kind::Delay) {
         fault.seconds = Engine::Parse<float>(argument);
-    } else if (kind == Kind::Trickle || (kind == Kind::Endless && !argument.empty())) {
+    } else if (kind == Kind::Trickle || ((kind == Kind::Endless || kind == Kind::Flood) && !argument.empty())) {
         fault.pace = Engine::Parse<double>(argument);
         if (fault.pace <= 0) {
             throw std::invalid_argument("a trickle's or an endless body's pace is above 0");
@@ -135,7 +135,8 @@ void Fault::Spoil(Reply& reply, const std::function<void(Reply&)>& sign) const {
         reply.delivery = Reply::Delivery::Stall;
         break;
     case Kind::Endless:
-        reply.delivery = Reply::Delivery::Endless;
+    case Kind::Flood:
+        reply.delivery = kind == Kind::Endless ? Reply::Delivery::Endless : Reply::Delivery::Flood;
         reply.pace = pace;
         break;
     default:

@@ -8,10 +8,10 @@ namespace Tamsel::Server {
 /// One way for a request to go wrong; docs/server.md lists how each is written.
 struct Fault {
     NESTED_ENUM(Kind, int32_t, None, Status, Delay, Refuse, Drop, Cut, BadSignature, Damaged, Nonsense, Empty, Header,
-                Mission, Trickle, Stall, Endless);
+                Mission, Trickle, Stall, Endless, Flood);
 
     /// "504", "400:1003", "delay:2.5", "bad-signature", "header:appversion=2.0", "mission:101,1,1,3,10",
-    /// "trickle:20", "stall", "endless:1000000"... Throws
+    /// "trickle:20", "stall", "endless:1000000", "flood"... Throws
     /// std::invalid_argument.
     static Fault Parse(std::string_view text);
 
@@ -26,7 +26,7 @@ struct Fault {
     std::optional<int> errorCode;
     float seconds = 0;
 
-    /// Of a trickle, the seconds between two bytes; of an endless body, its bytes a second.
+    /// Of a trickle, the seconds between two bytes; of an endless or flooding body, its bytes a second.
     double pace = 0;
     std::string headerName;
     std::string headerValue;

@@ -100,7 +100,11 @@ bool SendReply(Socket& socket, Reply reply, const std::stop_token& stop) {
     const uint64_t length = reply.delivery == Delivery::Endless ? Reply::EndlessLength
                             : reply.delivery == Delivery::Half  ? size + 1
                                                                 : size;
-    reply.headers["Content-Length"] = std::to_string(length);
+    if (reply.delivery == Delivery::Flood) {
+        reply.headers["Connection"] = "close";
+    } else {
+        reply.headers["Content-Length"] = std::to_string(length);
+    }
     socket.Write(fmt::format("HTTP/1.1 {} {}\r\n{}{}", reply.status, IsSuccessStatus(reply.status) ? "OK" : "Error",
                              FormatHeaders(reply.headers), std::string_view(reply.body).substr(0, sent)));
     if (isSlow) {

@@ -41,9 +41,10 @@ struct Incoming {
 struct Reply {
     /// How much of it reaches the client before the connection is cut, and how fast. Trickle sends a byte of the body
     /// every `pace` seconds, Stall the status and headers alone, and Endless a body that claims EndlessLength bytes
-    /// and repeats the real one at `pace` bytes a second (as fast as it can at 0). Each goes on until the client
-    /// leaves or the server stops.
-    enum class Delivery { Whole, Half, Nothing, Trickle, Stall, Endless };
+    /// and repeats the real one at `pace` bytes a second (as fast as it can at 0); Flood does the same without saying
+    /// a length, as an answer that ends when its connection closes. Each goes on until the client leaves or the server
+    /// stops.
+    enum class Delivery { Whole, Half, Nothing, Trickle, Stall, Endless, Flood };
 
     static constexpr uint64_t EndlessLength = uint64_t{2} << 30;
 
