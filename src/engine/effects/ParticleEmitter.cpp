@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/effects/Effect.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Readying.h"
 
 namespace Engine {
 namespace {
@@ -76,6 +77,11 @@ void ParticleEmitter::WhenDisabled() {
 }
 
 void ParticleEmitter::Animate(float seconds) {
+    // What is readied is not on the screen yet: it emits nothing, and takes nothing from the random source that the
+    // game draws on meanwhile.
+    if (Readying::Any() && Readying::IsWithin(Owner())) {
+        return;
+    }
     Move(seconds);
     if (_isEmitting) {
         Emit(seconds);

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Readying.h"
 
 namespace Engine {
 namespace {
@@ -86,8 +87,10 @@ void Renderer::CollectInDrawOrder(const Camera* camera, std::vector<Renderer*>& 
     candidates.clear();
 
     const Vec3 viewDirection = camera ? camera->Owner().Forward() : Vec3(0);
+    const bool leavesOutReadied = Readying::Any() && !Readying::IsDrawingUnseen();
     for (const Ref<Renderer>& renderer : registry->renderers) {
-        if (renderer && (camera ? !renderer->IsOverlay() && renderer->IsSeenBy(*camera) : renderer->IsOverlay())) {
+        if (renderer && (camera ? !renderer->IsOverlay() && renderer->IsSeenBy(*camera) : renderer->IsOverlay()) &&
+            !(leavesOutReadied && Readying::IsWithin(renderer->Owner()))) {
             const size_t firstKey = keys.size();
             AppendGroupKeys(renderer->Owner(), viewDirection, keys);
             keys.push_back(KeyOf(*renderer, viewDirection));

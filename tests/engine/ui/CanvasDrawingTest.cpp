@@ -1,4 +1,6 @@
 #include "engine/host/HeadlessHost.h"
+#include "engine/input/Pointers.h"
+#include "engine/render/Readying.h"
 #include "support/UiTest.h"
 
 namespace Engine {
@@ -34,6 +36,33 @@ TEST_F(CanvasDrawingTest, OrderAlphaMasksAndFillsShowInThePicture) {
         EXPECT_NEAR(host.Capture().At(375 + fromMiddle.x, 667 - fromMiddle.y).r, brightness, 2) << keys;
         Destroy(shown);
     }
+}
+
+// What is readied is drawn in each frame, faded out or not, and shows nowhere: not in the picture, not to touches.
+TEST_F(CanvasDrawingTest, WhatIsReadiedIsDrawnUnseenUntilItsEnd) {
+    HeadlessHost host;
+    const Vec2 middle(375, 667);
+    const Ref<Node> shown = Show("Root: {size: 100, solid: white}");
+    ASSERT_TRUE(Pointers::Raycast(middle));
+    Readying::Begin(*shown);
+    EXPECT_EQ(host.Capture().At(375, 667).r, 0);
+    EXPECT_FALSE(Pointers::Raycast(middle));
+    EXPECT_EQ(Readying::TimesDrawn(*shown), 1);
+    Readying::End(*shown);
+    EXPECT_EQ(host.Capture().At(375, 667).r, 255);
+    EXPECT_EQ(Readying::TimesDrawn(*shown), 0);
+
+    // A picture behind a fade is placed all the same, as it will be drawn once the fade is in.
+    const Ref<Node> faded = Show("Faded: {size: 100, alpha: 0, image: Common/Circle white}");
+    const int known = host.Holdings()->known;
+    host.Capture();
+    ASSERT_EQ(host.Holdings()->known, known);
+    Readying::Begin(*faded);
+    host.Capture();
+    EXPECT_EQ(host.Holdings()->known, known + 1);
+    Destroy(faded);
+    Step();
+    EXPECT_FALSE(Readying::Any());
 }
 
 } // namespace

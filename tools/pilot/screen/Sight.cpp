@@ -5,6 +5,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -98,8 +99,9 @@ std::optional<Surroundings> Enter(const Node& node, const CanvasParts& parts, Su
 
 /// Lists the node and what is below it, and returns the area that they show in.
 std::optional<Rect> Look(Node& node, const Surroundings& outside, std::vector<Seen>& seen) {
+    // What the game readies is drawn unseen, and is not on the screen yet.
     const CanvasParts parts = CanvasParts::Of(node);
-    const auto around = node.ActiveSelf() ? Enter(node, parts, outside) : std::nullopt;
+    const auto around = node.ActiveSelf() && !Readying::IsRoot(node) ? Enter(node, parts, outside) : std::nullopt;
     if (!around) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Readying.h"
 #include "engine/scene/Scenes.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/script/Arguments.h"
@@ -136,8 +137,11 @@ void Session::Step() {
     }
     const auto end = std::chrono::steady_clock::now();
     const FrameTimes::Milliseconds elapsed = end - start;
-    if (_trace) {
+    // A window draws every frame, and with it what the game readies to show: so does the pilot while there is any.
+    if (_trace || Engine::Readying::Any()) {
         _host.Measure();
+    }
+    if (_trace) {
         const FrameTimes::Milliseconds waited = start - waitStart;
         _trace->Frame(elapsed, std::chrono::steady_clock::now() - end, waited, ProcessorTime() - processorStart,
                       awaitsPeer ? waited : FrameTimes::Milliseconds{});

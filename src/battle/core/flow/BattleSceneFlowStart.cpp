@@ -231,6 +231,9 @@ Routine BattleSceneFlow::Ready() {
         heldElsewhere.push_back(_puzzle->Factory()->Factory());
     }
     co_await manager->Pictures().Ready(manager, std::move(heldElsewhere));
+    if (_feverCtrl) {
+        co_await _feverCtrl->ReadyScreens();
+    }
     if (_playerAtk) {
         _playerAtk->Ready();
     }

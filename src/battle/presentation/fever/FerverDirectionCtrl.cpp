@@ -6,6 +6,7 @@
 #include "battle/presentation/stage/BackGroundPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Readying.h"
 #include "engine/scene/Layers.h"
 #include "ui/counters/UITMPNumberCtrl.h"
 #include "util/camera/CameraCtrl.h"
@@ -29,6 +30,74 @@ void FerverDirectionCtrl::Ready() {
                    _resourcePack = std::move(pack);
                }));
     _ui.Load(UIPath, Bind(this, [this](Ref<Node> prefab) { _feverUIPrefab = std::move(prefab); }));
+}
+
+Routine FerverDirectionCtrl::ReadyScreens() {
+    // Frames that are drawn: the first may run the texture store's atlas full, and the next start it afresh, larger.
+    constexpr int TimesToDraw = 3;
+    // In frames; where nothing is drawn, as in a battle played without a picture, nothing waits on it.
+    constexpr int LongestWait = 10;
+    Ready();
+    co_await Until([this] { return IsReady(); });
+    const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
+    if (!effects || !_resourcePack) {
+        Dispose();
+        co_return;
+    }
+    std::vector<Ref<Node>> readied;
+    if (_feverUIPrefab) {
+        if (const Ref<Node> made = effects->MakeUIObject(_feverUIPrefab)) {
+            made->SetAnchoredPosition(Vec2(0));
+            if (const Ref<Node> parent = made->Parent()) {
+                made->SetSize(parent->LocalRect().Size());
+            }
+            if (const Ref<FeverUI> overlay = made->GetComponent<FeverUI>()) {
+                overlay->Init();
+            }
+            readied.push_back(made);
+        }
+    }
+    Ref<FeverCutInCtrl> cutIn;
+    if (_resourcePack->CutInPrefab) {
+        const Ref<PlayModuleCtrlObjectBase> made =
+            effects->MakeEffect(effects->TempGenerator(), _resourcePack->CutInPrefab, Ref<Node>());
+        cutIn = made.As<FeverCutInCtrl>();
+        if (cutIn) {
+            cutIn->Ready();
+        }
+        if (made) {
+            readied.emplace_back(&made->Owner());
+        }
+    }
+    if (_resourcePack->Start) {
+        if (const Ref<PlayModuleCtrlObjectBase> made =
+                effects->MakeEffect(effects->EffectGenerator(), _resourcePack->Start, Ref<Node>())) {
+            readied.emplace_back(&made->Owner());
+        }
+    }
+    co_await Until([cutIn] { return !cutIn || cutIn->IsLoaded; });
+    for (const Ref<Node>& node : readied) {
+        if (node) {
+            node->SetActive(true);
+            Readying::Begin(*node);
+        }
+    }
+    int waited = 0;
+    co_await Until([&readied, &waited] {
+        return ++waited > LongestWait || std::ranges::all_of(readied, [](const Ref<Node>& node) {
+            return !node || Readying::TimesDrawn(*node) >= TimesToDraw;
+        });
+    });
+    if (cutIn) {
+        cutIn->Dispose();
+    }
+    for (const Ref<Node>& node : readied) {
+        if (node) {
+            Readying::End(*node);
+            Destroy(node);
+        }
+    }
+    Dispose();
 }
 
 void FerverDirectionCtrl::SetOmitLayersDrawn(bool drawn) const {

@@ -35,6 +35,11 @@ public:
     void Ready();
     bool IsReady() const { return _pack.IsLoaded() && _ui.IsLoaded(); }
 
+    /// Readies what a fever first shows, its overlay, its cut-in and its start effect, while the battle loads: each is
+    /// made and drawn unseen for a few frames, then destroyed, so that a fever's first frames place none of their
+    /// pictures and rasterise none of their letters. Loads the pack and the overlay as Ready does, and gives them back.
+    Routine ReadyScreens();
+
     /// Shows the fever's start and answers whether the cut-in's pictures have come; without a cut-in that is at once.
     Function<bool()> PlayStart();
     void PlayTimer(float sec);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,14 @@ DrawStats Compositor::Draw(const PixelRect& viewport) {
     // drawn again as they come in: a screen that first shows many pictures decodes them side by side rather than one
     // after another on the game's thread, and shows each in the same frame as before.
     _textures.BeginGathering();
+    if (Readying::Any()) {
+        // What the game readies is drawn first with the rest, and that picture is thrown away: only its pictures'
+        // places and its letters stay.
+        Readying::SetDrawingUnseen(true);
+        DrawPasses(viewport);
+        Readying::SetDrawingUnseen(false);
+        Readying::Drawn();
+    }
     DrawPasses(viewport);
     if (_textures.EndGathering()) {
         DrawPasses(viewport);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Readying.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/InlineRenderer.h"
@@ -46,15 +47,24 @@ struct Look {
 
     /// For graphics that have no material of their own.
     const Material* material = nullptr;
+
+    /// Within what is being readied, drawn unseen: whatever its alpha, it is drawn as it will look at full.
+    bool isReadied = false;
 };
 
 class Painter {
 public:
-    Painter(const Canvas& canvas, DrawList& list) : _canvas(canvas), _list(list) {}
+    Painter(const Canvas& canvas, DrawList& list) : _canvas(canvas), _list(list), _readies(Readying::Any()) {}
 
     void Paint(const Node& node, Look look) {
+        if (_readies && Readying::IsRoot(node)) {
+            if (!Readying::IsDrawingUnseen()) {
+                return;
+            }
+            look.isReadied = true;
+        }
         const CanvasParts parts = CanvasParts::Of(node);
-        look.tint.a *= parts.group ? parts.group->Alpha() : 1;
+        look.tint.a = look.isReadied ? 1 : look.tint.a * (parts.group ? parts.group->Alpha() : 1);
         if (look.tint.a <= 0 || !BelongsTo(_canvas, parts)) {
             return;
         }
@@ -110,6 +120,7 @@ private:
 
     const Canvas& _canvas;
     DrawList& _list;
+    bool _readies;
 };
 
 class HitFinder {
@@ -135,7 +146,8 @@ public:
 private:
     void Visit(Node& node) {
         const CanvasParts parts = CanvasParts::Of(node);
-        if (!BelongsTo(_canvas, parts) || !Admits(node, parts)) {
+        // What is being readied is not on the screen yet.
+        if (!BelongsTo(_canvas, parts) || !Admits(node, parts) || (_readies && Readying::IsRoot(node))) {
             return;
         }
         for (auto child = node.OwnedChildren().rbegin(); child != node.OwnedChildren().rend(); ++child) {
@@ -166,6 +178,7 @@ private:
     }
 
     const Canvas& _canvas;
+    bool _readies = Readying::Any();
     Ref<Camera> _camera;
     Vec2 _point;
     PointerHit::Depth _depth;
@@ -176,7 +189,10 @@ private:
 
 void PaintCanvas(const Canvas& canvas, DrawList& list) {
     if (const Inheritance above(canvas); above.isShown) {
-        Painter(canvas, list).Paint(canvas.Owner(), {canvas.Tint() * Color::White.WithAlpha(above.alpha)});
+        const bool isReadied = Readying::IsDrawingUnseen() && Readying::IsWithin(canvas.Owner());
+        Painter(canvas, list)
+            .Paint(canvas.Owner(), {.tint = canvas.Tint() * Color::White.WithAlpha(isReadied ? 1 : above.alpha),
+                                    .isReadied = isReadied});
     }
 }
 
