@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
+#include "engine/render/Readying.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Masks.h"
@@ -137,6 +138,7 @@ TEST_F(PilotTest, SeesNothingHiddenFadedClippedOrOffTheScreen) {
         list->AddComponent<RectMask>();
         AddButton("Inside", "In", {0, 0}, list);
         AddButton("Clipped", "Gone", {0, 400}, list);
+        Readying::Begin(AddButton("Readied", "Gone", {0, -200})->Owner());
     })) << _output.str();
 }
 

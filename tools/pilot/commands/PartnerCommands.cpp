@@ -9,6 +9,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "engine/assets/Resources.h"
+#include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "platform/files/TemporaryFolder.h"
@@ -181,6 +182,14 @@ public:
             throw Failure("the partner ended before its signal {}...: {}", prefix, Tail());
         }
         return rest;
+    }
+
+    /// Until the target shows on this side, which the partner's play brings about; it fails when the partner ends
+    /// first. A line that shows for a few seconds is caught whatever the speed of either side.
+    void AwaitSight(Session& session, const Target& target, float seconds) {
+        if (!WaitFor(session, seconds, [&] { return target.IsVisible(); }, target.Name())) {
+            throw Failure("the partner ended before {} showed, {}: {}", target.Name(), HowItEnded(), Tail());
+        }
     }
 
     /// Whether the partner has failed, or gone without a word, before it was asked to end.
@@ -403,6 +412,15 @@ const Command awaitPartner(
     [](Session& session, Arguments& arguments) {
         const std::string name = arguments.TakeText("NAME");
         Running().Await(session, name, Patience(arguments));
+    },
+    Command::Needs::Nothing);
+
+// What the partner's play brings about on this side, such as its line in the battle log.
+const Command waitWithPartner(
+    "partner wait", "TARGET [SECONDS]",
+    [](Session& session, Arguments& arguments) {
+        const Target target(arguments);
+        Running().AwaitSight(session, target, Patience(arguments));
     },
     Command::Needs::Nothing);
 

@@ -57,8 +57,8 @@ std::vector<Spot> FindNamed(std::string_view text) {
 std::vector<Spot> FindText(std::string_view wanted, bool exact) {
     std::vector<Spot> whole;
     std::vector<Spot> partial;
-    for (const Seen& seen : LookAtScreen()) {
-        if (!seen.text.empty() && Strings::Contains(seen.text, wanted)) {
+    for (const Seen& seen : LookAtTexts()) {
+        if (Strings::Contains(seen.text, wanted)) {
             (seen.text == wanted ? whole : partial).push_back({seen.area.Center(), seen.node});
         }
     }
