@@ -1,6 +1,7 @@
 #include "support/ScriptedNetwork.h"
 
 #include "engine/core/MainThread.h"
+#include "framework/OrvaneStatus.h"
 #include "masterdata/EndPoint.h"
 
 namespace Testing {
@@ -16,33 +17,43 @@ ScriptedNetwork::OnBody Through(const AnswerReader& reader) {
 
 } // namespace
 
-std::string ScriptedNetwork::Exchange(std::string request, const std::string& path, OnBody onSucceeded) {
+std::string ScriptedNetwork::Exchange(std::string request, const std::string& path, OnBody onSucceeded,
+                                      OnFailure onFailed) {
     sent.push_back(std::move(request));
     const std::string id = std::to_string(sent.size());
-    if (const auto answer = answers.find(path); answer != answers.end()) {
+    if (const auto failure = failing.find(path); failure != failing.end()) {
+        failing.erase(failure);
+        Engine::MainThread::Post([onSucceeded, onFailed, id] {
+            if (onFailed) {
+                onFailed(id, 500, "the script fails this request", KestroFW::OrvaneStatus{});
+            } else {
+                onSucceeded(id, {});
+            }
+        });
+    } else if (const auto answer = answers.find(path); answer != answers.end()) {
         Engine::MainThread::Post([onSucceeded, id, body = answer->second] { onSucceeded(id, body); });
     }
     return id;
 }
 
-std::string ScriptedNetwork::Get(const std::string& api, const std::string& query, OnBody onSucceeded, OnFailure,
-                                 const std::string&, float) {
-    return Exchange("GET " + api + query, api + query, onSucceeded);
+std::string ScriptedNetwork::Get(const std::string& api, const std::string& query, OnBody onSucceeded,
+                                 OnFailure onFailed, const std::string&, float) {
+    return Exchange("GET " + api + query, api + query, onSucceeded, onFailed);
 }
 
 std::string ScriptedNetwork::GetReturnBytes(const std::string& api, const std::string& query, OnBody onSucceeded,
-                                            OnFailure, const std::string&, float) {
-    return Get(api, query, onSucceeded, {}, {}, 0);
+                                            OnFailure onFailed, const std::string&, float) {
+    return Get(api, query, onSucceeded, onFailed, {}, 0);
 }
 
-std::string ScriptedNetwork::Post(const std::string& api, const std::string& json, OnBody onSucceeded, OnFailure,
-                                  const std::string&, float) {
-    return Exchange("POST " + api + " " + json, api, onSucceeded);
+std::string ScriptedNetwork::Post(const std::string& api, const std::string& json, OnBody onSucceeded,
+                                  OnFailure onFailed, const std::string&, float) {
+    return Exchange("POST " + api + " " + json, api, onSucceeded, onFailed);
 }
 
 std::string ScriptedNetwork::PostReturnBytes(const std::string& api, const std::string& json, OnBody onSucceeded,
-                                             OnFailure, float) {
-    return Post(api, json, onSucceeded, {}, {}, 0);
+                                             OnFailure onFailed, float) {
+    return Post(api, json, onSucceeded, onFailed, {}, 0);
 }
 
 void ScriptedNetwork::GetMasterData(OnBody onSucceeded) {

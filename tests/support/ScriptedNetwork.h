@@ -3,6 +3,7 @@
 #include "api/client/INetworkManager.h"
 
 #include <map>
+#include <set>
 
 namespace Testing {
 
@@ -11,6 +12,10 @@ class ScriptedNetwork : public Tamsel::INetworkManager {
 public:
     /// Bodies by path and query. A request without one is never answered.
     std::map<std::string, std::string> answers;
+
+    /// Paths whose next request fails, each entry once: a call that takes a failure callback hears a 500 there, and a
+    /// typed one, whose failure the request layer shows, gets the empty answer that its caller reads as none.
+    std::multiset<std::string> failing;
 
     /// "GET path" or "POST path body", in order.
     std::vector<std::string> sent;
@@ -35,7 +40,7 @@ private:
     void ExPosting(const std::string& api, const std::string& json, Tamsel::AnswerReader reader) override;
     void ExPostingServerMessage(const std::string& api, const std::string& json, Tamsel::AnswerReader reader) override;
 
-    std::string Exchange(std::string request, const std::string& path, OnBody onSucceeded);
+    std::string Exchange(std::string request, const std::string& path, OnBody onSucceeded, OnFailure onFailed);
 };
 
 } // namespace Testing

@@ -399,6 +399,17 @@ TEST_F(GachaSceneTest, AListThatShrankLeavesTheCarouselOnItsLastPage) {
     EXPECT_EQ(scene->CarouselMoveIndex(), 0);
 }
 
+TEST_F(GachaSceneTest, AFailedListRequestLeavesTheListAsItWas) {
+    Open(Listed({1, 2, 3, 6}));
+    network->failing.insert(ListPath);
+    network->answers[ListPath] = Listed({1});
+    scene->UpdateGachaList();
+    StepSeconds(0.5f);
+    EXPECT_THAT(scene->ListedGachaIds(), ElementsAre(1, 2, 3, 6));
+    scene->CollectPacks();
+    EXPECT_EQ(scene->ShownPacks().size(), 2U);
+}
+
 TEST_F(GachaSceneTest, TheArgumentsChooseTheKindAndThePage) {
     ParamArgumentsPtr args = ParamArguments::Of();
     args->Add(TamselDefine::GachaType, GachaDisplayType::Normal);
