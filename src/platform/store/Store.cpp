@@ -57,6 +57,11 @@ void Initialize(std::shared_ptr<IStoreListener> listener, Configuration configur
 Controller::Controller(std::weak_ptr<IStoreListener> listener, const Configuration& configuration)
     : _listener(std::move(listener)), _storeName(configuration.storeName), _signingKey(configuration.signingKey) {
     for (const ProductDefinition& definition : configuration.consumables) {
+        // A phone's store refuses to register a product under no id at all; the application must leave it out.
+        if (definition.storeSpecificId.empty()) {
+            Log::Error("The store was given the product {} without a store id.", definition.id);
+            continue;
+        }
         if (const std::optional<ProductMetadata> metadata = LookUp(definition.storeSpecificId)) {
             _products.push_back(std::make_shared<Product>(Product{definition, *metadata, true}));
         }
