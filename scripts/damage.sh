@@ -196,6 +196,8 @@ switch introduction off
 switch login-rewards off
 timeout 120
 allow error "File Download Error"
+# Nor can the player's own data always be kept, which the log tells as an error.
+allow error "The local file tamsel.userdata cannot be saved"
 count "The game's files could not be stored on this device"
 count "could not be reached"
 count "could not be signed in"

@@ -245,6 +245,7 @@ TEST_F(MasterManagerTest, ASaveThatStopsHalfWayLeavesNoRevision) {
     std::filesystem::remove(FileOf("ShopMasterItem"));
     std::filesystem::create_directories(FileOf("ShopMasterItem") + "/in the way");
     Publish(8, "Second");
+    Testing::ExpectLoggedError("The local file ShopMasterItem cannot be saved");
     Load();
     EXPECT_EQ(server->failures, 1);
     EXPECT_EQ(server->storeFailures, 1) << "told as the device's, not the server's";

@@ -25,9 +25,8 @@ void Delete(std::string_view directoryName, std::string_view fileName) {
     }
 }
 
-void LogFailedSave(std::string_view fileName, const std::exception& error, bool asError) {
-    Engine::Log::Write(asError ? Engine::Log::Level::Error : Engine::Log::Level::Warning,
-                       fmt::format("The local file {} cannot be saved: {}", fileName, error.what()));
+void LogFailedSave(std::string_view fileName, const std::exception& error) {
+    Engine::Log::Error("The local file {} cannot be saved: {}", fileName, error.what());
 }
 
 } // namespace Tamsel::LocalFileManager

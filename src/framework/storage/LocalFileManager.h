@@ -18,18 +18,17 @@ std::string RootPath();
 std::string GetFilePath(std::string_view directoryName, std::string_view fileName);
 bool Exists(std::string_view directoryName, std::string_view fileName);
 void Delete(std::string_view directoryName, std::string_view fileName);
-void LogFailedSave(std::string_view fileName, const std::exception& error, bool asError);
+void LogFailedSave(std::string_view fileName, const std::exception& error);
 
-/// A failure is logged, as an error with `failureIsError` and otherwise as a warning: most values here are written
-/// again at their next change, and a full disk is told to the player by the downloads that it stops. The result is
-/// for the few callers that must not go on after one.
-template <class T>
-bool Save(std::string_view directoryName, std::string_view fileName, const T& data, bool failureIsError = false) {
+/// A failure is logged as an error and goes no further: the value is written again at its next change, and a full
+/// disk is told to the player by the downloads that it stops. The result is for the few callers that must not go on
+/// after one.
+template <class T> bool Save(std::string_view directoryName, std::string_view fileName, const T& data) {
     try {
         Platform::SmallFile::Save(GetFilePath(directoryName, fileName), fileName, data);
         return true;
     } catch (const std::exception& error) {
-        LogFailedSave(fileName, error, failureIsError);
+        LogFailedSave(fileName, error);
         return false;
     }
 }

@@ -53,7 +53,7 @@ bool WriteGroup(std::string_view groupName, std::string_view json) {
         Platform::SmallFile::SaveText(PathOf(groupName), groupName, GroupFormat, std::string(json) + ChecksumOf(json));
         return true;
     } catch (const std::exception& error) {
-        LocalFileManager::LogFailedSave(groupName, error, /*asError=*/false);
+        LocalFileManager::LogFailedSave(groupName, error);
         return false;
     }
 }

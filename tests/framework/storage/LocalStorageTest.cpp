@@ -10,6 +10,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "support/ContentTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST_F(LocalStorageTest, AValueThatCannotBeReadGivesTheDefault) {
 
     LocalFileManager::Save("", "Name", std::string("1.5"));
     EXPECT_EQ(LocalFileManager::Load("Name", 2.0f), 2);
+    Testing::ExpectLoggedError("The local file Below cannot be saved");
     EXPECT_FALSE(LocalFileManager::Save("Name", "Below", 1.0f));
     LocalFileManager::Delete("Name");
     EXPECT_EQ(LocalFileManager::Load("Name", std::string("none")), "none");

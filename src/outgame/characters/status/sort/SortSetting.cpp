@@ -23,7 +23,7 @@ SortSetting SortSettingManager::Load(SortType type) {
 }
 
 void SortSettingManager::Save(SortType type, const SortSetting& setting) {
-    LocalFileManager::Save(DirectoryName::SortSettings, FileName(type), setting, /*failureIsError=*/true);
+    LocalFileManager::Save(DirectoryName::SortSettings, FileName(type), setting);
 }
 
 std::string SortOrderEx::GetName(SortOrder order) {
