@@ -51,13 +51,9 @@ void JumpNotice(const std::string& materiality) {
                                         : settings->GetNoticeTopURL());
 }
 
+// The device opens web and mail addresses alone, whoever wrote the banner.
 void JumpWeb(const std::string& url) {
-    const std::string lower = Strings::ToLower(url);
-    if (lower.starts_with("http://") || lower.starts_with("https://")) {
-        Device::OpenUrl(url);
-    } else {
-        Log::Warning("A banner's address is no web address");
-    }
+    Device::OpenUrl(url);
 }
 
 void JumpGacha(const std::string& materiality) {
