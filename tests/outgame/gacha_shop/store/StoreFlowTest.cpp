@@ -78,8 +78,8 @@ TEST_F(StoreFlowTest, APurchaseRefreshesTheBalanceAndACancelReopensTheStore) {
     Buy(store, 1, "I am of age, or have consent");
     CommonDialog& bought = WaitForDialog();
     EXPECT_EQ(bought.Title(), "購入完了");
-    StepSeconds(2);
-    EXPECT_NE(held(), before) << "the gems arrived";
+    // The balance is asked for again once the purchase is told; its answer comes when the server has written it.
+    StepUntil([&] { return held() != before; });
     EXPECT_EQ(balance(), held());
     AnswerDialog(CommonDialog::Accepted);
     StepUntil([&] { return store->Cells() != offered; });
