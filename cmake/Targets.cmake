@@ -16,11 +16,16 @@ endfunction()
 
 tamsel_precompiled_header(tamsel_pch ${TAMSEL_PRECOMPILED})
 
+# The headers are found under `view`, the sources' own folder unless it is given.
 function(tamsel_common_settings target pch)
+    set(view ${CMAKE_SOURCE_DIR}/src)
+    if(ARGC GREATER 2)
+        set(view ${ARGV2})
+    endif()
     # Programs are compiled like libraries, or they could not use the same precompiled header.
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${target} PRIVATE -fPIC)
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${target} PRIVATE ${view})
     target_link_libraries(${target} PRIVATE fmt::fmt Threads::Threads)
     target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -34,10 +39,10 @@ function(tamsel_sources result)
 endfunction()
 
 function(tamsel_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" FOLDERS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" VIEW FOLDERS)
     tamsel_sources(sources ${arg_FOLDERS})
     add_library(${name} SHARED ${sources})
-    tamsel_common_settings(${name} tamsel_pch)
+    tamsel_common_settings(${name} tamsel_pch ${arg_VIEW})
     # The sanitizers' symbols come from the program; otherwise a missing definition shows when its layer is linked.
     if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
         target_link_options(${name} PRIVATE LINKER:-z,defs)
@@ -51,4 +56,37 @@ function(tamsel_program name main library)
         tamsel_common_settings(${name} tamsel_pch)
         target_link_libraries(${name} PRIVATE ${library})
     endif()
+endfunction()
+
+# A layer of the game, `src/NAME`, as the library tamsel_NAME, which links the layers named BELOW. Its sources see only
+# a view of src/ that holds their own folder and those of the layers below, all the way down, so that an include of a
+# higher layer is not found. The engine's and the platform's libraries see all of src/ and are named here as `engine`
+# and `platform`.
+set_property(GLOBAL PROPERTY tamsel_engine_sees engine)
+set_property(GLOBAL PROPERTY tamsel_platform_sees engine platform)
+
+function(tamsel_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" BELOW)
+    set(seen ${name})
+    foreach(lower ${arg_BELOW})
+        get_property(lower_sees GLOBAL PROPERTY tamsel_${lower}_sees)
+        list(APPEND seen ${lower_sees})
+    endforeach()
+    list(REMOVE_DUPLICATES seen)
+    set_property(GLOBAL PROPERTY tamsel_${name}_sees ${seen})
+
+    set(view ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${view})
+    file(GLOB stale LIST_DIRECTORIES true RELATIVE ${view} ${view}/*)
+    list(REMOVE_ITEM stale ${seen} Prelude.h)
+    foreach(entry ${stale})
+        file(REMOVE ${view}/${entry})
+    endforeach()
+    foreach(entry ${seen} Prelude.h)
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${entry} ${view}/${entry} SYMBOLIC)
+    endforeach()
+
+    tamsel_library(tamsel_${name} FOLDERS src/${name} VIEW ${view})
+    list(TRANSFORM arg_BELOW PREPEND tamsel_)
+    target_link_libraries(tamsel_${name} PUBLIC ${arg_BELOW})
 endfunction()

@@ -109,8 +109,11 @@ public:
     /// That of the stored runtime manifest.
     static std::string ResourcesVersion();
 
-    /// Where the boot gets the publisher's login state.
+    /// Where the boot gets the publisher's login state. Each run starts with the default source.
     static Function<std::shared_ptr<LoginStateProvider>()>& VhListenerFactory();
+
+    /// The default source, which the account's layer gives when it loads: its own login state.
+    static void SetDefaultVhListener(std::shared_ptr<LoginStateProvider> (*source)());
     static OrvaneStatus IsLoginSuccess(const IVhListenerState& state);
 
     /// The routine is committed whenever an answer signals maintenance.

@@ -1,6 +1,5 @@
 // The steps that the authentication router runs: gate lookup, identification and token refresh.
 
-#include "api/account/AccountWrapper.h"
 #include "engine/codec/Json.h"
 #include "engine/core/OutOfMemory.h"
 #include "engine/format/Guid.h"
@@ -27,8 +26,15 @@ namespace {
 /// The code of a boot that failed on an answer which the server meant as a success.
 constexpr int UnusableAnswerCode = -1;
 
+std::shared_ptr<LoginStateProvider> (*defaultLoginSource)() = nullptr;
+
 struct LoginSource {
-    Function<std::shared_ptr<LoginStateProvider>()> factory = [] { return Tamsel::AccountWrapper::Instance(); };
+    Function<std::shared_ptr<LoginStateProvider>()> factory = [] {
+        if (!defaultLoginSource) {
+            throw std::logic_error("no login state has been given");
+        }
+        return defaultLoginSource();
+    };
 };
 
 PerRun<LoginSource> loginSource;
@@ -73,6 +79,10 @@ std::string IdentificationBody(const Login& login) {
 
 Function<std::shared_ptr<LoginStateProvider>()>& Orvane::VhListenerFactory() {
     return loginSource->factory;
+}
+
+void Orvane::SetDefaultVhListener(std::shared_ptr<LoginStateProvider> (*source)()) {
+    defaultLoginSource = source;
 }
 
 OrvaneStatus Orvane::IsLoginSuccess(const IVhListenerState& state) {

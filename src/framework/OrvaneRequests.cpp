@@ -1,11 +1,11 @@
 // The road of a signed request: refusal, headers, transfer and resends.
 
-#include "api/client/TamselDefaultHeader.h"
 #include "framework/Orvane.h"
 #include "framework/http/CertificatePinning.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/http/HTTPHelper.h"
 #include "framework/http/RequestHeaderBuilder.h"
+#include "framework/http/TamselDefaultHeader.h"
 #include "framework/settings/AuthSettings.h"
 #include "framework/settings/BackyardSettings.h"
 

@@ -5,7 +5,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/assets/PackedFormat.h"
-#include "framework/media/MediaManager.h"
+#include "sound/media/MediaManager.h"
 #include "support/Listening.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/gallery/PackedBundles.h"

@@ -29,6 +29,16 @@ const std::shared_ptr<AccountWrapper>& AccountWrapper::Instance() {
     return *_instance;
 }
 
+namespace {
+
+// The framework's boot asks this login state unless a run gives it another.
+const bool defaultLoginGiven =
+    (KestroFW::Orvane::SetDefaultVhListener(
+         []() -> std::shared_ptr<KestroFW::LoginStateProvider> { return AccountWrapper::Instance(); }),
+     true);
+
+} // namespace
+
 void AccountWrapper::Init() {
     if (KestroFW::Deployment::Current().offlineAccount) {
         Init(std::make_shared<NotQuillAccount>());

@@ -3,8 +3,8 @@
 #include "api/account/AccountWrapper.h"
 #include "api/measure/LiveService.h"
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "framework/settings/Deployment.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "platform/store/Store.h"
 #include "platform/tracking/Attribution.h"
 

@@ -2,8 +2,8 @@
 
 #include "api/measure/LiveService.h"
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "framework/settings/Deployment.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "platform/tracking/Offerwall.h"
 #include "util/extensions/EnumEx.h"
 

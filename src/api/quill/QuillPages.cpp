@@ -1,7 +1,7 @@
 #include "api/quill/QuillPages.h"
 
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "platform/publisher/VHAccount.h"
 #include "util/extensions/EnumEx.h"
 

@@ -5,9 +5,9 @@
 #include "api/client/Answer.h"
 #include "app/main/LoadingCtrl.h"
 #include "app/main/MainRequests.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "ui/buttons/CommonButtonKind.h"
 #include "util/text/UtilStringCtrl.h"
 

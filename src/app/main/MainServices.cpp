@@ -1,6 +1,7 @@
 #include "app/main/MainServices.h"
 
 #include "app/main/GameMainManager.h"
+#include "framework/FrameworkServices.h"
 
 namespace Tamsel {
 
@@ -59,5 +60,17 @@ bool MainServices::NowLoading() {
 void MainServices::SetNowLoading(bool loading) {
     GameMainManager::Instance()->SetNowLoading(loading);
 }
+
+namespace {
+
+// The layers below the application reach the manager's settings and bundles through the framework's front.
+const bool frameworkServicesGiven = (FrameworkServices::Provide({
+                                         .available = &MainServices::Available,
+                                         .applicationSettingManager = &MainServices::ApplicationSettingManager,
+                                         .assetBundleFacade = &MainServices::AssetBundleFacade,
+                                     }),
+                                     true);
+
+} // namespace
 
 } // namespace Tamsel

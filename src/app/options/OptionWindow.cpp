@@ -1,5 +1,6 @@
 #include "app/options/OptionWindow.h"
 
+#include "app/loading/AssetDownloader.h"
 #include "app/options/SoundConfig.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -7,7 +8,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/assets/AssetDownloader.h"
 #include "sound/download/MediaDownloader.h"
 #include "sound/voices/VoiceManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/EnvironmentSettings.h"
-#include "app/settings/IApplicationSettingManager.h"
+#include "framework/settings/IApplicationSettingManager.h"
 
 namespace Tamsel {
 

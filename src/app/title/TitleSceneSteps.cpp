@@ -1,6 +1,7 @@
 // The title's way into the game, and into the introduction.
 
 #include "api/measure/TapjoyWrapper.h"
+#include "app/loading/AssetDownloader.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
-#include "framework/assets/AssetDownloader.h"
 #include "framework/media/BuildServiceManifest.h"
 #include "masterdata/MasterManager.h"
 #include "sound/AmbienceManager.h"

@@ -1,8 +1,8 @@
 #include "framework/assets/AssetBundleResourceMgr.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Runtime.h"
+#include "framework/FrameworkServices.h"
 #include "framework/assets/AssetBundleFacade.h"
 
 #include <filesystem>
@@ -37,7 +37,7 @@ void AssetBundleResourceMgr::Load(const std::string& path, const TypeInfo& type,
         Log::Write(Log::Level::Warning, AssetBundleFacade::DescribeFailure(name, error, message, status));
         result(nullptr);
     };
-    GameMainManager::Instance()->AssetBundleFacade()->AssetBundle_LoadAsset({path, &type, loaded, failed});
+    FrameworkServices::AssetBundleFacade()->AssetBundle_LoadAsset({path, &type, loaded, failed});
 }
 
 void AssetBundleResourceMgr::UnLoad(const std::string& path) {
@@ -71,8 +71,8 @@ void AssetBundleResourceMgr::EachLateFrame() {
 void AssetBundleResourceMgr::Remove(const std::string& path) {
     // An empty name would unload every bundle.
     const std::string bundleName = std::filesystem::path(path).stem().string();
-    if (const auto main = GameMainManager::Instance(); main && !bundleName.empty()) {
-        main->AssetBundleFacade()->AssetBundle_Unload(bundleName);
+    if (FrameworkServices::Available() && !bundleName.empty()) {
+        FrameworkServices::AssetBundleFacade()->AssetBundle_Unload(bundleName);
     }
     RefCounter.erase(path);
 }

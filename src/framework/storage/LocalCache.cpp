@@ -1,10 +1,10 @@
 #include "framework/storage/LocalCache.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/format/Guid.h"
+#include "framework/FrameworkServices.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "platform/files/Directories.h"
 #include "platform/net/ThreadGroup.h"
@@ -40,8 +40,8 @@ bool IsBeingRemoved(const fs::path& folder) {
 } // namespace
 
 void DeleteAllCaches() {
-    if (const auto main = GameMainManager::Instance()) {
-        main->AssetBundleFacade()->DeleteAllAssetBundles();
+    if (FrameworkServices::Available()) {
+        FrameworkServices::AssetBundleFacade()->DeleteAllAssetBundles();
     }
     const fs::path data = Platform::Directories::Data();
     if (!fs::exists(data)) {

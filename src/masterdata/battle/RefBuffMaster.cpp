@@ -5,7 +5,7 @@
 #include "masterdata/battle/BattleMasterItem.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "util/extensions/ElementEx.h"
+#include "masterdata/enums/ElementEx.h"
 
 namespace Tamsel {
 namespace {

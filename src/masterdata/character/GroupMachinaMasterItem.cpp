@@ -6,9 +6,9 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 #include "masterdata/table/RowSearch.h"
-#include "util/extensions/ElementEx.h"
 
 namespace Tamsel {
 namespace {

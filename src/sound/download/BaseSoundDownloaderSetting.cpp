@@ -1,8 +1,8 @@
 #include "sound/download/BaseSoundDownloaderSetting.h"
 
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "engine/core/Log.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "sound/Sound.h"
 
 namespace Tamsel {

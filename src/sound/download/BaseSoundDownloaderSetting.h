@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/media/IMediaDownloaderSetting.h"
+#include "sound/media/IMediaDownloaderSetting.h"
 
 namespace Tamsel {
 

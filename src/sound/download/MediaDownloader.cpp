@@ -1,12 +1,12 @@
 #include "sound/download/MediaDownloader.h"
 
-#include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "engine/audio/Audio.h"
+#include "framework/FrameworkServices.h"
 #include "framework/http/HTTPConnection.h"
-#include "framework/media/MediaManager.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "framework/storage/LocalFileManager.h"
 #include "platform/files/Files.h"
+#include "sound/media/MediaManager.h"
 
 namespace Tamsel {
 namespace {
@@ -37,7 +37,7 @@ MediaDownloader::MediaDownloader(std::shared_ptr<const IMediaDownloaderSetting> 
     : _setting(std::move(setting)), _fileDownloader(_setting->Domain(), _setting->HashFilePrefix()) {}
 
 bool MediaDownloader::UsesLocalAssets() {
-    return MainServices::ApplicationSettingManager()->IsUseLocalSoundAssets();
+    return FrameworkServices::ApplicationSettingManager()->IsUseLocalSoundAssets();
 }
 
 void MediaDownloader::DownloadList() {

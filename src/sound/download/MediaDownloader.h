@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/media/FileDownloader.h"
-#include "framework/media/IMediaDownloaderSetting.h"
+#include "sound/media/IMediaDownloaderSetting.h"
 
 namespace Tamsel {
 

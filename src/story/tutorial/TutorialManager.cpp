@@ -3,7 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/records/UserRecords.h"
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
+#include "framework/settings/IApplicationSettingManager.h"
 
 namespace Tamsel {
 namespace {

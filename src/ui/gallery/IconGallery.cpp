@@ -15,10 +15,10 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/models/Thumbnail.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 #include "ui/status/UIPCDataPlate.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/records/OwnedRecords.h"
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 #include <array>
 

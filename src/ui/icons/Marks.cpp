@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "util/extensions/ComponentEx.h"
@@ -21,6 +22,21 @@ void ShowMark(const Ref<Image>& image, bool shown, std::shared_ptr<const Sprite>
         }
     }
 }
+
+/// The traits as the icon settings show them, for the master data's texts.
+class IconTraitLook final : public EnumEx::ITraitLook {
+public:
+    std::string ElementName(Element element) const override { return IconSettings().GetElementTxt(element); }
+    std::string RoleName(CharacterRole role) const override { return IconSettings().GetRoleText(role); }
+    std::string ElementRichText(Element element) const override { return IconSettings().GetElementRichText(element); }
+    std::string ElementImageFontFormat(Element element) const override {
+        return IconSettings().GetElementImageFontFormat(element);
+    }
+    Color ElementColor(Element element) const override { return IconSettings().GetElementColor(element); }
+};
+
+const IconTraitLook traitLook;
+const bool traitLookGiven = (EnumEx::SetTraitLook(&traitLook), true);
 
 } // namespace
 

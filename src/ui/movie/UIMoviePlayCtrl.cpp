@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/video/MoviePlayer.h"
 #include "engine/video/MovieView.h"
-#include "framework/media/MovieManager.h"
+#include "sound/media/MovieManager.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <filesystem>

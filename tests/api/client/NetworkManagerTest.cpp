@@ -1,5 +1,4 @@
 #include "api/client/INetworkManager.h"
-#include "api/client/TamselDefaultHeader.h"
 #include "api/records/UserRecords.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/NetWorkErrorType.h"
 #include "framework/encryption/ConvertUtil.h"
+#include "framework/http/TamselDefaultHeader.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/text/LangTextManager.h"

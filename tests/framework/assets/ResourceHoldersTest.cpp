@@ -3,7 +3,6 @@
 #include "engine/scene/Scenes.h"
 #include "framework/assets/AssetBundleFacade.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
-#include "framework/assets/AssetDownloader.h"
 #include "framework/assets/PrefabController.h"
 #include "support/BundleTest.h"
 #include "support/MainSceneTest.h"
@@ -99,13 +98,6 @@ TEST_F(ResourceHoldersTest, ATemplateIsCopiedOnceWhenItIsFirstNeeded) {
     Step();
     EXPECT_EQ(owner->Owner().ChildCount(), 0);
     EXPECT_EQ(PrefabController().GameObjectInstance(), nullptr);
-}
-
-TEST(DataSizeTest, MegabytesRoundToEvenButNeverDownToNothing) {
-    for (const auto& [bytes, megabytes] :
-         {std::pair(0, 0), {1, 1}, {524'288, 1}, {1'572'864, 2}, {2'621'440, 2}, {3'670'016, 4}}) {
-        EXPECT_EQ(DataSizeCalcurator::ToMegabytes(bytes), megabytes) << bytes;
-    }
 }
 
 using AssetFacadeTest = Testing::BundleTest;

@@ -1,6 +1,5 @@
 #include "engine/core/LogListener.h"
 #include "engine/core/MainThread.h"
-#include "framework/media/MovieManager.h"
 #include "framework/persistence/FilePersistence.h"
 #include "framework/storage/LocalCache.h"
 #include "framework/storage/LocalFileManager.h"
@@ -9,6 +8,7 @@
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
+#include "sound/media/MovieManager.h"
 #include "support/ContentTest.h"
 #include "support/ExpectedErrors.h"
 

@@ -19,9 +19,9 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/skill/SkillRows.h"
 #include "masterdata/table/Tbl.h"
-#include "util/extensions/ElementEx.h"
 
 #include <stdexcept>
 

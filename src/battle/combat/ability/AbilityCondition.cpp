@@ -7,7 +7,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "util/extensions/ElementEx.h"
+#include "masterdata/enums/ElementEx.h"
 
 #include <algorithm>
 #include <stdexcept>

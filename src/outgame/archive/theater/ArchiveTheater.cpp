@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/video/MoviePlayer.h"
 #include "engine/video/MovieView.h"
-#include "framework/media/MovieManager.h"
+#include "sound/media/MovieManager.h"
 #include "ui/lists/ReusableListView.h"
 #include "util/extensions/ComponentEx.h"
 

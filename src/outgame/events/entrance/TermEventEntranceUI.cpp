@@ -2,10 +2,10 @@
 
 #include "api/quill/QuillPages.h"
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "outgame/events/entrance/TermEventUtil.h"
 #include "ui/buttons/UIButtonObj.h"

@@ -9,9 +9,9 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "outgame/events/entrance/TermEventEntranceUI.h"
+#include "ui/skeleton/HomeUIStaffAnchor.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
-#include "util/playback/skeleton/HomeUIStaffAnchor.h"
 
 namespace Tamsel::Events {
 

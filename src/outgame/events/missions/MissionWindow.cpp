@@ -25,11 +25,11 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/VoiceManager.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 #include "userdata/UserData.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/StringEx.h"
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 #include <charconv>
 

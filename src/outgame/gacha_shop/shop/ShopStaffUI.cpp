@@ -7,8 +7,8 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 #include "util/extensions/StringEx.h"
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 namespace Tamsel::Shop {
 

@@ -16,8 +16,8 @@
 #include "outgame/map/event/EventMenuUI.h"
 #include "outgame/map/event/EventScene.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "ui/skeleton/HomeUIStaffAnchor.h"
 #include "util/playback/AnimatorCtrl.h"
-#include "util/playback/skeleton/HomeUIStaffAnchor.h"
 
 namespace Tamsel::Map {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/assets/AssetDownloader.h"
+#include "app/loading/AssetDownloader.h"
 #include "util/instances/SingltonSafe.h"
 
 namespace Engine {

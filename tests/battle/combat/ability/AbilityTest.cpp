@@ -15,8 +15,8 @@
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "util/extensions/ElementEx.h"
 
 #include "battle/combat/CombatFixture.h"
 #include "support/MainSceneTest.h"

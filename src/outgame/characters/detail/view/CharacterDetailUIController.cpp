@@ -19,6 +19,7 @@
 #include "outgame/party/costume/CostumeWindow.h"
 #include "sound/players/VoicePlayer.h"
 #include "sound/voices/CharacterVoiceController.h"
+#include "ui/skeleton/SpineLoader.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserPossessions.h"
 #include "util/extensions/ComponentEx.h"
@@ -27,7 +28,6 @@
 #include "util/input/PinchManager.h"
 #include "util/playback/AnimatorCtrl.h"
 #include "util/playback/PlayModuleCtrlUtil.h"
-#include "util/playback/skeleton/SpineLoader.h"
 
 namespace Tamsel::CharacterDetail {
 namespace {

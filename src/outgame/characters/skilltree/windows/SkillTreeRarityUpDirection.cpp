@@ -6,11 +6,11 @@
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/AbilityModel.h"
 #include "userdata/records/OwnedRecords.h"
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
 
 namespace Tamsel::SkillTree {
 

@@ -1,4 +1,4 @@
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"

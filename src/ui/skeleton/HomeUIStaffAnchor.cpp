@@ -1,4 +1,4 @@
-#include "util/playback/skeleton/HomeUIStaffAnchor.h"
+#include "ui/skeleton/HomeUIStaffAnchor.h"
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"

@@ -1,11 +1,11 @@
-#include "framework/assets/AssetDownloader.h"
+#include "app/loading/AssetDownloader.h"
 
 #include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "framework/assets/IAssetBundleFacade.h"
-#include "framework/media/MovieManager.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "sound/SoundManager.h"
 #include "sound/download/MediaDownloader.h"
+#include "sound/media/MovieManager.h"
 #include "sound/voices/VoiceManager.h"
 
 namespace Tamsel {

@@ -1,4 +1,4 @@
-#include "framework/media/MediaManager.h"
+#include "sound/media/MediaManager.h"
 
 #include "api/client/INetworkManager.h"
 #include "api/records/MediaRecords.h"

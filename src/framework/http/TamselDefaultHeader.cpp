@@ -1,4 +1,4 @@
-#include "api/client/TamselDefaultHeader.h"
+#include "framework/http/TamselDefaultHeader.h"
 
 #include "framework/Orvane.h"
 #include "util/extensions/DictionaryExtensions.h"

@@ -1,15 +1,15 @@
-#include "framework/media/MovieManager.h"
+#include "sound/media/MovieManager.h"
 
-#include "app/main/MainServices.h"
-#include "app/settings/IApplicationSettingManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/video/MoviePlayer.h"
+#include "framework/FrameworkServices.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "sound/download/MediaDownloader.h"
 
 namespace Tamsel {
 
 std::string MovieDownloaderSetting::GetDownloadURL() const {
-    return MainServices::ApplicationSettingManager()->GetMovieAssetPath();
+    return FrameworkServices::ApplicationSettingManager()->GetMovieAssetPath();
 }
 
 DESCRIBE(MovieManager) {

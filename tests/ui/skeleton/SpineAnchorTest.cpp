@@ -1,8 +1,8 @@
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/render/Renderer.h"
 #include "support/ContentTest.h"
-#include "util/playback/skeleton/HomeUIStaffAnchor.h"
-#include "util/playback/skeleton/SimplePCSpineAnchor.h"
+#include "ui/skeleton/HomeUIStaffAnchor.h"
+#include "ui/skeleton/SimplePCSpineAnchor.h"
 
 namespace Tamsel {
 namespace {

@@ -1,4 +1,4 @@
-#include "util/playback/skeleton/SpineLoader.h"
+#include "ui/skeleton/SpineLoader.h"
 
 #include "engine/animation/skeleton/Skeleton.h"
 #include "masterdata/managers/MasterDataManager.h"

@@ -1,4 +1,4 @@
-#include "framework/media/IMediaDownloaderSetting.h"
+#include "sound/media/IMediaDownloaderSetting.h"
 
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"

@@ -1,4 +1,4 @@
-#include "util/extensions/ConvertUtilExtensions.h"
+#include "framework/encryption/ConvertUtilExtensions.h"
 
 #include "framework/encryption/ConvertUtil.h"
 
