@@ -12,6 +12,7 @@
 #include "support/ScriptedNetwork.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
+#include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Inventory {
 namespace {
@@ -123,6 +124,41 @@ TEST_F(InventoryTest, ExchangeModePicksOnlyItemsThatSell) {
         controller->OnItemSelected(0);
         EXPECT_EQ(items.DisplayItemList()[0]->Selected, sells) << EnumToString(tab);
     }
+}
+
+// What the player holds may change on a screen over the list, such as the shop that an item's link opens, or between
+// two readyings of the screen, which keeps its lists: the list counts afresh either way, as the item's detail does.
+TEST_F(InventoryTest, TheListCountsAfreshOnComingBackAndOnAnotherVisit) {
+    const auto holding = [this](int crystals) {
+        network->answers["api/user/itemdata"] =
+            R"({"items": [{"itemID": {"category": "GrowthItem", "id": 3001}, "num": )" + std::to_string(crystals) +
+            "}]}";
+        LoadPlayer();
+    };
+    const auto listed = [this] {
+        auto& items = dynamic_cast<ItemCommonListAdapter&>(controller->Model()->CurrentAdapter());
+        return items.DisplayItemCount() == 1 ? items.DisplayItemList()[0]->Num : -1;
+    };
+    holding(20);
+    controller->ChangeCategory(InventoryCategory::EnhancementItem);
+    ASSERT_EQ(listed(), 20);
+    ReplaceScreen(SceneID::Party, "Screen: {NotingTitle: }");
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    scenes->MoveNextOverlapScene(SceneID::Party);
+    StepSeconds(2);
+    holding(21);
+    scenes->MovePreOverlapScene();
+    StepSeconds(2);
+    ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Inventory);
+    EXPECT_EQ(listed(), 21) << "back from the screen over it";
+
+    holding(19);
+    const auto growth =
+        ParamArguments::Of({{TamselDefine::InventorySceneArgInventoryCategory, InventoryCategory::EnhancementItem}});
+    scenes->MoveNextOverlapScene(SceneID::Inventory, growth, false, true);
+    StepSeconds(2);
+    controller = Scenes::FindComponents<InventoryScene>().at(0)->Controller();
+    EXPECT_EQ(listed(), 19) << "on another visit";
 }
 
 // The gift box and the skill tree name the tab to open on; a number in its place stopped the screen with an error.

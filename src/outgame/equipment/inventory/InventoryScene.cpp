@@ -52,6 +52,10 @@ void InventoryScene::Overwritten() {
 Routine InventoryScene::Resume(ParamArgumentsPtr args) {
     Owner().SetActive(true);
     co_await HomeSceneCommon::Resume(args);
+    // A screen over this one, such as the shop that an item's link opens, may have changed what the player holds.
+    if (_uiController) {
+        _uiController->Refresh();
+    }
 }
 
 void InventoryScene::DisposeScene() {

@@ -300,6 +300,11 @@ void InventoryUIController::SetList() {
         _ui->ListView->Set(std::shared_ptr<ReusableListAdapterBase>(_model, &_model->CurrentAdapter().Base()), true));
 }
 
+void InventoryUIController::Refresh() {
+    ResetList();
+    RefreshCateogry();
+}
+
 void InventoryUIController::ResetList() {
     _model->CurrentAdapter().ResetList();
     _ui->ListView->Clear();

@@ -134,6 +134,8 @@ public:
     void OnChangeOrderAscending(bool ascending);
     void OnConvertButtonCallBack();
     void ResetList();
+    /// Shows the lists and counts afresh, for the screen coming back from one that may have changed them.
+    void Refresh();
     void UnselectAll();
     void OnClosed() override { ResetList(); }
 
