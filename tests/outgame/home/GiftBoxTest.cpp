@@ -68,6 +68,7 @@ TEST_F(GiftBoxTest, AnEmptyBoxSaysSoAndReceivesNothing) {
     Open();
     EXPECT_TRUE(box->Opened());
     EXPECT_EQ(box->Page(), 1);
+    EXPECT_FALSE(ButtonNamed("All")->IsInteractable()) << "it looks as idle as it is";
     ButtonNamed("All")->Click();
     StepSeconds(1);
     EXPECT_EQ(Sent("bulkopen"), 0);
@@ -142,6 +143,7 @@ TEST_F(GiftBoxTest, ReceivingTheLastGiftClearsTheBadgeAndCounts) {
     EXPECT_EQ(Player().HasItems()[ItemID::Gem(GemCategory::Free)], 75);
     const Ref<Button> row = ButtonNamed("Get");
     EXPECT_FALSE(row && row->Owner().ActiveInHierarchy()) << "the page that the answer gave is shown, empty";
+    EXPECT_FALSE(ButtonNamed("All")->IsInteractable());
 }
 
 TEST_F(GiftBoxTest, ARowWithoutATotalShowsNothingDone) {

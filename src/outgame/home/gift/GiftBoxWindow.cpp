@@ -85,7 +85,10 @@ void GiftBoxWindow::ReUpdate(const std::shared_ptr<GiftPageResponse>& page) {
     _list->UpdateGiftList(page.get());
     _changeLogBtn.SetListener(Bind(this, &GiftBoxWindow::ChangeState));
     _lumpBtn.SetActive(true);
-    _lumpBtn.SetListener(page && !page->Gifts.empty() ? Action<>(Bind(this, &GiftBoxWindow::ReceiveAll)) : Action<>());
+    // Without a gift on the page it receives nothing, and looks so.
+    const bool gifts = page && !page->Gifts.empty();
+    _lumpBtn.SetEnable(gifts);
+    _lumpBtn.SetListener(gifts ? Action<>(Bind(this, &GiftBoxWindow::ReceiveAll)) : Action<>());
     _list->FadeIn();
 }
 
