@@ -147,7 +147,12 @@ public:
 
     /// Attacks on their way when the battle ended, acknowledged after its result and counted for nothing.
     std::atomic<int64_t> late = 0;
-    std::vector<double> roundTrips;
+
+    /// The round trips measured so far, in milliseconds; a run that gave up may still be hearing answers.
+    std::vector<double> RoundTrips() {
+        const std::scoped_lock guard(_lock);
+        return _roundTrips;
+    }
 
 private:
     void Received(std::string bytes) {
@@ -163,7 +168,7 @@ private:
                     if (found == _pending.end()) {
                         ++stray;
                     } else {
-                        roundTrips.push_back(
+                        _roundTrips.push_back(
                             std::chrono::duration<double, std::milli>(Clock::now() - found->second).count());
                         _pending.erase(found);
                         ++acknowledged;
@@ -203,6 +208,7 @@ private:
     std::optional<NetWorkCommandId> _awaited;
     std::optional<std::string> _answer;
     std::map<std::string, Clock::time_point> _pending;
+    std::vector<double> _roundTrips;
     std::shared_ptr<ScriptedSocket> _socket;
 };
 
@@ -373,7 +379,8 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
             report.strayAcknowledgements += client->stray;
             report.attacksRefused += client->refused;
             report.attacksLate += client->late;
-            report.roundTrips.insert(report.roundTrips.end(), client->roundTrips.begin(), client->roundTrips.end());
+            const std::vector<double> roundTrips = client->RoundTrips();
+            report.roundTrips.insert(report.roundTrips.end(), roundTrips.begin(), roundTrips.end());
         }
     }
     std::ranges::sort(report.roundTrips);
