@@ -46,6 +46,10 @@ void HomeUIStaffAnchor::Dispose() {
 }
 
 void HomeUIStaffAnchor::PlayVoice(const std::string& name) const {
+    // A staff without a voice sheet plays no voice, and neither does one whose figure is still on its way.
+    if (_voiceSheetName.empty() || !VoiceManager::Instance()) {
+        return;
+    }
     VoiceManager::Instance()->FindOrCreatePlayer()->Play(_voiceSheetName, name, 0);
 }
 

@@ -32,6 +32,8 @@ TEST_F(SpineAnchorTest, ACharacterWaitsOutOfViewAndThenLoopsWithItsBoneOnTheAnch
 
 TEST_F(SpineAnchorTest, AnAttendantLeavesWhenItsAnchorIsDisabled) {
     const auto anchor = Make<HomeUIStaffAnchor>("Anchor: {HomeUIStaffAnchor: {motionName: Run}}");
+    // A line asked for before the figure (and its voices) arrived is not said, and nothing is logged.
+    anchor->PlayVoice("V505_20001");
     anchor->OnLoaded(Resources::Load<Node>("Gallery/Girl"));
     Step(2);
     EXPECT_EQ(anchor->Skeleton()->Motion(), "Run");
