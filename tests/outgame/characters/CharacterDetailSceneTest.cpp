@@ -6,7 +6,11 @@
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
+#include "outgame/characters/detail/parts/Tags.h"
+#include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
+#include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -14,6 +18,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/gallery/PackedBundles.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/input/PinchManager.h"
@@ -38,7 +43,7 @@ protected:
     static UserCharacter& Record(int characterId) { return *UserPossessions::Current()->HasCharacters()[characterId]; }
     /// Follows a link into the detail, as the game's own links do, and lets it get ready.
     void Open(const std::string& link) {
-        // From home, since a link to the screen that is up already leaves it as it is.
+        // From home, as the game's screens follow their links.
         StartAt(SceneID::Home);
         StepSeconds(2);
         GameSceneUtil::JumpPath(link);
@@ -156,6 +161,70 @@ TEST_F(CharacterDetailSceneTest, APinchScalesTheFigureWithinItsLimitsAndLeavesIt
         View()._pinchManager->OnPinchScale()(amount);
         EXPECT_EQ(figure->Owner().LocalScale(), Vec3(expected, expected, 1)) << amount;
     }
+}
+
+TEST_F(CharacterDetailSceneTest, TheProficiencyGaugeFillsByItsLevelAndTheWindowMarksTheLevelsReached) {
+    Open("CharaDetail/10001");
+    // Rowan's 120 points are past the second level and short of the third.
+    const ProfiencySimpleUI& gauge = *View().ProficiencyUI;
+    const float current = std::stof(gauge.CurrentValueText->GetText());
+    const float max = std::stof(gauge.MaxValueText->GetText());
+    ASSERT_GT(current, 0);
+    EXPECT_FLOAT_EQ(gauge.BarSlider->Value(), current / max);
+    const Ref<ProficiencyDetailUI> window = Scenes::FindComponent<ProficiencyDetailUI>(Inactive::Include);
+    ASSERT_GE(window->InfoUIs.size(), 2u);
+    EXPECT_EQ(window->InfoUIs[0]->GradeText->GetText(), "2");
+    EXPECT_TRUE(window->InfoUIs[0]->GetIcon->ActiveSelf());
+    EXPECT_FALSE(window->InfoUIs[1]->GetIcon->ActiveSelf());
+
+    // A close while the window still opens is refused; once it stands, the close goes through.
+    View().ProficiencyDetailButton->Click();
+    Step();
+    window->CloseButton->Click();
+    StepSeconds(2);
+    EXPECT_TRUE(window->Owner().ActiveSelf());
+    window->CloseButton->Click();
+    StepSeconds(2);
+    EXPECT_FALSE(window->Owner().ActiveSelf());
+}
+
+TEST_F(CharacterDetailSceneTest, AProfileWithoutOptionsShowsTheEmptyMarkInTheirPlace) {
+    Open("CharaDetail/10003");
+    EXPECT_TRUE(View().OptionTagContainer->EmptyObject->ActiveSelf()) << "Fenna has no options";
+    EXPECT_FALSE(View().OptionTagContainer->TagAnchor->ActiveSelf());
+    EXPECT_FALSE(View().FeatureTagContainer->EmptyObject->ActiveSelf());
+}
+
+TEST_F(CharacterDetailSceneTest, TheStanceWindowOffersWhatTheStanceAllowsAndClosesOnlyOnceItStands) {
+    // Rowan's first stance is set and at its highest level.
+    std::string& player = network->answers["api/user/charaandequip"];
+    const std::string first = R"("stanceId": 100011, "currentLevel": 1)";
+    player.replace(player.find(first), first.size(), R"("stanceId": 100011, "currentLevel": 3)");
+    LoadPlayer();
+    Open("CharaDetail/10001/Stance");
+    ASSERT_TRUE(Common().IsStanceDetailOpen());
+    const Ref<StanceDetailUI> ui = Scenes::FindComponent<StanceDetailUI>();
+    EXPECT_FALSE(ui->SetButton->Owner().ActiveSelf());
+    EXPECT_TRUE(ui->RemoveButton->Owner().ActiveSelf());
+    EXPECT_TRUE(ui->LimitBreakButton->Owner().ActiveSelf());
+    EXPECT_FALSE(ui->LimitBreakButton->IsInteractable()) << "no step beyond the top";
+    ui->CloseButton->Click();
+    StepSeconds(2);
+    EXPECT_FALSE(Common().IsStanceDetailOpen());
+
+    // Opened again, it refuses the close button and the back key while it comes in.
+    Common().OpenStanceDetail(Rowan, [] {});
+    Step();
+    ui->CloseButton->Click();
+    Step();
+    EXPECT_TRUE(Common().IsStanceDetailOpen());
+    ASSERT_TRUE(OverlapWindowCtrl::Current());
+    EXPECT_FALSE(OverlapWindowCtrl::Current()->OnBackButton());
+    StepSeconds(2);
+    EXPECT_TRUE(Common().IsStanceDetailOpen());
+    EXPECT_TRUE(OverlapWindowCtrl::Current()->OnBackButton());
+    StepSeconds(2);
+    EXPECT_FALSE(Common().IsStanceDetailOpen());
 }
 
 } // namespace

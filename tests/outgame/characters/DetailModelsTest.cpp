@@ -1,5 +1,6 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Enum.h"
+#include "engine/ui/graphics/Text.h"
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -8,6 +9,7 @@
 #include "outgame/characters/detail/ability/SkillAbilities.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/models/ProfileModel.h"
+#include "outgame/characters/detail/parts/NeedsItem.h"
 #include "outgame/characters/detail/parts/ProficiencyCaptions.h"
 #include "outgame/characters/detail/proficiency/ProficiencyDetailModel.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
@@ -202,6 +204,47 @@ TEST_F(CharacterModelsTest, CostumesComeInDressOrderAndARefreshFindsWhatCameMean
     EXPECT_EQ(rowan.AdditionStatus().Hp, bonus + 50);
 }
 
+TEST_F(CharacterModelsTest, AStanceShowsTheBonusOfItsLevelAndALockedOneThatOfItsFirst) {
+    std::string& answer = network->answers["api/user/charaandequip"];
+    const std::string first = R"("stanceId": 100011, "currentLevel": 1)";
+    answer.replace(answer.find(first), first.size(), R"("stanceId": 100011, "currentLevel": 2)");
+    LoadPlayer();
+    const CharacterDetailModel rowan(Rowan);
+    const StatusModel second = rowan.StanceDetails()[0]->Status();
+    EXPECT_EQ(std::pair(second.Hp, second.Atk), std::pair(4, 6)) << "the row of his stance's second level";
+    const StatusModel locked = rowan.StanceDetails()[1]->Status();
+    EXPECT_EQ(std::pair(locked.Hp, locked.Heal), std::pair(4, 4)) << "the healer's first row";
+}
+
+TEST_F(CharacterModelsTest, NeededItemsShowBothCountsAndAShorterListKeepsTheFirstIcons) {
+    const auto list = Make<Common::NeedsItemList>(R"(
+List:
+  NeedsItemList: {anchor: Row, itemIconPrefab: Spare/Item}
+  children:
+    Row: {}
+    Spare: {children: {Item: {use: Characters/NeedsItem}}}
+)");
+    list->Init();
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, std::string>> counts;
+        for (const Ref<Node>& icon : list->Anchor->Children()) {
+            counts.emplace_back(icon->Find("Need")->GetComponent<Text>()->GetText(),
+                                icon->Find("Owned/Have")->GetComponent<Text>()->GetText());
+        }
+        return counts;
+    };
+    list->SetItems({{ItemID(ItemCategory::Coin, 2001), 500, 300},
+                    {ItemID(ItemCategory::Coin, 2002), 1, 2},
+                    {ItemID(ItemCategory::Coin, 2003), 0, 4}});
+    Step();
+    using Counts = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(shown(), (Counts{{"x300", "500"}, {"x2", "1"}, {"x4", "0"}}));
+    list->SetItems({{ItemID(ItemCategory::Coin, 2001), 200, 300}});
+    Step();
+    EXPECT_EQ(shown(), (Counts{{"x300", "200"}}));
+    list->ClearItems();
+}
+
 TEST_F(CharacterModelsTest, ACharacterFromMasterDataAloneIsAtLevelOneWithNothingOn) {
     const MasterCharacterDetailModel isolde(10005);
     EXPECT_EQ(isolde.Level(), 1);
@@ -241,6 +284,11 @@ TEST_F(CharacterModelsTest, ProficiencyListsEveryLevelAboveTheFirstWithVoicesBef
     ASSERT_EQ(maren.Infos()->size(), 9u);
     EXPECT_EQ(maren.Infos()->at(0).Level(), 2);
     EXPECT_TRUE(maren.Infos()->at(0).Captions.empty()) << "no story, effect, reward or voice at her second level";
+    // Her third level gives a book and a voice: a level lists what it brings last first.
+    const auto& book = maren.Infos()->at(1).Captions;
+    ASSERT_EQ(book.size(), 2u);
+    EXPECT_EQ(book.front()->Caption(), "ボイス解放");
+    EXPECT_EQ(book.back()->Caption(), "Field Notes x1");
 }
 
 TEST_F(CharacterModelsTest, AnAbilityStepNeedsItsMaterialsAndCoinsOfTheNextLevel) {

@@ -1,6 +1,15 @@
 #include "outgame/party/editor/PartyScene.h"
+#include "app/main/MainServices.h"
 #include "app/scene/SceneID.h"
+#include "engine/ui/graphics/Text.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
+#include "outgame/home/common/HomeCommon.h"
+#include "outgame/party/editor/CharacterSelector.h"
+#include "outgame/party/editor/PartyListUI.h"
+#include "support/ExpectedErrors.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/factories/IncreaseDispFactory.h"
+#include "userdata/UserPossessions.h"
 
 #include "outgame/home/common/HomeSceneBase.h"
 
@@ -297,6 +306,81 @@ TEST_F(PartySceneTest, AFormationScreenOpenedForAStoryShowsTheTableAndThenTheCha
     Back();
     StepSeconds(2);
     EXPECT_EQ(Current(), SceneID::Formation);
+}
+
+TEST_F(PartySceneTest, AChangeInTheEquipmentWindowShowsAtOnceInTheCarouselsDetail) {
+    Editor().Selector()->ResetList(false, Rowan);
+    Step();
+    ASSERT_EQ(Editor().Selector()->CurrentCharacterId(), Rowan);
+    const auto& detail = *Scenes::FindComponent<CharacterSelectorUI>()->CharacterDetail;
+    const std::string before = detail.HpValueText->GetText();
+    Card(0).EquipButton->Click();
+    StepSeconds(1);
+    ASSERT_TRUE(Home::HomeCommon::Instance()->EquipWindow()->IsOpen()) << "Rowan's sword opens its window";
+    UserPossessions::Current()->HasEquips()[WornSword]->Hp += 50;
+    Home::HomeCommon::Instance()->EquipWindow()->OnUpdate();
+    Step();
+    EXPECT_EQ(detail.HpValueText->GetText(),
+              std::to_string(PossessorCharacter::Instance().Find(Rowan)->FullStatus().Hp));
+    EXPECT_NE(detail.HpValueText->GetText(), before);
+}
+
+/// The editor as team building opens it, for the map of the quest at hand.
+class PartyForMapTest : public Testing::PlayerTest {};
+
+TEST_F(PartyForMapTest, TheIconsShowTheIncreasesOfTheMapsEvent) {
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Party, ParamArguments::Of({{TamselDefine::MapId, 10}}));
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Party);
+    EXPECT_EQ(MainServices::IncreaseDispFactory()->EventId(), 10);
+}
+
+TEST_F(PartyForMapTest, ThePageShowsItsNumberBetweenThoseOfThePartiesBeforeAndAfterIt) {
+    std::string& parties = network->answers["api/party/data"];
+    const std::string second = R"({"partyIndex": 1, "members": [10002, 0, 0, 0]})";
+    parties.replace(parties.find(second), second.size(),
+                    second + R"(, {"partyIndex": 2, "members": [10003, 0, 0, 0]})");
+    LoadPlayer();
+    StartAt(SceneID::Party);
+    StepSeconds(3);
+    const PartyListUI& list = *Scenes::FindComponent<PartyListUI>();
+    const auto numbers = [&] {
+        return std::vector<std::string>{list.PrevTeamNumberText->GetText(), list.PartyUI->TeamNumberText->GetText(),
+                                        list.NextTeamNumberText->GetText()};
+    };
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"3", "1", "2"}));
+    list.NextPartyButton->Click();
+    StepSeconds(1);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(PartySceneTest, DuringAChangeOnlyTheChosenCardShowsTheCursorAndNoCardOpensADetail) {
+    TapCard(2);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(Card(slot).Cursor->ActiveSelf(), slot == 2) << slot;
+        EXPECT_FALSE(Card(slot).DetailButton->IsInteractable()) << slot;
+    }
+    Press("Cancel");
+    StepSeconds(1);
+    EXPECT_TRUE(Card(0).DetailButton->IsInteractable());
+}
+
+TEST_F(PartySceneTest, AChangeForASlotBeyondTheFourthOrACharacterNotOwnedSendsNothing) {
+    Testing::ExpectLoggedError("invalid member index : 4");
+    Editor().OnClickPartyMember(4);
+    Editor().OnClickChangeMember(PossessorCharacter::Instance().Find(Fenna));
+    StepSeconds(1);
+    EXPECT_TRUE(Sent("api/party/change").empty());
+    EXPECT_FALSE(Editor().IsChanging());
+
+    // A record whose last slot names a character that the player does not own, chosen by its card.
+    Testing::ExpectLoggedError("invalid character id : 99999");
+    Player().PartyList()[0]->SetMember(3, 99999);
+    TapCard(0);
+    TapCard(3);
+    StepSeconds(1);
+    EXPECT_TRUE(Sent("api/party/change").empty());
+    EXPECT_FALSE(Editor().IsChanging());
 }
 
 } // namespace
