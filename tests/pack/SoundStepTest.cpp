@@ -4,6 +4,7 @@
 #include "engine/codec/Json.h"
 #include "framework/media/ExternalFileList.h"
 #include "pack/Packer.h"
+#include "pack/core/Doc.h"
 #include "pack/sound/CueDraft.h"
 #include "pack/sound/NoteList.h"
 #include "pack/sound/Speech.h"
@@ -12,6 +13,13 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -212,6 +220,126 @@ TEST(SpeechTest, AStatisticalVoiceSpeaksTheLineAtTheSpeakersPitchAndPace) {
     EXPECT_GT(slow.size(), named.size() * 5 / 4) << "slower";
     EXPECT_THAT(named.size(), testing::AllOf(testing::Gt(Engine::SampleRate / 2), testing::Lt(2 * Engine::SampleRate)));
     EXPECT_GT(std::ranges::max(named), 0.05f);
+}
+
+/// The first and the last sample that reach a hundredth of the peak.
+std::pair<size_t, size_t> AudibleSpan(const std::vector<float>& speech) {
+    const float peak = std::ranges::max(speech, {}, [](float sample) { return std::abs(sample); });
+    const auto audible = [&](float sample) { return std::abs(sample) >= std::abs(peak) / 100; };
+    const auto first = std::ranges::find_if(speech, audible);
+    const auto last = std::ranges::find_if(speech.rbegin(), speech.rend(), audible);
+    return {static_cast<size_t>(first - speech.begin()), speech.size() - static_cast<size_t>(last - speech.rbegin())};
+}
+
+/// The median of the voiced frames' fundamentals from 70 to 400 Hz, found by autocorrelation at a third of the
+/// engine's rate, the synthesisers' own.
+double MedianPitch(const std::vector<float>& speech) {
+    constexpr size_t Decimation = 3;
+    constexpr int Rate = Engine::SampleRate / Decimation;
+    constexpr size_t Frame = Rate / 25;
+    constexpr size_t Hop = Rate / 50;
+    constexpr size_t ShortestLag = Rate / 400;
+    constexpr size_t LongestLag = Rate / 70;
+    constexpr double Voiced = 0.02;
+    std::vector<float> low;
+    for (size_t i = 0; i < speech.size(); i += Decimation) {
+        low.push_back(speech[i]);
+    }
+    std::vector<double> pitches;
+    std::vector<double> correlations(LongestLag + 2);
+    for (size_t start = 0; start + Frame <= low.size(); start += Hop) {
+        std::vector<float> frame(low.begin() + static_cast<ptrdiff_t>(start),
+                                 low.begin() + static_cast<ptrdiff_t>(start + Frame));
+        const float mean = std::accumulate(frame.begin(), frame.end(), 0.0f) / Frame;
+        std::ranges::for_each(frame, [mean](float& sample) { sample -= mean; });
+        const double energy = std::inner_product(frame.begin(), frame.end(), frame.begin(), 0.0);
+        if (energy == 0 || std::sqrt(energy / Frame) < Voiced) {
+            continue;
+        }
+        // Over the part of the frame that its shifted copy still overlaps, as the frame's own autocorrelation goes.
+        for (size_t lag = ShortestLag - 1; lag <= LongestLag + 1; ++lag) {
+            correlations[lag] = std::inner_product(frame.begin(), frame.end() - static_cast<ptrdiff_t>(lag),
+                                                   frame.begin() + static_cast<ptrdiff_t>(lag), 0.0) /
+                                energy;
+        }
+        const auto best = static_cast<size_t>(
+            std::max_element(correlations.begin() + ShortestLag, correlations.begin() + LongestLag + 1) -
+            correlations.begin());
+        if (correlations[best] > 0.5) {
+            // Between the lags, where a parabola through the best and its neighbours peaks.
+            const double before = correlations[best - 1];
+            const double after = correlations[best + 1];
+            const double bend = before - 2 * correlations[best] + after;
+            const double shift = bend < 0 ? (before - after) / (2 * bend) : 0;
+            pitches.push_back(Rate / (static_cast<double>(best) - shift));
+        }
+    }
+    if (pitches.empty()) {
+        return 0;
+    }
+    std::ranges::nth_element(pitches, pitches.begin() + static_cast<ptrdiff_t>(pitches.size() / 2));
+    return pitches[pitches.size() / 2];
+}
+
+TEST(SpeechTest, AStatisticalVoiceSaysItsWordsAMinuteFromItsFirstMoment) {
+    constexpr int Words = 19;
+    const std::string line = "I write down every tide in my little book, and the sea has never once been late for me.";
+    for (const char* voice : {"flite-slt", "flite-rms", "flite-awb"}) {
+        const std::vector<float> spoken = Speak({line, {.voice = voice, .pitch = 50, .speed = 150}});
+        const auto [first, last] = AudibleSpan(spoken);
+        EXPECT_LT(first, Engine::SampleRate / 50) << voice << " begins at once";
+        const double minutes = static_cast<double>(last - first) / Engine::SampleRate / 60;
+        EXPECT_NEAR(Words / minutes, 150, 150 * 0.15) << voice;
+    }
+}
+
+/// Every speaker whom the content names, wherever one is written: in the cast, the guide, the staff and the stories.
+std::map<std::string, std::set<std::tuple<std::string, int, int>>> NamedSpeakers() {
+    std::map<std::string, std::set<std::tuple<std::string, int, int>>> speakers;
+    const std::function<void(const Doc&)> visit = [&](const Doc& doc) {
+        if (doc.IsList()) {
+            std::ranges::for_each(doc.Items(), visit);
+        } else if (doc.IsMap()) {
+            for (const auto& [key, value] : doc.Entries()) {
+                if (key == "speaker" && value.IsMap() && value.Has("name")) {
+                    speakers[value["name"].Text()].emplace(value["voice"].Text(), value["pitch"].Integer(),
+                                                           value["speed"].Integer());
+                }
+                visit(value);
+            }
+        }
+    };
+    const auto voices = Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/sounds/voices";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(voices)) {
+        if (entry.path().extension() == ".yaml") {
+            std::ifstream file(entry.path());
+            visit(Doc::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
+        }
+    }
+    return speakers;
+}
+
+// Heard or not, each character must be told apart: a voice that ignores the pitch asked of it makes two speakers one.
+TEST(SpeechTest, EveryNamedSpeakerHasOneVoiceOfTheirOwnAtAPitchOfTheirOwn) {
+    constexpr double ApartAtLeast = 1.04;
+    const auto speakers = NamedSpeakers();
+    ASSERT_GE(speakers.size(), 18) << "the cast at least";
+    std::map<std::string, std::vector<std::pair<double, std::string>>> pitchesByVoice;
+    for (const auto& [name, settings] : speakers) {
+        ASSERT_EQ(settings.size(), 1) << name << " speaks in one voice everywhere";
+        const auto& [voice, pitch, speed] = *settings.begin();
+        const double hertz = MedianPitch(Speak(
+            {"Over the water, the wind is rising.", {.voice = voice, .pitch = pitch, .speed = speed, .name = name}}));
+        pitchesByVoice[voice].emplace_back(hertz, name);
+    }
+    for (auto& [voice, pitches] : pitchesByVoice) {
+        std::ranges::sort(pitches);
+        for (size_t i = 1; i < pitches.size(); ++i) {
+            EXPECT_GE(pitches[i].first, pitches[i - 1].first * ApartAtLeast)
+                << voice << ": " << pitches[i - 1].second << " at " << pitches[i - 1].first << " Hz and "
+                << pitches[i].second << " at " << pitches[i].first << " Hz";
+        }
+    }
 }
 
 /// A cue's wave as a player decodes it.

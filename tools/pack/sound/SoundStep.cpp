@@ -12,7 +12,7 @@ namespace Pack {
 namespace {
 
 /// Raise it when the instruments, the synthesiser or the file formats change.
-constexpr int SoundVersion = 9;
+constexpr int SoundVersion = 10;
 
 constexpr char Folder[] = "Sounds";
 constexpr char ConfigurationFile[] = "sounds/Tamsel.acf.yaml";

@@ -27,7 +27,22 @@ constexpr char Synthesiser[] = "espeak-ng";
 // takes one as "flite-" and its name.
 constexpr char HumanSynthesiser[] = "flite";
 constexpr std::string_view HumanPrefix = "flite-";
-constexpr std::array<std::string_view, 3> HumanVoices = {"slt", "rms", "awb"};
+
+/// One of those voices, with the words a minute that it says unstretched, as measured over the sample's longer lines
+/// from the first word to the last. rms speaks at its own pitch, about 100 Hz, whatever it is asked.
+struct HumanVoice {
+    std::string_view name;
+    double wordsAMinute;
+};
+constexpr std::array<HumanVoice, 3> HumanVoices = {{{"slt", 230}, {"rms", 202}, {"awb", 221}}};
+
+const HumanVoice* FindHumanVoice(std::string_view voice) {
+    if (!voice.starts_with(HumanPrefix)) {
+        return nullptr;
+    }
+    const auto* found = std::ranges::find(HumanVoices, voice.substr(HumanPrefix.size()), &HumanVoice::name);
+    return found == HumanVoices.end() ? nullptr : found;
+}
 
 bool IsHuman(const Speaker& speaker) {
     return speaker.voice.starts_with(HumanPrefix);
@@ -57,14 +72,14 @@ std::vector<std::string> SynthesiserArguments(const Speech& speech) {
     }
     constexpr double LowestHertz = 60;
     constexpr double HertzPerStep = 2.4;
-    constexpr double NaturalSpeed = 170;
+    const HumanVoice& voice = *FindHumanVoice(speaker.voice);
     return {HumanSynthesiser,
             "-voice",
-            speaker.voice.substr(HumanPrefix.size()),
+            std::string(voice.name),
             "--setf",
             fmt::format("int_f0_target_mean={:.0f}", LowestHertz + HertzPerStep * speaker.pitch),
             "--setf",
-            fmt::format("duration_stretch={:.3f}", NaturalSpeed / speaker.speed),
+            fmt::format("duration_stretch={:.3f}", voice.wordsAMinute / speaker.speed),
             "-o",
             "/dev/stdout",
             "-t",
@@ -254,6 +269,22 @@ std::vector<float> Resample(const std::vector<float>& samples, int rate) {
     return resampled;
 }
 
+/// The synthesisers begin with a quarter of a second of silence, which would say a cry that long after its blow. The
+/// line begins a few milliseconds before its first sound that reaches a hundredth of its peak, under which their
+/// silence hisses.
+std::vector<float> WithoutLeadingSilence(std::vector<float> samples) {
+    constexpr float Audible = 1e-2f;
+    constexpr size_t LeadIn = Engine::SampleRate / 100;
+    if (samples.empty()) {
+        return samples;
+    }
+    const float peak = std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+    const auto first = std::ranges::find_if(samples, [&](float sample) { return std::abs(sample) >= peak * Audible; });
+    const auto start = static_cast<size_t>(first - samples.begin());
+    samples.erase(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(start > LeadIn ? start - LeadIn : 0));
+    return samples;
+}
+
 } // namespace
 
 void CheckSpeech(const Speech& speech) {
@@ -262,9 +293,7 @@ void CheckSpeech(const Speech& speech) {
     if (!std::regex_match(speech.speaker.voice, voiceName)) {
         throw NotationError(fmt::format("\"{}\" is no voice's name", speech.speaker.voice));
     }
-    if (IsHuman(speech.speaker) &&
-        std::ranges::find(HumanVoices, std::string_view(speech.speaker.voice).substr(HumanPrefix.size())) ==
-            HumanVoices.end()) {
+    if (IsHuman(speech.speaker) && !FindHumanVoice(speech.speaker.voice)) {
         throw NotationError(
             fmt::format("\"{}\" is none of the voices flite-slt, flite-rms and flite-awb", speech.speaker.voice));
     }
@@ -285,7 +314,7 @@ std::vector<float> Speak(const Speech& speech) {
     if (rate > Engine::SampleRate) {
         throw NotationError(fmt::format("the speech synthesiser speaks at {} Hz, above the engine's rate", rate));
     }
-    return rate == Engine::SampleRate ? samples : Resample(samples, rate);
+    return WithoutLeadingSilence(rate == Engine::SampleRate ? samples : Resample(samples, rate));
 }
 
 } // namespace Pack
