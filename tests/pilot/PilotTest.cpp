@@ -94,7 +94,8 @@ TEST_F(PilotTest, FindsTargetsByTextPathPlaceAndName) {
 }
 
 TEST_F(PilotTest, AnExactTextMatchesOnlyAWholeText) {
-    const auto furnish = [&] { AddButton("Price", "500", {0, 0}); };
+    // A tag within the text is not a part of what it shows.
+    const auto furnish = [&] { AddButton("Price", "<b>5</b>00", {0, 0}); };
     EXPECT_TRUE(Play("expect \"50\"\nexpect =\"500\"\nexpect no =\"50\"\ntap =\"500\"", furnish)) << _output.str();
     EXPECT_THAT(_clicks, ElementsAre("Price"));
     EXPECT_FALSE(Play("expect =\"50\"", furnish));

@@ -34,6 +34,7 @@ struct TextLayout::State {
     TextStyle style;
     Rect box;
     std::optional<std::vector<TextPiece>> pieces;
+    std::optional<std::string> plain;
     std::optional<Measure> unwrapped;
     std::optional<Measure> wrapped;
     std::optional<TextPlacement> placement;
@@ -50,6 +51,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style) {
     if (text != state.text || DifferInMoreThanColors(state.style, style)) {
         state.text = text;
         state.pieces.reset();
+        state.plain.reset();
         state.unwrapped.reset();
         state.wrapped.reset();
         state.placement.reset();
@@ -96,13 +98,16 @@ float TextLayout::FittedSize() {
 }
 
 std::string TextLayout::PlainText() {
-    std::string plain;
-    for (const TextRun& run : ParseMarkup(Utf::Decode(_state->text), _state->style)) {
-        if (run.kind == TextRun::Kind::Letters) {
-            plain += Utf::Encode(run.text);
+    std::optional<std::string>& plain = _state->plain;
+    if (!plain) {
+        plain.emplace();
+        for (const TextRun& run : ParseMarkup(Utf::Decode(_state->text), _state->style)) {
+            if (run.kind == TextRun::Kind::Letters) {
+                *plain += Utf::Encode(run.text);
+            }
         }
     }
-    return plain;
+    return *plain;
 }
 
 std::span<CharacterQuad> TextLayout::Characters() {

@@ -19,6 +19,7 @@
 #include "ui/dialog/CommonDialog.h"
 
 #include <optional>
+#include <unordered_set>
 
 namespace Tamsel::Pilot {
 namespace {
@@ -130,8 +131,23 @@ std::optional<Rect> Look(Node& node, const Surroundings& outside, std::vector<Se
     return shown;
 }
 
-/// Lists the texts of the node and below it as Look does, and only those.
-void LookForTexts(Node& node, const Surroundings& outside, std::vector<Seen>& seen) {
+/// The nodes on the way from the roots to each canvas: the only ones off a canvas that may lead to a text.
+using WaysToCanvases = std::unordered_set<const Node*>;
+
+WaysToCanvases FindWaysToCanvases() {
+    WaysToCanvases ways;
+    for (const Canvas* canvas : Canvas::AllEnabled()) {
+        for (const Node* node = &canvas->Owner(); node && ways.insert(node).second; node = node->Parent().Get()) {
+        }
+    }
+    return ways;
+}
+
+/// Lists the texts of the node and below it as Look does, and only those. Off a canvas it goes only the ways to one.
+void LookForTexts(Node& node, const Surroundings& outside, const WaysToCanvases& ways, std::vector<Seen>& seen) {
+    if (!outside.isOnCanvas && !ways.contains(&node)) {
+        return;
+    }
     const CanvasParts parts = CanvasParts::Of(node);
     const auto around = node.ActiveSelf() && !Readying::IsRoot(node) ? Enter(node, parts, outside) : std::nullopt;
     if (!around) {
@@ -146,7 +162,7 @@ void LookForTexts(Node& node, const Surroundings& outside, std::vector<Seen>& se
         }
     }
     for (const auto& child : node.OwnedChildren()) {
-        LookForTexts(*child, *around, seen);
+        LookForTexts(*child, *around, ways, seen);
     }
 }
 
@@ -185,8 +201,9 @@ const std::vector<Seen>& LookAtTexts() {
     std::optional<std::vector<Seen>>& texts = *LastTexts;
     if (!texts) {
         std::vector<Seen> seen;
+        const WaysToCanvases ways = FindWaysToCanvases();
         for (const Ref<Node>& root : Scenes::AllRoots()) {
-            LookForTexts(*root, {Rect::FromCorners({0, 0}, Screen::Size())}, seen);
+            LookForTexts(*root, {Rect::FromCorners({0, 0}, Screen::Size())}, ways, seen);
         }
         texts = std::move(seen);
     }
