@@ -1,4 +1,5 @@
 #include "app/main/GameMainManager.h"
+#include "app/tips/TutorialTipsWindow.h"
 #include "support/WindowTest.h"
 #include "ui/gallery/PackedBundles.h"
 
@@ -50,6 +51,19 @@ TEST_F(TipsWindowTest, WithoutAPackNobodyIsLeftWaiting) {
         Step(4);
         EXPECT_FALSE(Main().IsDispTipsWindow()) << name;
     }
+}
+
+TEST_F(TipsWindowTest, NoKickTurnsBeforeTheFirstPage) {
+    const RoutineHandle waiting = StartDetached(Main().TutorialTips("PartyTips"));
+    Settle();
+    const Ref<TutorialTipsWindow> window = Scenes::FindComponents<TutorialTipsWindow>().front();
+    EXPECT_NO_THROW(window->PageKick(-1));
+    Settle();
+    for (int page = 0; page < 3; ++page) {
+        Click("Next");
+        Settle();
+    }
+    EXPECT_FALSE(waiting.IsRunning()) << "the three pages are read from the first";
 }
 
 } // namespace

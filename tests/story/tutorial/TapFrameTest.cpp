@@ -1,5 +1,9 @@
 #include "story/tutorial/TapFrame.h"
+#include "engine/render/Material.h"
+#include "engine/ui/canvas/UiSpace.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/ExpectedErrors.h"
 #include "support/UiTest.h"
 
@@ -94,6 +98,37 @@ TEST_F(TapFrameTest, ATargetThatCannotBeUsedEndsTheShowAtOnce) {
     EXPECT_FALSE(frame->IsHooked()) << "but without a pointer-up entry no tap on it is heard";
     RunToEnd(frame->Show(At(target->Path()), true));
     EXPECT_TRUE(frame->IsHooked());
+}
+
+TEST_F(TapFrameTest, TheFrameSettlesJustOutsideItsTargetAndTheHoleFollowsIt) {
+    RunToEnd(frame->Show(At(target->Path()), true));
+    const Ref<Node> shown = frame->Owner().Parent()->Find("Frame");
+    const Vec2 size = UiSpace::ScreenRect(*target).Size() + Vec2(20);
+    EXPECT_NEAR(UiSpace::ScreenRect(*shown).Size().x, size.x, 0.5f);
+    EXPECT_NEAR(UiSpace::ScreenRect(*shown).Size().y, size.y, 0.5f);
+    Step();
+    const auto& mask = frame->Owner().GetComponent<Image>()->GetMaterial();
+    const Vec2 canvas = frame->Owner().Parent()->Size();
+    EXPECT_NEAR(mask->GetFloat("_SizeX"), shown->Size().x / 2 / canvas.x, 1e-4);
+    EXPECT_NEAR(mask->GetFloat("_PosY"), shown->LocalPosition().y / canvas.y + 0.5f, 1e-4);
+}
+
+TEST_F(TapFrameTest, AListHoldsStillUnderItsFramedControlUntilItIsTapped) {
+    const Ref<Node> list = Show(R"(
+List:
+  size: [400, 300]
+  scroll: vertical
+  ScrollView: {}
+  children:
+    Content: {column: 10, children: {Entry: {use: Common/Button, label: In}}}
+)");
+    const Ref<ScrollView> scroll = list->GetComponent<ScrollView>();
+    ASSERT_TRUE(scroll->IsVertical());
+    RunToEnd(frame->Show(At(list->Find("Content/Entry")->Path()), true));
+    EXPECT_FALSE(scroll->IsVertical());
+    Tap(list->Find("Content/Entry"));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(scroll->IsVertical());
 }
 
 } // namespace

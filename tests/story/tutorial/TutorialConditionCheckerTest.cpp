@@ -1,5 +1,6 @@
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "app/scene/SceneID.h"
+#include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
@@ -53,6 +54,28 @@ TEST_F(TutorialConditionCheckerTest, QuestGuidesFollowThePlayersProgress) {
     EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
     row.ConditionValue = "Sleep";
     EXPECT_THROW(IsClear(row, SceneID::Home, nullptr), std::invalid_argument);
+}
+
+TEST_F(TutorialConditionCheckerTest, TheAutoOrganizeGuideComesWithTheSixthCharacterWhileItsStepIsOpen) {
+    using TutorialConditionChecker::IsClear;
+    network->answers["api/user/tutorialstatus"] = R"({"tutorialStatus":{"shouldShowAutoOrganize":true}})";
+    RunToEnd(TutorialManager::Instance()->LoadAndWait());
+    const auto own = [this](int count) {
+        std::string characters;
+        for (int i = 1; i <= count; ++i) {
+            characters += fmt::format(R"({}{{"uniqueID": {}, "charaID": {}, "level": 1, "rarity": "N"}})",
+                                      i > 1 ? "," : "", i, 10000 + i);
+        }
+        network->answers["api/user/charaandequip"] = fmt::format(R"({{"pCs": [{}]}})", characters);
+        LoadPlayer();
+    };
+    const TutorialMaster row{.Scene = SceneID::Home, .ConditionType = TutorialConditionType::AutoOrganize};
+    own(5);
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
+    own(6);
+    EXPECT_FALSE(IsClear(row, SceneID::Home, nullptr));
+    TutorialManager::Instance()->Clear(TutorialId::AutoOrganize);
+    EXPECT_TRUE(IsClear(row, SceneID::Home, nullptr));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/talk/TalkUI.h"
+#include "story/tutorial/ImageWindow.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
+#include "support/ExpectedErrors.h"
 #include "support/PlayerTest.h"
 #include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
@@ -20,6 +23,12 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    /// Puts the script where the guide of that number is looked for.
+    void Provide(int id, std::shared_ptr<TutorialGuideScript> script) {
+        const std::string path = TutorialGuideScene::ScriptPath(id);
+        bundles->Provide(path.substr(path.find("Tutorial/")), std::move(script));
     }
 
     static TutorialMaster Guide(int id) {
@@ -72,7 +81,8 @@ TEST_F(TutorialGuideTest, AGuideStopsAtAControlThatIsNotThereAndLeavesTheScreenU
          .ScreenInfo = {.IsInterruptTap = false}},
         {.Type = GuideType::Wait, .WaitInfo = {.Tag = WaitTag::ステージ演出}},
     };
-    bundles->Provide(TutorialGuideScene::ScriptPath(50), script);
+    Provide(50, script);
+    Testing::ExpectLoggedError("Nowhere/Gate is not found");
     RunToEnd(TutorialGuideManager::Start(Guide(50)));
     StepUntil([] { return !TutorialGuideManager::IsPlaying(); }, 10);
     EXPECT_FALSE(TutorialGuideManager::IsWait(WaitTag::ステージ演出));
@@ -92,6 +102,62 @@ TEST_F(TutorialGuideTest, AGuideStartedAsTheLastOneEndsPlaysInASceneOfItsOwn) {
     const Ref<TutorialGuideUI> ui = Ui();
     ASSERT_TRUE(ui);
     EXPECT_TRUE(ui->Talk->Owner().ActiveInHierarchy());
+}
+
+TEST_F(TutorialGuideTest, EachStepPutsItsBalloonAtItsAnchorOverTheScreenThatItAsksFor) {
+    auto script = std::make_shared<TutorialGuideScript>();
+    script->Datas = {
+        {.Type = GuideType::Message, .Message = "Low.", .BalloonAnchor = 0, .ScreenInfo = {.IsInvisibleScreen = true}},
+        {.Type = GuideType::Message,
+         .Message = "High.",
+         .BalloonAnchor = 1,
+         .ScreenInfo = {.IsInvisibleScreen = false}},
+    };
+    Provide(52, script);
+    RunToEnd(TutorialGuideManager::Start(Guide(52)));
+    Step(3);
+    const Ref<TutorialGuideUI> ui = Ui();
+    ASSERT_TRUE(ui);
+    const Ref<Image> catcher = ui->Screen->GetComponent<Image>();
+    EXPECT_EQ(catcher->GetColor().a, 0) << "a step may leave its catcher unseen";
+    EXPECT_EQ(ui->Talk->Owner().Parent()->Name(), "Low");
+    for (int tap = 0; tap < 2; ++tap) {
+        ui->ScreenButton->OnClick();
+        Step(2);
+    }
+    Step();
+    EXPECT_EQ(ui->Talk->Owner().Parent()->Name(), "High");
+    EXPECT_GT(catcher->GetColor().a, 0) << "or dim the screen in the catcher's own colour";
+}
+
+TEST_F(TutorialGuideTest, AnImageStepTurnsAPageASecondAtMostAndAQuestsGuideIsKeptByTheQuest) {
+    auto script = std::make_shared<TutorialGuideScript>();
+    script->Datas = {{.Type = GuideType::Image, .ImagePackName = "PartyTips"}};
+    Provide(53, script);
+    RunToEnd(TutorialGuideManager::Start({.Id = 2,
+                                          .Scene = SceneID::Home,
+                                          .GuideId = 53,
+                                          .ConditionType = TutorialConditionType::CurrentQuestAndFirstTime,
+                                          .ConditionValue = "100101"}));
+    StepSeconds(1.5f);
+    const Ref<TutorialGuideUI> ui = Ui();
+    ASSERT_TRUE(ui);
+    const Ref<Image> picture = ui->Images->Owner().Find("Picture")->GetComponent<Image>();
+    const auto first = picture->GetSprite();
+    ui->ScreenButton->OnClick();
+    Step(2);
+    const auto second = picture->GetSprite();
+    EXPECT_NE(second, first);
+    ui->ScreenButton->OnClick();
+    Step(2);
+    EXPECT_EQ(picture->GetSprite(), second) << "a tap within a second of the last one is not heard";
+    for (int page = 0; page < 2; ++page) {
+        StepSeconds(1.1f);
+        ui->ScreenButton->OnClick();
+    }
+    StepUntil([] { return !TutorialGuideManager::IsPlaying(); }, 5);
+    EXPECT_TRUE(Player().DispTutorialYet("firstcleartutrial100101"));
+    EXPECT_FALSE(Player().DispTutorialYet("Home"));
 }
 
 } // namespace

@@ -44,5 +44,21 @@ TEST_F(TutorialManagerTest, TheNameIsTheLastStepOfTheIntroductionAndStrangeSteps
     EXPECT_THAT(network->sent, testing::ElementsAre(R"(POST api/user/updateintrobattle "")"));
 }
 
+TEST_F(TutorialManagerTest, WithTutorialsOffOnlyTheGuidedStepsCountAsEnded) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    network->answers["api/user/tutorialstatus"] =
+        R"({"tutorialStatus":{"shouldGoGacha":true,"shouldGoParty":true,"shouldShowAutoOrganize":true,
+            "shouldGoHome":true,"shouldSkillTree":true,"shouldShowStance":true}})";
+    RunToEnd(tutorial->LoadAndWait());
+    Main().ApplicationSettingManager()->SetTutorialOn(false);
+    using enum TutorialId;
+    for (const TutorialId step : {Gacha, Party, AutoOrganize, PrologueEnd}) {
+        EXPECT_TRUE(tutorial->IsEnd(step)) << EnumToString(step);
+    }
+    for (const TutorialId step : {ResonanceBoard, Stance}) {
+        EXPECT_FALSE(tutorial->IsEnd(step)) << EnumToString(step);
+    }
+}
+
 } // namespace
 } // namespace Tamsel
