@@ -4,6 +4,7 @@
 #include "story/introduction/commands/TalkCommands.h"
 #include "story/introduction/script/CommandProcess.h"
 #include "story/introduction/script/CsvReader.h"
+#include "story/introduction/stage/TouchController.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 
@@ -164,6 +165,7 @@ public:
     bool NeedsWait() const override { return _wait; }
     bool IsGroup() const override { return _group; }
     void Run() override { _log.push_back("run " + _name); }
+    void OnTap() override { _log.push_back("tap " + _name); }
     bool IsEnd() const override { return ended; }
     void Dispose() override {
         _log.push_back("dispose " + _name);
@@ -296,6 +298,19 @@ TEST_F(IntroductionProcess, AWaitingMotionOfACharacterThatIsNotLoadedEndsAtOnce)
     Start();
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"run After", "dispose After"}));
+}
+
+TEST_F(IntroductionProcess, OnlyATapOnTheStageReachesTheWaitingBatch) {
+    Add("A", true, false);
+    const auto process = Start();
+    const Ref<TouchController> touch = Spawn<TouchController>("Touch");
+    for (const bool overControl : {true, false}) {
+        touch->Step(true, {100, 100, 0}, overControl);
+        process->OnUpdate();
+        touch->Step(false, Vec3(0), false);
+        process->OnUpdate();
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"run A", "tap A"}));
 }
 
 } // namespace

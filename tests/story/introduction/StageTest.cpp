@@ -11,6 +11,7 @@
 #include "story/introduction/commands/FlowCommands.h"
 #include "story/introduction/commands/StageCommands.h"
 #include "story/introduction/flow/GachaProcess.h"
+#include "story/introduction/flow/ScenarioProcessor.h"
 #include "story/introduction/flow/SceneSettings.h"
 #include "story/introduction/flow/UIController.h"
 #include "story/introduction/panels/PanelIcon.h"
@@ -304,6 +305,7 @@ TEST_F(IntroductionStage, TheFingerReadsTouchesReleasesAndControlsFrameByFrame) 
     touch.Step(true, {30, 10, 0}, false);
     EXPECT_TRUE(touch.IsTouch(true)) << "held on the stage once it is off the control";
     EXPECT_FALSE(touch.IsTouchMoment(false)) << "and never a touch moment";
+    EXPECT_EQ(touch.StartPosition(), Vec3(10, 10, 0)) << "it began where it went down";
     touch.Step(false, Vec3(0), false);
     EXPECT_TRUE(touch.IsReleaseMoment(true));
     EXPECT_FALSE(touch.IsTouch(false));
@@ -577,6 +579,30 @@ TEST(IntroductionResourcesTest, PicturesComeFromTheFolderOfTheirKind) {
     EXPECT_FALSE(IntroductionResources::LoadImage(3, "Isles"));
     EXPECT_FALSE(IntroductionResources::LoadImage(-1, "Isles"));
     EXPECT_EQ(IntroductionResources::GetCsvAssetPath("Opening"), "Introduction/Csv/Opening");
+}
+
+TEST_F(IntroductionStage, ANarrationWaitsForItsWholeTextWhenItAsksToAndNoLonger) {
+    const std::string text(60, 'a');
+    Play({{"Narration", text, "True", "False"}}, 1);
+    EXPECT_TRUE(running.IsRunning()) << "sixty letters take three seconds";
+    StepSeconds(3);
+    EXPECT_FALSE(running.IsRunning());
+
+    Play({{"Narration", text, "False", "False"}}, 0.2f);
+    EXPECT_FALSE(running.IsRunning()) << "a narration that asks for no wait goes on at once";
+}
+
+TEST_F(IntroductionStage, TheProcessorQueuesAStepForEachScriptThatIsNotLeftOut) {
+    auto scripts = std::make_shared<SceneSettings>(settings);
+    const auto script = [](bool ignore) {
+        return CommandCsvAsset{.Ignore = ignore, .CsvFile = std::make_shared<TextAsset>("Command\nTalkShow\n")};
+    };
+    scripts->CsvAssets = {script(false), script(true), script(false)};
+    const Ref<ScenarioProcessor> processor = stage->AddComponent<ScenarioProcessor>();
+    processor->SetSettings(scripts);
+    processor->Init();
+    processor->Ready();
+    EXPECT_EQ(processor->Processes().size(), 2u);
 }
 
 } // namespace

@@ -429,5 +429,29 @@ TEST_F(LineScenarioManagerTest, TheSkipQuestionNamesTheQuestOnItsOwnLines) {
     EXPECT_TRUE(Shows("Where the\nwind turns"));
 }
 
+TEST_F(LineScenarioManagerTest, ADynamicSceneKeepsItsOwnAutoTimesAndLetsItsFigureGo) {
+    Play({Line("Go"),
+          {.Command = "StartDynamicScene"},
+          {.Command = "DynamicCharacterOn", .Value1 = "Chara1001_0", .Value2 = "Idle"},
+          {.Command = "DynamicLine", .Value1 = "Chara1001_0", .Text = "Hi"},
+          {.Command = "DynamicLine", .Value1 = "Chara1001_0", .Text = "There"},
+          {.Command = "DynamicCharacterOff"},
+          {.Command = "DynamicWait", .Value1 = "2000", .Value2 = "x"},
+          {.Command = "StopDynamicScene"},
+          Line("After")});
+    ReadLine();
+    Player()->SetAutoState(AutoState::FastAuto);
+    const auto shown = [] { return TextOf(Player()->Owner().Find("Dynamic/Text")->Children().back()->Find("Line")); };
+    StepSeconds(1.05f);
+    EXPECT_EQ(shown(), "Hi") << "a line of the scene stays 0.8 s in fast auto once it is whole";
+    StepSeconds(0.4f);
+    EXPECT_EQ(shown(), "There");
+    StepSeconds(1.5f);
+    EXPECT_THAT(bundles->unloaded, testing::Contains("chara1001_0_spine")) << "the figure's bundle goes with it";
+    StepUntil([] { return Index() == 8; }, 5);
+    Step();
+    EXPECT_TRUE(Player()->Owner().Find("Dynamic/Text")->Children().empty()) << "the scene takes its balloon along";
+}
+
 } // namespace
 } // namespace Tamsel

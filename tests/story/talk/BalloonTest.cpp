@@ -1,6 +1,8 @@
 #include "engine/ui/graphics/Text.h"
+#include "story/talk/BalloonController.h"
 #include "story/talk/LineBalloonController.h"
 #include "story/talk/TalkUI.h"
+#include "support/Listening.h"
 #include "support/UiTest.h"
 
 namespace Tamsel {
@@ -36,6 +38,28 @@ TEST_F(BalloonTest, AStoryLineFinishesAfterItsSweepOrWhenCutShort) {
         StepSeconds(1.5f);
         EXPECT_TRUE(balloon->IsFinished());
     }
+}
+
+TEST_F(BalloonTest, OnlyTheFirstBalloonUnderItsParentInvitesTheNextTap) {
+    Testing::StartSound();
+    const Ref<Node> pair = Show("Pair: {children: {First: {use: Talk/Balloon}, Second: {use: Talk/Balloon}}}");
+    for (const char* name : {"First", "Second"}) {
+        const auto balloon = pair->Find(name)->GetComponent<BalloonController>();
+        balloon->Scenario = "Hi";
+        balloon->Init();
+    }
+    StepSeconds(0.5f);
+    EXPECT_TRUE(pair->Find("First/Cursor")->ActiveSelf());
+    EXPECT_FALSE(pair->Find("Second/Cursor")->ActiveSelf());
+}
+
+TEST_F(BalloonTest, AStoryLineBeginsToAppearOnlyOnceItsBalloonHasComeIn) {
+    const auto balloon = Show<LineBalloonController>("Balloon: {use: Talk/Line}");
+    balloon->SetText(std::string(30, 'a'));
+    StepSeconds(0.68f);
+    EXPECT_FALSE(balloon->IsFinished()) << "a quarter of a second to come in, and half a second to sweep";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(balloon->IsFinished());
 }
 
 } // namespace

@@ -114,21 +114,27 @@ TEST_F(TapFrameTest, TheFrameSettlesJustOutsideItsTargetAndTheHoleFollowsIt) {
 }
 
 TEST_F(TapFrameTest, AListHoldsStillUnderItsFramedControlUntilItIsTapped) {
-    const Ref<Node> list = Show(R"(
+    for (const std::string way : {"vertical", "horizontal"}) {
+        const Ref<Node> list = Show(fmt::format(R"(
 List:
   size: [400, 300]
-  scroll: vertical
-  ScrollView: {}
+  scroll: {}
+  ScrollView: {{}}
   children:
-    Content: {column: 10, children: {Entry: {use: Common/Button, label: In}}}
-)");
-    const Ref<ScrollView> scroll = list->GetComponent<ScrollView>();
-    ASSERT_TRUE(scroll->IsVertical());
-    RunToEnd(frame->Show(At(list->Find("Content/Entry")->Path()), true));
-    EXPECT_FALSE(scroll->IsVertical());
-    Tap(list->Find("Content/Entry"));
-    EXPECT_EQ(taps, 1);
-    EXPECT_TRUE(scroll->IsVertical());
+    Content: {{column: 10, children: {{Entry: {{use: Common/Button, label: In}}}}}}
+)",
+                                                way));
+        const Ref<ScrollView> scroll = list->GetComponent<ScrollView>();
+        const auto scrolls = [&] { return way == "vertical" ? scroll->IsVertical() : scroll->IsHorizontal(); };
+        ASSERT_TRUE(scrolls()) << way;
+        RunToEnd(frame->Show(At(list->Find("Content/Entry")->Path()), true));
+        EXPECT_FALSE(scrolls()) << way;
+        Tap(list->Find("Content/Entry"));
+        EXPECT_TRUE(scrolls()) << way;
+        Destroy(list);
+        Step();
+    }
+    EXPECT_EQ(taps, 2);
 }
 
 } // namespace
