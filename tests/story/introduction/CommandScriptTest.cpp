@@ -313,5 +313,36 @@ TEST_F(IntroductionProcess, OnlyATapOnTheStageReachesTheWaitingBatch) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"run A", "tap A"}));
 }
 
+/// A command that starts a second routine while its first one runs.
+class Twice final : public Command {
+public:
+    bool NeedsWait() const override { return true; }
+    void Run() override {
+        StartCoroutine(Count(first));
+        StartCoroutine(Count(second));
+    }
+
+    std::shared_ptr<int> first = std::make_shared<int>(0);
+    std::shared_ptr<int> second = std::make_shared<int>(0);
+
+private:
+    static Routine Count(std::shared_ptr<int> frames) {
+        while (true) {
+            ++*frames;
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(IntroductionProcess, ACommandRunsOneRoutineAtATime) {
+    ExpectLoggedError("Coroutine is already running");
+    const auto twice = std::make_shared<Twice>();
+    commands.push_back(twice);
+    Start();
+    Step(3);
+    EXPECT_GT(*twice->first, 0);
+    EXPECT_EQ(*twice->second, 0) << "the second routine is refused";
+}
+
 } // namespace
 } // namespace Tamsel::Introduct

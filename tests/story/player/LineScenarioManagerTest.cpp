@@ -453,5 +453,20 @@ TEST_F(LineScenarioManagerTest, ADynamicSceneKeepsItsOwnAutoTimesAndLetsItsFigur
     EXPECT_TRUE(Player()->Owner().Find("Dynamic/Text")->Children().empty()) << "the scene takes its balloon along";
 }
 
+TEST_F(LineScenarioManagerTest, ADynamicLineIsSpokenOnlyBySomeoneWhoCanSpeak) {
+    Testing::ExpectLoggedError("the speaker \"Prop_1\" is not in the character table");
+    auto table = std::make_shared<Entity_ScenarioCharacterMaster>();
+    table->param = {{"Prop_1", "Lantern", "Item", ""}};
+    bundles->Provide("Scenario/Book/ScenarioCharacterMaster.asset", table);
+    Play({Line("Go"),
+          {.Command = "StartDynamicScene"},
+          {.Command = "DynamicLine", .Value1 = "Prop_1", .Text = "Glows"},
+          {.Command = "DynamicWait", .Value1 = "60000", .Value2 = "x"},
+          {.Command = "StopDynamicScene"}});
+    ReadLine();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Player()->Owner().Find("Dynamic/Text")->Children().empty()) << "an item says nothing";
+}
+
 } // namespace
 } // namespace Tamsel

@@ -30,8 +30,11 @@ protected:
 
     /// Plays the landing story and skips it, or reads it with a tap, until the junction has it.
     ParamArgumentsPtr PlayLanding(const std::string& endAnswer, bool skip) {
+        return Play({.StoryId = 100100, .GroupId = 10, .StageId = 1001, .QuestId = 100100}, endAnswer, skip);
+    }
+
+    ParamArgumentsPtr Play(const LineScenarioParamArguments& scenario, const std::string& endAnswer, bool skip) {
         network->answers["api/quest/end"] = endAnswer;
-        const LineScenarioParamArguments scenario{.StoryId = 100100, .GroupId = 10, .StageId = 1001, .QuestId = 100100};
         GameSceneManager::Instance()->MoveNextScene(SceneID::LineScenario,
                                                     ParamArguments::Of({{TamselDefine::Scenario, scenario}}));
         StepUntil([] { return LineScenarioScene::Instance() && LineScenarioScene::Instance()->HasStarted(); });
@@ -81,6 +84,31 @@ TEST_F(LineScenarioSceneTest, TheNewestQuestReadToItsEndHandsOverTheNextOne) {
     EXPECT_EQ(ParamArgumentsEx::Get<Row<RefQuestMaster>>(args, TamselDefine::Quest)->QuestId, 100103);
     EXPECT_FALSE(args->IsExist(TamselDefine::Character));
     EXPECT_TRUE(ParamArgumentsEx::Get<std::vector<QuestRewardDto>>(args, TamselDefine::Reward).empty());
+}
+
+TEST_F(LineScenarioSceneTest, TheTutorialMapsStorySaysSoOnlyOnceThePlayerHasLeftThatMap) {
+    auto book = std::make_shared<Entity_ScenarioMaster>();
+    book->param = {{.StoryId = 20101, .SequenceId = 1, .Command = "LineOn", .Value2 = "Center", .Text = "Ahoy"}};
+    bundles->Provide("Scenario/Book/20101.asset", book);
+    network->answers["api/quest/verifyquest/2/201/20101"] = "20101";
+    const LineScenarioParamArguments crossing{.StoryId = 20101, .GroupId = 2, .StageId = 201, .QuestId = 20101};
+
+    const ParamArgumentsPtr aboard =
+        Play(crossing, R"({"currentQuest": {"groupId": 2, "stageId": 201, "questId": 20101}})", true);
+    EXPECT_FALSE(aboard->IsExist(TamselDefine::TutorialClear)) << "the player is still on the tutorial's map";
+    EXPECT_FALSE(aboard->IsExist(TamselDefine::Quest));
+    EXPECT_FALSE(aboard->IsExist(TamselDefine::Character));
+}
+
+TEST_F(LineScenarioSceneTest, TheTutorialMapsStoryClearedFromElsewhereSaysSo) {
+    auto book = std::make_shared<Entity_ScenarioMaster>();
+    book->param = {{.StoryId = 20101, .SequenceId = 1, .Command = "LineOn", .Value2 = "Center", .Text = "Ahoy"}};
+    bundles->Provide("Scenario/Book/20101.asset", book);
+    network->answers["api/quest/verifyquest/2/201/20101"] = "20101";
+    const ParamArgumentsPtr landed =
+        Play({.StoryId = 20101, .GroupId = 2, .StageId = 201, .QuestId = 20101},
+             R"({"currentQuest": {"groupId": 10, "stageId": 1001, "questId": 100101}})", true);
+    EXPECT_TRUE(landed->IsExist(TamselDefine::TutorialClear));
 }
 
 } // namespace
