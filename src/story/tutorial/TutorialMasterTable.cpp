@@ -27,4 +27,8 @@ const TutorialMasterTable& TutorialMasterManager::Table() {
     return **table;
 }
 
+void TutorialMasterManager::Use(std::shared_ptr<const TutorialMasterTable> rows) {
+    *table = std::move(rows);
+}
+
 } // namespace Tamsel

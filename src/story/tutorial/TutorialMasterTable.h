@@ -31,6 +31,9 @@ namespace TutorialMasterManager {
 /// Loaded on first use.
 const TutorialMasterTable& Table();
 
+/// Plays these rows in place of the shipped ones until the next run, as a tool or a test of the guides may.
+void Use(std::shared_ptr<const TutorialMasterTable> rows);
+
 } // namespace TutorialMasterManager
 
 } // namespace Tamsel

@@ -1,12 +1,15 @@
+#include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "story/talk/TalkUI.h"
 #include "story/tutorial/ImageWindow.h"
+#include "story/tutorial/TutorialMasterTable.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
 #include "support/ExpectedErrors.h"
+#include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
 #include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
@@ -158,6 +161,30 @@ TEST_F(TutorialGuideTest, AnImageStepTurnsAPageASecondAtMostAndAQuestsGuideIsKep
     StepUntil([] { return !TutorialGuideManager::IsPlaying(); }, 5);
     EXPECT_TRUE(Player().DispTutorialYet("firstcleartutrial100101"));
     EXPECT_FALSE(Player().DispTutorialYet("Home"));
+}
+
+TEST_F(TutorialGuideTest, OfTheGuidesDueOnEnteringAScreenTheFirstByPriorityPlays) {
+    ReplaceScreen(SceneID::Junction, "Junction: {NotingTitle: }");
+    auto table = std::make_shared<TutorialMasterTable>();
+    const auto row = [](int id, int priority) {
+        return TutorialMaster{.Id = id,
+                              .Scene = SceneID::Junction,
+                              .Priority = priority,
+                              .GuideId = 60 + id,
+                              .ConditionType = TutorialConditionType::FirstTime};
+    };
+    table->Masters = {row(0, 20), row(1, 10), row(2, 10)};
+    TutorialMasterManager::Use(table);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Junction);
+    StepUntil([] { return TutorialGuideManager::IsPlaying(); }, 5);
+    Step(2);
+    const auto asked = [this](const char* guide) {
+        return std::ranges::any_of(bundles->requested,
+                                   [&](const std::string& path) { return path.find(guide) != std::string::npos; });
+    };
+    EXPECT_TRUE(asked("TutorialGuide061"));
+    EXPECT_FALSE(asked("TutorialGuide060")) << "the lower priority goes first";
+    EXPECT_FALSE(asked("TutorialGuide062")) << "and of two alike, the one the table names first";
 }
 
 } // namespace
