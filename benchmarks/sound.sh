@@ -4,6 +4,8 @@
 # power), its true peak and the samples that reached full scale. Each recording and log goes to build/bench/sound (or
 # $OUT); summary.txt there is what docs/sound.md quotes. The goals are -18 LUFS within 2 LU for every screen that is
 # heard for 10 s or more, a true peak of -1 dBTP at most and nothing at full scale; a figure that misses is marked "!".
+# The gallery's pages (the screen Gallery, and None for the gallery alone) are no screens of the game: they play only
+# what a widget plays, so that each is heard alone, and the loudness goal is not theirs.
 #   benchmarks/sound.sh [NAME...]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,7 +41,8 @@ done >"$out/all.tsv"
         END {
             for (screen in seconds) {
                 level = lufs(energy[screen] / seconds[screen])
-                missed = seconds[screen] >= 10 && (level == "-inf" || level < -20 || level > -16)
+                gallery = screen == "Gallery" || screen == "None"
+                missed = !gallery && seconds[screen] >= 10 && (level == "-inf" || level < -20 || level > -16)
                 shown = level == "-inf" ? level : sprintf("%.1f", level)
                 range = ""
                 if (screen in loud) {
@@ -47,9 +50,9 @@ done >"$out/all.tsv"
                                     quietest[screen])
                 }
                 top = screen in peak ? sprintf("%.1f", peak[screen]) : "-inf"
-                printf "  %-18s %7.0f s  %6s LUFS%s  true peak %6s dBTP%s  %d at full scale%s  %s\n", screen,
+                printf "  %-18s %7.0f s  %6s LUFS%s  true peak %6s dBTP%s  %d at full scale%s  %s%s\n", screen,
                     seconds[screen], shown, (missed ? "!" : " "), top, (top != "-inf" && top + 0 > -1 ? "!" : " "),
-                    full[screen], (full[screen] > 0 ? "!" : " "), range
+                    full[screen], (full[screen] > 0 ? "!" : " "), range, (gallery ? "  (the gallery: no loudness goal)" : "")
             }
         }' "$out/all.tsv" | sort
     awk -F'\t' '{ n++; if ($5 != "-inf" && $5 + 0 > -1) over++; full += $6 }
