@@ -50,6 +50,15 @@ protected:
         return Testing::NotingTitle::Instance()->arguments;
     }
 
+    /// Plays the prologue's story, which lies on the tutorial's map, and skips it.
+    ParamArgumentsPtr PlayCrossing(const std::string& endAnswer) {
+        auto book = std::make_shared<Entity_ScenarioMaster>();
+        book->param = {{.StoryId = 20101, .SequenceId = 1, .Command = "LineOn", .Value2 = "Center", .Text = "Ahoy"}};
+        bundles->Provide("Scenario/Book/20101.asset", book);
+        network->answers["api/quest/verifyquest/2/201/20101"] = "20101";
+        return Play({.StoryId = 20101, .GroupId = 2, .StageId = 201, .QuestId = 20101}, endAnswer, true);
+    }
+
     std::string SentEnd() const {
         const auto end = std::ranges::find_if(
             network->sent, [](const std::string& line) { return line.starts_with("POST api/quest/end"); });
@@ -87,27 +96,16 @@ TEST_F(LineScenarioSceneTest, TheNewestQuestReadToItsEndHandsOverTheNextOne) {
 }
 
 TEST_F(LineScenarioSceneTest, TheTutorialMapsStorySaysSoOnlyOnceThePlayerHasLeftThatMap) {
-    auto book = std::make_shared<Entity_ScenarioMaster>();
-    book->param = {{.StoryId = 20101, .SequenceId = 1, .Command = "LineOn", .Value2 = "Center", .Text = "Ahoy"}};
-    bundles->Provide("Scenario/Book/20101.asset", book);
-    network->answers["api/quest/verifyquest/2/201/20101"] = "20101";
-    const LineScenarioParamArguments crossing{.StoryId = 20101, .GroupId = 2, .StageId = 201, .QuestId = 20101};
-
     const ParamArgumentsPtr aboard =
-        Play(crossing, R"({"currentQuest": {"groupId": 2, "stageId": 201, "questId": 20101}})", true);
+        PlayCrossing(R"({"currentQuest": {"groupId": 2, "stageId": 201, "questId": 20101}})");
     EXPECT_FALSE(aboard->IsExist(TamselDefine::TutorialClear)) << "the player is still on the tutorial's map";
     EXPECT_FALSE(aboard->IsExist(TamselDefine::Quest));
     EXPECT_FALSE(aboard->IsExist(TamselDefine::Character));
 }
 
 TEST_F(LineScenarioSceneTest, TheTutorialMapsStoryClearedFromElsewhereSaysSo) {
-    auto book = std::make_shared<Entity_ScenarioMaster>();
-    book->param = {{.StoryId = 20101, .SequenceId = 1, .Command = "LineOn", .Value2 = "Center", .Text = "Ahoy"}};
-    bundles->Provide("Scenario/Book/20101.asset", book);
-    network->answers["api/quest/verifyquest/2/201/20101"] = "20101";
     const ParamArgumentsPtr landed =
-        Play({.StoryId = 20101, .GroupId = 2, .StageId = 201, .QuestId = 20101},
-             R"({"currentQuest": {"groupId": 10, "stageId": 1001, "questId": 100101}})", true);
+        PlayCrossing(R"({"currentQuest": {"groupId": 10, "stageId": 1001, "questId": 100101}})");
     EXPECT_TRUE(landed->IsExist(TamselDefine::TutorialClear));
 }
 
