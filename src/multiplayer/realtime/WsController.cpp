@@ -111,6 +111,8 @@ struct WsController::Link {
     /// The receive lock: frames that have arrived and are not yet delivered, oldest first.
     std::mutex _messageLockObj;
     std::deque<std::string> _queuedMessages;
+    /// The socket that sent a frame that could not be read: whatever else it sends is dropped as it comes. 0 for none.
+    uint64_t silencedId = 0;
 
     /// Guards the sockets and which of them is which.
     std::mutex socketsLock;
@@ -167,8 +169,11 @@ struct WsController::Link {
     }
 
     /// Each frame of the batch, whole, behind those that came before; nothing else happens on the socket's thread.
-    void OnMessage(std::vector<std::string> batch) {
+    void OnMessage(uint64_t id, std::vector<std::string> batch) {
         const std::scoped_lock guard(_messageLockObj);
+        if (id == silencedId) {
+            return;
+        }
         for (std::string& frame : batch) {
             _queuedMessages.push_back(std::move(frame));
         }
@@ -359,9 +364,9 @@ std::unique_ptr<Platform::WebSocketClient> WsController::OpenSocket(ConnectType 
                 }
             },
         .messages =
-            [weak](std::vector<std::string> batch) {
+            [weak, id](std::vector<std::string> batch) {
                 if (const auto link = weak.lock()) {
-                    link->OnMessage(std::move(batch));
+                    link->OnMessage(id, std::move(batch));
                 }
             },
         .pinged = [] { Link::OnPinged(); },
@@ -591,8 +596,11 @@ bool WsController::DeliverQueued() {
         if (!_unreadable) {
             return true;
         }
-        // What a broken channel sent after it is not to be trusted either.
+        // What a broken channel sent after it is not to be trusted either, nor what it may still send before its
+        // close takes hold. The sockets' lock is taken inside the receive lock, as a handler's send does.
         _link->_queuedMessages.clear();
+        const std::scoped_lock sockets(_link->socketsLock);
+        _link->silencedId = _link->liveId;
     }
     if (life.Target()) {
         BreakChannel();
