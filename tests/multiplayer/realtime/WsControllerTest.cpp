@@ -255,11 +255,22 @@ TEST_F(WsControllerTest, OpeningAgainDuringTheReconnectionDelayDropsTheWaitingAt
 
 TEST_F(WsControllerTest, FiveRefusedAttemptsOnTheScheduleEndInOneDisconnection) {
     _server.SetSwitch("fail-authentication", "on");
-    std::vector<double> attempts;
-    const Engine::Subscription watching = EveryFrames(1, [&] {
-        while (static_cast<size_t>(_server.RequestCount("realtime")) > attempts.size()) {
-            attempts.push_back(Time::UnscaledNow());
-        }
+    // Each wait of the schedule, read at the client by the game's clock: how long a refusal takes to come back is
+    // the machine's, not the schedule's.
+    struct Wait {
+        float asked = 0;
+        int refusedBefore = 0;
+        double began = 0;
+        double ended = -1;
+    };
+    std::vector<Wait> waits;
+    std::vector<Engine::Subscription> timers;
+    _channel->SetDelay([&](float seconds, std::function<void()> then) {
+        waits.push_back({seconds, _server.RequestCount("realtime"), Time::UnscaledNow()});
+        timers.push_back(AfterUnscaledSeconds(seconds, [&waits, index = waits.size() - 1, then] {
+            waits[index].ended = Time::UnscaledNow();
+            then();
+        }));
     });
     _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
     StepUntil([this] { return _disconnections > 0; }, 60);
@@ -278,10 +289,12 @@ TEST_F(WsControllerTest, FiveRefusedAttemptsOnTheScheduleEndInOneDisconnection) 
         sessions.insert(handshakes[index].Header("KD-Session"));
     }
     EXPECT_EQ(sessions.size(), 6u) << "each attempt has a session of its own";
-    ASSERT_EQ(attempts.size(), 6u);
-    const std::vector<double> delays = {2, 2, 2, 2, 5};
-    for (size_t index = 0; index < delays.size(); ++index) {
-        EXPECT_NEAR(attempts[index + 1] - attempts[index], delays[index], 0.2) << "before attempt " << index + 1;
+    const std::vector<float> schedule = {2, 2, 2, 2, 5};
+    ASSERT_EQ(waits.size(), schedule.size());
+    for (size_t index = 0; index < schedule.size(); ++index) {
+        EXPECT_EQ(waits[index].asked, schedule[index]) << "before attempt " << index + 1;
+        EXPECT_EQ(waits[index].refusedBefore, static_cast<int>(index) + 1) << "a wait begins once the last is refused";
+        EXPECT_NEAR(waits[index].ended - waits[index].began, schedule[index], 0.1) << "before attempt " << index + 1;
     }
 }
 
