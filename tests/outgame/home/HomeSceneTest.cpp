@@ -5,22 +5,39 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "outgame/equipment/detail/EquipDetailWindow.h"
+#include "outgame/home/banner/HomeBannerWindow.h"
 #include "outgame/home/common/HomeButtomMenuUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "outgame/home/common/HomeCommonHeader.h"
 #include "outgame/home/common/HomeSceneBase.h"
+#include "outgame/home/gift/GiftBoxWindow.h"
+#include "outgame/home/help/HelpScene.h"
 #include "outgame/home/login/LoginBonusWindow.h"
 #include "outgame/home/login/PassportButtonUI.h"
 #include "outgame/home/login/PassportWindow.h"
+#include "outgame/home/menu/HomeMenuWindow.h"
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemGotImage.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "userdata/models/PossessorEquipment.h"
+#include "util/arguments/ParamArguments.h"
+#include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
+#include "util/input/PinchManager.h"
 
 namespace Tamsel::Home {
 namespace {
@@ -253,6 +270,267 @@ TEST_F(HomeSceneTest, AFrameAnimationOverAFooterSlideLeavesTheFooterWorking) {
     footer->Disable();
     footer->Enable();
     EXPECT_TRUE(footer->IsPlaying()) << "the footer still answers once the frame animation is over";
+}
+
+TEST_F(HomeSceneTest, AScreensCanvasesDrawThroughTheCommonCameraAndItsOwnCameraIsOff) {
+    ReplaceScreen(SceneID::Help, R"(Help:
+  HelpScene:
+  children:
+    OwnEye:
+      Camera: {background: ink}
+    Board:
+      Canvas: {mode: Camera, camera: OwnEye}
+    Plain:
+      Canvas: {mode: Camera}
+)");
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Help);
+    const Ref<Node> screen(&Help::HelpScene::Instance()->Owner());
+    const Ref<Camera> common = HomeCommon::Instance()->CommonCamera();
+    for (const char* name : {"Board", "Plain"}) {
+        EXPECT_EQ(TransformEx::DeepFind(screen, name)->GetComponent<Canvas>()->GetCamera(), common) << name;
+    }
+    EXPECT_FALSE(TransformEx::DeepFind(screen, "OwnEye")->ActiveSelf()) << "the screen's own camera draws nothing";
+}
+
+TEST_F(HomeSceneTest, TheBackKeyWaitsForTheFooterAndAScreenComingBackOnTopHidesTheMenu) {
+    const auto current = [] { return GameSceneManager::Instance()->CurrentSceneID(); };
+    const auto back = [] {
+        return GameSceneManager::Instance()->CurrentScene().As<HomeSceneCommon>()->OnBackButtonRecever();
+    };
+    ReplaceScreen(SceneID::Mission, "Screen: {NotingTitle: }");
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(current(), SceneID::Help);
+    HomeCommon::Instance()->EnableCmnMenu();
+    ASSERT_TRUE(HomeCommon::Instance()->FooterMenu()->IsPlaying());
+    EXPECT_FALSE(back()) << "not taken while the footer slides";
+    StepSeconds(1);
+    EXPECT_TRUE(HomeCommon::Instance()->CmnMenuVisible());
+    EXPECT_EQ(current(), SceneID::Help);
+
+    GameSceneManager::Instance()->MoveNextOverlapScene(SceneID::Mission);
+    StepSeconds(2);
+    ASSERT_EQ(current(), SceneID::Mission);
+    HomeCommon::Instance()->EnableCmnMenu();
+    StepSeconds(1);
+    GameSceneManager::Instance()->MovePreOverlapScene();
+    StepSeconds(2);
+    ASSERT_EQ(current(), SceneID::Help);
+    EXPECT_FALSE(HomeCommon::Instance()->CmnMenuVisible());
+}
+
+TEST_F(HomeSceneTest, TheWornEmblemOutlastsTheHeaderThatShowedIt) {
+    HomeCommon::Instance()->SetEmblem({ItemCategory::Emblem, 13003});
+    StepSeconds(1);
+    const Ref<HomeCommon> before = HomeCommon::Instance();
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Help);
+    ASSERT_NE(HomeCommon::Instance(), before) << "the screen alone took the common layer away";
+    const Ref<Node> icon = Scenes::Find("Header/Bar/Player/Emblem/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<UIItemIcon>()->ItemID(), ItemID(ItemCategory::Emblem, 13003));
+}
+
+TEST_F(HomeSceneTest, TheHeaderShowsTheRankPlainAndTheCurrenciesInThousands) {
+    network->answers["api/user/status"] =
+        R"({"tamselUserId": 7, "name": "Tester", "friendcode": "100000007", "userLevel": 1234})";
+    network->answers["api/user/itemdata"] = R"({"items": [{"itemID": {"category": "Gem", "id": 1001}, "num": 1234000},
+                                                           {"itemID": {"category": "Gem", "id": 1002}, "num": 567},
+                                                           {"itemID": {"category": "Coin", "id": 2001}, "num": 98765},
+                                                           {"itemID": {"category": "Coin", "id": 2002}, "num": 4321}]})";
+    LoadPlayer();
+    HomeCommon::Instance()->UpdateUserData();
+    StepSeconds(1);
+    const auto shown = [](const char* pill) {
+        return Scenes::Find(std::string(pill) + "/Label")->GetComponent<Text>()->PlainText();
+    };
+    EXPECT_EQ(Scenes::Find("Rank/Value")->GetComponent<Text>()->PlainText(), "1234");
+    EXPECT_EQ(shown("Header/Bar/Gems"), "1,234,567");
+    EXPECT_EQ(shown("Header/Bar/Gold"), "98,765");
+    EXPECT_EQ(shown("Header/Bar/Souls"), "4,321");
+}
+
+TEST_F(HomeSceneTest, HidingTheCommonMenuClosesTheEquipmentWindowEvenWhenTheMenuIsHidden) {
+    HomeCommon::Instance()->DisableCmnMenu();
+    StepSeconds(1);
+    ASSERT_FALSE(HomeCommon::Instance()->CmnMenuVisible());
+    const Ref<Equip::EquipDetailWindow> window = HomeCommon::Instance()->EquipWindow();
+    window->PlayIn(PossessorEquipment::Instance().Find(WornSword)->StatusParamPack(),
+                   Equip::EquipDetailWindow::ValidFunction_ALL);
+    StepSeconds(1);
+    ASSERT_TRUE(window->IsOpen());
+    HomeCommon::Instance()->DisableCmnMenu();
+    StepSeconds(1);
+    EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_F(HomeSceneTest, APurchaseConfirmationTellsWhatIsLacking) {
+    HomeCommon::Instance()->OpenPurchaseUIWithConfirm(ItemID::Gem(GemCategory::Free), 30, 50);
+    StepSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<Text>(), [](const Ref<Text>& text) {
+        return text->PlainText().starts_with("You need 20 more ") &&
+               text->PlainText().find("(50 needed, 30 owned)") != std::string::npos;
+    }));
+}
+
+TEST_F(HomeSceneTest, TheFooterTakesNeitherASlideNorALeaveWhileItSlides) {
+    Ref<HomeButtomMenuUI> footer = HomeCommon::Instance()->FooterMenu();
+    footer->EnableLastFrame();
+    footer->Disable();
+    ASSERT_TRUE(footer->IsPlaying());
+    footer->Enable();
+    StepSeconds(2);
+    footer->Enable();
+    EXPECT_TRUE(footer->IsPlaying()) << "the slide asked for while it went was not taken, so it comes back now";
+
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Help);
+    footer = HomeCommon::Instance()->FooterMenu();
+    HomeCommon::Instance()->EnableCmnMenu();
+    ASSERT_TRUE(footer->IsPlaying());
+    Scenes::Find("Bar/Home")->GetComponent<Button>()->Click();
+    StepSeconds(2);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Help);
+    Scenes::Find("Bar/Home")->GetComponent<Button>()->Click();
+    StepSeconds(3);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+}
+
+TEST_F(HomeSceneTest, AnEmptyTitleHidesTheTitleBlockAndItsGradation) {
+    const Ref<HomeCommonHeader> header = HomeCommon::Instance()->HomeCommonHeader();
+    const Ref<Node> owner(&header->Owner());
+    for (const std::string title : {"", "Missions", ""}) {
+        header->SetHomeHeaderTitle(title);
+        for (const char* part : {"Title", "Gradation"}) {
+            EXPECT_EQ(TransformEx::DeepFind(owner, part)->ActiveSelf(), !title.empty()) << part << " for " << title;
+        }
+    }
+}
+
+TEST_F(HomeSceneTest, APassportWindowOnItsWayOutTakesNoFurtherTap) {
+    network->answers["api/item/passport"] = R"({"passport": [{"itemId": 15001, "duration": "3 days left"}]})";
+    Scenes::FindComponents<PassportButtonUI>().at(0)->Owner().GetComponent<Button>()->Click();
+    StepSeconds(1.5f);
+    const Ref<PassportWindow> window = Scenes::FindComponent<PassportWindow>();
+    ASSERT_TRUE(window);
+    int closes = 0;
+    window->OnClose().Add([&closes] { ++closes; });
+    const Ref<Node> owner(&window->Owner());
+    for (const char* part : {"Close", "Dimmer", "Close"}) {
+        TransformEx::DeepFind(owner, part)->GetComponent<Button>()->Click();
+        Step();
+    }
+    EXPECT_EQ(closes, 1);
+    StepSeconds(1);
+    EXPECT_FALSE(window->Owner().ActiveSelf());
+}
+
+TEST_F(HomeSceneTest, WithoutAFavouriteItsPlaceShowsTheFirstSlot) {
+    std::string& characters = network->answers["api/user/charaandequip"];
+    characters.replace(characters.find(R"("favoriteCharacterId": 10001)"), 28, R"("favoriteCharacterId": 0)");
+    LoadPlayer();
+    Home().ChangeFavoriteCharacterSpine();
+    EXPECT_EQ(Home().GetCharacter()._charaId, Rowan);
+    Home().ChangeSpine(1);
+    EXPECT_EQ(Home().GetCharacter()._charaId, HomeScene::NoCharacter) << "the second slot, which is empty";
+}
+
+TEST_F(HomeSceneTest, TheModelStandsOnItsCentreBoneAndAPinchScalesItWithinItsLimits) {
+    Home().ChangeFavoriteCharacterSpine();
+    StepSeconds(1);
+    ASSERT_TRUE(Home().SpineLoaded);
+    const Ref<Skeleton> model = Home().Owner().GetComponentInChildren<Skeleton>();
+    ASSERT_TRUE(model);
+    const Ref<const Bone> centre = model->FindBone("Pos1");
+    ASSERT_TRUE(centre);
+    Node& node = model->Owner();
+    const Vec2 standing = Vec2(node.Position()) + centre->Position() * Vec2(node.WorldScale());
+    EXPECT_NEAR(standing.x, node.Parent()->Position().x, 0.01f);
+    EXPECT_NEAR(standing.y, node.Parent()->Position().y, 0.01f);
+    EXPECT_TRUE(node.GetComponent<SkeletonRenderer>()->IsEnabled());
+
+    const Ref<PinchManager> pinch = Home().Owner().GetComponent<PinchManager>();
+    pinch->OnPinchScale()(5);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.35f);
+    pinch->OnPinchScale()(-5);
+    EXPECT_FLOAT_EQ(node.LocalScale().y, 0.7f);
+    EXPECT_FLOAT_EQ(node.LocalScale().z, 1);
+}
+
+TEST_F(HomeSceneTest, ASequencerEventGivesTheModelAFaceWhileAVoiceSpeaks) {
+    Home().ChangeFavoriteCharacterSpine();
+    StepSeconds(1);
+    const Ref<Skeleton> model = Home().Owner().GetComponentInChildren<Skeleton>();
+    ASSERT_TRUE(model);
+    Audio::SequencerEvents()("Face\t4");
+    EXPECT_EQ(model->Motion(), "Face_Smile");
+    Audio::SequencerEvents()("Face\t1");
+    EXPECT_EQ(model->Motion(), "Idle");
+    Audio::SequencerEvents()("Face\t5");
+    Step();
+    EXPECT_EQ(model->Motion(), "Idle") << "no voice speaks, so the face goes";
+}
+
+TEST_F(HomeSceneTest, TheBackgroundFollowsTheHourOfTheDevice) {
+    const auto scenes = GameSceneManager::Instance();
+    ReplaceScreen(SceneID::Mission, "Screen: {NotingTitle: }");
+    for (const auto& [hour, background] : {std::pair{17, "MeadowNight"}, std::pair{20, "MeadowLateNight"},
+                                           std::pair{3, "MeadowLateNight"}, std::pair{8, "MeadowMorning"}}) {
+        constexpr int64_t MondayMidnight = 1767571200;
+        WallClock::Simulate(WallClock::UnixEpochTicks + (MondayMidnight + hour * 3600) * WallClock::TicksPerSecond, 0);
+        scenes->MoveNextOverlapScene(SceneID::Mission);
+        StepSeconds(2);
+        scenes->MovePreOverlapScene();
+        StepSeconds(3);
+        ASSERT_EQ(scenes->CurrentSceneID(), SceneID::Home);
+        const Ref<Node> landscape = TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Landscape");
+        ASSERT_EQ(landscape->ChildCount(), 1) << hour;
+        EXPECT_THAT(landscape->Child(0)->Name(), testing::StartsWith(background)) << hour;
+    }
+}
+
+TEST_F(HomeSceneTest, ALoginWithoutBannersHidesTheCarousel) {
+    EXPECT_TRUE(Scenes::FindComponents<Banner::HomeBannerWindow>(Inactive::Include).size() == 1u);
+    EXPECT_FALSE(Scenes::FindComponent<Banner::HomeBannerWindow>());
+}
+
+TEST_F(HomeSceneTest, HomeAskedToOpenWithTheSideMenuHasItOutAndItTakesTheBackKey) {
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Home, ParamArguments::Of({{TamselDefine::HomeMenuOn, true}}));
+    StepSeconds(4);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Home);
+    InputQueue::PressKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("タイトルに戻りますか?")) << "the back key closed the side menu";
+    InputQueue::PressKey(Key::Back);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("タイトルに戻りますか?"));
+}
+
+TEST_F(HomeSceneTest, ACharacterWithoutASpecialIllustrationHasNoButtonForIt) {
+    Home().ChangeFavoriteCharacterSpine();
+    Scenes::Find("Switch")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    const Ref<Node> picture = TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->ActiveSelf());
+}
+
+TEST_F(HomeSceneTest, TheGiftButtonWaitsWhileAProfileFromTheSideMenuIsUp) {
+    const Ref<Menu::HomeMenuWindow> menu = Scenes::FindComponents<Menu::HomeMenuWindow>(Inactive::Include).at(0);
+    Scenes::Find("Menu")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    TransformEx::DeepFind(Ref<Node>(&menu->Owner()), "Profile")->GetComponent<Button>()->Click();
+    StepSeconds(2);
+    ASSERT_TRUE(menu->Opened());
+    TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Gifts")->GetComponent<Button>()->Click();
+    StepSeconds(1);
+    EXPECT_FALSE(Scenes::FindComponent<Gift::GiftBoxWindow>());
 }
 
 } // namespace
