@@ -1,10 +1,18 @@
 #include "outgame/home/banner/HomeBannerWindow.h"
 
 #include "api/records/UserRecords.h"
+#include "app/main/GameMainManager.h"
+#include "app/scene/GameSceneManager.h"
+#include "app/scene/SceneID.h"
 #include "engine/host/Device.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "outgame/home/banner/BannerBoxCtrl.h"
+#include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
+#include "ui/paging/UIPageScrollRect.h"
+#include "ui/windows/CommonInfoWindow.h"
+#include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Home::Banner {
 namespace {
@@ -77,6 +85,40 @@ TEST_F(BannerTest, PicturesOfAListReplacedBeforeTheyCameAreLeftOut) {
     window->CreateBanner({Banner(BannerDestinationType::Notice, "", "BannerNews")});
     StepSeconds(2);
     EXPECT_EQ(window->Owner().GetComponentsInChildren<BannerBoxCtrl>().size(), 1u) << "the later list alone";
+}
+
+TEST_F(BannerTest, ThePagerHasAMarkForEachBannerAndFollowsThePages) {
+    const Ref<HomeBannerWindow> window = Carousel();
+    window->CreateBanner({Banner(BannerDestinationType::Notice, "", "BannerNews"),
+                          Banner(BannerDestinationType::Notice, "", "BannerNews"),
+                          Banner(BannerDestinationType::Notice, "", "BannerNews")});
+    StepSeconds(2);
+    const Ref<Node> pager = TransformEx::DeepFind(Ref<Node>(&window->Owner()), "Pager");
+    std::vector<Ref<Node>> marks;
+    for (int index = 0; index < pager->ChildCount(); ++index) {
+        if (pager->Child(index)->ActiveSelf() && pager->Child(index)->Name().starts_with("Mark")) {
+            marks.push_back(pager->Child(index));
+        }
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    window->Owner().GetComponentInChildren<UIPageScrollRect>()->OnFinishMove(2);
+    EXPECT_EQ(TransformEx::DeepFind(pager, "Pointer")->Parent(), marks[2]);
+}
+
+TEST_F(BannerTest, AnEventBannerOfATowerLeadsToItsEntranceOnceEventsAreOpen) {
+    network->answers["api/quest/currentquest"] = R"({"groupId": 11, "stageId": 1101, "questId": 110101})";
+    LoadPlayer();
+    ReplaceScreen(SceneID::EventEntrance, "Screen: {NotingTitle: }");
+    HomeBannerWindow::OnTapBanner(Banner(BannerDestinationType::Event, "502"));
+    StepSeconds(2);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::EventEntrance);
+}
+
+TEST_F(BannerTest, AShopBannerWithoutAShopOpensTheShopList) {
+    Finish(HomeCommon::LoadIfNecessary());
+    HomeBannerWindow::OnTapBanner(Banner(BannerDestinationType::Shop, ""));
+    StepSeconds(1);
+    EXPECT_TRUE(Main().InfoWnd()->Owner().ActiveInHierarchy());
 }
 
 } // namespace

@@ -533,5 +533,36 @@ TEST_F(HomeSceneTest, TheGiftButtonWaitsWhileAProfileFromTheSideMenuIsUp) {
     EXPECT_FALSE(Scenes::FindComponent<Gift::GiftBoxWindow>());
 }
 
+TEST_F(HomeSceneTest, TheBonusVoiceGoesBySeasonAndTimeOfDay) {
+    for (const auto& [month, hour, cue] :
+         {std::tuple{1, 8, "V310_c7"}, std::tuple{8, 20, "V306_c7"}, std::tuple{4, 12, "V302_c7"},
+          std::tuple{10, 5, "V307_c7"}, std::tuple{12, 18, "V311_c7"}, std::tuple{3, 4, "V303_c7"}}) {
+        EXPECT_EQ(LoginBonusWindow::LoginVoice(7, month, hour), cue) << month << " " << hour;
+    }
+}
+
+TEST_F(HomeSceneTest, ABonusWithoutARowSaysSoWithoutAPresenterAndCountsTheDays) {
+    const Ref<LoginBonusWindow> window = Scenes::FindComponents<LoginBonusWindow>(Inactive::Include).at(0);
+    window->Init(999, 9, 1, 12);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("ログインボーナスマスターエラー"));
+    EXPECT_FALSE(TransformEx::DeepFind(Ref<Node>(&window->Owner()), "Presenter")->ActiveSelf());
+    const Ref<Node> days = TransformEx::DeepFind(Ref<Node>(&window->Owner()), "Days");
+    EXPECT_EQ(TransformEx::DeepFind(days, "Count")->GetComponent<Text>()->PlainText(), "12");
+}
+
+TEST_F(HomeSceneTest, ASecondTapOnAClosingBonusIsIgnored) {
+    const Ref<LoginBonusWindow> window = Scenes::FindComponents<LoginBonusWindow>(Inactive::Include).at(0);
+    window->Init(101, 1, 3, 3);
+    StepSeconds(3);
+    const Ref<Button> dimmer = window->Owner().GetComponentInChildren<Button>();
+    dimmer->Click();
+    StepSeconds(0.15f);
+    ASSERT_TRUE(window->Owner().ActiveInHierarchy());
+    dimmer->Click();
+    StepSeconds(0.1f);
+    EXPECT_FALSE(window->Owner().ActiveInHierarchy()) << "it went when the first tap's fade ended";
+}
+
 } // namespace
 } // namespace Tamsel::Home
