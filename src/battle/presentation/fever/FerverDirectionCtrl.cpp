@@ -46,15 +46,8 @@ Routine FerverDirectionCtrl::ReadyScreens() {
     }
     std::vector<Ref<Node>> readied;
     if (_feverUIPrefab) {
-        if (const Ref<Node> made = effects->MakeUIObject(_feverUIPrefab)) {
-            made->SetAnchoredPosition(Vec2(0));
-            if (const Ref<Node> parent = made->Parent()) {
-                made->SetSize(parent->LocalRect().Size());
-            }
-            if (const Ref<FeverUI> overlay = made->GetComponent<FeverUI>()) {
-                overlay->Init();
-            }
-            readied.push_back(made);
+        if (const Ref<FeverUI> overlay = MakeFeverUI(*effects)) {
+            readied.emplace_back(&overlay->Owner());
         }
     }
     Ref<FeverCutInCtrl> cutIn;
@@ -193,22 +186,29 @@ Ref<FeverCutInCtrl> FerverDirectionCtrl::PlayCutIn(BTLEffectManager& effects, co
     return cutIn;
 }
 
-void FerverDirectionCtrl::ShowFeverUI(BTLEffectManager& effects) {
+Ref<FeverUI> FerverDirectionCtrl::MakeFeverUI(BTLEffectManager& effects) const {
     const Ref<Node> made = effects.MakeUIObject(_feverUIPrefab);
     if (!made) {
-        return;
+        return nullptr;
     }
-    _feverUI = made->GetComponent<FeverUI>();
-    if (!_feverUI) {
+    const Ref<FeverUI> overlay = made->GetComponent<FeverUI>();
+    if (!overlay) {
         Destroy(made);
-        return;
+        return nullptr;
     }
     made->SetAnchoredPosition(Vec2(0));
     if (const Ref<Node> parent = made->Parent()) {
         made->SetSize(parent->LocalRect().Size());
     }
-    _feverUI->Init();
-    _feverUI->PlayIn();
+    overlay->Init();
+    return overlay;
+}
+
+void FerverDirectionCtrl::ShowFeverUI(BTLEffectManager& effects) {
+    _feverUI = MakeFeverUI(effects);
+    if (_feverUI) {
+        _feverUI->PlayIn();
+    }
 }
 
 void FerverDirectionCtrl::PlayTimer(float sec) {

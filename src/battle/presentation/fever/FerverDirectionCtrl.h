@@ -70,7 +70,9 @@ private:
     void SetOmitLayersDrawn(bool drawn) const;
     /// The party's cut-in, played until it ends; null when the template has none.
     Ref<FeverCutInCtrl> PlayCutIn(BTLEffectManager& effects, const Ref<Node>& prefab);
-    /// The overlay with the count-down and the mana total, fitted to its canvas.
+    /// The overlay with the count-down and the mana total, fitted to its canvas and not yet played in; null without
+    /// the template's overlay.
+    Ref<FeverUI> MakeFeverUI(BTLEffectManager& effects) const;
     void ShowFeverUI(BTLEffectManager& effects);
 
     Ref<PlayModuleSyncShot> _shot;
