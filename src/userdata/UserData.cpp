@@ -6,6 +6,7 @@
 #include "engine/codec/Json.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/managers/SkillTreeNodeData.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 
 #include <algorithm>
@@ -28,6 +29,20 @@ std::shared_ptr<UserKeptChoices> UserKeptChoices::Current() {
 std::shared_ptr<UserPossessions> UserPossessions::Current() {
     return UserData::Current();
 }
+
+namespace {
+
+// The skill trees' prices count what the player holds.
+const bool stockGiven = (SkillTreeNodeData::NeedItemInfo::SetStock([](const ItemID& item) -> std::optional<int> {
+                             const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
+                             if (!player) {
+                                 return std::nullopt;
+                             }
+                             return item.Category() == ItemCategory::Gem ? player->Gem() : player->HasItems()[item];
+                         }),
+                         true);
+
+} // namespace
 
 Row<RefQuestMaster> UserData::NextQuest() const {
     return _currentQuest ? QuestMasterItemEx::MakeQuest(*_currentQuest) : nullptr;

@@ -1,7 +1,6 @@
 #include "app/scene/GameSceneUtil.h"
 
 #include "api/records/CurrentQuestRecords.h"
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/format/Strings.h"
@@ -10,6 +9,7 @@
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/shop/ShopMasterItem.h"
+#include "masterdata/text/MainTexts.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "util/arguments/TamselDefine.h"

@@ -1,9 +1,9 @@
 #include "app/settings/UIUtilIconSetting.h"
 
-#include "app/settings/SpriteSettings.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/icons/SpriteSettings.h"
 #include "masterdata/text/LangTextManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"

@@ -1,9 +1,9 @@
 #include "masterdata/icons/ItemIconRequest.h"
 
-#include "app/settings/SpriteSettings.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/icons/SpriteSettings.h"
 #include "masterdata/item/ItemID.h"
 
 namespace Tamsel {

@@ -1,16 +1,15 @@
 #include "masterdata/item/ItemIDEx.h"
 
-#include "app/main/MainTexts.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
-#include "masterdata/enums/ItemUseEnums.h"
+#include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/table/RowSearch.h"
-#include "userdata/UserPossessions.h"
+#include "masterdata/text/MainTexts.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel::ItemIDEx {
@@ -131,23 +130,6 @@ bool IsStackable(const std::optional<ItemID>& item) {
 
 bool IsAllGem(const ItemID& item) {
     return item == ItemID::Gem(GemCategory::Free);
-}
-
-Rows<ItemLinkMaster> GetLinks(const ItemID& item) {
-    Rows<ItemLinkMaster> links;
-    if (const auto items = MasterManager::Current().ItemsItem) {
-        links = RowsWhere(items->ItemLinkMaster,
-                          [&](const auto& link) { return ItemID(link.CategoryId, link.ItemId) == item; });
-    }
-    const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
-    if (item.Category() == ItemCategory::LimitBreakItem && player && player->HasCharacters()[item.ID()]) {
-        links.push_back(
-            std::make_shared<ItemLinkMaster>(ItemLinkMaster{.CategoryId = item.Category(),
-                                                            .ItemId = item.ID(),
-                                                            .Path = fmt::format("CharaDetail/{}/Stance", item.ID()),
-                                                            .Kind = static_cast<uint8_t>(ItemLinkType::Use)}));
-    }
-    return links;
 }
 
 } // namespace Tamsel::ItemIDEx

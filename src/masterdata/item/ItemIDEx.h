@@ -34,7 +34,4 @@ bool IsStackable(const std::optional<ItemID>& item);
 /// Whether it stands for paid and free gems together.
 bool IsAllGem(const ItemID& item);
 
-/// Where it is used, found or sold.
-Rows<ItemLinkMaster> GetLinks(const ItemID& item);
-
 } // namespace Tamsel::ItemIDEx

@@ -24,6 +24,10 @@ public:
 
     /// The ability at that level, for battles and screens; null, with a warning, for an unknown id.
     static std::shared_ptr<Battle::Combat::AbilityData> MakeAbilityData(int abilityId, int level);
+
+    /// How the battle makes an ability of its row, which it gives when it loads.
+    using Maker = std::shared_ptr<Battle::Combat::AbilityData> (*)(Row<RefAbilityMaster> master, int level);
+    static void SetMaker(Maker maker);
 };
 
 /// Finds the characters' main skills.
@@ -31,6 +35,10 @@ class PCSkillMasterDataMaster {
 public:
     /// Null when the skill tables have no row for the id.
     std::shared_ptr<Battle::Combat::PCMainSkillData> operator[](int skillId) const;
+
+    /// How the battle makes a main skill, which it gives when it loads.
+    using Maker = std::shared_ptr<Battle::Combat::PCMainSkillData> (*)(int skillId);
+    static void SetMaker(Maker maker);
 };
 
 /// The lookups that screens and battles need most. It holds no rows: each lookup reads the set in use, and finds

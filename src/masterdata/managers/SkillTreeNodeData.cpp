@@ -2,12 +2,13 @@
 
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/managers/SkillTreeMasterData.h"
-#include "userdata/UserPossessions.h"
 
 namespace Tamsel {
 namespace {
 
 constexpr int FallbackGrade = 1;
+
+std::optional<int> (*stockOf)(const ItemID& item) = nullptr;
 
 SkillTreeNodeData::NeedItemInfo& EntryFor(SkillTreeNodeData::Summary& summary, const ItemID& item) {
     return summary.try_emplace(item, item).first.value();
@@ -17,9 +18,13 @@ SkillTreeNodeData::NeedItemInfo& EntryFor(SkillTreeNodeData::Summary& summary, c
 
 void SkillTreeNodeData::NeedItemInfo::Reset() {
     Need = 0;
-    if (const std::shared_ptr<UserPossessions> player = UserPossessions::Current()) {
-        Have = Id.Category() == ItemCategory::Gem ? player->Gem() : player->HasItems()[Id];
+    if (const std::optional<int> held = stockOf ? stockOf(Id) : std::nullopt) {
+        Have = *held;
     }
+}
+
+void SkillTreeNodeData::NeedItemInfo::SetStock(std::optional<int> (*stock)(const ItemID& item)) {
+    stockOf = stock;
 }
 
 bool SkillTreeNodeData::NeedItemInfo::AddNeed(int amount, bool trial) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "masterdata/managers/SkillTreeLayouts.h"
 #include "masterdata/skill/SkillTreeMasterItem.h"
 
@@ -19,8 +21,12 @@ public:
 
         explicit NeedItemInfo(const ItemID& id) : Id(id) { Reset(); }
 
-        /// Needs nothing, and counts the player's stock anew.
+        /// Needs nothing, and counts the player's stock anew; without a player the count stays as it was.
         void Reset();
+
+        /// How much of an item the player holds, or nothing without a player. The player's data gives it when it
+        /// loads.
+        static void SetStock(std::optional<int> (*stock)(const ItemID& item));
 
         /// A trial adds nothing, and is false, when the stock would not cover it.
         bool AddNeed(int amount, bool trial);

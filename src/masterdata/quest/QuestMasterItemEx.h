@@ -1,8 +1,8 @@
 #pragma once
 
 #include "masterdata/enums/QuestEnumsFwd.h"
+#include "masterdata/quest/LineScenarioParamArguments.h"
 #include "masterdata/table/Rows.h"
-#include "story/LineScenarioParamArguments.h"
 
 namespace Tamsel {
 

@@ -7,6 +7,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "userdata/ItemLinks.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
 

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "framework/assets/PrefabController.h"
-#include "story/LineScenarioParamArguments.h"
+#include "masterdata/quest/LineScenarioParamArguments.h"
 #include "story/book/ScenarioDto.h"
 #include "util/flow/StateMachine.h"
 #include "util/input/EventTriggerCtrl.h"

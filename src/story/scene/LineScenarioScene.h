@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scene/GameSceneBase.h"
-#include "story/LineScenarioParamArguments.h"
+#include "masterdata/quest/LineScenarioParamArguments.h"
 #include "util/arguments/ParamArguments.h"
 
 namespace Tamsel {

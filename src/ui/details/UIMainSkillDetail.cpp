@@ -1,12 +1,12 @@
 #include "ui/details/UIMainSkillDetail.h"
 
-#include "app/main/MainTexts.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
+#include "masterdata/text/MainTexts.h"
 #include "userdata/models/SkillModel.h"
 
 namespace Tamsel {

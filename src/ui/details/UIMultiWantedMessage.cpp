@@ -1,7 +1,7 @@
 #include "ui/details/UIMultiWantedMessage.h"
 
-#include "app/main/MainTexts.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/text/MainTexts.h"
 
 namespace Tamsel {
 

@@ -1,13 +1,13 @@
 #include "ui/movie/UIMoviePlayCtrl.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/video/MoviePlayer.h"
 #include "engine/video/MovieView.h"
+#include "masterdata/text/MainTexts.h"
 #include "sound/media/MovieManager.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -2,10 +2,10 @@
 
 #include "ui/gauges/UIGaugeCtrlBase.h"
 
+#include "api/records/MisisonEx.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/home/MisisonEx.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/PlayModule.h"
 

@@ -1,6 +1,6 @@
 #include "api/records/MissionRecords.h"
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"

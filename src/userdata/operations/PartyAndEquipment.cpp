@@ -1,7 +1,7 @@
 #include "api/records/PartyRecords.h"
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/text/MainTexts.h"
 #include "story/tutorial/TutorialManager.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"

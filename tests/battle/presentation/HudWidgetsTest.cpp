@@ -1,4 +1,3 @@
-#include "app/main/MainTexts.h"
 #include "battle/core/score/ScoreValues.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
@@ -9,6 +8,7 @@
 #include "engine/format/Format.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/MainTexts.h"
 #include "support/ContentTest.h"
 #include "ui/switches/UIDisplaySwitch.h"
 

@@ -1,4 +1,3 @@
-#include "app/main/MainTexts.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/characters/status/sort/SortUI.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/detail/BitEnumAttribute.h"

@@ -4,12 +4,12 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"
+#include "masterdata/quest/LineScenarioParamArguments.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "pilot/commands/Login.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
-#include "story/LineScenarioParamArguments.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Pilot {

@@ -6,6 +6,7 @@
 #include "battle/combat/targeting/CombatBehavior.h"
 #include "masterdata/ability/AbilityRows.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/managers/MasterDataManager.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ namespace Tamsel::Battle::Combat {
 namespace {
 
 constexpr int NoRowLimit = 9999;
+
+// The master data makes the abilities of its rows by the battle's own maker.
+const bool makerGiven = (AbilityMasterDataMaster::SetMaker(&AbilityData::Create), true);
 
 } // namespace
 

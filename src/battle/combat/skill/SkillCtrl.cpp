@@ -10,9 +10,16 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/party/PartyData.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
 
 namespace Tamsel::Battle::Combat {
+namespace {
+
+// The master data's lookup of main skills makes them by the battle's own maker.
+const bool makerGiven = (PCSkillMasterDataMaster::SetMaker(&PCMainSkillData::Create), true);
+
+} // namespace
 
 // The description
 

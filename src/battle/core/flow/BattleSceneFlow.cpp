@@ -1,7 +1,6 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "battle/combat/ability/PlayerExSkillManager.h"
@@ -36,6 +35,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/quest/QuestRows.h"
+#include "masterdata/text/MainTexts.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "multiplayer/realtime/WsController.h"
 #include "util/arguments/ParamArguments.h"

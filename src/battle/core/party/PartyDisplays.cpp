@@ -1,12 +1,12 @@
 #include "battle/core/party/PartyDisplays.h"
 
-#include "app/main/MainTexts.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
+#include "masterdata/text/MainTexts.h"
 #include "util/playback/SpineCtrl.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "battle/core/settings/OtherSettings.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/text/MainTexts.h"
 
 #include <algorithm>
 

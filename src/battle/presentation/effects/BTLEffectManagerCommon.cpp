@@ -1,7 +1,6 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 
 #include "api/records/QuestRecords.h"
-#include "app/main/MainTexts.h"
 #include "battle/combat/AttackAddition.h"
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/facade/BattleSceneFacade.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/counters/UILabelsLadder.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AutoDisableAnimatorCtrl.h"

@@ -1,12 +1,12 @@
 #include "battle/presentation/fever/FeverCutInCtrl.h"
 
-#include "app/settings/SpriteSettings.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "masterdata/icons/SpriteSettings.h"
 #include "sound/events/AnimationPartyVoiceEventListenner.h"
 
 namespace Tamsel::Battle::Presentation {

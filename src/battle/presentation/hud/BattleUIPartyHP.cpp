@@ -1,11 +1,11 @@
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 
-#include "app/main/MainTexts.h"
 #include "battle/core/score/ScoreValues.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "ui/switches/UIDisplaySwitch.h"
 

@@ -1,6 +1,5 @@
 #include "battle/presentation/hud/BuffListUI.h"
 
-#include "app/main/MainTexts.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffInfo.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -11,6 +10,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/MainTexts.h"
 
 namespace Tamsel::Battle::Presentation {
 

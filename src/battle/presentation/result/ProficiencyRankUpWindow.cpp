@@ -1,6 +1,5 @@
 #include "battle/presentation/result/ProficiencyRankUpWindow.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -17,6 +16,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/RowSearch.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "util/extensions/ComponentEx.h"

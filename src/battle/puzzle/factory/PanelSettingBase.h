@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "app/settings/SpriteSettings.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/enums/PanelEnums.h"
+#include "masterdata/icons/SpriteSettings.h"
 #include "sound/SoundAssets.h"
 
 namespace Tamsel {

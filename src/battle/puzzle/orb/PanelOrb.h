@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings/SpriteSettings.h"
 #include "battle/puzzle/attachment/PanelAttachmentBase.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "masterdata/icons/SpriteSettings.h"
 #include "util/playback/AutoDisableAnimatorCtrl.h"
 
 namespace Engine {

@@ -1,9 +1,9 @@
 #include "outgame/equipment/inventory/ItemConsumptionWindow.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/buttons/UIButtonObj.h"
 
 namespace Tamsel {

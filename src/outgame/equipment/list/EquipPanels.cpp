@@ -1,7 +1,6 @@
 #include "outgame/equipment/list/EquipPanels.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -9,6 +8,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/detail/EquipDetailPlate.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"

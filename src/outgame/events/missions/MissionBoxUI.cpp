@@ -1,6 +1,5 @@
 #include "outgame/events/missions/MissionBoxUI.h"
 
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneUtil.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"

@@ -1,6 +1,5 @@
 #include "outgame/events/tower/TowerMapManager.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/format/Format.h"
@@ -13,6 +12,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/table/RowSearch.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/events/tower/ToworMapSD.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/text/UITextCtrlObj.h"

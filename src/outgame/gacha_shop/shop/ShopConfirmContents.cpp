@@ -1,12 +1,12 @@
 #include "outgame/gacha_shop/shop/ShopConfirmContents.h"
 
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/gacha_shop/shop/ShopItemNode.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "userdata/UserData.h"

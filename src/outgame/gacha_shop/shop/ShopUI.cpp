@@ -1,7 +1,6 @@
 #include "outgame/gacha_shop/shop/ShopUI.h"
 
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -13,6 +12,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/shop/ShopMasterItem.h"
 #include "masterdata/table/RowSearch.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/gacha_shop/shop/ShopItemList.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/buttons/groups/UIRadioButtonObj.h"

@@ -1,6 +1,5 @@
 #include "outgame/home/gift/GiftPanelCtrl.h"
 
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/format/Format.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MissionEnums.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"

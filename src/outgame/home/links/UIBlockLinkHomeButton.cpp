@@ -1,10 +1,10 @@
 #include "outgame/home/links/UIBlockLinkHomeButton.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "masterdata/text/MainTexts.h"
 #include "userdata/UserStatus.h"
 
 namespace Tamsel::Home {

@@ -9,6 +9,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/RowSearch.h"
+#include "userdata/ItemLinks.h"
 
 namespace Tamsel::Home {
 

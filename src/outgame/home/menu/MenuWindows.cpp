@@ -2,10 +2,10 @@
 
 #include "api/account/HelpCenter.h"
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 

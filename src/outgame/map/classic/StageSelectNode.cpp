@@ -1,6 +1,5 @@
 #include "outgame/map/classic/StageSelectNode.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -12,6 +11,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/RowSearch.h"
+#include "masterdata/text/MainTexts.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

@@ -2,11 +2,11 @@
 
 #include "api/quill/QuillPages.h"
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/settings/IApplicationSettingManager.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/text/UITextCtrlObj.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "battle/core/entry/BattleJumper.h"
@@ -11,6 +10,7 @@
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/table/RowSearch.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/map/model/MapDataManager.h"
 #include "outgame/map/model/MapDefine.h"
 #include "outgame/map/story/StoryMapMapController.h"

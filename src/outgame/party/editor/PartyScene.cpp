@@ -1,12 +1,12 @@
 #include "outgame/party/editor/PartyScene.h"
 
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"

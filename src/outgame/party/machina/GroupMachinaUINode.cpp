@@ -1,6 +1,5 @@
 #include "outgame/party/machina/GroupMachinaUINode.h"
 
-#include "app/main/MainTexts.h"
 #include "battle/combat/efficacy/BattleEfficacyTagSettings.h"
 #include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
@@ -9,6 +8,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/enums/ItemCategory.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "ui/icons/items/UIItemIcon.h"

@@ -2,12 +2,12 @@
 
 #include "app/main/MainDialogs.h"
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "framework/NetWorkErrorType.h"
 #include "masterdata/text/LangTextManager.h"
+#include "masterdata/text/MainTexts.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/introduction/characters/CharacterModel.h"

@@ -1,7 +1,6 @@
 #include "ui/icons/items/UIItemIcon.h"
 
 #include "app/main/MainServices.h"
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +9,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/equipment/ItemSellWindow.h"
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/windows/CommonInfoWindow.h"

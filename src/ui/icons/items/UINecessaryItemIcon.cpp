@@ -1,12 +1,12 @@
 #include "ui/icons/items/UINecessaryItemIcon.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "masterdata/text/MainTexts.h"
 
 namespace Tamsel {
 

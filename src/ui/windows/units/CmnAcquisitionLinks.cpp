@@ -1,8 +1,8 @@
 #include "ui/windows/units/CmnAcquisitionLinks.h"
 
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneUtil.h"
 #include "engine/reflect/Describe.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "util/pooling/PrefabPooler.h"
 

@@ -1,11 +1,11 @@
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
 
-#include "app/main/MainTexts.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "masterdata/text/MainTexts.h"
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/models/Reflectors.h"
 #include "userdata/models/LevelledAbilities.h"

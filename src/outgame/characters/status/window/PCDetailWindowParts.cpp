@@ -2,7 +2,6 @@
 #include "masterdata/table/RowSearch.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
 
-#include "app/main/MainTexts.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
@@ -13,6 +12,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "masterdata/text/MainTexts.h"
 #include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "ui/buttons/UIButtonObj.h"

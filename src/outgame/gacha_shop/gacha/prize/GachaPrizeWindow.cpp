@@ -1,12 +1,12 @@
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
 
 #include "app/main/MainDialogs.h"
-#include "app/main/MainTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "masterdata/text/MainTexts.h"
 #include "userdata/operations/Answers.h"
 
 namespace Tamsel::Gacha {

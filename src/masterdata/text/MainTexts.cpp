@@ -1,4 +1,4 @@
-#include "app/main/MainTexts.h"
+#include "masterdata/text/MainTexts.h"
 
 #include "masterdata/enums/ResultCode.h"
 #include "masterdata/text/LangTextManager.h"

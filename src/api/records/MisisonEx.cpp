@@ -1,4 +1,4 @@
-#include "masterdata/home/MisisonEx.h"
+#include "api/records/MisisonEx.h"
 
 #include "api/records/BaseRecords.h"
 #include "masterdata/MasterManager.h"

@@ -1,4 +1,4 @@
-#include "app/settings/SpriteSettings.h"
+#include "masterdata/icons/SpriteSettings.h"
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
