@@ -4,6 +4,7 @@
 #include "masterdata/table/Rows.h"
 
 #include <map>
+#include <optional>
 #include <span>
 
 namespace Tamsel {
@@ -49,6 +50,11 @@ public:
 
     /// The sum; an empty slot adds nothing.
     int CalcTotalCombat(const std::vector<std::shared_ptr<const IStatusUIParamPack>>& packs, bool own) const;
+
+    /// The full total of a pack of a character or a piece that the player owns, or nothing for any other pack. The
+    /// out-game screens, whose packs those are, give it when they load.
+    using OwnedTotal = std::optional<int> (*)(const IStatusUIParamPack& pack);
+    static void SetOwnedTotal(OwnedTotal total);
 
 private:
     /// A status without a rate counts for nothing.

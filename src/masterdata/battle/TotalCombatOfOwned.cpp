@@ -1,36 +1,25 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/battle/IStatusPackage.h"
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "userdata/models/PossessorCharacter.h"
-#include "userdata/models/PossessorEquipment.h"
 
 namespace Tamsel {
+namespace {
 
-int TotalCombat::CalcTotalCombat(const StatusModel& status,
-                                 const std::vector<std::shared_ptr<const AbilityModel>>& abilities) const {
-    std::vector<Ability> rated;
-    for (const auto& ability : abilities) {
-        if (const auto* levelled = dynamic_cast<const HasLevelAbilityModel*>(ability.get())) {
-            rated.push_back({levelled->Worth(), levelled->Level()});
-        }
-    }
-    return CalcTotalCombat(
-        Stats{status.Hp, status.Atk, status.Def, status.Heal, status.CriticalRatio, status.CriticalScale}, rated);
+TotalCombat::OwnedTotal ownedTotal = nullptr;
+
+} // namespace
+
+void TotalCombat::SetOwnedTotal(OwnedTotal total) {
+    ownedTotal = total;
 }
 
 int TotalCombat::CalcTotalCombat(const IStatusUIParamPack& pack, bool own) const {
     // A character or a piece that the player does not own, such as another player's, is worked out from what its
     // pack shows, as any other pack is.
-    if (dynamic_cast<const StatusUICharaParamPack*>(&pack)) {
-        if (const auto character = PossessorCharacter::Instance().Find(pack.ID())) {
-            return character->FullTotalStatus();
-        }
-    } else if (dynamic_cast<const StatusUIEquipParamPack*>(&pack)) {
-        if (const auto equipment = PossessorEquipment::Instance().Find(pack.HaveID())) {
-            return equipment->TotalStatus();
-        }
+    if (const std::optional<int> owned = ownedTotal ? ownedTotal(pack) : std::nullopt) {
+        return *owned;
     }
     std::vector<Ability> rated;
     // Without its group, as while the introduction's small set is in use, no ability is known.

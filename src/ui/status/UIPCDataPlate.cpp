@@ -1,9 +1,9 @@
 #include "ui/status/UIPCDataPlate.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/battle/IStatusPackage.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
-#include "outgame/characters/status/IStatusPackage.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"

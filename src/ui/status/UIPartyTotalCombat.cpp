@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
-#include "outgame/characters/status/IStatusPackage.h"
+#include "masterdata/battle/IStatusPackage.h"
 #include "ui/status/UIStatusNumber.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 // What the party page before a battle shows.
 
 #include "engine/scene/Scenes.h"
-#include "outgame/characters/status/IStatusPackage.h"
+#include "masterdata/battle/IStatusPackage.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
 #include "outgame/party/slots/PartySlotUI.h"
 #include "pilot/script/Command.h"

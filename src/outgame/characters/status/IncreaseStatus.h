@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/characters/status/IStatusPackage.h"
+#include "masterdata/battle/IStatusPackage.h"
 
 namespace Tamsel {
 

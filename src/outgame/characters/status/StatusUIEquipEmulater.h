@@ -1,11 +1,11 @@
 #pragma once
 
+#include "masterdata/battle/IStatusPackage.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/item/EquipmentRows.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/Rows.h"
-#include "outgame/characters/status/IStatusPackage.h"
 
 namespace Tamsel::Status {
 

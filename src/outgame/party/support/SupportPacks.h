@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/records/QuestRecords.h"
+#include "masterdata/battle/IStatusPackage.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/table/Rows.h"
-#include "outgame/characters/status/IStatusPackage.h"
 #include "ui/details/UIBaseUserStatus.h"
 
 namespace Tamsel {
