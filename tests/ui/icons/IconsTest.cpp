@@ -1,9 +1,11 @@
 #include "app/main/GameMainManager.h"
+#include "app/settings/UIUtilIconSetting.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
@@ -11,6 +13,7 @@
 #include "support/Masters.h"
 #include "support/WindowTest.h"
 #include "ui/gallery/PackedBundles.h"
+#include "ui/icons/Marks.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusNumber.h"
@@ -172,6 +175,20 @@ TEST_F(IconsTest, NumbersCompareAgainstTheirFirstValue) {
     inPlace->EndDiff();
     EXPECT_EQ(label->PlainText(), "10");
     EXPECT_EQ(label->GetColor(), plain);
+}
+
+// The master data names and colours traits in its texts by the icon settings, which it cannot read itself.
+TEST_F(IconsTest, TheMasterDataShowsTraitsAsTheIconSettingsDo) {
+    const UIUtilIconSetting& icons = IconSettings();
+    ASSERT_FALSE(icons.GetElementTxt(Element::Red).empty());
+    for (const Element element : {Element::Red, Element::Green}) {
+        EXPECT_EQ(EnumEx::GetName(element), icons.GetElementTxt(element));
+        EXPECT_EQ(EnumEx::GetRichText(element), icons.GetElementRichText(element));
+        EXPECT_EQ(EnumEx::GetImageFontFormat(element), icons.GetElementImageFontFormat(element));
+        EXPECT_EQ(EnumEx::GetColor(element), icons.GetElementColor(element));
+    }
+    ASSERT_FALSE(icons.GetRoleText(CharacterRole::Healer).empty());
+    EXPECT_EQ(EnumEx::GetName(CharacterRole::Healer), icons.GetRoleText(CharacterRole::Healer));
 }
 
 } // namespace
