@@ -2,7 +2,7 @@
 
 #include "api/account/AccountWrapper.h"
 #include "api/measure/LiveService.h"
-#include "app/main/MainServices.h"
+#include "framework/FrameworkServices.h"
 #include "framework/settings/Deployment.h"
 #include "framework/settings/IApplicationSettingManager.h"
 #include "platform/store/Store.h"
@@ -44,7 +44,7 @@ void Connect(const std::string& vhacode) {
         Log::Error("vhacode is invalid empty.");
         return;
     }
-    const bool live = MainServices::ApplicationSettingManager()->GetQuillServiceId() == QuillLiveServiceID;
+    const bool live = FrameworkServices::ApplicationSettingManager()->GetQuillServiceId() == QuillLiveServiceID;
     Attribution::Start({AppToken(), live ? Attribution::Environment::Production : Attribution::Environment::Sandbox,
                         live ? Attribution::LogLevel::Suppress : Attribution::LogLevel::Verbose});
     *_initialized = true;

@@ -1,7 +1,7 @@
 #include "api/measure/TapjoyEventTrackers.h"
 
 #include "api/measure/LiveService.h"
-#include "app/main/MainServices.h"
+#include "framework/FrameworkServices.h"
 #include "framework/settings/Deployment.h"
 #include "framework/settings/IApplicationSettingManager.h"
 #include "platform/tracking/Offerwall.h"
@@ -45,7 +45,7 @@ Routine TapjoyDeviceEventTracker::Connect(std::string vhacode) {
 }
 
 bool TapjoyDeviceEventTracker::MayConnect() const {
-    const std::string serviceId = MainServices::ApplicationSettingManager()->GetQuillServiceId();
+    const std::string serviceId = FrameworkServices::ApplicationSettingManager()->GetQuillServiceId();
     if (SDKKey().empty()) {
         Log::Error("sdkkey is invalid empty.");
     } else if (_vhacode.empty()) {

@@ -1,6 +1,6 @@
 #include "api/quill/QuillPages.h"
 
-#include "app/main/MainServices.h"
+#include "framework/FrameworkServices.h"
 #include "framework/settings/IApplicationSettingManager.h"
 #include "platform/publisher/VHAccount.h"
 #include "util/extensions/EnumEx.h"
@@ -24,7 +24,7 @@ EnumAnnotations QuillPurchasePolicy::AnnotationsOf(PolicyType) {
 }
 
 void QuillPurchasePolicy::Show(PolicyType type) {
-    IApplicationSettingManager& settings = *MainServices::ApplicationSettingManager();
+    IApplicationSettingManager& settings = *FrameworkServices::ApplicationSettingManager();
     QuillWebView::Show(EnumEx::GetValue<std::string>(type, "title"), type == PolicyType::特定商取引法
                                                                          ? settings.GetSpecifiedCommerceURL()
                                                                          : settings.GetMoneySettlementURL());
