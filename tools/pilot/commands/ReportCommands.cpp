@@ -195,6 +195,9 @@ private:
     std::vector<double> _times;
 };
 
+/// Enough for the atlas to grow twice, from its smallest size to its largest.
+constexpr int FramesDrawnBefore = 3;
+
 // Each frame is run and its draw list built, as a window would; what a frame takes is both together. The clock's
 // time is what a player waits for; the processor's time leaves out what other programs took of the machine meanwhile.
 const Command measure("measure", "SECONDS", [](Session& session, Arguments& arguments) {
@@ -202,10 +205,13 @@ const Command measure("measure", "SECONDS", [](Session& session, Arguments& argu
     std::vector<double> milliseconds;
     std::vector<double> processor;
     int mostDrawCalls = 0;
-    // A window has drawn the screen as it stands before the frames measured, so the device's copies of what it shows
-    // are in place; the pilot draws only when asked, so it draws this once, untimed.
+    // A window has drawn the screen as it stands in the frames before those measured, so the device's copies of what
+    // it shows are in place, and the atlas has grown to hold them, which it does at the frame after one that ran it
+    // full; the pilot draws only when asked, so it draws those frames here, untimed.
     session.AwaitBackgroundWork();
-    static_cast<void>(session.MeasureDrawing());
+    for (int frame = 0; frame < FramesDrawnBefore; ++frame) {
+        static_cast<void>(session.MeasureDrawing());
+    }
     while (Time::UnscaledNow() + Session::FrameSeconds() / 2 < end) {
         session.AwaitBackgroundWork();
         const FrameTimes::Milliseconds before = session.Frames().total;
