@@ -62,6 +62,23 @@ TEST_F(Targets, APositionKeyPutsThatPlaceFirstAndMaxHpKeysSortByMaximum) {
     EXPECT_EQ(Order({TargetKind::MultiMember, 1, 3}), (std::vector<MemberPtr>{Member(0), Member(2), Member(1)}));
 }
 
+TEST_F(Targets, HitPointKeysSortByTheValueAndTheDeadKeyPutsTheFallenFirst) {
+    constexpr int dead = 1, hpBetter = 20, hpWorse = 21;
+    Ready({{}, {}, {}, {}});
+    ScoreOf(0)->HP->add(-100);
+    ScoreOf(1)->HP->add(-600);
+    ScoreOf(2)->HP->SetValue(0);
+    const auto order = [&](std::vector<int> keys) {
+        ::Testing::UseMasters(Param(0, keys));
+        return Order({TargetKind::MultiMember, 1, 4});
+    };
+    EXPECT_EQ(order({hpBetter}), (std::vector<MemberPtr>{Member(3), Member(0), Member(1)}));
+    EXPECT_EQ(order({hpWorse}), (std::vector<MemberPtr>{Member(1), Member(0), Member(3)}));
+    const std::vector<MemberPtr> fallenFirst = order({dead, hpBetter});
+    ASSERT_EQ(fallenFirst.size(), 4u) << "a Dead key keeps the fallen among the candidates";
+    EXPECT_EQ(fallenFirst.front(), Member(2));
+}
+
 TEST_F(Targets, DeadUnitsAreLeftOutUnlessTheRowAsksForThem) {
     constexpr int refineDead = 2;
     Ready({{}, {}, {}, {}}, Param(refineDead, {}));
@@ -209,6 +226,14 @@ TEST_F(Targets, ASelectionWithNobodyChosenAppliesNothingAndPlaysNothing) {
     EXPECT_EQ(selector->Heald(std::make_shared<Hundred>(), true), 0);
     EXPECT_EQ(selector->Damaged(std::make_shared<BattleAttackInfo>(), std::make_shared<Hundred>()), 0);
     EXPECT_EQ(selector->ShotEffect(nullptr), nullptr);
+}
+
+TEST_F(Targets, AHealOfSeveralAnswersTheSumOfItsValuesNotWhatWasRestored) {
+    Ready({{}, {}, {}, {}});
+    ScoreOf(3)->HP->SetValue(0);
+    const auto several = CombatBehaviorFactory::MakeTarget({TargetKind::MultiMember, 99, 4}, Member(0));
+    several->Ready();
+    EXPECT_EQ(several->Heald(std::make_shared<Hundred>(), false), 300) << "three living members, all at full HP";
 }
 
 TEST_F(Targets, EveryLivingMemberTakesItsOwnShareOfABlowAtTheWholeParty) {
