@@ -476,6 +476,18 @@ TEST_F(TurnAbilities, LinksFireAtOnceOrQueueABoardAbilityForTheSettledBoard) {
     EXPECT_FALSE(ctrl->GetEmpty(true));
 }
 
+TEST_F(TurnAbilities, AStepReachedWhileTheBoardAbilityRunsIsRunInTheSameSubStep) {
+    Rotation({1, 2});
+    turns->CountUpElement(Element::Blue, 4);
+    const RoutineHandle run = turns->StartRoutine(turns->ActionPuzzleAbility());
+    Step();
+    ASSERT_TRUE(run.IsRunning());
+    turns->CountUpElement(Element::Blue, 4);
+    StepUntil([&] { return !run.IsRunning(); });
+    EXPECT_TRUE(ctrl->GetEmpty(true)) << "the step that the board's falls reached ran too";
+    EXPECT_FALSE(turns->Request);
+}
+
 TEST_F(TurnAbilities, APartyWithoutPassivesRunsThroughThePassivePhase) {
     Rotation({1});
     RunToEnd(turns->ProcessPassiveAbility());
