@@ -73,23 +73,35 @@ Ex:
 TEST_F(SkillEffectObjects, ACutInWithAHitLetsTheSkillGoOnAtTheHitAndOneWithoutOnlyAtItsEnd) {
     const Ref<Node> root = Make(R"(
 Studio:
-  PlayerSkillStudioCtrl: {prefab: Templates/Plain, anchor: .}
+  PlayerSkillStudioCtrl: {prefab: Templates/Plain, camera: Lens, anchor: .}
   children:
+    Lens: {Camera: {}}
     Templates:
       active: false
       children:
-        Plain: {SkillCutInEffect: {}, Animator: {Action: wait 0.6}}
+        Plain: {pos: [3, 4], SkillCutInEffect: {}, Animator: {Action: wait 0.6}}
         Hitting: {SkillCutInEffect: {}, EffectHitSecNotifier: {hitSecond: 0.2}, Animator: {Action: wait 0.6}}
 )");
     const Ref<PlayerSkillStudioCtrl> studio = root->GetComponent<PlayerSkillStudioCtrl>();
     studio->Ready(nullptr);
     EXPECT_FALSE(studio->GoNext);
+    EXPECT_FALSE(root->Find("Lens")->ActiveSelf()) << "the camera's template is kept switched off";
+    const Ref<Node> camera = studio->CameraEntity();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->ActiveSelf());
     StepSeconds(0.4f);
     EXPECT_FALSE(studio->GoNext) << "no hit: only the end lets it go on";
     StepSeconds(0.4f);
     EXPECT_TRUE(studio->GoNext);
 
+    EXPECT_FALSE(camera) << "the cut-in's end takes its camera with it";
+
     studio->Ready(nullptr, root->Find("Templates/Hitting"));
+    for (const Ref<Node>& child : root->Children()) {
+        if (child->GetComponent<SkillCutInEffect>()) {
+            EXPECT_EQ(child->LocalPosition(), Vec3(3, 4, 0)) << "every cut-in stands where the default one does";
+        }
+    }
     StepSeconds(0.3f);
     EXPECT_TRUE(studio->GoNext) << "at the hit, while it still plays";
     EXPECT_TRUE(root->ActiveSelf());
