@@ -25,7 +25,9 @@ SkillPanelMaster:
   SkillId: 7
   columns: [ActionId, ActionKind, PickupId]
   rows: [[1, Delete, 0], [2, Link, 0], [3, Delete, 0]]
-SkillEffectBindMaster: {EffectId: 9, Name: Wave, OverShot: 1}
+SkillEffectBindMaster:
+  - {EffectId: 9, Name: Wave, OverShot: 1}
+  - {EffectId: 0, Name: Unbound}
 )");
     const std::shared_ptr<PCMainSkillData> skill = PCMainSkillData::Create(7);
     ASSERT_NE(skill, nullptr);
