@@ -148,11 +148,14 @@ protected:
 TEST_F(PartyBoardActions, AChainRewardsThePartyOnceForEachElementItCaught) {
     const auto picker = std::make_shared<AllPanelPicker>();
     const std::vector<Element> elements = {Element::Red, Element::Blue, Element::Red, Element::Green, Element::Red};
-    for (const Element element : elements) {
-        const auto panel = Engine::Node::Create("Panel")->AddComponent<TestPanel>();
-        panel->Init(PanelType::Panel, element);
-        picker->PickUp(panel);
-    }
+    const auto pick = [&] {
+        for (const Element element : elements) {
+            const auto panel = Engine::Node::Create("Panel")->AddComponent<TestPanel>();
+            panel->Init(PanelType::Panel, element);
+            picker->PickUp(panel);
+        }
+    };
+    pick();
     auto param = std::make_shared<SkillInvokeParam>();
     param->IsPlayerSide = true;
     ScoreOf(0)->Round.NextTap();
@@ -164,9 +167,13 @@ TEST_F(PartyBoardActions, AChainRewardsThePartyOnceForEachElementItCaught) {
     EXPECT_EQ(manager->Score()->Records.ColorBonusCount.Value(), 1);
 
     // An enemy's chain gives the party nothing.
+    pick();
     auto enemys = std::make_shared<SkillInvokeParam>();
+    enemys->IsPlayerSide = false;
     holder->StartRoutine(std::make_shared<SkillPanelChainBehavior>()->Action(enemys, picker, 0));
+    EXPECT_EQ(enemys->PanelCount, 5);
     EXPECT_EQ(manager->Score()->Mana.Value(), 5);
+    EXPECT_EQ(ScoreOf(0)->Round.TotalAtkCharcoal(), 8);
 }
 
 } // namespace
