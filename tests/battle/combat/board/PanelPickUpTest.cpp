@@ -2,6 +2,7 @@
 #include "battle/combat/board/SkillPanelChangeAction.h"
 #include "battle/combat/efficacy/EfficacyTags.h"
 #include "battle/puzzle/panel/PanelBase.h"
+#include "battle/puzzle/settings/PuzzleDisplaySetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/PanelMasterItem.h"
 #include "masterdata/enums/CharacterTraits.h"
@@ -95,6 +96,42 @@ PanelPickMaster:
 
     EXPECT_EQ(Take(*picker, 0).size(), 4u) << "a limit of 0 takes every panel left";
     EXPECT_EQ(picker->PickCount(), 0);
+}
+
+TEST_F(PickUps, ADrawWithinALevelCountsThroughEveryRowOfIt) {
+    ::Testing::UseMasters(R"(
+PanelPickMaster:
+  columns: [PickupId, Id, Priority, PanelType, Element]
+  rows: [[1, 1, 2, Panel, Red], [1, 2, 2, Panel, Blue]]
+)");
+    const SkillPanelPickUp pick(Panels(), 1);
+    RandomManager::Instance()->Init(3);
+    for (int round = 0; round < 8; ++round) {
+        const auto picker = pick.MakePicker();
+        for (const Element element : {Element::Red, Element::Blue}) {
+            for (int i = 0; i < 3; ++i) {
+                picker->PickUp(Panel(PanelType::Panel, element));
+            }
+        }
+        EXPECT_EQ(Take(*picker, 0).size(), 6u) << "round " << round;
+    }
+}
+
+TEST_F(PickUps, AFigurePassesOnlyTheCellsItMarks) {
+    ::Testing::UseMasters("PanelFigureMaster: {FigureId: 1, Fugure: \"0,1\\n1,0\"}\n");
+    const auto figure = std::make_shared<SkillFigureRefine>(Panels(), 1);
+    auto display = std::make_shared<Puzzle::PuzzleDisplaySetting>();
+    display->SetSize(2, 3);
+    const FigureChecker checker(figure, display);
+    const auto at = [&](Vec2 location) {
+        const PanelRef panel = Panel(PanelType::Panel, Element::Red);
+        panel->SetLocation(location);
+        return checker.Check(panel);
+    };
+    EXPECT_TRUE(at({0, 0}));
+    EXPECT_FALSE(at({1, 0})) << "a cell marked 0";
+    EXPECT_FALSE(at({-3, 0})) << "off the board";
+    EXPECT_FALSE(at({0, 2})) << "a cell beyond the figure's values";
 }
 
 TEST_F(PickUps, AnAllPanelPickTakesEveryPanelInOrderWhateverTheLimit) {
