@@ -85,6 +85,9 @@ TEST_F(UniquePanels, AChangeToTheUniqueKindMakesTheOrbAndTheOtherHighKindsAreMad
     EXPECT_EQ(made, 1);
     change(PanelType::Obstacle, 4);
     EXPECT_EQ(orbs, 1) << "an obstacle row is not made into the unique orb";
+    change(PanelType::Bom, 5);
+    EXPECT_EQ(At(5, 0)->GetPanelType(), PanelType::Bom);
+    EXPECT_EQ(At(5, 0)->Element(), Element::Blue) << "a row without element keeps the colour of the panel it replaces";
 }
 
 } // namespace
