@@ -179,8 +179,13 @@ TEST_F(EnemyAttackTest, JoinedWorksFireTogetherAndTagsSkipThem) {
 TEST_F(EnemyAttackTest, FiringCountsAndBuffAlternativesDrawInOrder) {
     Wave({1});
     // One draw for the count (1 to 3 firings), then per firing one draw among three alternatives; the fourth row is
-    // applied without a draw.
-    RandomManager::Instance()->Init(3);
+    // applied without a draw. The seed is one whose count is the most firings.
+    uint64_t seed = 1000003;
+    for (RandomManager::Instance()->Init(seed); BattleManager::GetSyncRandom(3) != 2;) {
+        seed += 7919;
+        RandomManager::Instance()->Init(seed);
+    }
+    RandomManager::Instance()->Init(seed);
     const int firings = 1 + BattleManager::GetSyncRandom(3);
     std::vector<int> picks;
     for (int i = 0; i < firings; ++i) {
@@ -188,7 +193,7 @@ TEST_F(EnemyAttackTest, FiringCountsAndBuffAlternativesDrawInOrder) {
     }
     const int after = BattleManager::GetSyncRandom(1000);
 
-    RandomManager::Instance()->Init(3);
+    RandomManager::Instance()->Init(seed);
     const SkillShotCell shot(Skills(), 4, 1);
     const SkillShotCellBehavior use(
         shot, std::make_shared<SkillOwnerUnitParam>(std::static_pointer_cast<BattleUnit>(Enemy(0))));
