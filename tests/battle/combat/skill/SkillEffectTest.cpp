@@ -10,6 +10,7 @@
 #include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/effects/Effect.h"
 #include "engine/reflect/Describe.h"
+#include "util/playback/ParticleCtrl.h"
 
 #include <map>
 
@@ -161,6 +162,11 @@ TEST_F(SkillEffects, AShotEffectWithoutAnObjectFinishesAtOnce) {
     EXPECT_EQ(ends, 1);
     shot->CheckHit(nullptr);
     EXPECT_EQ(hits, 1) << "a check without an object is a hit";
+
+    const Ref<PlayModuleCtrlObjectBase> object = Node::Create("Ended")->AddComponent<Tamsel::ParticleCtrl>();
+    ASSERT_FALSE(object->IsPlaying());
+    shot->CheckHit(object);
+    EXPECT_EQ(ends, 2) << "an object that has ended already ends the shot at once";
 }
 
 TEST_F(SkillEffects, ABoardEffectsMainPartIsCountedByItsGroupAndReportsItsHitThenItsEnd) {
