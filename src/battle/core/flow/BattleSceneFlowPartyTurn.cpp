@@ -128,7 +128,7 @@ Routine BattleSceneFlow::FlowTurnStart(bool swap, bool passive) {
 Routine BattleSceneFlow::FlowInputRound() {
     requestEvent = nullptr;
     if (_battleUI) {
-        _battleUI->CloseOverwrapWindow();
+        _battleUI->CloseTurnWindows();
         _battleUI->TurnNum()->ActiveON(BattleManager::Instance()->Score()->TurnNum.Value() - 1);
     }
     BattleManager::Instance()->Mode().Set(PuzzleMode::Normal);
@@ -152,7 +152,7 @@ Routine BattleSceneFlow::FlowInputRound() {
         _eventWorker.Update(event);
         if (event && event->IsSerial) {
             if (_battleUI) {
-                _battleUI->CloseOverwrapWindow();
+                _battleUI->CloseTurnWindows();
             }
             VoiceCountDownReSet();
             ResetBgmCountDown();
@@ -356,7 +356,7 @@ Routine BattleSceneFlow::FlowRotation() {
 Routine BattleSceneFlow::FlowTurnEnd(bool fever) {
     UILock = EUILock::Soft;
     if (_battleUI) {
-        _battleUI->CloseOverwrapWindow();
+        _battleUI->CloseTurnWindows();
     }
     SetPanelBlind(true);
     _threads[BattleSceneThread::Confirm].Close();

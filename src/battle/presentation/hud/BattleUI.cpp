@@ -61,6 +61,13 @@ void BattleUI::CloseOverwrapWindow() {
     }
 }
 
+void BattleUI::CloseTurnWindows() {
+    if (_menu && _opendWindow.Get() == _menu.Get() && _menu->Busy()) {
+        return;
+    }
+    CloseOverwrapWindow();
+}
+
 Ref<BattleUIPopSysWnd> BattleUI::UseSystemMsg() {
     if (!_systemMsgEntity && _sysWnd) {
         _systemMsgEntity = Instantiate(_sysWnd, _popAnchor);

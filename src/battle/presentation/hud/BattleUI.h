@@ -86,6 +86,9 @@ public:
     /// Makes `wnd`, a component that is an IBattleUIWnd, the one open window; another one plays out first.
     void SwitchOverwrapWindow(const Ref<Component>& wnd);
     void CloseOverwrapWindow();
+    /// What a new tap, turn or input round clears: the open window, unless it is the battle menu that the player
+    /// opened while the last tap was still resolving, which stays until the player closes it or the battle ends.
+    void CloseTurnWindows();
     const Ref<Component>& OpenedWindow() const { return _opendWindow; }
 
 private:

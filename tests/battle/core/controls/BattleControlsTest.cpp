@@ -230,6 +230,25 @@ TEST_F(BattleControlsTest, TheMenusRetireEndsTheBattleAsLost) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(BattleControlsTest, TheMenuOpenedWhileATapResolvesStaysOpenIntoTheNextInputRound) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    flow->OnAutoPlayBtnClick();
+    StepUntil([&] { return flow->UILock == Lock::Soft; });
+    flow->OnAutoPlayBtnClick();
+    Scenes::Find("Top/Buttons/Menu")->GetComponent<Engine::Button>()->Click();
+    const Ref<Presentation::BattleMenuWindow> menu = Hud()->Menu();
+    ASSERT_TRUE(menu && menu->Busy());
+
+    StepUntil([&] { return flow->UILock == Lock::None; });
+    Step(5);
+    EXPECT_TRUE(menu->Busy()) << "the new input round leaves the player's menu open";
+    EXPECT_TRUE(Scenes::FindComponent<Presentation::BattleMenuContents>());
+
+    // The end of the battle still closes it.
+    Hud()->CloseOverwrapWindow();
+    StepUntil([&] { return !menu->Busy(); });
+}
+
 TEST_F(BattleControlsTest, ChangingTheTargetToNoneRemovesTheFocusAndKeepsInputOpen) {
     const Ref<BattleSceneFlow> flow = Enter();
     auto event = std::make_shared<Events::ChangeTargetEvent>();
