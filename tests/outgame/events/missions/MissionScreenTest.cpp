@@ -2,6 +2,7 @@
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/MissionEnums.h"
 #include "outgame/events/missions/MissionBoxData.h"
@@ -93,6 +94,12 @@ TEST_F(MissionScreenTest, TheTotalListOpensFirstAndTheDailyTabIsMarked) {
     EXPECT_TRUE(Shows("0/3"));
     EXPECT_EQ(Window().ListCtrl()->ClearedMissionAndNotReceiveNum(3), 1);
     EXPECT_TRUE(Window().StaffId() == 10001 || Window().StaffId() == 10002) << "Rowan or Maren greets the total list";
+
+    // The chosen tab is locked, and its gold plate is drawn as it is, not greyed with it.
+    const Ref<Engine::Button> chosen = Scenes::Find("Body/Tabs/Total")->GetComponent<Engine::Button>();
+    EXPECT_FALSE(chosen->IsInteractable());
+    EXPECT_EQ(chosen->LookMaterial(), nullptr);
+    EXPECT_EQ(chosen->LookTint(), Color::White);
 }
 
 TEST_F(MissionScreenTest, AnEventIdOpensItsOwnListWithoutTabs) {
