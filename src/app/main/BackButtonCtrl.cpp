@@ -37,7 +37,9 @@ void BackButtonCtrl::EachFrame() {
     }
     if (main->NowLoading()) {
         main->ShowError("通信中は使用できません");
-    } else if (main->NowSceneLoading() || GameSceneManager::Instance()->Busy()) {
+    } else if (const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+               // A move that waits only on its first-time tips has its screen up: the key goes to the tips.
+               main->NowSceneLoading() || (scenes->Busy() && !scenes->WaitsOnTips())) {
         main->ShowError("シーンの読み込み中は使用できません");
     } else if (!DeliverBackKey()) {
         main->ShowError("現在この操作は行えません");

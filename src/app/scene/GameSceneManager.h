@@ -40,6 +40,8 @@ public:
 
     /// A replace or a push is under way.
     bool Busy() const { return static_cast<bool>(LoadThread); }
+    /// The move has put its screen up and waits only while its first-time tips are read.
+    bool WaitsOnTips() const { return Busy() && _tipsCtrl.Busy(); }
     bool IsCurrentSceneFadeEnable() const;
 
     /// Replaces the stack, unloading everything else. Does nothing for a scene that is still loaded.
