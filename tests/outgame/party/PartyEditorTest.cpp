@@ -107,6 +107,7 @@ TEST_F(PartyEditorTest, FiltersPassACharacterThatEveryChosenGroupKeeps) {
         {{{ElementAll}}, {Rowan, Maren, Fenna, Pip}},
         {{{ElementRed}}, {Rowan}},
         {{{ElementRed, ElementBlue}}, {Rowan, Maren}},
+        {{{Rarity1}}, {Pip}},
         {{{Rarity2}}, {Rowan, Maren, Fenna}},
         {{{Rarity2, ElementBlue}}, {Maren}},
         {{{Rarity1, Rarity2, RoleHealer, RoleSupporter}}, {Fenna, Pip}},

@@ -2,6 +2,8 @@
 #include "app/main/MainServices.h"
 #include "app/scene/SceneID.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/storage/LocalFileManager.h"
+#include "outgame/characters/status/sort/SortPanels.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/editor/CharacterSelector.h"
@@ -9,6 +11,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/factories/IncreaseDispFactory.h"
+#include "ui/toggles/BoolToggles.h"
 #include "userdata/UserPossessions.h"
 
 #include "outgame/home/common/HomeSceneBase.h"
@@ -360,9 +363,12 @@ TEST_F(PartySceneTest, DuringAChangeOnlyTheChosenCardShowsTheCursorAndNoCardOpen
         EXPECT_EQ(Card(slot).Cursor->ActiveSelf(), slot == 2) << slot;
         EXPECT_FALSE(Card(slot).DetailButton->IsInteractable()) << slot;
     }
+    const Ref<Button> carouselDetail = Scenes::FindComponent<CharacterSelectorUI>()->OpenCharacterDetailButton;
+    EXPECT_FALSE(carouselDetail->IsInteractable());
     Press("Cancel");
     StepSeconds(1);
     EXPECT_TRUE(Card(0).DetailButton->IsInteractable());
+    EXPECT_TRUE(carouselDetail->IsInteractable());
 }
 
 TEST_F(PartySceneTest, AChangeForASlotBeyondTheFourthOrACharacterNotOwnedSendsNothing) {
@@ -381,6 +387,48 @@ TEST_F(PartySceneTest, AChangeForASlotBeyondTheFourthOrACharacterNotOwnedSendsNo
     StepSeconds(1);
     EXPECT_TRUE(Sent("api/party/change").empty());
     EXPECT_FALSE(Editor().IsChanging());
+}
+
+TEST_F(PartySceneTest, TheCarouselsOrderSwitchIsKeptForTheSortPanel) {
+    const Ref<OrderAscendingSwitch> order = Scenes::FindComponent<CharacterSelectorUI>()->OrderAscendingSwitch;
+    const bool ascending = !order->IsOn();
+    order->SetOn(ascending, true);
+    Step();
+    EXPECT_EQ(LocalFileManager::Load(Sort::CharacterSortUIController::Key, Sort::CharacterSortSetting{}).Ascending,
+              ascending);
+}
+
+TEST_F(PartySceneTest, TheFormationScreenChangesAMemberOfThePartyThatItShows) {
+    Press("Grid");
+    StepSeconds(2);
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        if (button->Owner().Name() == "Next" && button->Owner().GetComponentInParent<FormationPartyUI>()) {
+            button->Click();
+        }
+    }
+    StepSeconds(1);
+    ASSERT_EQ(Player().SelectedParty(), 1);
+    network->answers["api/party/change"] = R"({"partyIndex": 1, "members": [10003, 0, 0, 0]})";
+    FormationScene::Instance()->SelectedSlot = 0;
+    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
+    StepSeconds(2);
+    Ref<FormationUIIconCtrl> first;
+    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
+        if (!first && cell->Owner().ActiveInHierarchy() && cell->Character() &&
+            cell->Owner().GetComponentInParent<FormationUI>()) {
+            first = cell;
+        }
+    }
+    ASSERT_TRUE(first);
+    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
+    Step();
+    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
+    Step();
+    Press("Decide");
+    StepSeconds(2);
+    const auto changes = Sent("api/party/change");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NE(changes[0].find(R"("partyId":1,)"), std::string::npos) << changes[0];
 }
 
 } // namespace

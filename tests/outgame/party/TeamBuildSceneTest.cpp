@@ -200,10 +200,13 @@ TEST_F(TeamBuildSceneTest, DraggingTheFirstMemberOntoTheThirdSendsOneChange) {
 }
 
 TEST_F(TeamBuildSceneTest, PagingWrapsAroundAndSoundsEvenWhenItStays) {
+    const auto number = [] { return Page().Owner().Find("Number/Value")->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(number(), "1");
     Press("Previous");
     StepSeconds(1);
     EXPECT_EQ(PartyUI().Page(), 1) << "the last of two";
     EXPECT_EQ(Player().SelectedParty(), 1);
+    EXPECT_EQ(number(), "2");
     Press("Next");
     StepSeconds(1);
     EXPECT_EQ(PartyUI().Page(), 0);
