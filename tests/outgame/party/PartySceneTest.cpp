@@ -420,6 +420,9 @@ TEST_F(PartySceneTest, TheFormationScreenChangesAMemberOfThePartyThatItShows) {
         }
     }
     ASSERT_TRUE(first);
+    const Ref<PCListUI> list = first->Owner().GetComponentInParent<PCListUI>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Owner().Parent()->Find("Bar/Count/Value")->GetComponent<Text>()->GetText(), "4") << "every one";
     first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
     Step();
     first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
