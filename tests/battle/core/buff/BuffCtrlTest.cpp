@@ -100,12 +100,17 @@ TEST_F(BuffCtrlTest, LockedBuffsLeaveOnlyWithTheirOwner) {
     for (int round = 0; round < 10; ++round) {
         buffs.ProgressRound();
     }
-    buffs.RemoveBuff();
+    heard.clear();
+    buffs.RemoveBuff(BuffKind::AtkUp);
     EXPECT_EQ(buffs.Length(), 2);
+    EXPECT_TRUE(heard.empty()) << "the kind is still there";
+    // The owner's unlocked buffs stay.
+    Add(Info(BuffKind::AtkUp, 100, 5, Element::None, 0, 9));
     buffs.RemoveLockBuff(0);
-    EXPECT_EQ(buffs.Length(), 1);
+    EXPECT_EQ(buffs.Length(), 2);
     buffs.RemoveLockBuff(9);
-    EXPECT_FALSE(buffs.IsExist(BuffKind::AtkUp));
+    EXPECT_EQ(buffs.Length(), 1);
+    EXPECT_FALSE(buffs[BuffKind::AtkUp]->Next->Lock());
 }
 
 TEST_F(BuffCtrlTest, HitsReactToResistanceAbsorptionAndNullification) {
@@ -115,6 +120,7 @@ TEST_F(BuffCtrlTest, HitsReactToResistanceAbsorptionAndNullification) {
         int damage;
         int result;
         AttackAddition addition;
+        Element element = Element::None;
     };
     const Case cases[] = {
         {BuffKind::AbsorptElement, 500, 1000, -500, AttackAddition::Absorbed},
@@ -122,11 +128,12 @@ TEST_F(BuffCtrlTest, HitsReactToResistanceAbsorptionAndNullification) {
         {BuffKind::DamageCut, 999, 1, 1, AttackAddition::Resisted},
         {BuffKind::DamageUp, 500, 1000, 1500, AttackAddition::Resisted},
         {BuffKind::Invalid, 1, 1000, 0, AttackAddition::Invalided},
+        {BuffKind::Invalid, 1, 1000, 1000, AttackAddition::None, Element::Blue},
         {BuffKind::AtkUp, 500, 1000, 1000, AttackAddition::None},
     };
     for (const Case& hit : cases) {
         BuffCtrl ctrl;
-        BuffInfo info = Info(hit.kind, hit.efficacy, 1);
+        BuffInfo info = Info(hit.kind, hit.efficacy, 1, hit.element);
         ctrl.AddBuff(info, BuffValueKind::Auto);
         struct {
             int Damage;
@@ -145,6 +152,7 @@ TEST_F(BuffCtrlTest, QueriesTruncateTakeTheLowestKindAndTheStrongestPoison) {
     Add(Info(BuffKind::AtkUp, 10, 1));
     EXPECT_EQ(buffs.FindFirst(BuffAffect::Atk), BuffKind::AtkUp);
     EXPECT_EQ(buffs.FindFirst(BuffAffect::Resist), BuffKind::None);
+    EXPECT_EQ(buffs.FindFirst(BuffAffect::Atk | BuffAffect::TurnCount), BuffKind::None) << "every bit must be there";
 
     BuffCtrl poisons;
     for (const int efficacy : {50, 80, -80}) {
@@ -153,6 +161,12 @@ TEST_F(BuffCtrlTest, QueriesTruncateTakeTheLowestKindAndTheStrongestPoison) {
     }
     EXPECT_FLOAT_EQ(poisons.GetMaximumEfficacyRatio(BuffKind::Poison, Element::Red), 0.08f);
     EXPECT_FLOAT_EQ(poisons.GetMaximumEfficacyRatio(BuffKind::Poison, Element::Blue), 0.0f);
+    // Of two as strong, the later one.
+    for (const int efficacy : {300, -300}) {
+        BuffInfo lot = Info(BuffKind::ElementLotUp, efficacy, 2);
+        poisons.AddBuff(lot, BuffValueKind::Auto);
+    }
+    EXPECT_FLOAT_EQ(poisons.GetMaximumEfficacyRatio(BuffKind::ElementLotUp, Element::Red), -0.3f);
 
     Add(Info(BuffKind::IgnorDamagePanel, 0, 1));
     Add(Info(BuffKind::IgnorIce, 0, 1));
@@ -172,6 +186,9 @@ TEST_F(BuffCtrlTest, PerElementPartsGoToTheBufferAndAnElementPastTheLastIsLeftOu
     std::vector<int> perElement(6);
     EXPECT_EQ(buffs.GetEfficacyValue(BuffAffect::Atk, &perElement), 700);
     EXPECT_EQ(perElement, (std::vector<int>{0, 100, 0, 0, 0, 0}));
+    std::vector<int> tooShort(3);
+    EXPECT_EQ(buffs.GetEfficacyValue(BuffAffect::Atk, &tooShort), 700);
+    EXPECT_EQ(tooShort, (std::vector<int>{0, 0, 0})) << "a buffer without a place for every element is not used";
 }
 
 TEST_F(BuffCtrlTest, EveryTimedBuffOfAChainEndsAtItsLimit) {
@@ -230,6 +247,33 @@ TEST_F(BuffCtrlTest, ClearTellsOnceAndACopyKeepsNodesButNoListeners) {
     heard.clear();
     buffs.Clear();
     EXPECT_EQ(heard, (std::vector<std::pair<BuffKind, bool>>{{BuffKind::ALL, false}}));
+}
+
+TEST_F(BuffCtrlTest, ReapplyingAnActionRefreshesItsTurnsAndItsTimeLimit) {
+    BuffInfo first = Info(BuffKind::AtkUp, 50, 1, Element::None, 7, 4);
+    first.SetTimeLimit(10);
+    Add(first);
+    BuffInfo again = Info(BuffKind::AtkUp, 80, 3, Element::None, 7, 4);
+    again.SetTimeLimit(30);
+    Add(again);
+    buffs.ProgressRound();
+    buffs.UpdateOwnTimer(20);
+    EXPECT_EQ(buffs.GetEfficacyValue(BuffAffect::Atk), 80);
+    buffs.UpdateOwnTimer(30);
+    EXPECT_FALSE(buffs.IsExist(BuffKind::AtkUp));
+}
+
+TEST_F(BuffCtrlTest, AWalkOverTheBuffsSkipsSpentOnesAndAStopEndsOnlyThatKind) {
+    Add(Info(BuffKind::AtkUp, 200, 0));
+    Add(Info(BuffKind::AtkUp, 100, 2));
+    Add(Info(BuffKind::AtkUp, 300, 1));
+    Add(Info(BuffKind::AtkDown, 50, 1));
+    std::vector<int> seen;
+    buffs.DoBuffs([&](BuffStatusNode& node) {
+        seen.push_back(node.Efficacy());
+        return node.Efficacy() == 100;
+    });
+    EXPECT_EQ(seen, (std::vector<int>{100, -50}));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 class TimedBuffsTest : public Combat::Testing::CombatTest {
 protected:
     void Ready() {
-        CombatTest::Ready({{.Hp = 1000}, {.Hp = 2000}}, std::string(EnemyRows) + R"(
+        CombatTest::Ready({{.Heal = 50, .Hp = 1000}, {.Hp = 2000}}, std::string(EnemyRows) + R"(
 BuffMaster:
   - {Kind: Poison, Category: None, Timing: TurnStart}
   - {Kind: Regenerate, Category: Buff, Timing: TurnEnd})");
@@ -46,6 +46,8 @@ TEST_F(TimedBuffsTest, PoisonHurtsBothSidesByItsStrongestAndRegenerationHealsByT
     RunToEnd(settings->ApplyParty(BuffTiming::TurnStart));
     EXPECT_EQ(first->Score()->HP->Value(), 920);
     EXPECT_EQ(second->Score()->HP->Value(), 2000);
+    RunToEnd(settings->ApplyParty(BuffTiming::TurnEnd));
+    EXPECT_EQ(first->Score()->HP->Value(), 920) << "poison hurts at the turn's start only";
     // The enemies' routine takes the ratio as it stands: a positive poison hurts them.
     EXPECT_EQ(SeveralBuffPoisonSetting::PoisonDamage(
                   enemy->RefBuffCtrl()->GetMaximumEfficacyRatio(BuffKind::Poison, enemy->Element()), enemy->BaseHP()),
@@ -59,10 +61,10 @@ TEST_F(TimedBuffsTest, PoisonHurtsBothSidesByItsStrongestAndRegenerationHealsByT
     EXPECT_FALSE(first->RefBuffCtrl()->IsExist(BuffKind::Poison));
     EXPECT_FALSE(enemy->RefBuffCtrl()->IsExist(BuffKind::Poison));
 
-    // 300 per mille of a heal of 100 is 30 points a turn; two of them heal 60.
+    // 300 per mille of a heal of 50 is 15 points a turn; two of them heal 30.
     Lay(first, BuffKind::Regenerate, 300);
     Lay(first, BuffKind::Regenerate, 300);
-    EXPECT_EQ(first->RefBuffCtrl()->GetEfficacy(BuffKind::Regenerate), 60);
+    EXPECT_EQ(first->RefBuffCtrl()->GetEfficacy(BuffKind::Regenerate), 30);
     RunToEnd(settings->ApplyParty(BuffTiming::TurnEnd));
 }
 
@@ -100,6 +102,42 @@ TEST_F(TimedBuffsTest, ASkillBoosterChargesAMembersSkillAndTakesNoOtherUnit) {
 
     EXPECT_TRUE(booster->Moment(member, buffs, info));
     EXPECT_EQ(score->SkillCoolDown->Value(), 5) << "three tenths of ten turns";
+}
+
+TEST_F(TimedBuffsTest, ABlockedKindDoesNotLandAndATurnCountReplacesTheLastOne) {
+    CombatTest::Ready({{}}, std::string(EnemyRows) + R"(
+BuffMaster:
+  - {Kind: AtkUp, Category: Buff, Affect: 1}
+  - {Kind: InvalidBuffKind, Category: Board}
+  - {Kind: TurnCountUp, Category: None, Affect: 8}
+  - {Kind: TurnCountDown, Category: None, Affect: 8})");
+    settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()},
+                                          {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()},
+                                          {BuffCategory::None, std::make_shared<SeveralBuffTurnCountSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto member = manager->Party()->GetMembers()[0];
+    BuffCtrl& buffs = *member->RefBuffCtrl();
+
+    Lay(member, BuffKind::AtkUp, 100);
+
+    BuffInfo guard;
+    guard.Kind = BuffKind::InvalidBuffKind;
+    guard.SetTurn(3);
+    guard.SetTargetBuff(BuffKind::AtkUp);
+    ASSERT_TRUE((*settings)[BuffKind::InvalidBuffKind]->Moment(member, buffs, guard));
+    BuffInfo blocked;
+    blocked.Kind = BuffKind::AtkUp;
+    blocked.SetTurn(3);
+    blocked.SetEfficacy(200);
+    EXPECT_FALSE((*settings)[BuffKind::AtkUp]->Moment(member, buffs, blocked));
+    EXPECT_EQ(buffs.GetEfficacy(BuffKind::AtkUp), 10);
+
+    Lay(member, BuffKind::TurnCountUp, 100);
+    Lay(member, BuffKind::TurnCountDown, -100);
+    EXPECT_FALSE(buffs.IsExist(BuffKind::TurnCountUp));
+    EXPECT_EQ(buffs.GetEfficacy(BuffKind::TurnCountDown), -10);
 }
 
 } // namespace

@@ -16,7 +16,26 @@ enum Kind {
     FloatInput,
     IntInput,
     IntToFloat,
+    Wait,
+    Vector,
     Duplicate = Start
+};
+
+PerRun<Ref<Component>> waitHost;
+
+/// Waits two frames on the test's host, then goes on.
+class TwoFramesNode : public SingleThreadSequenceNode {
+public:
+    DERIVED_RECORD(TwoFramesNode, SingleThreadSequenceNode);
+
+private:
+    void InitializeNode() override { RegistrExit(NextExit); }
+    Ref<Component> Parent() const override { return *waitHost; }
+    Routine MainThread() override {
+        co_await NextFrame();
+        co_await NextFrame();
+        GoNext();
+    }
 };
 
 class SampleGraph : public NodeBaseProcessController, NodeBaseNodeSerializer {
@@ -31,12 +50,18 @@ private:
     const NodeBaseNodeSerializer& Serializer() const override { return *this; }
 
     const Table& Nodes() const override {
-        static const Table table = {
-            Entry<StartSequenceNode>(Start),        Entry<LocalValueIncrementSquenceNode>(Increment),
-            Entry<BranchIntSquenceNode>(Branch),    Entry<LocalValueIntNode>(Local),
-            Entry<CalculationIntNode>(Calculation), Entry<ConvertFloatToIntNode>(Convert),
-            Entry<IntInputNode>(Duplicate),         Entry<FloatInputNode>(FloatInput),
-            Entry<IntInputNode>(IntInput),          Entry<ConvertIntToFloatNode>(IntToFloat)};
+        static const Table table = {Entry<StartSequenceNode>(Start),
+                                    Entry<LocalValueIncrementSquenceNode>(Increment),
+                                    Entry<BranchIntSquenceNode>(Branch),
+                                    Entry<LocalValueIntNode>(Local),
+                                    Entry<CalculationIntNode>(Calculation),
+                                    Entry<ConvertFloatToIntNode>(Convert),
+                                    Entry<IntInputNode>(Duplicate),
+                                    Entry<FloatInputNode>(FloatInput),
+                                    Entry<IntInputNode>(IntInput),
+                                    Entry<ConvertIntToFloatNode>(IntToFloat),
+                                    Entry<TwoFramesNode>(Wait),
+                                    Entry<ConvertFloatToVector3Node>(Vector)};
         return table;
     }
 };
@@ -152,9 +177,25 @@ TEST_F(NodeGraphTest, ArithmeticAndConversionsFollowTheirCornerCases) {
         calc.Selected = operation;
         EXPECT_EQ(calc.Calcuration(a, b), result) << operation << " " << a << " " << b;
     }
+    // Each comparison of 1, 2 and 3 with 2; an unknown one never holds.
+    const std::pair<int, std::array<bool, 3>> comparisons[] = {
+        {ValueComparison::Above, {false, false, true}},
+        {ValueComparison::AtLeast, {false, true, true}},
+        {ValueComparison::Equal, {false, true, false}},
+        {ValueComparison::NotEqual, {true, false, true}},
+        {ValueComparison::AtMost, {true, true, false}},
+        {ValueComparison::Below, {true, false, false}},
+        {7, {false, false, false}},
+    };
     ValueOparationPopUpList<int32_t> comparison;
-    comparison.Selected = 7;
-    EXPECT_FALSE(comparison.Oparate(1, 1));
+    for (const auto& [operation, holds] : comparisons) {
+        comparison.Selected = operation;
+        for (int a = 1; a <= 3; ++a) {
+            EXPECT_EQ(comparison.Oparate(a, 2), holds[static_cast<size_t>(a - 1)]) << operation << " " << a;
+        }
+    }
+    calc.Selected = ValueCalcPopUpList::Remainder;
+    EXPECT_EQ(calc.Calcuration(-7.5f, 2.0f), -1.5f);
 
     SampleGraph graph(
         {{Convert, R"({"NodeID":1,"FixFloatingPoint":100,"Input":[{"JointerName":"Value","ID":2,"Name":"Output"}]})"},
@@ -169,10 +210,87 @@ TEST_F(NodeGraphTest, ArithmeticAndConversionsFollowTheirCornerCases) {
         {IntInput, R"({"NodeID":3,"value":5})"},
         {IntToFloat, R"({"NodeID":4,"FixFloatingPoint":2,"Input":[{"JointerName":"Value","ID":3,"Name":"Output"}]})"},
         {Local, R"({"NodeID":5,"LocalValueName":""})"},
+        {FloatInput, R"({"NodeID":6,"value":2.75})"},
+        {Convert, R"({"NodeID":7,"FixFloatingPoint":100,"Input":[{"JointerName":"Value","ID":6,"Name":"Output"}]})"},
+        {Vector, R"({"NodeID":8,"Input":[{"JointerName":"x","ID":6,"Name":"Output"},
+                    {"JointerName":"z","ID":1,"Name":"Output"}]})"},
     });
     EXPECT_EQ(std::get<int32_t>(converts.GetOutputValue(2, "Output")), -2);
     EXPECT_EQ(std::get<float>(converts.GetOutputValue(4, "Output")), 2.5f);
     EXPECT_EQ(converts.GetOutputValue(5, "Output").index(), 0u);
+    EXPECT_EQ(std::get<int32_t>(converts.GetOutputValue(7, "Output")), 275);
+    EXPECT_EQ(std::get<Vec3>(converts.GetOutputValue(8, "Output")), Vec3(2.75f, 0, -2.7f));
+}
+
+TEST_F(NodeGraphTest, ABranchComparesWithItsJoinedInputOrElseItsOwnConstant) {
+    // A is read from node 10; B from node 11 (5) when joined, else B_Direct_Input (3). A joint from id -1 is no joint.
+    const std::tuple<int, const char*, bool> cases[] = {
+        {5, R"(,{"JointerName":"B","ID":11,"Name":"Output"})", true},
+        {0, R"(,{"JointerName":"B","ID":-1,"Name":"Output"})", false},
+        {3, "", true},
+    };
+    for (const auto& [a, joint, taken] : cases) {
+        SampleGraph graph({
+            {Start, R"({"NodeID":1,"Exits":[{"Name":"Next","NextNodeID":2}]})"},
+            {Branch, fmt::format(R"({{"NodeID":2,"B_Direct_Input":3,"Exits":[{{"Name":"true","NextNodeID":3}}],
+                        "Input":[{{"JointerName":"A","ID":10,"Name":"Output"}}{}]}})",
+                                 joint)},
+            {Increment, R"({"NodeID":3,"Name":"n"})"},
+            {IntInput, fmt::format(R"({{"NodeID":10,"value":{}}})", a)},
+            {IntInput, R"({"NodeID":11,"value":5})"},
+        });
+        graph.Play("Start");
+        EXPECT_EQ(graph.Count(), taken ? 1 : 0) << a << joint;
+    }
+}
+
+TEST_F(NodeGraphTest, EditingJoinsByNameAndCutsByIdWhileExitsStay) {
+    SampleGraph graph({
+        {Start, R"({"NodeID":1,"Exits":[{"Name":"Next","NextNodeID":2}]})"},
+        {Increment, R"({"NodeID":2,"Name":"n"})"},
+        {Convert, R"({"NodeID":3})"},
+        {FloatInput, R"({"NodeID":4,"value":2})"},
+    });
+    const auto start =
+        std::dynamic_pointer_cast<NodeBaseEditorSquenceNode>(graph.NodeBaseProcessController::FindNodeInfo(1));
+    const auto convert = graph.NodeBaseProcessController::FindNodeInfo(3);
+    graph.JointExit(1, {"Next", 3});
+    graph.JointExit(1, {"Other", 2});
+    EXPECT_EQ(start->GetNextNodeID("Next"), 3);
+    EXPECT_EQ(start->Exits.size(), 1u);
+
+    // Joining an input again replaces its joint.
+    graph.JointInput(3, {"Value", 2, "Output"});
+    graph.JointInput(3, {"Value", 4, "Output"});
+    EXPECT_EQ(convert->Input.size(), 1u);
+    EXPECT_EQ(std::get<int32_t>(graph.GetOutputValue(3, "Output")), 2);
+
+    // A node that leaves the graph takes the joints from it along.
+    graph.NodeBaseProcessController::FindNodeInfo(4)->Dispose();
+    EXPECT_EQ(graph.NodeBaseProcessController::FindNodeInfo(4), nullptr);
+    EXPECT_TRUE(convert->Input.empty());
+
+    graph.JointInput(3, {"Value", 2, "Output"});
+    graph.RemoveAllJanction();
+    EXPECT_TRUE(convert->Input.empty());
+    EXPECT_EQ(start->Exits.size(), 1u);
+    EXPECT_EQ(start->GetNextNodeID("Next"), ExitInfo::NotConnected);
+}
+
+TEST_F(NodeGraphTest, AWaitingNodeEnteredAgainRunsOnlyItsNewRoutine) {
+    *waitHost = Spawn<Component>("Host");
+    SampleGraph graph({
+        {Start, R"({"NodeID":1,"Exits":[{"Name":"Next","NextNodeID":2}]})"},
+        {Wait, R"({"NodeID":2,"Exits":[{"Name":"Next","NextNodeID":3}]})"},
+        {Increment, R"({"NodeID":3,"Name":"n"})"},
+    });
+    graph.Play("Start");
+    Step();
+    EXPECT_TRUE(graph.Playing());
+    graph.Play("Start");
+    Step(5);
+    EXPECT_FALSE(graph.Playing());
+    EXPECT_EQ(graph.Count(), 1);
 }
 
 } // namespace
