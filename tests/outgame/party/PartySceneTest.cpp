@@ -91,6 +91,38 @@ protected:
     static void Back() {
         GameSceneManager::Instance()->CurrentScene().As<Home::HomeSceneCommon>()->OnBackButtonRecever();
     }
+    /// The formation screen's member choice for a slot of the party shown.
+    void ChooseMemberFor(int slot) {
+        FormationScene::Instance()->SelectedSlot = slot;
+        FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
+        StepSeconds(2);
+    }
+    /// The characters that the member choice lists, in their order.
+    static std::vector<Ref<FormationUIIconCtrl>> Listed() {
+        std::vector<Ref<FormationUIIconCtrl>> cells;
+        for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
+            if (cell->Owner().ActiveInHierarchy() && cell->Character() &&
+                cell->Owner().GetComponentInParent<FormationUI>()) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    void TapListed(const Ref<FormationUIIconCtrl>& cell) {
+        cell->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
+        Step();
+        cell->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
+        Step();
+    }
+    /// The formation screen's page of the next party.
+    void NextFormationParty() {
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+            if (button->Owner().Name() == "Next" && button->Owner().GetComponentInParent<FormationPartyUI>()) {
+                button->Click();
+            }
+        }
+        StepSeconds(1);
+    }
 };
 
 TEST_F(PartySceneTest, ASecondCardTappedDuringAChangeSendsItsMemberForTheFirstCardsPlace) {
@@ -146,26 +178,15 @@ TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
 
     // The member choice: the decide button stays off until a character is chosen, and a decision sends one change.
     network->answers["api/party/change"] = Changed;
-    FormationScene::Instance()->SelectedSlot = 0;
-    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
-    StepSeconds(2);
+    ChooseMemberFor(0);
     Press("Decide");
     StepSeconds(1);
     EXPECT_TRUE(Sent("api/party/change").empty());
     // A tap on the first character of the list, and the decision pressed twice: one change, for that character.
-    Ref<FormationUIIconCtrl> first;
-    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
-        if (!first && cell->Owner().ActiveInHierarchy() && cell->Character() &&
-            cell->Owner().GetComponentInParent<FormationUI>()) {
-            first = cell;
-        }
-    }
-    ASSERT_TRUE(first);
-    const int chosen = first->Character()->CharacterId();
-    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
-    Step();
-    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
-    Step();
+    const auto listed = Listed();
+    ASSERT_FALSE(listed.empty());
+    const int chosen = listed.front()->Character()->CharacterId();
+    TapListed(listed.front());
     Press("Decide");
     Press("Decide");
     StepSeconds(2);
@@ -188,12 +209,7 @@ TEST_F(PartySceneTest, TheGridButtonOpensTheFormationScreenOverTheEditor) {
 TEST_F(PartySceneTest, TheEditorShowsThePartyThatTheFormationScreenLeftSelected) {
     Press("Grid");
     StepSeconds(2);
-    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
-        if (button->Owner().Name() == "Next" && button->Owner().GetComponentInParent<FormationPartyUI>()) {
-            button->Click();
-        }
-    }
-    StepSeconds(1);
+    NextFormationParty();
     ASSERT_EQ(Player().SelectedParty(), 1);
     for (int press = 0; press < 2 && Current() != SceneID::Party; ++press) {
         Back();
@@ -207,9 +223,7 @@ TEST_F(PartySceneTest, TheEditorShowsThePartyThatTheFormationScreenLeftSelected)
 TEST_F(PartySceneTest, TheFormationListSortedWhileHiddenShowsItsIconsWhenItIsShownAgain) {
     Press("Grid");
     StepSeconds(2);
-    FormationScene::Instance()->SelectedSlot = 1;
-    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
-    StepSeconds(2);
+    ChooseMemberFor(1);
     const auto lists = Scenes::FindComponents<PCListUICtrl>();
     const auto shown = std::ranges::find_if(lists, [](const Ref<PCListUICtrl>& list) {
         return list->Owner().ActiveInHierarchy() && list->Owner().GetComponentInParent<FormationUI>();
@@ -235,16 +249,8 @@ TEST_F(PartySceneTest, TheFormationListSortedWhileHiddenShowsItsIconsWhenItIsSho
 TEST_F(PartySceneTest, TheFormationListTellsATapFromASwipeAndAHold) {
     Press("Grid");
     StepSeconds(2);
-    FormationScene::Instance()->SelectedSlot = 1;
-    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
-    StepSeconds(2);
-    std::vector<Ref<FormationUIIconCtrl>> cells;
-    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
-        if (cell->Owner().ActiveInHierarchy() && cell->Character() &&
-            cell->Owner().GetComponentInParent<FormationUI>()) {
-            cells.push_back(cell);
-        }
-    }
+    ChooseMemberFor(1);
+    const std::vector<Ref<FormationUIIconCtrl>> cells = Listed();
     ASSERT_GE(cells.size(), 2u);
     const auto at = [](const Ref<FormationUIIconCtrl>& cell) { return UiSpace::ScreenRect(cell->Owner()).Center(); };
     const auto deliver = [this] { StepUntil(&InputQueue::IsIdle); };
@@ -401,32 +407,16 @@ TEST_F(PartySceneTest, TheCarouselsOrderSwitchIsKeptForTheSortPanel) {
 TEST_F(PartySceneTest, TheFormationScreenChangesAMemberOfThePartyThatItShows) {
     Press("Grid");
     StepSeconds(2);
-    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
-        if (button->Owner().Name() == "Next" && button->Owner().GetComponentInParent<FormationPartyUI>()) {
-            button->Click();
-        }
-    }
-    StepSeconds(1);
+    NextFormationParty();
     ASSERT_EQ(Player().SelectedParty(), 1);
     network->answers["api/party/change"] = R"({"partyIndex": 1, "members": [10003, 0, 0, 0]})";
-    FormationScene::Instance()->SelectedSlot = 0;
-    FormationScene::Instance()->NextProcess(FormationScene::ProcessID::ChooseMember);
-    StepSeconds(2);
-    Ref<FormationUIIconCtrl> first;
-    for (const Ref<FormationUIIconCtrl>& cell : Scenes::FindComponents<FormationUIIconCtrl>()) {
-        if (!first && cell->Owner().ActiveInHierarchy() && cell->Character() &&
-            cell->Owner().GetComponentInParent<FormationUI>()) {
-            first = cell;
-        }
-    }
-    ASSERT_TRUE(first);
-    const Ref<PCListUI> list = first->Owner().GetComponentInParent<PCListUI>();
+    ChooseMemberFor(0);
+    const auto listed = Listed();
+    ASSERT_FALSE(listed.empty());
+    const Ref<PCListUI> list = listed.front()->Owner().GetComponentInParent<PCListUI>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Owner().Parent()->Find("Bar/Count/Value")->GetComponent<Text>()->GetText(), "4") << "every one";
-    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Down);
-    Step();
-    first->Owner().GetComponent<UIDraggableItem>()->SendEvent(DraggableItemEvent::Up);
-    Step();
+    TapListed(listed.front());
     Press("Decide");
     StepSeconds(2);
     const auto changes = Sent("api/party/change");
