@@ -14,12 +14,14 @@ protected:
         CombatTest::Ready({{.Heal = 50, .Hp = 1000}, {.Hp = 2000}}, std::string(EnemyRows) + R"(
 BuffMaster:
   - {Kind: Poison, Category: None, Timing: TurnStart}
-  - {Kind: Regenerate, Category: Buff, Timing: TurnEnd})");
+  - {Kind: Regenerate, Category: Buff, Timing: TurnEnd}
+  - {Kind: HealUp, Category: Board, Affect: 4})");
         battle->AddComponent<BattleSceneFacade>();
         Wave({1});
         settings = std::make_shared<BuffSetting>(
             std::vector<BuffSetting::DefSets>{{BuffCategory::None, std::make_shared<SeveralBuffPoisonSetting>()},
-                                              {BuffCategory::Buff, std::make_shared<SeveralBuffRegenerateSetting>()}},
+                                              {BuffCategory::Buff, std::make_shared<SeveralBuffRegenerateSetting>()},
+                                              {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()}},
             std::vector<std::shared_ptr<SeveralBuffSetting>>());
         settings->Ready();
     }
@@ -61,10 +63,11 @@ TEST_F(TimedBuffsTest, PoisonHurtsBothSidesByItsStrongestAndRegenerationHealsByT
     EXPECT_FALSE(first->RefBuffCtrl()->IsExist(BuffKind::Poison));
     EXPECT_FALSE(enemy->RefBuffCtrl()->IsExist(BuffKind::Poison));
 
-    // 300 per mille of a heal of 50 is 15 points a turn; two of them heal 30.
+    // 300 per mille of a heal of 50 raised by half is 22 points a turn; two of them heal 44.
+    Lay(first, BuffKind::HealUp, 500);
     Lay(first, BuffKind::Regenerate, 300);
     Lay(first, BuffKind::Regenerate, 300);
-    EXPECT_EQ(first->RefBuffCtrl()->GetEfficacy(BuffKind::Regenerate), 30);
+    EXPECT_EQ(first->RefBuffCtrl()->GetEfficacy(BuffKind::Regenerate), 44);
     RunToEnd(settings->ApplyParty(BuffTiming::TurnEnd));
 }
 
@@ -138,6 +141,20 @@ BuffMaster:
     Lay(member, BuffKind::TurnCountDown, -100);
     EXPECT_FALSE(buffs.IsExist(BuffKind::TurnCountUp));
     EXPECT_EQ(buffs.GetEfficacy(BuffKind::TurnCountDown), -10);
+}
+
+TEST_F(TimedBuffsTest, ATauntingEnemyTakesTheFocusThatAMemberCannot) {
+    CombatTest::Ready({{}}, std::string(EnemyRows) + "BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32}\n");
+    settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffHateSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    Wave({1, 2});
+    manager->Score()->SyncFocusEnemy(Enemy(0));
+    Lay(Member(0), BuffKind::HateUP, 100);
+    EXPECT_EQ(manager->Score()->FocusEnemy(), Enemy(0));
+    Lay(Enemy(1), BuffKind::HateUP, 100);
+    EXPECT_EQ(manager->Score()->FocusEnemy(), Enemy(1));
 }
 
 } // namespace
