@@ -33,6 +33,7 @@
 #include "support/PlayerTest.h"
 #include "ui/icons/items/UIItemGotImage.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "ui/windows/CommonInfoWindow.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "util/arguments/ParamArguments.h"
 #include "util/arguments/TamselDefine.h"
@@ -523,14 +524,27 @@ TEST_F(HomeSceneTest, ACharacterWithoutASpecialIllustrationHasNoButtonForIt) {
 
 TEST_F(HomeSceneTest, TheGiftButtonWaitsWhileAProfileFromTheSideMenuIsUp) {
     const Ref<Menu::HomeMenuWindow> menu = Scenes::FindComponents<Menu::HomeMenuWindow>(Inactive::Include).at(0);
+    const auto gifts = [this] {
+        TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Gifts")->GetComponent<Button>()->Click();
+        StepSeconds(1);
+        return static_cast<bool>(Scenes::FindComponent<Gift::GiftBoxWindow>());
+    };
     Scenes::Find("Menu")->GetComponent<Button>()->Click();
     StepSeconds(1);
-    TransformEx::DeepFind(Ref<Node>(&menu->Owner()), "Profile")->GetComponent<Button>()->Click();
+    const Ref<Button> profile = TransformEx::DeepFind(Ref<Node>(&menu->Owner()), "Profile")->GetComponent<Button>();
+    profile->Click();
+    profile->Click();
     StepSeconds(2);
     ASSERT_TRUE(menu->Opened());
-    TransformEx::DeepFind(Ref<Node>(&Home().Owner()), "Gifts")->GetComponent<Button>()->Click();
+    EXPECT_EQ(std::ranges::count_if(
+                  network->sent, [](const std::string& sent) { return sent.find("getprofile") != std::string::npos; }),
+              1)
+        << "one profile for two taps";
+    EXPECT_FALSE(gifts());
+    Scenes::FindComponent<CommonInfoWindow>()->Close();
     StepSeconds(1);
-    EXPECT_FALSE(Scenes::FindComponent<Gift::GiftBoxWindow>());
+    EXPECT_FALSE(menu->Opened()) << "the profile closed";
+    EXPECT_TRUE(gifts());
 }
 
 TEST_F(HomeSceneTest, TheBonusVoiceGoesBySeasonAndTimeOfDay) {

@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -188,6 +189,11 @@ TEST_F(ProfileTest, WithoutAGoldEmblemTheListOpensOnTheNextGradeHeld) {
     list->Init(UserProfileResponse{});
     ASSERT_EQ(list->Rows().size(), 1u);
     EXPECT_EQ(list->Rows()[0]->EmblemId(), 13003) << "the bronze tab, the first that holds one";
+    const Ref<Node> tabs = TransformEx::DeepFind(Ref<Node>(&list->Owner()), "Tabs");
+    for (const char* tab : {"Gold", "Silver", "Bronze", "Event"}) {
+        EXPECT_FALSE(TransformEx::DeepFind(TransformEx::DeepFind(tabs, tab), "New")->ActiveSelf())
+            << tab << ": nothing new there, the ring was seen";
+    }
 }
 
 TEST_F(ProfileTest, TheFollowLimitGrowsWithTheRank) {
@@ -229,6 +235,7 @@ TEST_F(ProfileTest, TheFollowPagesStopAtTheLast) {
     window->Owner().GetComponentInChildren<UIArrowPager>()->OnArrowClick(true);
     StepSeconds(1);
     EXPECT_TRUE(Shows("Osric"));
+    EXPECT_FALSE(Shows("Mirabel")) << "the first page's rows have gone";
     network->sent.clear();
     window->Owner().GetComponentInChildren<UIArrowPager>()->OnArrowClick(true);
     StepSeconds(1);
@@ -262,6 +269,21 @@ TEST_F(ProfileTest, SearchingOnesOwnCodeSearchesForNobody) {
     window->GetUserProfile("100000007");
     window->GetUserProfile("100900001");
     EXPECT_EQ(searched, (std::vector<std::string>{"", "100900001"}));
+}
+
+TEST_F(ProfileTest, AnAcceptedRenameIsShownAndSentAndACancelledOneIsNeither) {
+    Show(true);
+    for (const bool accept : {false, true}) {
+        Click("Rename");
+        StepSeconds(1);
+        InputQueue::TypeText("Io");
+        Step(2);
+        Scenes::Find(accept ? "Buttons/Yes" : "Buttons/No")->GetComponent<Button>()->Click();
+        StepSeconds(1);
+        EXPECT_EQ(Shows("TesterIo"), accept) << "typed after the name it had";
+        EXPECT_EQ(Sent("api/user/updateprofile"), accept ? 1 : 0);
+    }
+    EXPECT_THAT(network->sent.back(), testing::HasSubstr(R"("playerName":"TesterIo")"));
 }
 
 } // namespace
