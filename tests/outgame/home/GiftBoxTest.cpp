@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogListener.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
@@ -125,6 +126,9 @@ TEST_F(GiftBoxTest, ARowWaitsWhileAReceiveRuns) {
     gets[1]->Click();
     Step(2);
     EXPECT_EQ(Sent("api/gift/open"), 1);
+    ButtonNamed("Close")->Click();
+    StepSeconds(1);
+    EXPECT_TRUE(box->Owner().ActiveSelf()) << "nor does it close meanwhile";
 }
 
 TEST_F(GiftBoxTest, ReceivingTheLastGiftClearsTheBadgeAndCounts) {
@@ -193,6 +197,18 @@ TEST_F(GiftBoxTest, TheHistoryAnsweredAfterTheBoxClosedShowsNothingThere) {
     Open();
     EXPECT_TRUE(ButtonNamed("All")->Owner().ActiveInHierarchy()) << "it opens on the gifts again";
     EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(GiftBoxTest, APartlyFailedReceiveSaysThatSomeItemsWait) {
+    network->answers["api/gift/pagelist/1"] = Page(1, 1, 2);
+    Open();
+    network->answers["api/gift/open"] =
+        fmt::format(R"({{"getItemError": "PartiallyFailed", "pageInfo": {}}})", Page(1, 1, 1));
+    ButtonNamed("Get")->Click();
+    StepSeconds(2);
+    const Ref<Node> error = Scenes::Find("Error");
+    ASSERT_TRUE(error) << "the reward window tells it";
+    EXPECT_THAT(error->GetComponent<Text>()->PlainText(), testing::StartsWith("Some items did not fit."));
 }
 
 } // namespace
