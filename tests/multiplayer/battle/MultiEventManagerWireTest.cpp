@@ -127,9 +127,10 @@ TEST_F(MultiEventManagerWireTest, AnAttackIsCountedOnceAndItsStateAndGainShowOnl
 
 TEST_F(MultiEventManagerWireTest, AfterAFallTheFreeContinueIsOfferedOnTimeAndTheRoomGrantsIt) {
     events->SendLoseRequest();
-    const float fell = static_cast<float>(Time::UnscaledNow());
     StepUntilArrived([this] { return !channel->WaitSync(); });
-    EXPECT_NEAR(events->ContinueTime, fell + 180, 1) << "three minutes, as the room says";
+    // The offer runs from the answer's arrival: game time goes on while a loaded machine carries the answer.
+    const float arrived = static_cast<float>(Time::UnscaledNow());
+    EXPECT_NEAR(events->ContinueTime, arrived + 180, 0.5) << "three minutes, as the room says";
     PassSeconds(181);
     ASSERT_EQ(channel->State(), WsState::Connected);
     // The server's clock stands still in tests; it is brought to the game's.
