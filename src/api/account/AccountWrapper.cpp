@@ -1,11 +1,11 @@
 #include "api/account/AccountWrapper.h"
 
 #include "api/account/NotQuillAccount.h"
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
 #include "api/measure/AdjustWrapper.h"
 #include "api/measure/TapjoyWrapper.h"
 #include "api/quill/QuillAccount.h"
-#include "app/main/MainServices.h"
 #include "framework/Orvane.h"
 #include "framework/settings/Deployment.h"
 
@@ -71,7 +71,7 @@ Routine AccountWrapper::ChangeAccount(Tamsel::LoginType loginType, Action<> onSu
 }
 
 void AccountWrapper::CheckNewUser(Action<bool> onSucceeded) {
-    MainServices::NetworkManager()->GetIsNewUser(std::move(onSucceeded));
+    ApiServices::NetworkManager()->GetIsNewUser(std::move(onSucceeded));
 }
 
 LoginType AccountWrapper::LoginType() const {

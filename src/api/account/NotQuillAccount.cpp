@@ -1,6 +1,6 @@
 #include "api/account/NotQuillAccount.h"
 
-#include "app/main/MainDialogs.h"
+#include "api/client/ApiServices.h"
 #include "framework/auth/DefaultVhListener.h"
 #include "framework/settings/Deployment.h"
 #include "framework/storage/LocalFileManager.h"
@@ -39,7 +39,7 @@ Routine NotQuillAccount::EnterState(Action<> onSucceeded, OnAccountFailed onFail
 Routine NotQuillAccount::LoginState(Tamsel::LoginType loginType, Action<> onSucceeded, OnAccountFailed onFailed) {
     const Cell<bool> agreed(true);
     if (loginType != Tamsel::LoginType::Guest) {
-        co_await MainDialogs::ShowDialogYN("SNS連携", "SNS連携ダミー", [agreed](bool yes) { agreed.Set(yes); });
+        co_await ApiServices::ShowDialogYN("SNS連携", "SNS連携ダミー", [agreed](bool yes) { agreed.Set(yes); });
     }
     if (*agreed) {
         onSucceeded();
@@ -58,7 +58,7 @@ Routine NotQuillAccount::GetUserInfoState(Action<> onSucceeded, OnAccountFailed)
 
 Routine NotQuillAccount::ChangeAccount(Tamsel::LoginType, Action<> onSucceeded, OnAccountFailed) {
     co_await Seconds(ChangeSeconds);
-    MainDialogs::ShowMessage("EditorではSNS連携できないよ");
+    ApiServices::ShowMessage("EditorではSNS連携できないよ");
     onSucceeded();
 }
 

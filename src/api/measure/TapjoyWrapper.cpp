@@ -1,9 +1,9 @@
 #include "api/measure/TapjoyWrapper.h"
 
 #include "api/account/AccountWrapper.h"
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
 #include "api/measure/TapjoyEventTrackers.h"
-#include "app/main/MainServices.h"
 
 #include <map>
 
@@ -30,7 +30,7 @@ PerRun<std::unique_ptr<ITapjoyEventTracker>> _eventTracker;
 
 Routine FetchStatus() {
     co_await Until([] { return AccountWrapper::Instance()->IsLogined(); });
-    MainServices::NetworkManager()->GetUserTapjoyStatus([](TapjoyStatus stored) {
+    ApiServices::NetworkManager()->GetUserTapjoyStatus([](TapjoyStatus stored) {
         *_status = stored;
         if (stored == None) {
             TrackEventNewUser(AppLunch);
@@ -63,7 +63,7 @@ void TrackEventNewUser(TapjoyStatus status) {
         return;
     }
     *_status = status;
-    MainServices::NetworkManager()->UpdateUserTapjoyStatus(status, [status](TapjoyStatus) {
+    ApiServices::NetworkManager()->UpdateUserTapjoyStatus(status, [status](TapjoyStatus) {
         if (*_eventTracker) {
             (*_eventTracker)->TrackEventNewUser(status);
         }

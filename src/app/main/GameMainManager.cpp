@@ -1,9 +1,9 @@
 #include "app/main/GameMainManager.h"
 
 #include "api/account/AccountWindow.h"
-#include "api/client/NetworkManager.h"
 #include "app/main/ApplicationServices.h"
 #include "app/main/BackButtonCtrl.h"
+#include "app/main/NetworkManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/settings/ClientApplicationSettingManager.h"
 #include "app/settings/UIUtilIconSetting.h"

@@ -1,6 +1,8 @@
 #include "app/main/MainServices.h"
 
+#include "api/client/ApiServices.h"
 #include "app/main/GameMainManager.h"
+#include "app/main/MainDialogs.h"
 #include "framework/FrameworkServices.h"
 
 namespace Tamsel {
@@ -70,6 +72,17 @@ const bool frameworkServicesGiven = (FrameworkServices::Provide({
                                          .assetBundleFacade = &MainServices::AssetBundleFacade,
                                      }),
                                      true);
+
+// The requests' layer reaches the client and the common dialogs through its own front.
+const bool apiServicesGiven =
+    (ApiServices::Provide({
+         .networkManager = &MainServices::NetworkManager,
+         .showMessage = [](const std::string& message) { MainDialogs::ShowMessage(message); },
+         .askYesNo = [](std::string title, std::string message, Action<bool> result) -> Routine {
+             return MainDialogs::ShowDialogYN(std::move(title), std::move(message), std::move(result));
+         },
+     }),
+     true);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "app/splash/SplashScene.h"
 
-#include "api/account/LoginStateMachine.h"
 #include "api/client/INetworkManager.h"
+#include "app/account/LoginStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"

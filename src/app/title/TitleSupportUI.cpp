@@ -1,8 +1,8 @@
 #include "app/title/TitleSupportUI.h"
 
-#include "api/account/AccountChanger.h"
-#include "api/account/HelpCenter.h"
-#include "api/account/UserDeleteStateMachine.h"
+#include "app/account/AccountChanger.h"
+#include "app/account/HelpCenter.h"
+#include "app/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"

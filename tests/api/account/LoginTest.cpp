@@ -1,6 +1,7 @@
-#include "api/account/AccountChanger.h"
 #include "api/account/AccountWrapper.h"
-#include "api/account/UserDeleteStateMachine.h"
+#include "api/account/NotQuillAccount.h"
+#include "app/account/AccountChanger.h"
+#include "app/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -346,6 +347,27 @@ TEST_F(LoginTest, TheOfflineAccountLogsInWithoutTheSdk) {
     EXPECT_EQ(Account().VhSn().size(), 17);
     EXPECT_EQ(Account().VhaCode(), "VqjnhvWufVeou");
     EXPECT_EQ(VHA::VHAccount::Instance()->GetLoginType(), VHA::VHLoginType::NotLogined);
+}
+
+// The offline account links to nothing: it asks as a link would, and a change only tells that it cannot be made.
+TEST_F(LoginTest, TheOfflineAccountAsksBeforeALinkAndOnlyTellsOfAChange) {
+    KestroFW::Deployment::Current().offlineAccount = true;
+    StartAsGuest();
+    const auto account = std::make_shared<NotQuillAccount>();
+    const Flag linked;
+    const Cell<int> failure(0);
+    StartDetached(
+        Holding(account, account->LoginState(LoginType::Google, linked.Setter(),
+                                             [failure](int code, const std::string&) { failure.Set(code); })));
+    AnswerDialog(CommonDialog::Declined);
+    Settle();
+    EXPECT_FALSE(linked);
+    EXPECT_EQ(*failure, VHA::CODE_USER_CANCELED);
+
+    const Flag changed;
+    StartDetached(Holding(account, account->ChangeAccount(LoginType::Google, changed.Setter(), {})));
+    StepUntil([changed] { return static_cast<bool>(changed); });
+    EXPECT_TRUE(Main().IsSystemMessageBusy());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "api/account/AgeConfirm.h"
-#include "api/account/HelpCenter.h"
 #include "api/quill/QuillPages.h"
+#include "app/account/HelpCenter.h"
 #include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
 #include "platform/publisher/PageWindow.h"

@@ -1,6 +1,6 @@
 #include "outgame/home/menu/MenuWindows.h"
 
-#include "api/account/HelpCenter.h"
+#include "app/account/HelpCenter.h"
 #include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"

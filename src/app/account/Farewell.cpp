@@ -1,4 +1,4 @@
-#include "api/account/Farewell.h"
+#include "app/account/Farewell.h"
 
 #include "app/main/GameMainManager.h"
 #include "app/main/MainDialogs.h"

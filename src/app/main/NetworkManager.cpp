@@ -1,4 +1,4 @@
-#include "api/client/NetworkManager.h"
+#include "app/main/NetworkManager.h"
 
 #include "api/records/BaseRecords.h"
 #include "app/main/GameMainManager.h"

@@ -1,4 +1,4 @@
-#include "api/account/HelpCenter.h"
+#include "app/account/HelpCenter.h"
 
 #include "api/client/INetworkManager.h"
 #include "app/main/GameMainManager.h"

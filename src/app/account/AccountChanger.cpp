@@ -1,7 +1,7 @@
-#include "api/account/AccountChanger.h"
+#include "app/account/AccountChanger.h"
 
 #include "api/account/AccountWrapper.h"
-#include "api/account/Farewell.h"
+#include "app/account/Farewell.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/SceneID.h"
 

@@ -1,8 +1,8 @@
-#include "api/account/UserDeleteStateMachine.h"
+#include "app/account/UserDeleteStateMachine.h"
 
 #include "api/account/AccountWrapper.h"
-#include "api/account/Farewell.h"
 #include "api/client/INetworkManager.h"
+#include "app/account/Farewell.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/SceneID.h"
 

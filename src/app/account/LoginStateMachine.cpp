@@ -1,7 +1,7 @@
-#include "api/account/LoginStateMachine.h"
+#include "app/account/LoginStateMachine.h"
 
 #include "api/account/AccountWrapper.h"
-#include "api/account/UserDeleteStateMachine.h"
+#include "app/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
 #include "story/tutorial/TutorialManager.h"
 
