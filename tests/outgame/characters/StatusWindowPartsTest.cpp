@@ -1,4 +1,5 @@
 #include "outgame/characters/status/window/StatusWindowParts.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
@@ -52,6 +53,8 @@ TEST_F(StatusWindowPartsTest, TheWindowShowsTheLevelAgainstItsCapAndSlidesInOnly
     EXPECT_TRUE(window->Displayed() && body->ActiveSelf());
     EXPECT_EQ(TextOf(window->Owner(), "Tab/Arrow"), "▲");
     EXPECT_TRUE(window->IsPlaying());
+    window->Owner().Find("Tab")->GetComponent<Button>()->Click();
+    EXPECT_TRUE(window->Displayed()) << "its tab waits for the slide to end";
     Settle(animator);
 
     window->PlayIn(false);
