@@ -49,6 +49,17 @@ protected:
         return nullptr;
     }
 
+    /// Opens a box of that many gifts and receives the first, which the server answers with that error and a page
+    /// of one gift.
+    void ReceiveOneOf(int gifts, const char* error) {
+        network->answers["api/gift/pagelist/1"] = Page(1, 1, gifts);
+        Open();
+        network->answers["api/gift/open"] =
+            fmt::format(R"({{"getItemError": "{}", "pageInfo": {}}})", error, Page(1, 1, 1));
+        ButtonNamed("Get")->Click();
+        StepSeconds(2);
+    }
+
     Ref<GiftBoxWindow> box;
     std::vector<bool> updates;
 };
@@ -98,12 +109,7 @@ TEST_F(GiftBoxTest, TheArrowsStopAtTheFirstAndTheLastPage) {
 }
 
 TEST_F(GiftBoxTest, AReceiveThatAllFailedKeepsTheGiftAndSaysSo) {
-    network->answers["api/gift/pagelist/1"] = Page(1, 1, 1);
-    Open();
-    network->answers["api/gift/open"] =
-        fmt::format(R"({{"getItemError": "AllFailed", "pageInfo": {}}})", Page(1, 1, 1));
-    ButtonNamed("Get")->Click();
-    StepSeconds(2);
+    ReceiveOneOf(1, "AllFailed");
     EXPECT_TRUE(Main().IsSystemMessageBusy());
     EXPECT_EQ(updates, std::vector{true});
     EXPECT_EQ(Player().HasItems()[ItemID::Gem(GemCategory::Free)], 70);
@@ -200,12 +206,7 @@ TEST_F(GiftBoxTest, TheHistoryAnsweredAfterTheBoxClosedShowsNothingThere) {
 }
 
 TEST_F(GiftBoxTest, APartlyFailedReceiveSaysThatSomeItemsWait) {
-    network->answers["api/gift/pagelist/1"] = Page(1, 1, 2);
-    Open();
-    network->answers["api/gift/open"] =
-        fmt::format(R"({{"getItemError": "PartiallyFailed", "pageInfo": {}}})", Page(1, 1, 1));
-    ButtonNamed("Get")->Click();
-    StepSeconds(2);
+    ReceiveOneOf(2, "PartiallyFailed");
     const Ref<Node> error = Scenes::Find("Error");
     ASSERT_TRUE(error) << "the reward window tells it";
     EXPECT_THAT(error->GetComponent<Text>()->PlainText(), testing::StartsWith("Some items did not fit."));
