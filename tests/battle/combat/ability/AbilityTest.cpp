@@ -525,6 +525,7 @@ AbilityEffectMaster: {EffectId: 4, EffectPath: Glow}
 
     RunToEnd(turns->ProcessPassiveAbility());
     EXPECT_TRUE(member->AbilityCtrl->EffMgr()->TmpLoadedBundles().empty()) << "the passive phase gives its loads back";
+    EXPECT_EQ(member->AbilityCtrl->EffMgr()->LoadedBundles(), glow) << "the passive's load was a temporary one";
     member->AbilityCtrl->EndTurn();
     EXPECT_TRUE(member->AbilityCtrl->EffMgr()->LoadedBundles().empty());
 }
