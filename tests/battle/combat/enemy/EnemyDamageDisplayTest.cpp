@@ -41,21 +41,22 @@ TEST_F(EnemyDamageDisplayTest, ForSecondDrainsEachEnemyInPortions) {
     StepSeconds(0.5f);
     EXPECT_LT(HpOf(Enemy(0)), 800);
     EXPECT_GT(HpOf(Enemy(0)), 0);
+    drain.AddDamage(Enemy(1), Hit(40));
     StepUntil([&] { return !drain.Busy(); }, 3);
     EXPECT_EQ(HpOf(Enemy(0)), 0);
-    EXPECT_EQ(HpOf(Enemy(1)), 1400);
+    EXPECT_EQ(HpOf(Enemy(1)), 1360) << "a hit during the drain joins what is left of it";
 
     // A switch of strategy flushes what is pending, once.
     drain.AddDamage(Enemy(1), Hit(500));
     drain.Dispose();
-    EXPECT_EQ(HpOf(Enemy(1)), 900);
+    EXPECT_EQ(HpOf(Enemy(1)), 860);
     StepSeconds(1);
-    EXPECT_EQ(HpOf(Enemy(1)), 900);
+    EXPECT_EQ(HpOf(Enemy(1)), 860);
 
     // Without time every hit lands at once.
     EnemyDamageActDisplayCtrl instant{Ref<Component>(manager)};
     instant.AddDamage(Enemy(1), Hit(100));
-    EXPECT_EQ(HpOf(Enemy(1)), 800);
+    EXPECT_EQ(HpOf(Enemy(1)), 760);
 }
 
 } // namespace
