@@ -578,5 +578,19 @@ TEST_F(HomeSceneTest, ASecondTapOnAClosingBonusIsIgnored) {
     EXPECT_FALSE(window->Owner().ActiveInHierarchy()) << "it went when the first tap's fade ended";
 }
 
+TEST_F(HomeSceneTest, ShowingTheCommonMenuAsksAgainWhetherThereAreTips) {
+    GameSceneManager::Instance()->MoveNextScene(SceneID::Help);
+    StepSeconds(3);
+    ASSERT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::Help);
+    const Ref<Node> help =
+        TransformEx::DeepFind(Ref<Node>(&HomeCommon::Instance()->HomeCommonHeader()->Owner()), "Help");
+    ASSERT_FALSE(help->ActiveSelf()) << "the help screen has no tips of its own";
+    // Tips that came without the header being told, as a screen's do when it comes back on top.
+    GameSceneManager::Instance()->AttachTips(SceneID::Party, "", false);
+    ASSERT_TRUE(GameSceneManager::Instance()->IsTipsValid());
+    HomeCommon::Instance()->EnableCmnMenu();
+    EXPECT_TRUE(help->ActiveSelf());
+}
+
 } // namespace
 } // namespace Tamsel::Home
