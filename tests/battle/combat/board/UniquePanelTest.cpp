@@ -1,7 +1,12 @@
 #include "battle/combat/board/PanelPickUp.h"
 #include "battle/combat/board/SkillPanelChangeAction.h"
+#include "battle/combat/board/SkillPanelUnit.h"
+#include "battle/combat/skill/SkillCtrl.h"
+#include "battle/combat/skill/SkillOwnerUnitParam.h"
+#include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/puzzle/BoardFixture.h"
 #include "battle/puzzle/orb/PanelOrb.h"
+#include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/PanelMasterItem.h"
 
@@ -88,6 +93,25 @@ TEST_F(UniquePanels, AChangeToTheUniqueKindMakesTheOrbAndTheOtherHighKindsAreMad
     change(PanelType::Bom, 5);
     EXPECT_EQ(At(5, 0)->GetPanelType(), PanelType::Bom);
     EXPECT_EQ(At(5, 0)->Element(), Element::Blue) << "a row without element keeps the colour of the panel it replaces";
+}
+
+// The sample's heal purge takes four panels of the board and adds them to the skill's count.
+TEST_F(UniquePanels, ASkillsBoardActionAddsWhatItTookToTheSkillsPanelCount) {
+    Fill({"HHBBBBB", "GGGGGGG"});
+    const Ref<BattleSceneFacade> facade = board->Owner().AddComponent<BattleSceneFacade>();
+    const Engine::FieldInfo* field = TypeOf<BattleSceneFacade>().FindField("_puzzle");
+    *reinterpret_cast<Ref<Puzzle::PuzzleBoard>*>(reinterpret_cast<char*>(facade.Get()) + field->offset) = board;
+    const std::shared_ptr<PCMainSkillData> purge = PCMainSkillData::Create(10003);
+    ASSERT_NE(purge, nullptr);
+    std::shared_ptr<SkillPanelUnitCell> cell;
+    for (const auto& data : purge->Skill()->Datas) {
+        cell = cell ? cell : std::dynamic_pointer_cast<SkillPanelUnitCell>(data);
+    }
+    ASSERT_NE(cell, nullptr);
+    const auto owner = std::make_shared<SkillOwnerUnitParam>();
+    owner->InnerRecord->PanelCount = 5;
+    RunToEnd(std::dynamic_pointer_cast<SkillPanelUnitBehavior>(cell->MakeBehavior(owner))->Action(nullptr, nullptr));
+    EXPECT_EQ(owner->InnerRecord->PanelCount, 5 + 4);
 }
 
 } // namespace
