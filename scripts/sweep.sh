@@ -27,6 +27,10 @@ while (($#)); do
     esac
 done
 (($# == 3)) || { sed -n '2,17s/^# \{0,1\}//p' "$0" >&2 && exit 3; }
+for name in "${journeys[@]}"; do
+    # A name that is no journey would fail to play and pass for a break caught.
+    [[ -f tests/journeys/$name.journey ]] || { echo "No journey is named $name" >&2 && exit 3; }
+done
 file=$1 line=$2 text=$3
 [[ -f $file ]] || { echo "No such file: $file" >&2 && exit 3; }
 lines=$(wc -l <"$file")
