@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "sound/CategoryTable.h"
 #include "sound/players/AmbiencePlayer.h"
+#include "sound/players/PlayerPool.h"
 #include "sound/sheets/CueSheetManager.h"
 
 namespace Tamsel {
@@ -12,7 +13,7 @@ DESCRIBE(AmbienceManager) {
 }
 
 void AmbienceManager::Init() {
-    _player = std::make_shared<AmbiencePlayer>(Owner().AddComponent<AudioSource>());
+    _player = RenewPlayer(Owner(), _player);
 }
 
 void AmbienceManager::LoadCueSheet(AmbienceCategory category) {

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "sound/CategoryTable.h"
 #include "sound/players/BgmPlayer.h"
+#include "sound/players/PlayerPool.h"
 #include "sound/sheets/CueSheetManager.h"
 
 namespace Tamsel {
@@ -12,8 +13,8 @@ DESCRIBE(BgmManager) {
 }
 
 void BgmManager::Init() {
-    _player = CreatePlayer();
-    _feverPlayer = CreatePlayer();
+    _player = RenewPlayer(_player);
+    _feverPlayer = RenewPlayer(_feverPlayer);
     for (BgmSourceSetting& setting : _settings) {
         setting.CueSheetName = EnumToString(setting.CueSheetId);
     }
@@ -72,8 +73,8 @@ void BgmManager::SetAisacControl(BgmCategory category, const std::string& contro
     _player->SetAisacControl(controlName, value);
 }
 
-std::shared_ptr<BgmPlayer> BgmManager::CreatePlayer() const {
-    auto player = std::make_shared<BgmPlayer>(Owner().AddComponent<AudioSource>());
+std::shared_ptr<BgmPlayer> BgmManager::RenewPlayer(const std::shared_ptr<BgmPlayer>& old) const {
+    auto player = Tamsel::RenewPlayer(Owner(), old);
     player->IsShowLog = IsShowLog;
     return player;
 }

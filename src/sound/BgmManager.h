@@ -59,7 +59,7 @@ public:
     bool IsShowLog = false;
 
 private:
-    std::shared_ptr<BgmPlayer> CreatePlayer() const;
+    std::shared_ptr<BgmPlayer> RenewPlayer(const std::shared_ptr<BgmPlayer>& old) const;
     void LoadVolume() { _volume.Load(); }
     void RequireInit() const;
 

@@ -11,7 +11,7 @@ DESCRIBE(SeManager) {
 }
 
 void SeManager::Init() {
-    _players.Add(Owner(), _playerReserveNum);
+    _players.Reserve(Owner(), _playerReserveNum);
     for (SeSourceSetting& setting : _settings) {
         setting.CueSheetName = EnumToString(setting.CueSheetId);
     }

@@ -178,6 +178,42 @@ TEST_F(SoundTest, DisposeSilencesAndTheNextStartUpBeginsAgain) {
     EXPECT_TRUE(Listen().IsAudible());
 }
 
+TEST_F(SoundTest, EachStartUpPlaysOnTheSourcesOfTheFirstRenewed) {
+    const auto sources = [] { return Scenes::FindComponents<AudioSource>(); };
+    Step();
+    const size_t first = sources().size();
+    std::vector<std::shared_ptr<SePlayer>> players;
+    for (int i = 0; i < 12; ++i) {
+        players.push_back(effects->Play(SeCategory::COMMON, fmt::format("SE{:03}", 50 + i), 30));
+    }
+    for (const auto& player : players) {
+        player->SetAisacControl("FINISH_SLOW", 0.5f);
+        player->SetVolume(0.5f);
+        player->Pause();
+    }
+    music->PlayTitle(SoundAssets::TITLE::BGM_01_title);
+    ASSERT_GT(sources().size(), first);
+
+    for (int start = 0; start < 3; ++start) {
+        sound->Dispose();
+        sound->Initialize();
+        Step();
+        EXPECT_EQ(sources().size(), first);
+    }
+    for (const Ref<AudioSource>& source : sources()) {
+        EXPECT_EQ(source->CueSheetName(), "");
+        EXPECT_EQ(source->CueName(), "");
+        EXPECT_EQ(source->Volume(), 1);
+        EXPECT_EQ(source->Pan(), 0);
+        EXPECT_FALSE(source->IsPaused());
+        EXPECT_EQ(source->Control("FINISH_SLOW"), std::nullopt);
+        EXPECT_NE(source->Playback().GetStatus(), AudioPlayback::Status::Playing);
+    }
+    EXPECT_TRUE(FallsSilent());
+    effects->PlayCommon(SE::SE047);
+    EXPECT_TRUE(Listen().IsAudible());
+}
+
 TEST_F(SoundTest, VolumesAreHeardAtOnceAndOnlySavedOnesSurvive) {
     music->PlayCommon(SoundAssets::BGM::BGM_02_map);
     music->SetVolume(0);

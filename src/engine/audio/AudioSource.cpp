@@ -20,6 +20,14 @@ void AudioSource::Stop() {
     _playback.Stop();
 }
 
+void AudioSource::Renew() {
+    Stop();
+    _cueSheet.clear();
+    _cue.clear();
+    _parameters = {};
+    _playback = {};
+}
+
 void AudioSource::SetPaused(bool paused) {
     _parameters.paused = paused;
     ShareParameters();

@@ -42,6 +42,9 @@ public:
     /// Drops what is meant for one playback only, which is the pause.
     void ResetParameters() { SetPaused(false); }
 
+    /// Stops, and forgets its sheet, cue, parameters and playback, as a source just added.
+    void Renew();
+
     /// Lets changed parameters be heard now rather than at the end of the frame.
     void ApplyParameters();
 

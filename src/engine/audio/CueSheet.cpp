@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace Engine {
 namespace {
@@ -29,7 +28,8 @@ std::shared_ptr<const CueSheet> CueSheet::Open(const std::filesystem::path& file
                                                std::optional<std::filesystem::path> waveBank) {
     const auto sheet = std::make_shared<CueSheet>();
     sheet->_waveBank = std::move(waveBank);
-    if (std::ifstream input(file, std::ios::binary); !sheet->Read(input)) {
+    sheet->_file = std::make_shared<const MappedFile>(file);
+    if (!sheet->Read(sheet->_file->Bytes())) {
         Log::Warning("The cue sheet {} is missing or damaged.", file.string());
         return nullptr;
     }
@@ -40,25 +40,31 @@ std::string CueSheet::Write(const std::vector<Cue>& cues, std::string_view waves
     return fmt::format("{}\n{}\n{}", Signature, Json::Write(cues), waves);
 }
 
-bool CueSheet::Read(std::istream& input) {
-    std::string line;
-    if (!std::getline(input, line) || line != Signature || !std::getline(input, line)) {
+bool CueSheet::Read(std::string_view bytes) {
+    const size_t signatureEnd = bytes.find('\n');
+    if (signatureEnd == std::string_view::npos || bytes.substr(0, signatureEnd) != Signature) {
         return false;
     }
+    const std::string_view rest = bytes.substr(signatureEnd + 1);
+    if (rest.empty()) {
+        return false;
+    }
+    const size_t tableEnd = std::min(rest.find('\n'), rest.size());
     try {
-        _cues = Json::Read<std::vector<Cue>>(line);
+        _cues = Json::Read<std::vector<Cue>>(rest.substr(0, tableEnd));
     } catch (const CodecError&) {
         return false;
     }
-    std::ostringstream rest;
-    rest << input.rdbuf();
-    _waves = std::move(rest).str();
-    // The waves behind the table are all in memory already; those in a wave bank are checked as they play.
+    _waves = rest.substr(std::min(tableEnd + 1, rest.size()));
+    // The waves behind the table are checked now, and their pages given back to the disk's cache until they play;
+    // those in a wave bank are checked as they play.
     const auto isWhole = [this](const Cue& cue) {
         return cue.streamed || (cue.offset <= _waves.size() && cue.size <= _waves.size() - cue.offset &&
-                                ChecksumOf(std::string_view(_waves).substr(cue.offset, cue.size)) == cue.checksum);
+                                ChecksumOf(_waves.substr(cue.offset, cue.size)) == cue.checksum);
     };
-    return std::ranges::all_of(_cues, IsSound) && std::ranges::all_of(_cues, isWhole);
+    const bool isSound = std::ranges::all_of(_cues, IsSound) && std::ranges::all_of(_cues, isWhole);
+    _file->Release(_waves);
+    return isSound;
 }
 
 uint32_t CueSheet::ChecksumOf(std::string_view wave) {
@@ -71,21 +77,24 @@ const Cue* CueSheet::Find(std::string_view cueName) const {
 }
 
 std::unique_ptr<SampleStream> CueSheet::OpenStream(const Cue& cue) const {
-    std::string wave = ReadWave(cue);
-    auto stream = ChecksumOf(wave) == cue.checksum ? OpenCueStream(cue, std::move(wave)) : nullptr;
+    auto [owner, wave] = ReadWave(cue);
+    auto stream = ChecksumOf(wave) == cue.checksum ? OpenCueStream(cue, std::move(owner), wave) : nullptr;
     if (!stream) {
         Log::Warning("The wave of the cue \"{}\" is missing or damaged.", cue.name);
     }
     return stream;
 }
 
-std::string CueSheet::ReadWave(const Cue& cue) const {
+std::pair<std::shared_ptr<const void>, std::string_view> CueSheet::ReadWave(const Cue& cue) const {
     if (!cue.streamed) {
-        return cue.offset < _waves.size() ? _waves.substr(cue.offset, cue.size) : std::string();
+        return {_file, cue.offset < _waves.size() ? _waves.substr(cue.offset, cue.size) : std::string_view()};
     }
     std::ifstream bank(_waveBank.value_or(""), std::ios::binary);
-    std::string wave(cue.size, '\0');
-    return bank.seekg(cue.offset).read(wave.data(), cue.size) ? wave : std::string();
+    auto wave = std::make_shared<std::string>(cue.size, '\0');
+    if (!bank.seekg(cue.offset).read(wave->data(), cue.size)) {
+        return {};
+    }
+    return {wave, *wave};
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Cue.h"
 #include "engine/audio/SampleStream.h"
+#include "engine/core/MappedFile.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,8 @@
 namespace Engine {
 
 /// A bank of named cues. Its file is a signature line, a line of JSON that lists the cues, and then their waves; the
-/// waves of streamed cues lie in a wave bank instead and are read only when they play.
+/// waves of streamed cues lie in a wave bank instead and are read only when they play. The file is mapped and its
+/// waves read in place, from the disk's cache as they play: a loaded sheet holds only its table in memory.
 class CueSheet {
 public:
     /// Null, with a warning, for a file that is missing or damaged: one whose table cannot be read, or a wave behind
@@ -28,11 +30,14 @@ public:
     std::unique_ptr<SampleStream> OpenStream(const Cue& cue) const;
 
 private:
-    bool Read(std::istream& input);
-    std::string ReadWave(const Cue& cue) const;
+    bool Read(std::string_view bytes);
+
+    /// The bytes of the cue's wave and what keeps them; empty when they cannot be read.
+    std::pair<std::shared_ptr<const void>, std::string_view> ReadWave(const Cue& cue) const;
 
     std::vector<Cue> _cues;
-    std::string _waves;
+    std::shared_ptr<const MappedFile> _file;
+    std::string_view _waves;
     std::optional<std::filesystem::path> _waveBank;
 };
 

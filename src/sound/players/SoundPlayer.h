@@ -29,6 +29,7 @@ public:
     double Seconds() const { return _playback.Seconds(); }
     const std::string& CueSheetName() const { return _source->CueSheetName(); }
     const std::string& CueName() const { return _source->CueName(); }
+    const Ref<AudioSource>& Source() const { return _source; }
     float Volume() const { return _source->Volume(); }
     void SetVolume(float volume) { _source->SetVolume(volume); }
 

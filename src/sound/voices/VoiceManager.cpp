@@ -22,7 +22,7 @@ void VoiceManager::Init() {
 }
 
 Routine VoiceManager::InitCoroutine() {
-    _players.Add(Owner(), ReservePlayerNum);
+    _players.Reserve(Owner(), ReservePlayerNum);
     _downloader = std::make_shared<MediaDownloader>(_downloaderSetting);
     _downloader->DownloadList();
     co_await Until([this] { return _downloader->IsDownloadedResources(); });

@@ -189,6 +189,14 @@ TEST_F(AudioTest, TheSameCueStartedTwiceInOneMomentIsHeardOnce) {
     EXPECT_NEAR(Listen(0.6f).Level(), alone, alone / 20);
 }
 
+TEST_F(AudioTest, ALoadedSheetPlaysOnAfterItsFileIsReplacedOrGone) {
+    const float whole = HearFromSilence("Tone").Level();
+    Files::Write(sheetFile, "replaced");
+    EXPECT_NEAR(HearFromSilence("Tone").Level(), whole, whole / 20);
+    std::filesystem::remove(sheetFile);
+    EXPECT_NEAR(HearFromSilence("Tone").Level(), whole, whole / 20);
+}
+
 TEST_F(AudioTest, WhatIsMissingOrDamagedIsSilent) {
     EXPECT_EQ(source->Play("Unknown").GetStatus(), Status::Removed);
 

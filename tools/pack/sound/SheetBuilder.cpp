@@ -34,7 +34,7 @@ std::string Encode(const Wave& wave, Engine::Cue& cue) {
 /// The largest sample that a player decodes from the bytes, as a share of full scale.
 float DecodedPeak(const Engine::Cue& cue, const std::string& bytes) {
     constexpr float FullScale = 32768;
-    const auto stream = Engine::OpenCueStream(cue, bytes);
+    const auto stream = Engine::OpenCueStream(cue, nullptr, bytes);
     if (!stream) {
         return 0;
     }

@@ -21,9 +21,11 @@ constexpr size_t LengthBytes = 2;
 /// Keeps what it has decoded, which makes going round the loop a matter of moving an index.
 class CueStream final : public SampleStream {
 public:
-    CueStream(const Cue& cue, std::string wave, Ffmpeg::Owned<AVCodecContext> codec)
-        : _channels(cue.channels), _wave(std::move(wave)), _codec(std::move(codec)), _resampler(cue.channels),
-          _position(IndexOf(cue.leadInFrames)), _start(_position), _end(_position + IndexOf(cue.frames)) {
+    CueStream(const Cue& cue, std::shared_ptr<const void> owner, std::string_view wave,
+              Ffmpeg::Owned<AVCodecContext> codec)
+        : _channels(cue.channels), _owner(std::move(owner)), _wave(wave), _codec(std::move(codec)),
+          _resampler(cue.channels), _position(IndexOf(cue.leadInFrames)), _start(_position),
+          _end(_position + IndexOf(cue.frames)) {
         if (cue.loopStart) {
             _loopStart = _position + IndexOf(*cue.loopStart);
         }
@@ -102,7 +104,8 @@ private:
     }
 
     int _channels;
-    std::string _wave;
+    std::shared_ptr<const void> _owner;
+    std::string_view _wave;
     size_t _cursor = 0;
     Ffmpeg::Owned<AVCodecContext> _codec;
     Ffmpeg::Owned<AVFrame> _frame{av_frame_alloc()};
@@ -117,7 +120,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SampleStream> OpenCueStream(const Cue& cue, std::string wave) {
+std::unique_ptr<SampleStream> OpenCueStream(const Cue& cue, std::shared_ptr<const void> owner, std::string_view wave) {
     Ffmpeg::Silence();
     const AVCodec* decoder = avcodec_find_decoder_by_name("libopus");
     Ffmpeg::Owned<AVCodecContext> codec(avcodec_alloc_context3(decoder));
@@ -126,7 +129,7 @@ std::unique_ptr<SampleStream> OpenCueStream(const Cue& cue, std::string wave) {
     if (avcodec_open2(codec.get(), decoder, nullptr) < 0) {
         return nullptr;
     }
-    return std::make_unique<CueStream>(cue, std::move(wave), std::move(codec));
+    return std::make_unique<CueStream>(cue, std::move(owner), wave, std::move(codec));
 }
 
 } // namespace Engine
