@@ -73,6 +73,7 @@ TEST_F(BattleEventerTest, TheNodeTableReadsEveryKindWithItsDefaults) {
         {1120, 3, ""},
         {1123, 4, R"("title":"Q")", {{"Next", 1}}},
         {1101, 5, R"("anchor":2,"message":"a\\nb")"},
+        {1, 6, ""},
     }));
     const auto node = [&](int id) { return graph.FindNodeInfo(id); };
     EXPECT_EQ(std::dynamic_pointer_cast<BattleEventStackUIFocusSequence>(node(1))->UITag, "Tutorial");
@@ -86,6 +87,7 @@ TEST_F(BattleEventerTest, TheNodeTableReadsEveryKindWithItsDefaults) {
     EXPECT_EQ(exits, (std::vector<std::string>{"Next", "Yes", "No"}));
     EXPECT_EQ(question->title, "Q");
     EXPECT_EQ(std::dynamic_pointer_cast<BattleEventDispBalloonSequence>(node(5))->anchor, BalloonPosition::Bottom);
+    EXPECT_NE(std::dynamic_pointer_cast<BattleEventStartSequenceNode>(node(6))->FindExit("Next"), nullptr);
 
     // Written and read again, a script keeps its kinds, ids, exits and fields.
     BattleEventSequenceCtrl again;
@@ -157,6 +159,8 @@ TEST_F(BattleEventerTest, ForcedColoursComeOneLetterAPanelAndThenRunOut) {
     }
     runner->Clear();
     EXPECT_EQ(runner->PickElement(), Element::None);
+    runner->AddPanels("h");
+    EXPECT_EQ(runner->PickElement(), Element::Heal) << "a pick from an empty queue uses up nothing";
 }
 
 TEST_F(BattleEventerTest, ATapOnSomethingThatIsNotThereCountsAsTapped) {
@@ -194,6 +198,42 @@ TEST_F(BattleEventerTest, WithoutARunnerEveryHookEndsAtOnce) {
                          none.NotifyEndAct(), none.NotifyNextTap(), none.NotifyFever(), none.WaitSequenceLock()}) {
         EXPECT_FALSE(host->StartRoutine(std::move(hook)).IsRunning());
     }
+}
+
+TEST_F(BattleEventerTest, EveryMomentHoldsWhileLockedUntilTheRunnerGoes) {
+    runner->Play(Chain({{1, ""}, {98, R"("_lock":true)"}, {110, R"("seconds":100)"}}));
+    EXPECT_TRUE(ctrl.Busy());
+    for (Routine hook : {ctrl.NotifyBeginRound(), ctrl.NotifyEndRound(), ctrl.NotifyEnemyEnd(), ctrl.NotifyWin(),
+                         ctrl.WaitSequenceLock()}) {
+        RoutineHandle held = host->StartRoutine(std::move(hook));
+        Step(3);
+        EXPECT_TRUE(held.IsRunning());
+        held.Stop();
+    }
+    RoutineHandle held = host->StartRoutine(ctrl.NotifyBeginRound());
+    Destroy(runner->Owner());
+    Step(2);
+    EXPECT_FALSE(held.IsRunning());
+}
+
+TEST_F(BattleEventerTest, ASecondPlayRestartsTheFirstScript) {
+    runner->Play(Chain({{1, ""}, {1301, R"("panels":"r")"}}));
+    runner->Play(Chain({{1, ""}, {1301, R"("panels":"b")"}}));
+    EXPECT_EQ(runner->PickElement(), Element::Red);
+    EXPECT_EQ(runner->PickElement(), Element::None);
+}
+
+TEST_F(BattleEventerTest, AWaitForSecondsCountsTheBattlesTime) {
+    runner->Play(
+        Chain({{1, ""}, {110, R"("seconds":1)"}, {1301, R"("panels":"g")"}, {110, ""}, {1301, R"("panels":"y")"}}));
+    StepSeconds(0.9f);
+    EXPECT_EQ(runner->PickElement(), Element::None);
+    StepSeconds(0.2f);
+    EXPECT_EQ(runner->PickElement(), Element::Green);
+    StepSeconds(0.3f);
+    EXPECT_EQ(runner->PickElement(), Element::None);
+    StepSeconds(0.3f);
+    EXPECT_EQ(runner->PickElement(), Element::Yerrow) << "half a second without a time of its own";
 }
 
 } // namespace

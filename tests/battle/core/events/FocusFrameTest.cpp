@@ -38,5 +38,13 @@ TEST_F(FocusFrameTest, AScreenWithACanvasGroupFadesAsAWhole) {
     EXPECT_FLOAT_EQ(screen._image->GetColor().a, 1);
 }
 
+TEST_F(FocusFrameTest, ATagAndANameFindTheirObject) {
+    const Ref<Node> first = Node::Create("enemy0focus");
+    const Ref<Node> second = Node::Create("enemy1focus");
+    first->SetTag("Tutorial");
+    second->SetTag("Tutorial");
+    EXPECT_EQ(FocusFrame::FindObjectFromTag("Tutorial", "enemy1focus"), second);
+}
+
 } // namespace
 } // namespace Tamsel::Battle
