@@ -18,12 +18,9 @@ BuffMaster:
   - {Kind: HealUp, Category: Board, Affect: 4})");
         battle->AddComponent<BattleSceneFacade>();
         Wave({1});
-        settings = std::make_shared<BuffSetting>(
-            std::vector<BuffSetting::DefSets>{{BuffCategory::None, std::make_shared<SeveralBuffPoisonSetting>()},
-                                              {BuffCategory::Buff, std::make_shared<SeveralBuffRegenerateSetting>()},
-                                              {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()}},
-            std::vector<std::shared_ptr<SeveralBuffSetting>>());
-        settings->Ready();
+        UseSettings({{BuffCategory::None, std::make_shared<SeveralBuffPoisonSetting>()},
+                     {BuffCategory::Buff, std::make_shared<SeveralBuffRegenerateSetting>()},
+                     {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()}});
     }
 
     void Lay(const std::shared_ptr<BattleUnit>& unit, BuffKind kind, int efficacy) {
@@ -32,6 +29,13 @@ BuffMaster:
         info.SetTurn(3);
         info.SetEfficacy(efficacy);
         ASSERT_TRUE((*settings)[kind]->Moment(unit, *unit->RefBuffCtrl(), info));
+    }
+
+    /// Settings that serve each kind by its category, bound to the rows of the test.
+    void UseSettings(std::vector<BuffSetting::DefSets> defaults) {
+        settings =
+            std::make_shared<BuffSetting>(std::move(defaults), std::vector<std::shared_ptr<SeveralBuffSetting>>());
+        settings->Ready();
     }
 
     std::shared_ptr<BuffSetting> settings;
@@ -86,9 +90,7 @@ public:
 TEST_F(TimedBuffsTest, ASkillBoosterChargesAMembersSkillAndTakesNoOtherUnit) {
     CombatTest::Ready({{}}, std::string(EnemyRows) + "BuffMaster: {Kind: SkillBooster, Category: Buff}\n");
     const auto booster = std::make_shared<SeveralBuffSkillTurnSetting>();
-    settings = std::make_shared<BuffSetting>(std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, booster}},
-                                             std::vector<std::shared_ptr<SeveralBuffSetting>>());
-    settings->Ready();
+    UseSettings({{BuffCategory::Buff, booster}});
     const auto member = manager->Party()->GetMembers()[0];
     const std::shared_ptr<MemberScore> score = manager->Score()->GetScore(member);
     score->SkillCoolDown->SetMax(10);
@@ -114,12 +116,9 @@ BuffMaster:
   - {Kind: InvalidBuffKind, Category: Board}
   - {Kind: TurnCountUp, Category: None, Affect: 8}
   - {Kind: TurnCountDown, Category: None, Affect: 8})");
-    settings = std::make_shared<BuffSetting>(
-        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()},
-                                          {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()},
-                                          {BuffCategory::None, std::make_shared<SeveralBuffTurnCountSetting>()}},
-        std::vector<std::shared_ptr<SeveralBuffSetting>>());
-    settings->Ready();
+    UseSettings({{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()},
+                 {BuffCategory::Board, std::make_shared<SeveralBuffSetting>()},
+                 {BuffCategory::None, std::make_shared<SeveralBuffTurnCountSetting>()}});
     const auto member = manager->Party()->GetMembers()[0];
     BuffCtrl& buffs = *member->RefBuffCtrl();
 
@@ -145,10 +144,7 @@ BuffMaster:
 
 TEST_F(TimedBuffsTest, ATauntingEnemyTakesTheFocusThatAMemberCannot) {
     CombatTest::Ready({{}}, std::string(EnemyRows) + "BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32}\n");
-    settings = std::make_shared<BuffSetting>(
-        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffHateSetting>()}},
-        std::vector<std::shared_ptr<SeveralBuffSetting>>());
-    settings->Ready();
+    UseSettings({{BuffCategory::Buff, std::make_shared<SeveralBuffHateSetting>()}});
     Wave({1, 2});
     manager->Score()->SyncFocusEnemy(Enemy(0));
     Lay(Member(0), BuffKind::HateUP, 100);
