@@ -2,6 +2,8 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/resources/BattleResources.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
@@ -49,6 +51,26 @@ TEST_F(BattleScriptContentTest, TheLessonItsLayerAndTheBuffSettingsLoadWhole) {
     EXPECT_TRUE(runner->Graph()->Playing());
     EXPECT_TRUE(runner->SequenceLock);
     EXPECT_EQ(runner->PickElement(), Element::Red);
+}
+
+TEST_F(BattleScriptContentTest, TheRunnerComesWithItsScriptAndGoesWhenTheScriptEnds) {
+    Testing::UsePackedMasters();
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    manager->AssetBundleLoader = std::make_shared<ABResourceManager>();
+    BattleEventerCtrl missing;
+    missing.LoadEvent("Nothing");
+    StepUntil([&] { return missing.Loaded(); });
+    EXPECT_FALSE(missing.Enable());
+
+    BattleEventerCtrl ctrl;
+    ctrl.LoadEvent("Lesson1");
+    StepUntil([&] { return ctrl.Loaded(); });
+    ASSERT_TRUE(ctrl.Enable());
+    EXPECT_TRUE(ctrl.Eventer->Graph()->Playing());
+    ctrl.Eventer->Graph()->NextScequence(ExitInfo::NotConnected);
+    Step(2);
+    EXPECT_FALSE(ctrl.Enable());
+    EXPECT_EQ(ctrl.PickElement(), Element::None);
 }
 
 } // namespace
