@@ -1,5 +1,6 @@
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/events/BattleEventNodes.h"
+#include "battle/core/manager/BattleManager.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
@@ -234,6 +235,22 @@ TEST_F(BattleEventerTest, AWaitForSecondsCountsTheBattlesTime) {
     EXPECT_EQ(runner->PickElement(), Element::None);
     StepSeconds(0.3f);
     EXPECT_EQ(runner->PickElement(), Element::Yerrow) << "half a second without a time of its own";
+}
+
+TEST_F(BattleEventerTest, TheFeverCheckLeavesByWhetherTheGaugeIsFull) {
+    Node::Create("Battle")->AddComponent<BattleManager>();
+    const std::pair<bool, Element> cases[] = {{false, Element::Blue}, {true, Element::Red}};
+    for (const auto& [filled, element] : cases) {
+        const Ref<BattleEventer> checker = Spawn<BattleEventer>();
+        std::vector<ScriptNode> nodes = {{1, 1, "", {{"Next", filled ? 2 : 3}}},
+                                         {10, 2, "", {{"Next", 3}}},
+                                         {108, 3, "", {{"Full", 4}, {"Idle", 5}}},
+                                         {1301, 4, R"("panels":"r")"},
+                                         {1301, 5, R"("panels":"b")"}};
+        checker->Play(Script(nodes));
+        Step(2);
+        EXPECT_EQ(checker->PickElement(), element) << filled;
+    }
 }
 
 } // namespace
