@@ -76,16 +76,20 @@ TEST_F(ClassicMapSceneTest, AQuestOpensItsMapOnItsStageAndTheBackKeyStepsBack) {
     EXPECT_EQ(Drum().Center(), 1) << "the quest is the stage's first of two, panel 1";
     EXPECT_TRUE(Shows("Something in the Grass"));
 
-    // Covered by another screen and uncovered, the drum comes back on the quest it showed.
-    Drum().UpdateIcons(0, false);
-    Scene().Pause();
-    Scene().Overwritten();
-    Step();
-    Finish(Scene().Resume(nullptr));
-    StepSeconds(1);
-    EXPECT_EQ(Stacked(), 2);
-    EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
-    EXPECT_EQ(Drum().Center(), 0);
+    // Covered by another screen and uncovered, the drum comes back on the quest it showed and takes taps again.
+    for (const int centred : {1, 0}) {
+        Drum().UpdateIcons(static_cast<float>(centred), false);
+        Scene().Pause();
+        Scene().Overwritten();
+        Step();
+        EXPECT_FALSE(Drum().OnClickCallBack) << "a covered list takes no taps";
+        Finish(Scene().Resume(nullptr));
+        StepSeconds(1);
+        EXPECT_EQ(Stacked(), 2);
+        EXPECT_TRUE(Drum().Owner().ActiveInHierarchy());
+        EXPECT_EQ(Drum().Center(), centred);
+        EXPECT_TRUE(Drum().OnClickCallBack);
+    }
 
     EXPECT_TRUE(Scene().InteraptBackButton());
     StepSeconds(1);
@@ -104,6 +108,12 @@ TEST_F(ClassicMapSceneTest, ThePlayModeChoiceGoesBackThroughTheMap) {
     playMode->OnResult(TeamBuild::EMultiplaySelectResult::Cancel);
     StepSeconds(1);
     EXPECT_EQ(Stacked(), 1);
+
+    playMode->QuestDto = std::make_shared<QuestDto>(
+        QuestDto{.GroupId = 10, .StageId = 1001, .QuestId = 100101, .QuestType = QuestType::Quest});
+    playMode->OnResult(TeamBuild::EMultiplaySelectResult::Solo);
+    StepSeconds(3);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::TeamBuild) << "alone, the party comes next";
 }
 
 TEST_F(ClassicMapSceneTest, AQuestOfAMapThatIsNotAStoryMapOpensTheCurrentQuestOnItsMap) {
@@ -138,6 +148,7 @@ TEST_F(ClassicMapSceneTest, FirstClearRewardsShowOnceInTheirWindowBeforeTheQuest
     ASSERT_EQ(Stacked(), 3);
     EXPECT_TRUE(Shows("初回クリア報酬"));
     EXPECT_EQ(Main().GorgeousRewardWnd()->Owner().GetComponentsInChildren<UIItemIcon>().size(), 2u);
+    EXPECT_TRUE(Shows("x50") && Shows("x100")) << "each line with its own count";
     EXPECT_FALSE(Drum().Owner().ActiveInHierarchy()) << "the quests wait for the window";
 
     Main().GorgeousRewardWnd()->Close();
@@ -167,6 +178,9 @@ TEST_F(ClassicMapSceneTest, TheWorldViewOpensAMapAlone) {
     StepSeconds(1);
     ASSERT_EQ(Stacked(), 2);
     EXPECT_TRUE(Shows("Lantern Reef"));
+    Map().SelectScene(10, 1001);
+    StepSeconds(1);
+    EXPECT_EQ(Stacked(), 2) << "the map behind the world takes no taps on its stages";
     EXPECT_FALSE(Map().UI->Owner().ActiveInHierarchy());
     const auto& boxes = Scene().GetComponent<WorldMapProcess>()->MapBoxes();
     ASSERT_EQ(boxes.size(), 2u);
@@ -207,6 +221,16 @@ TEST_F(ClassicMapSceneTest, AStoryThatOpensItsMapStartsAtOnceUntilItIsClear) {
     StepSeconds(3);
     Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(story)}}));
     EXPECT_EQ(Stacked(), 0) << "the story was handed over and no map shown";
+}
+
+TEST_F(ClassicMapSceneTest, AStoryRecordOfAQuestOfAnotherKindGoesNowhere) {
+    Enter(QuestArgs(10, 1001, 100102));
+    const SceneID map = GameSceneManager::Instance()->CurrentSceneID();
+    Scene().JumpQuest(std::make_shared<QuestDto>(
+        QuestDto{.GroupId = 10, .StageId = 1001, .QuestId = 100102, .QuestType = QuestType::Story}));
+    StepSeconds(2);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), map) << "the quest's row is no story";
+    EXPECT_EQ(Stacked(), 2);
 }
 
 TEST_F(ClassicMapSceneTest, AMapWithoutStagePointsOrLookIsShownAllTheSame) {

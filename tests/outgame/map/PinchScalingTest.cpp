@@ -74,6 +74,14 @@ TEST_F(PinchScalingTest, APinchReachesItsRangeAndEasesBackIntoTheLimitedOne) {
     EXPECT_NEAR(pinch->Scale(), 1.5f, 0.04f);
 }
 
+TEST_F(PinchScalingTest, APinchGoesOnFromTheZoomItFinds) {
+    pinch->Initialize(0, 0);
+    Step();
+    ASSERT_FLOAT_EQ(pinch->Scale(), 2) << "a first view is at the widest zoom";
+    Pinch(200, 150);
+    EXPECT_FLOAT_EQ(pinch->Scale(), 1.5f) << "three quarters of the fingers' spread, three quarters of the zoom";
+}
+
 TEST_F(PinchScalingTest, CellsNeverCompoundAndComeBackWhenSwitchedOff) {
     // Switched off before any Initialize, it has no cell size of its own to give back.
     pinch->SetEnabled(false);
