@@ -1,3 +1,4 @@
+#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/core/Math.h"
@@ -248,6 +249,16 @@ TEST_F(StoryMapTest, AMapWithNothingOpenShowsTheWorldInstead) {
     EXPECT_EQ(World().FocusMapId(), 10);
 }
 
+TEST_F(StoryMapTest, AnOpenStageWhoseQuestsAreAllLockedShowsTheWorldInstead) {
+    network->answers["api/quest/list/11/1103"] =
+        R"({"quests": [{"groupId": 11, "stageId": 1103, "questId": 110301, "status": "Locked"}]})";
+    auto mapOnly = std::make_shared<RefQuestMaster>();
+    mapOnly->GroupId = 11;
+    Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(mapOnly)}}));
+    EXPECT_TRUE(World().Owner().ActiveInHierarchy());
+    EXPECT_FALSE(MapView().Owner().ActiveInHierarchy());
+}
+
 TEST_F(StoryMapTest, OnlyFirstClearRewardsAreShownAndTapsWaitForThem) {
     const ParamArgumentsPtr args = ParamArguments::Of();
     args->Add(TamselDefine::Reward, std::vector<QuestRewardDto>{{.QuestRewardType = QuestRewardType::Clear,
@@ -264,6 +275,10 @@ TEST_F(StoryMapTest, OnlyFirstClearRewardsAreShownAndTapsWaitForThem) {
     EXPECT_TRUE(controller.IsLock());
     MapView().StageBoxes()[1]->OnSelectStage()();
     EXPECT_EQ(MapView().FocusStageId(), 1002) << "ignored while the window shows";
+    controller.OnSelectMapData({.MapGroupId = 2, .MapId = 11});
+    StepSeconds(2);
+    EXPECT_EQ(MapView().CurrentMapId(), 10) << "nor does an island chosen meanwhile lead anywhere";
+    EXPECT_FALSE(Main().NowLoading());
 }
 
 TEST_F(StoryMapTest, ANewIslandIsScrolledToOpenedAndAnnounced) {
