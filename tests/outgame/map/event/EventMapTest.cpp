@@ -166,6 +166,11 @@ TEST_F(EventMapTest, TheGuideSpeaksAgainAfterThirtySecondsOfSilence) {
     EXPECT_LT(silent, 40) << "she never spoke again";
 }
 
+TEST_F(EventMapTest, ACharactersMapOpensOnTheMenuAlone) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 1}}));
+    EXPECT_EQ(Stacked(), 1) << "a character's stories have no stage list here";
+}
+
 TEST_F(EventMapTest, AMapArgumentOpensItsStagesAndBackReturnsToTheMenu) {
     // A stage that names no id is none, and is left out.
     network->answers["api/quest/stage/501"].insert(std::string_view(R"({"stages":[)").size(),
