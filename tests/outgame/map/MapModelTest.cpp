@@ -52,8 +52,11 @@ TEST_F(MapModelTest, AnEmptyAnswerIsAnEmptyListAndIsAskedForOnce) {
     RunToEnd(reef->LoadStagesAndWait());
     const std::shared_ptr<StageData> stage = reef->FindStage(1101);
     ASSERT_TRUE(stage);
+    network->sent.clear();
+    RunToEnd(stage->LoadQuestsAndWait());
     RunToEnd(stage->LoadQuestsAndWait());
     EXPECT_TRUE(stage->Quests()->empty());
+    EXPECT_EQ(network->sent.size(), 1u) << "a stage asks for its quests once";
     const std::shared_ptr<StageData> borrowed = reef->FindStage(1001);
     ASSERT_TRUE(borrowed && borrowed->Master());
     EXPECT_EQ(borrowed->Master()->GroupId, 10);
