@@ -292,6 +292,15 @@ TEST_F(StoryMapTest, ANewIslandIsScrolledToOpenedAndAnnounced) {
     EXPECT_EQ(World().FocusMapId(), 11);
 }
 
+TEST_F(StoryMapTest, AHardMapOpenedAloneIsNoNewIsland) {
+    AnswerMaps("Cleared", "New");
+    const ParamArgumentsPtr args = ParamArguments::Of();
+    args->Add(MapDefine::NewStoryData, std::vector<OpenQuestDto>{{20, 0, 0}});
+    Enter(args);
+    StepSeconds(4);
+    EXPECT_FALSE(Shows("新しいマップが解放されました"));
+}
+
 TEST_F(StoryMapTest, AnOpenedMapOfNoIslandSkipsTheScrollButIsAnnounced) {
     const ParamArgumentsPtr args = ParamArguments::Of();
     // The tables know map 12, but the server's list leaves it out.
