@@ -109,7 +109,8 @@ END
     for number in $(seq 1 "$1"); do
         grep -q "passed (" "$folder/$number/log.txt" || failed+=("$number")
     done
-    waited=$(grep -l "The server is busy" "$folder"/*/log.txt 2>/dev/null | wc -l)
+    # None may have waited, and grep then fails the pipeline.
+    waited=$({ grep -l "The server is busy" "$folder"/*/log.txt 2>/dev/null || true; } | wc -l)
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null || true
     if ((${#failed[@]})); then
