@@ -1,30 +1,25 @@
 #include "framework/FrameworkServices.h"
 
-#include <stdexcept>
+#include "engine/core/Provision.h"
 
 namespace Tamsel {
 namespace {
 
-FrameworkServices::Getters given;
+Engine::Provision<FrameworkServices::Getters> given;
 
 const FrameworkServices::Getters& Given() {
-    if (!given.available) {
-        throw std::logic_error("the application has given no main services");
-    }
-    return given;
+    return given.Get("the application has given no main services");
 }
 
 } // namespace
 
 void FrameworkServices::Provide(const Getters& getters) {
-    if (!getters.available || !getters.applicationSettingManager || !getters.assetBundleFacade) {
-        throw std::invalid_argument("the main services lack a getter");
-    }
-    given = getters;
+    given.Give(getters, getters.available && getters.applicationSettingManager && getters.assetBundleFacade,
+               "the main services lack a getter");
 }
 
 bool FrameworkServices::Available() {
-    return given.available && given.available();
+    return given.IsGiven() && Given().available();
 }
 
 const std::shared_ptr<IApplicationSettingManager>& FrameworkServices::ApplicationSettingManager() {

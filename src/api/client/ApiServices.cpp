@@ -1,26 +1,21 @@
 #include "api/client/ApiServices.h"
 
-#include <stdexcept>
+#include "engine/core/Provision.h"
 
 namespace Tamsel {
 namespace {
 
-ApiServices::Getters given;
+Engine::Provision<ApiServices::Getters> given;
 
 const ApiServices::Getters& Given() {
-    if (!given.networkManager) {
-        throw std::logic_error("the application has given no services to the requests");
-    }
-    return given;
+    return given.Get("the application has given no services to the requests");
 }
 
 } // namespace
 
 void ApiServices::Provide(const Getters& getters) {
-    if (!getters.networkManager || !getters.showMessage || !getters.askYesNo) {
-        throw std::invalid_argument("the requests' services lack a getter");
-    }
-    given = getters;
+    given.Give(getters, getters.networkManager && getters.showMessage && getters.askYesNo,
+               "the requests' services lack a getter");
 }
 
 const std::shared_ptr<INetworkManager>& ApiServices::NetworkManager() {
