@@ -1,8 +1,8 @@
+#include "devtools/gallery/ListGallery.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Text.h"
-#include "ui/gallery/ListGallery.h"
 #include "ui/lists/ReusableListView.h"
 
 #include <benchmark/benchmark.h>

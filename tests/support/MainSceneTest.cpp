@@ -5,10 +5,10 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/assets/PackedFormat.h"
+#include "framework/assets/PackedBundles.h"
 #include "sound/media/MediaManager.h"
 #include "support/Listening.h"
 #include "support/ScriptedNetwork.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Testing {
 

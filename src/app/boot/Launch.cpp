@@ -1,7 +1,6 @@
 #include "app/boot/Launch.h"
 
 #include "Prelude.h"
-#include "app/debug/DebugConsole.h"
 #include "app/main/ApplicationServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +18,16 @@ constexpr const char* WindowIconPicture = "Common/AppIcon";
 
 PerRun<LaunchOptions> current;
 PerRun<std::optional<std::string>> screenAfterLogin;
+
+/// The development tools' panel is a prefab of the development content, made of the components that the tools'
+/// layer registers. It stays across scene loads; a release build, or one without that content, has none.
+void InstallDebugConsole() {
+#ifdef TAMSEL_DEBUG_TOOLS
+    if (const Ref<Node> prefab = Resources::Load<Node>("Debug/Console")) {
+        Scenes::KeepAcrossLoads(Instantiate(prefab));
+    }
+#endif
+}
 
 void UseServers(const LaunchOptions& options) {
     KestroFW::Deployment& deployment = KestroFW::Deployment::Current();
@@ -50,7 +59,7 @@ void Launch::Start(const LaunchOptions& options) {
         {"Background", "Default", "IntroductionObject", "Character", "Effect", "UI", "Window", "Front"});
     UseServers(options);
     KestroFW::Orvane::EntryPoint(std::make_shared<ApplicationServices>());
-    DebugConsole::Install();
+    InstallDebugConsole();
 
     const std::string scene = options.scene.empty() || gameScreen ? FirstScene : options.scene;
     if (!Scenes::Load(scene, Scenes::LoadMode::Alone)) {

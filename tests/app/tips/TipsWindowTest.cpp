@@ -1,7 +1,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/tips/TutorialTipsWindow.h"
+#include "framework/assets/PackedBundles.h"
 #include "support/WindowTest.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

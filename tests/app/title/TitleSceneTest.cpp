@@ -6,12 +6,12 @@
 #include "app/title/MaintenanceUI.h"
 #include "engine/host/Device.h"
 #include "framework/NetWorkErrorType.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/dto/UserDtos.h"
 #include "story/tutorial/TutorialManager.h"
 #include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/scene/Scenes.h"
 #include "framework/assets/AssetBundleFacade.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
+#include "framework/assets/PackedBundles.h"
 #include "framework/assets/PrefabController.h"
 #include "support/BundleTest.h"
 #include "support/MainSceneTest.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/PackedMasters.h"
@@ -23,7 +24,6 @@
 #include "story/introduction/panels/PanelIcon.h"
 #include "support/Listening.h"
 #include "support/PlayerTest.h"
-#include "ui/gallery/PackedBundles.h"
 
 namespace Tamsel::Archive {
 namespace {

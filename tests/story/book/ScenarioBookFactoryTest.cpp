@@ -1,7 +1,7 @@
 #include "story/book/ScenarioBookFactory.h"
+#include "framework/assets/PackedBundles.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
-#include "ui/gallery/PackedBundles.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 
 namespace Tamsel {

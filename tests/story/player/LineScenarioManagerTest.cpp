@@ -9,6 +9,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/quest/QuestRows.h"
 #include "story/scene/LineScenarioScene.h"
 #include "support/ExpectedErrors.h"
@@ -16,7 +17,6 @@
 #include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
-#include "ui/gallery/PackedBundles.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/assets/PackedBundles.h"
 #include "story/talk/TalkUI.h"
 #include "story/tutorial/ImageWindow.h"
 #include "story/tutorial/TutorialMasterTable.h"
@@ -11,7 +12,6 @@
 #include "support/ExpectedErrors.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
-#include "ui/gallery/PackedBundles.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel {

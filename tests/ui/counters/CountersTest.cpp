@@ -1,6 +1,6 @@
+#include "devtools/gallery/GaugeGallery.h"
 #include "support/UiTest.h"
 #include "ui/counters/UITMPNumberCtrl.h"
-#include "ui/gallery/GaugeGallery.h"
 #include "util/text/UtilStringCtrl.h"
 
 namespace Tamsel {

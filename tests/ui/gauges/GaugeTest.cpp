@@ -1,7 +1,7 @@
+#include "devtools/gallery/GalleryHPBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/UiTest.h"
-#include "ui/gallery/GalleryHPBar.h"
 #include "ui/gauges/UIBarImageCtrl.h"
 #include "ui/gauges/UIUserExpObj.h"
 

@@ -1,6 +1,6 @@
+#include "devtools/gallery/ListGallery.h"
 #include "support/UiTest.h"
 #include "ui/carousel/ItemSelector.h"
-#include "ui/gallery/ListGallery.h"
 #include "ui/lists/ReusableListView.h"
 
 namespace Tamsel {

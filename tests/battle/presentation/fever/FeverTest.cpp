@@ -15,11 +15,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
-#include "ui/gallery/PackedBundles.h"
 #include "util/flow/CountDownTimer.h"
 
 #include <gtest/gtest.h>
