@@ -16,7 +16,7 @@ endfunction()
 
 tamsel_precompiled_header(tamsel_pch ${TAMSEL_PRECOMPILED})
 
-# The headers are found under `view`, the sources' own folder unless it is given.
+# The headers are found under `view`, all of src/ unless it is given.
 function(tamsel_common_settings target pch)
     set(view ${CMAKE_SOURCE_DIR}/src)
     if(ARGC GREATER 2)
@@ -58,10 +58,26 @@ function(tamsel_program name main library)
     endif()
 endfunction()
 
+# Makes the view build/layers/NAME of src/, which holds links to the ENTRIES of src/ alone, and sets `view` to it.
+function(tamsel_view name)
+    set(entries ${ARGN})
+    set(folder ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${folder})
+    file(GLOB stale LIST_DIRECTORIES true RELATIVE ${folder} ${folder}/*)
+    list(REMOVE_ITEM stale ${entries})
+    foreach(entry ${stale})
+        file(REMOVE ${folder}/${entry})
+    endforeach()
+    foreach(entry ${entries})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${entry} ${folder}/${entry} SYMBOLIC)
+    endforeach()
+    set(view ${folder} PARENT_SCOPE)
+endfunction()
+
 # A layer of the game, `src/NAME`, as the library tamsel_NAME, which links the layers named BELOW. Its sources see only
 # a view of src/ that holds their own folder and those of the layers below, all the way down, so that an include of a
-# higher layer is not found. The engine's and the platform's libraries see all of src/ and are named here as `engine`
-# and `platform`.
+# higher layer is not found. The engine and the platform, which know no game code, are named here as `engine` and
+# `platform`; their own views hold the engine, and the engine and the platform.
 set_property(GLOBAL PROPERTY tamsel_engine_sees engine)
 set_property(GLOBAL PROPERTY tamsel_platform_sees engine platform)
 
@@ -81,17 +97,7 @@ function(tamsel_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" BELOW)
     tamsel_layer_sees(${name} ${name} BELOW ${arg_BELOW})
 
-    set(view ${CMAKE_BINARY_DIR}/layers/${name})
-    file(MAKE_DIRECTORY ${view})
-    file(GLOB stale LIST_DIRECTORIES true RELATIVE ${view} ${view}/*)
-    list(REMOVE_ITEM stale ${seen} Prelude.h)
-    foreach(entry ${stale})
-        file(REMOVE ${view}/${entry})
-    endforeach()
-    foreach(entry ${seen} Prelude.h)
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${entry} ${view}/${entry} SYMBOLIC)
-    endforeach()
-
+    tamsel_view(${name} ${seen} Prelude.h)
     tamsel_library(tamsel_${name} FOLDERS src/${name} VIEW ${view})
     list(TRANSFORM arg_BELOW PREPEND tamsel_)
     target_link_libraries(tamsel_${name} PUBLIC ${arg_BELOW})
