@@ -49,10 +49,15 @@ std::string CamelCase(std::string_view name) {
 }
 
 const Contract& Contracts::Of(const TypeInfo& record) {
+    if (&record == _lastType) {
+        return *_last;
+    }
     const Contract*& contract = _seen[&record];
     if (!contract) {
         contract = &SharedContract(record, _dialect);
     }
+    _lastType = &record;
+    _last = contract;
     return *contract;
 }
 

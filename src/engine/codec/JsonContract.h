@@ -30,6 +30,10 @@ private:
 
     // So that the shared table is locked once per type, not once per record.
     std::unordered_map<const TypeInfo*, const Contract*> _seen;
+
+    // The rows of a table are records of one type, asked for one after another.
+    const TypeInfo* _lastType = nullptr;
+    const Contract* _last = nullptr;
 };
 
 bool IsUntyped(const TypeInfo& type);

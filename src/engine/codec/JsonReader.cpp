@@ -150,6 +150,36 @@ JsonValue ReadUntyped(Element element) {
     return {};
 }
 
+/// The commonest members of a record, a text, a whole number, a flag or an enumeration's name as the server writes
+/// them, read as TryRead would read them but without its dispatch. False, with nothing changed, for anything else,
+/// which TryRead then takes.
+bool ReadPlainly(Element element, const TypeInfo& type, void* value) {
+    switch (element.type()) {
+    case ElementType::STRING: {
+        const std::string_view text = element.get_string().value_unsafe();
+        if (type.kind == TypeKind::String) {
+            static_cast<std::string*>(value)->assign(text);
+            return true;
+        }
+        if (type.kind != TypeKind::Enum) {
+            return false;
+        }
+        const std::optional<int64_t> number = type.enumeration->ValueOf(text);
+        return number && StoreInteger(number, type, value);
+    }
+    case ElementType::INT64:
+        return type.kind == TypeKind::Integer && StoreInteger(element.get_int64().value_unsafe(), type, value);
+    case ElementType::BOOL:
+        if (type.kind != TypeKind::Bool) {
+            return false;
+        }
+        *static_cast<bool*>(value) = element.get_bool().value_unsafe();
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Gives every absent record within a record its defaults.
 void FillAbsentRecords(const TypeInfo& type, void* record, int depth) {
     for (const FieldInfo& field : type.fields) {
@@ -256,7 +286,10 @@ private:
             const std::string_view name = entry.key();
             const auto member = expected != members.end() && expected->name == name ? expected : Find(members, name);
             if (member != members.end()) {
-                ReadMember(name, entry.value(), *member->type, member->field->In(record));
+                void* field = member->field->In(record);
+                if (!ReadPlainly(entry.value(), *member->type, field)) {
+                    ReadMember(name, entry.value(), *member->type, field);
+                }
                 expected = member + 1;
             }
         }
