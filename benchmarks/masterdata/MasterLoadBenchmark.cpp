@@ -172,6 +172,9 @@ void LoadMasterSetFromFiles(benchmark::State& state) {
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
+        // The set before is freed on a thread of its own once this one is in place. A game loads a set minutes after
+        // the last, never within those milliseconds, so neither the anchor nor the load shares the cores with it.
+        BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
         bare += BareParse(anchor, files);
         const double loading = MillisecondsOf(load);
         whole += loading;
@@ -180,7 +183,7 @@ void LoadMasterSetFromFiles(benchmark::State& state) {
     state.counters["megabytes"] = megabytes;
     state.counters["timesBareParse"] = whole / bare;
 }
-BENCHMARK(LoadMasterSetFromFiles)->Arg(1)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMasterSetFromFiles)->Arg(1)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tamsel

@@ -1,32 +1,114 @@
 #include "masterdata/loading/MasterReader.h"
 
 #include "engine/codec/Json.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "masterdata/loading/MasterItemEx.h"
-#include "masterdata/loading/Worker.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Tamsel {
-MasterReader::MasterReader(std::vector<const MasterGroupType*> types) {
+
+struct MasterReader::Job {
+    std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> readings;
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> isStopped = false;
+
+    /// The threads that have not yet run out of groups; the last to do so ends the background work.
+    std::atomic<size_t> working = 0;
+    std::unique_ptr<BackgroundWork> busy = std::make_unique<BackgroundWork>();
+
+    /// Reads groups until none is left or the reader stops, with a parser of its own, whose buffers go with it. An
+    /// exception is logged and ends this thread's part; the group it was reading is never done.
+    void Work() {
+        try {
+            Json::Parser parser;
+            for (size_t index = next.fetch_add(1); index < readings.size() && !isStopped; index = next.fetch_add(1)) {
+                const auto& [type, reading] = readings[index];
+                reading->group = MasterItemEx::ReadGroup(*type, parser);
+                reading->isDone.store(true, std::memory_order_release);
+            }
+        } catch (...) {
+            Log::CurrentException("master reading thread");
+        }
+        if (working.fetch_sub(1) == 1) {
+            busy.reset();
+        }
+    }
+};
+
+namespace {
+
+/// The reading threads of a run. Each takes a reader's job from the queue, as many times as the job was queued, and
+/// reads its groups alongside the others.
+class ReadingThreads {
+public:
+    ReadingThreads() {
+        for (size_t index = 0; index < MasterReader::ThreadCount(); ++index) {
+            _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+    }
+
+    ~ReadingThreads() {
+        for (std::jthread& thread : _threads) {
+            thread.request_stop();
+        }
+        _queued.notify_all();
+        // Joined here, before the queue and its lock go.
+        _threads.clear();
+    }
+
+    ReadingThreads(const ReadingThreads&) = delete;
+    ReadingThreads& operator=(const ReadingThreads&) = delete;
+
+    void Queue(const std::shared_ptr<MasterReader::Job>& job, size_t threads) {
+        job->working = threads;
+        {
+            const std::scoped_lock guard(_lock);
+            _jobs.insert(_jobs.end(), threads, job);
+        }
+        _queued.notify_all();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            std::shared_ptr<MasterReader::Job> job;
+            {
+                std::unique_lock guard(_lock);
+                _queued.wait(guard, stop, [this] { return !_jobs.empty(); });
+                if (stop.stop_requested()) {
+                    return;
+                }
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job->Work();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable_any _queued;
+    std::deque<std::shared_ptr<MasterReader::Job>> _jobs;
+    std::vector<std::jthread> _threads;
+};
+
+PerRun<ReadingThreads> readingThreads;
+
+} // namespace
+
+MasterReader::MasterReader(std::vector<const MasterGroupType*> types) : _job(std::make_shared<Job>()) {
     for (const MasterGroupType* type : types) {
         _readings.emplace_back(type, std::make_shared<Reading>());
     }
     // Each thread takes the next group that nobody has taken, so the groups are ready about in their order, and the
     // loaders, which index them in that order, seldom wait for a large group behind a small one.
-    const auto next = std::make_shared<std::atomic<size_t>>(0);
-    const size_t threads = std::min(ThreadCount(), std::max<size_t>(1, _readings.size()));
-    for (size_t thread = 0; thread < threads; ++thread) {
-        _threads.push_back(std::make_unique<Worker>([readings = _readings, next](std::stop_token stop) {
-            Json::Parser parser;
-            for (size_t index = next->fetch_add(1); index < readings.size(); index = next->fetch_add(1)) {
-                if (stop.stop_requested()) {
-                    return;
-                }
-                const auto& [type, reading] = readings[index];
-                reading->group = MasterItemEx::ReadGroup(*type, parser);
-                reading->isDone.store(true, std::memory_order_release);
-            }
-        }));
-    }
+    _job->readings = _readings;
+    readingThreads->Queue(_job, std::min(ThreadCount(), std::max<size_t>(1, _readings.size())));
 }
 
 size_t MasterReader::ThreadCount() {
@@ -46,13 +128,7 @@ std::shared_ptr<const MasterReader::Reading> MasterReader::Of(const MasterGroupT
 
 void MasterReader::Abort() {
     _isAborted = true;
-    // All are asked first, so that they stop together rather than one after another.
-    for (const auto& thread : _threads) {
-        thread->RequestStop();
-    }
-    for (const auto& thread : _threads) {
-        thread->Abort();
-    }
+    _job->isStopped = true;
 }
 
 bool MasterReader::HasTimeThisFrame() {
