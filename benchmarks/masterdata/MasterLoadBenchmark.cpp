@@ -70,7 +70,7 @@ std::string Padded(std::string text) {
     return text;
 }
 
-// Budget: `timesBareParse` at most 3 at 20 MB, and the time in step with the size.
+// Budget: the time in step with the size; `timesBareParse` shows what one thread costs beside the reader threads.
 void ParseAndIndexMasterSet(benchmark::State& state) {
     const MasterItem record = GenerateRecord(state.range(0));
     std::vector<std::string> files;
@@ -142,8 +142,8 @@ void DownloadSaveAndLoad20Megabytes(benchmark::State& state) {
 }
 BENCHMARK(DownloadSaveAndLoad20Megabytes)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Budget: `timesBareParse` at most 3: the game's loading of a set from the device's files, from its start to the set
-// in place, with frames run as fast as they come, against simdjson's bare parse of the same files.
+// Budget: `timesBareParse` at most 2 at every size: the game's loading of a set from the device's files, from its start
+// to the set in place, with frames run as fast as they come, against simdjson's bare parse of the same files.
 void LoadMasterSetFromFiles(benchmark::State& state) {
     Log::SetPrintLevel(Log::Level::Warning);
     Runtime runtime;
