@@ -1,7 +1,7 @@
 #include "devtools/debug/TestComponents.h"
 
+#include "battle/realtime/WsController.h"
 #include "engine/reflect/Describe.h"
-#include "multiplayer/realtime/WsController.h"
 
 namespace Tamsel {
 

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "api/realtime/Responses.h"
 #include "battle/combat/AttackAddition.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/render/Sprite.h"
 #include "masterdata/enums/MultiEnumsFwd.h"
@@ -132,50 +133,52 @@ struct ContributionPop {
 /// affects, players, ranking, continue time, contribution, result, errors, notices and stamps; it sends the player's
 /// own battle requests; and it keeps the players' names and icons, the remaining time, the contribution pop and the
 /// battle log. It exists only in a shared battle.
-class MultiEventManager : public UniqueInstanceObject<MultiEventManager> {
+class MultiEventManager : public UniqueInstanceObject<MultiEventManager>, public Battle::IMultiBattleEvents {
     DESCRIBED(MultiEventManager, Component);
 
 public:
     /// Subscribes to the room's messages. Once, before anything else.
-    void Ready();
+    void Ready() override;
 
     /// Ends every subscription and closes a connection that is still open.
-    void Dispose();
+    void Dispose() override;
 
     // Requests, each with a request id of its own but the ranking's.
     void SendAttackRequest(const std::shared_ptr<Battle::Combat::EnemyMonster>& target, int damage,
-                           AttackAddition addition);
-    void SendAffectRequest(int skillId, int actionId);
-    void SendSyncRequest();
-    void SendLoseRequest();
-    void SendRetire();
-    void SendNotice(MultiBattleNoticeKind kind);
-    void SendStamp(const Entities::Stamp& stamp);
-    void SendRankingRequest();
+                           AttackAddition addition) override;
+    void SendAffectRequest(int skillId, int actionId) override;
+    void SendSyncRequest() override;
+    void SendLoseRequest() override;
+    void SendRetire() override;
+    void SendNotice(MultiBattleNoticeKind kind) override;
+    void SendStamp(const Entities::Stamp& stamp) override;
+    void SendRankingRequest() override;
 
     /// While on, the enemy states that arrive are applied at once; switching on applies the newest first.
-    void SyncCtrl(bool on);
-    void SyncLatest();
-    const std::shared_ptr<const Message::SyncResponse>& LatestSync() const { return _latestSync; }
+    void SyncCtrl(bool on) override;
+    void SyncLatest() override;
+    const std::shared_ptr<const Message::SyncResponse>& LatestSync() const override { return _latestSync; }
     bool SyncOn() const { return _syncOn; }
     bool FitSync() const { return _fitSync; }
 
     /// Partners' affects wait here until the board is idle.
-    bool ExistInterraptEvent() const { return !_affectQueue.empty(); }
-    Routine ApplyAffect();
+    bool ExistInterraptEvent() const override { return !_affectQueue.empty(); }
+    Routine ApplyAffect() override;
     const std::vector<std::shared_ptr<AffectDto>>& AffectQueue() const { return _affectQueue; }
 
     /// Waits while the room has not acknowledged a kept request; ends at once without manager or channel.
     static Routine WaitResponse();
+    Routine WaitForRoom() override { return WaitResponse(); }
 
     /// Runs the continue window and acts on the player's choice.
-    Routine ActContine(Action<> onContinue, Action<> onExit);
-    void CloseContinue();
+    Routine ActContine(Action<> onContinue, Action<> onExit) override;
+    void CloseContinue() override;
 
     /// Seconds since start-up at which the free continue comes.
     float ContinueTime = 0;
+    void SetContinueTime(float seconds) override { ContinueTime = seconds; }
     /// The battle's end, in seconds since start-up.
-    void LimitTime(float limit);
+    void LimitTime(float limit) override;
 
     std::string GetUserName(int userId) const;
     void RequestUserCharaIcon(int userId);
@@ -187,6 +190,7 @@ public:
     /// The ranking window and the continue window each listen while they are open.
     Event<const Message::RankingResponse&> OnRankingUpdated;
     Action<> OnResultFix;
+    void SetOnResultFix(Action<> fixed) override { OnResultFix = std::move(fixed); }
     Event<int, std::shared_ptr<const Sprite>> OnLoadUserCharaIcon;
 
     /// Shows the notice of that player in the log that takes its kind. The loggers are IMultiLogger, whose

@@ -5,13 +5,13 @@
 #include "api/realtime/BattleParams.h"
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
+#include "battle/realtime/Identification.h"
 #include "devserver/DevServer.h"
 #include "devserver/core/Backend.h"
 #include "framework/http/RequestHeaderBuilder.h"
 #include "framework/settings/Deployment.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
-#include "multiplayer/realtime/Identification.h"
 #include "util/serialization/MsgPackSerializer.h"
 
 #include <atomic>

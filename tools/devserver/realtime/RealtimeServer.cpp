@@ -1,7 +1,7 @@
 #include "devserver/realtime/RealtimeServer.h"
 
 #include "Prelude.h"
-#include "multiplayer/realtime/Identification.h"
+#include "battle/realtime/Identification.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>

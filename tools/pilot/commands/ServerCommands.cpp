@@ -1,8 +1,8 @@
 // Steering the development server, and checking what reached it. docs/server.md lists the faults and switches.
 
+#include "battle/realtime/WsController.h"
 #include "devserver/DevServer.h"
 #include "devserver/http/Message.h"
-#include "multiplayer/realtime/WsController.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 

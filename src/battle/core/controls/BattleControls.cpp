@@ -7,6 +7,7 @@
 #include "battle/core/controls/MapperEx.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -24,7 +25,6 @@
 #include "battle/puzzle/board/PuzzlePanelPicker.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
-#include "multiplayer/battle/MultiEventManager.h"
 #include "ui/buttons/Refusal.h"
 #include "userdata/UserKeptChoices.h"
 

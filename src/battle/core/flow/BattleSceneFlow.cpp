@@ -12,6 +12,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/scene/BattleScene.h"
@@ -31,13 +32,12 @@
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 #include "battle/puzzle/board/PuzzleBoard.h"
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
+#include "battle/realtime/WsController.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/text/MainTexts.h"
-#include "multiplayer/battle/MultiEventManager.h"
-#include "multiplayer/realtime/WsController.h"
 #include "util/arguments/ParamArguments.h"
 #include "util/arguments/TamselDefine.h"
 
@@ -272,9 +272,11 @@ void BattleSceneFlow::DestoryObject() {
 }
 
 void BattleSceneFlow::DisconnectMulti() {
-    if (const Ref<Multi::MultiEventManager> multi = std::exchange(_multiEventCtrl, nullptr)) {
+    if (const Ref<IMultiBattleEvents> multi = std::exchange(_multiEventCtrl, nullptr)) {
         multi->Dispose();
-        Destroy(multi->Owner());
+        if (const Ref<Component> manager = multi.As<Component>()) {
+            Destroy(manager->Owner());
+        }
     }
 }
 

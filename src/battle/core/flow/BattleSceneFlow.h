@@ -50,7 +50,6 @@ struct BattleResponseBase;
 } // namespace Tamsel::Response
 
 namespace Tamsel::Multi {
-class MultiEventManager;
 class WsController;
 } // namespace Tamsel::Multi
 
@@ -64,6 +63,7 @@ class ManaBonusManager;
 
 namespace Tamsel::Battle {
 
+class IMultiBattleEvents;
 using ConditionalVictory::ConditionalVictoryCtrl;
 using ManaBonus::ManaBonusManager;
 
@@ -223,7 +223,7 @@ public:
     void OnNetWorkError();
 
     /// The shared battle's event manager, while there is one.
-    const Ref<Multi::MultiEventManager>& MultiEvents() const { return _multiEventCtrl; }
+    const Ref<IMultiBattleEvents>& MultiEvents() const { return _multiEventCtrl; }
 
     // Steps
 
@@ -405,7 +405,7 @@ private:
     std::optional<Vec2> _autoTapLocation;
     float _autoTapCounter = 0;
     SubThreads<BattleSceneThread> _threads;
-    Ref<Multi::MultiEventManager> _multiEventCtrl;
+    Ref<IMultiBattleEvents> _multiEventCtrl;
     std::shared_ptr<AssetBundleResourceCtrl<Node>> _multiBundleRes;
     OperationalCoroutine SubFlowCtrl;
     Tamsel::Events::DomainEventPtr requestEvent;

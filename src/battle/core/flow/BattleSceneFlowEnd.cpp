@@ -6,6 +6,7 @@
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
@@ -17,7 +18,6 @@
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "masterdata/quest/QuestRows.h"
-#include "multiplayer/battle/MultiEventManager.h"
 #include "sound/BgmManager.h"
 #include "story/tutorial/TutorialManager.h"
 #include "util/arguments/ParamArguments.h"
@@ -71,7 +71,7 @@ Routine BattleSceneFlow::FlowLose(bool dispContinue) {
     co_await PlayLoseEffect(true);
     const bool undecided = score->Result() == BattleResult::None || score->Result() == BattleResult::Continue;
     if (dispContinue && undecided && _multiEventCtrl) {
-        co_await Multi::MultiEventManager::WaitResponse();
+        co_await _multiEventCtrl->WaitForRoom();
         if (_multiEventCtrl) {
             _threads[BattleSceneThread::Confirm].StartProc(
                 _multiEventCtrl->ActContine(Bind(this, [this] { Continue(false); }), {}));
@@ -138,7 +138,7 @@ Routine BattleSceneFlow::FlowRetire() {
         const Ref<GameMainManager> main = GameMainManager::Instance();
         main->SetNowLoading(true);
         _multiEventCtrl->SendRetire();
-        co_await Multi::MultiEventManager::WaitResponse();
+        co_await _multiEventCtrl->WaitForRoom();
         // A win or time-out that overtakes the retire leaves the indicator down too.
         main->SetNowLoading(false);
         co_await ApplyResult();

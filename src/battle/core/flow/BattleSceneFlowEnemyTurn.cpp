@@ -6,6 +6,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/flow/TurnBuffs.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/resources/BattleMessages.h"
@@ -21,7 +22,6 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/BuffEnums.h"
 #include "masterdata/managers/EnemyMasterManager.h"
-#include "multiplayer/battle/MultiEventManager.h"
 
 namespace Tamsel::Battle {
 

@@ -7,6 +7,7 @@
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -30,7 +31,6 @@
 #include "engine/core/Time.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/MultiEnums.h"
-#include "multiplayer/battle/MultiEventManager.h"
 #include "sound/SeManager.h"
 
 namespace Tamsel::Battle {
@@ -256,7 +256,7 @@ Routine BattleSceneFlow::FlowPCSkill(std::shared_ptr<Party::PartyMember> member,
     ctrl->Release();
     co_await BeginSubFlow(SubFlow::None);
     if (_multiEventCtrl) {
-        co_await Multi::MultiEventManager::WaitResponse();
+        co_await _multiEventCtrl->WaitForRoom();
     }
     score->UpdateTimer();
     SetEnemyHPLock(false);

@@ -6,6 +6,7 @@
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/flow/TurnBuffs.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -28,7 +29,6 @@
 #include "battle/puzzle/panel/PanelBase.h"
 #include "engine/core/Time.h"
 #include "masterdata/enums/BuffEnums.h"
-#include "multiplayer/battle/MultiEventManager.h"
 
 namespace Tamsel::Battle {
 
@@ -415,7 +415,7 @@ Routine BattleSceneFlow::FlowPCTurn(bool fever) {
     }
     // In a shared battle the room's acknowledgement of the attack takes the place of the pause.
     if (_multiEventCtrl) {
-        co_await Multi::MultiEventManager::WaitResponse();
+        co_await _multiEventCtrl->WaitForRoom();
     } else {
         co_await Seconds(0.2f);
     }

@@ -7,6 +7,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/IMultiBattleEvents.h"
 #include "battle/core/manabonus/ManaBonusManager.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -33,12 +34,11 @@
 #include "battle/puzzle/board/PuzzleTamsalEffMgr.h"
 #include "battle/puzzle/factory/PanelFactory.h"
 #include "battle/puzzle/factory/PanelFactorySetting.h"
+#include "battle/realtime/WsController.h"
 #include "engine/core/Time.h"
 #include "framework/assets/AssetBundleResourceCtrl.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 #include "masterdata/quest/QuestRows.h"
-#include "multiplayer/battle/MultiEventManager.h"
-#include "multiplayer/realtime/WsController.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/introduction/IntroductionOverlapDirection.h"
@@ -268,7 +268,7 @@ Routine BattleSceneFlow::FlowWaveStart(bool prog) {
     }
     std::optional<EnemySyncInfo> sync;
     if (_multiEventCtrl) {
-        co_await Multi::MultiEventManager::WaitResponse();
+        co_await _multiEventCtrl->WaitForRoom();
         if (_multiEventCtrl && _multiEventCtrl->LatestSync()) {
             sync = EnemySyncInfo::From(*_multiEventCtrl->LatestSync());
         }
@@ -389,7 +389,7 @@ Routine BattleSceneFlow::LoadMultiEventManager() {
         }
     }
     made->SetActive(true);
-    _multiEventCtrl = made->GetComponent<Multi::MultiEventManager>();
+    _multiEventCtrl = made->GetComponent<IMultiBattleEvents>();
     if (!_multiEventCtrl) {
         Destroy(made);
         co_return;
@@ -398,7 +398,7 @@ Routine BattleSceneFlow::LoadMultiEventManager() {
     _multiEventCtrl->SyncCtrl(false);
     _multiEventCtrl->SendSyncRequest();
     _multiEventCtrl->SendRankingRequest();
-    _multiEventCtrl->OnResultFix = Bind(this, &BattleSceneFlow::DisconnectMulti);
+    _multiEventCtrl->SetOnResultFix(Bind(this, &BattleSceneFlow::DisconnectMulti));
 }
 
 void BattleSceneFlow::ReadyMultiChannel() {
@@ -439,7 +439,9 @@ Routine BattleSceneFlow::FlowMultiJoine() {
         opening->Play();
         co_await While([opening] { return opening && opening->IsPlaying(); });
     }
-    co_await Multi::MultiEventManager::WaitResponse();
+    if (_multiEventCtrl) {
+        co_await _multiEventCtrl->WaitForRoom();
+    }
     // A player who joins waits for the room's state of the enemy. He may open the menu and retire meanwhile, and a
     // room that does not tell it within an answer's time has lost its channel.
     UILock = EUILock::Soft;
@@ -486,7 +488,7 @@ Routine BattleSceneFlow::FlowMultiJoine() {
     if (manager->MultiContinueTime > 0 && _multiEventCtrl) {
         co_await ApplyResult();
         _multiEventCtrl->SyncCtrl(true);
-        _multiEventCtrl->ContinueTime = manager->MultiContinueTime;
+        _multiEventCtrl->SetContinueTime(manager->MultiContinueTime);
         manager->Score()->TryResult(BattleResult::Continue);
         const auto continued = std::make_shared<bool>(false);
         _threads[BattleSceneThread::Confirm].StartProc(

@@ -1,10 +1,10 @@
 #include "battle/core/entry/BattleJumper.h"
 #include "api/records/MultiRecords.h"
 #include "app/main/GameMainManager.h"
+#include "battle/realtime/WsController.h"
 #include "devserver/http/Message.h"
 #include "engine/codec/Json.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
-#include "multiplayer/realtime/WsController.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
 

@@ -90,7 +90,7 @@ protected:
         coopJumper->Kind = kind;
         coopJumper->JumpQuestBattle(std::make_shared<MultiBattleParam>(param));
         StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->MultiEvents(); });
-        return BattleSceneFlow::Instance()->MultiEvents();
+        return BattleSceneFlow::Instance()->MultiEvents().As<Multi::MultiEventManager>();
     }
 
     /// The room tells of its boss in the quarry's mode.

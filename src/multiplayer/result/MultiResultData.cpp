@@ -1,4 +1,4 @@
-#include "battle/presentation/multiresult/MultiResultData.h"
+#include "multiplayer/result/MultiResultData.h"
 
 #include "engine/reflect/Describe.h"
 #include "userdata/operations/Answers.h"

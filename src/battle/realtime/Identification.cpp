@@ -1,4 +1,4 @@
-#include "multiplayer/realtime/Identification.h"
+#include "battle/realtime/Identification.h"
 
 #include "engine/core/Random.h"
 #include "framework/Orvane.h"

@@ -1,4 +1,4 @@
-#include "multiplayer/realtime/WsController.h"
+#include "battle/realtime/WsController.h"
 
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"

@@ -1,4 +1,4 @@
-#include "multiplayer/realtime/WsController.h"
+#include "battle/realtime/WsController.h"
 #include "api/realtime/BattleParams.h"
 #include "api/records/MultiRecords.h"
 #include "devserver/http/Message.h"

@@ -1,4 +1,4 @@
-#include "multiplayer/lobby/MultiChallengeData.h"
+#include "outgame/party/teambuild/MultiChallengeData.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/multiresult/MultiResultScene.h"
+#include "multiplayer/result/MultiResultScene.h"
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
@@ -10,7 +10,7 @@
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
-#include "multiplayer/lobby/MultiChallengeData.h"
+#include "outgame/party/teambuild/MultiChallengeData.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"

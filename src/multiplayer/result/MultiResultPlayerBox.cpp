@@ -1,4 +1,4 @@
-#include "battle/presentation/multiresult/MultiResultPlayerBox.h"
+#include "multiplayer/result/MultiResultPlayerBox.h"
 
 #include "battle/presentation/result/ResultData.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "battle/presentation/multiresult/MultiResultDto.h"
+#include "multiplayer/result/MultiResultDto.h"
 
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "userdata/UserStatus.h"

@@ -1,6 +1,6 @@
-#include "battle/presentation/multiresult/MultiResultDto.h"
-#include "battle/presentation/multiresult/MultiResultData.h"
+#include "multiplayer/result/MultiResultDto.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "multiplayer/result/MultiResultData.h"
 
 #include <gtest/gtest.h>
 
