@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/sweep.sh [--journey NAME]... [--only-journeys] FILE LINE TEXT
+# scripts/sweep.sh [--journey NAME]... [--tests FOLDER]... [--only-journeys] FILE LINE TEXT
 #
 # Plants a break: line LINE of FILE becomes TEXT. Then it rebuilds what the file is part of, runs the tests of the
 # file's area and the journeys that bear the area's name (and those named with --journey), and says whether any of
@@ -8,7 +8,8 @@
 #
 # The area is the innermost folder of FILE's path that tests/ mirrors: src/outgame/party/editor/PartyScene.cpp has
 # the tests under tests/outgame/party, which the test program runs as "party", and the journeys party-editor and
-# battle-party-down. --only-journeys leaves the tests out.
+# battle-party-down. --tests names a folder of tests to run in place of the area's (a wider one, such as battle, for a
+# file that the tests of other folders drive); --only-journeys leaves the tests out.
 #
 # Exit status: 0 when the break was caught, 1 when everything passed, 2 when the break does not build (the compiler
 # or, for a break in the content, the packer caught it), 3 for a mistake in the arguments. Logs go to build/sweep.
@@ -18,10 +19,12 @@ source "$(dirname "$0")/common.sh"
 cd "$root"
 
 journeys=()
+test_folders=()
 only_journeys=false
 while (($#)); do
     case $1 in
     --journey) journeys+=("$2") && shift 2 ;;
+    --tests) test_folders+=("$2") && shift 2 ;;
     --only-journeys) only_journeys=true && shift ;;
     *) break ;;
     esac
@@ -48,6 +51,7 @@ while [[ $folder == */* ]]; do
     folder=$(dirname "$folder")
 done
 [[ -n $area ]] || { echo "No folder of $file has tests" >&2 && exit 3; }
+((${#test_folders[@]})) || test_folders=("$area")
 for journey in tests/journeys/*"$area"*.journey; do
     [[ -f $journey ]] && journeys+=("$(basename "$journey" .journey)")
 done
@@ -69,7 +73,7 @@ awk -v at="$line" -v text="$text" 'NR == at { print text; next } { print }' "$ke
 echo "sweep: $file:$line"
 echo "  was: $old"
 echo "  now: $text"
-echo "  area: $area; journeys: ${journeys[*]:-none}"
+echo "  area: $area; tests: ${test_folders[*]}; journeys: ${journeys[*]:-none}"
 
 if ! $only_journeys && ! ninja -C build/sanitize -j "$jobs" tamsel-tests >"$logs/build-tests.txt" 2>&1; then
     echo "sweep: CAUGHT by the compiler; see $logs/build-tests.txt"
@@ -97,7 +101,7 @@ failed=()
 if ! $only_journeys; then
     pids=()
     for ((shard = 0; shard < jobs; shard++)); do
-        GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard build/sanitize/bin/tamsel-tests --gtest_brief=1 "$area" \
+        GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard build/sanitize/bin/tamsel-tests --gtest_brief=1 "${test_folders[@]}" \
             >"$logs/tests-$shard.txt" 2>&1 &
         pids+=($!)
     done

@@ -1,0 +1,132 @@
+// The flow's steps in a battle of the sample content, entered as a player enters it.
+
+#include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/combat/util/BattleAttackInfo.h"
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffInfo.h"
+#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/BattleSceneFlow.h"
+#include "battle/core/manager/BattleManager.h"
+#include "battle/core/party/PartyData.h"
+#include "battle/core/score/BattleScore.h"
+#include "battle/presentation/hud/BattleUI.h"
+#include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
+#include "engine/scene/Scenes.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
+
+namespace Tamsel::Battle {
+namespace {
+
+using Lock = BattleSceneFlow::EUILock;
+using SubFlow = BattleSceneFlow::SubFlow;
+
+constexpr char FourAnswer[] = R"({"QuestStartId": "run-5", "Party": [
+    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900, "SkillID": 10001},
+    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900, "SkillID": 10002},
+    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900, "SkillID": 10003},
+    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900, "SkillID": 10004}]})";
+
+class TurnFlowTest : public Testing::PlayerTest {
+protected:
+    /// Enters the first quest's battle and steps until the first member may tap.
+    Ref<BattleSceneFlow> Enter() {
+        network->answers["api/quest/start"] = FourAnswer;
+        network->answers["api/quest/end"] = "{}";
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
+        StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == Lock::None; });
+        return BattleSceneFlow::Instance();
+    }
+
+    /// Fells every enemy of the wave; the flow sees to the deaths once the turn goes on, which a skip makes it do.
+    static void FellWave(const Ref<BattleSceneFlow>& flow) {
+        for (const auto& enemy : BattleManager::Instance()->Enemys()->GetMonsters()) {
+            auto attack = std::make_shared<Combat::BattleAttackInfo>();
+            attack->Damage = 1000000;
+            attack->SetTrueDamage(true);
+            BattleSceneFacade::Instance()->DamagedSingleEnemy(attack, enemy);
+        }
+        flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
+    }
+
+    static std::shared_ptr<BattleScore> Score() { return BattleManager::Instance()->Score(); }
+    static Ref<Presentation::BattleUI> Hud() { return Scenes::FindComponent<Presentation::BattleUI>(); }
+};
+
+/// A main step that gives way to the sub flows once and then marks that it went on.
+Routine GiveWay(Ref<BattleSceneFlow> flow, Cell<bool> done) {
+    co_await flow->BeginSubFlow(SubFlow::None);
+    *done = true;
+    co_await While([] { return true; });
+}
+
+TEST_F(TurnFlowTest, AnEnemyUpdateWaitsWhileTheEnemyBarsAreHeldAndThePartysDoesNot) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    Hud()->EnemyUI()->SetHPLock(true);
+    flow->RequestEnemyHPUpdate = true;
+    flow->RequestPartyHPUpdate = true;
+    const Cell<bool> done;
+    flow->NextMainFlow(GiveWay(flow, done));
+    StepUntil([&] { return *done; });
+    EXPECT_FALSE(flow->RequestPartyHPUpdate) << "the party's update was served";
+    EXPECT_TRUE(flow->RequestEnemyHPUpdate) << "the enemies' waits for its bars";
+    EXPECT_TRUE(Hud()->EnemyUI()->HPLock());
+
+    Hud()->EnemyUI()->SetHPLock(false);
+    *done = false;
+    flow->NextMainFlow(GiveWay(flow, done));
+    StepUntil([&] { return *done; });
+    EXPECT_FALSE(flow->RequestEnemyHPUpdate) << "served once the bars are free";
+}
+
+TEST_F(TurnFlowTest, LaterWavesFillTheBoardInTheNormalMode) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    std::vector<PuzzleMode> modes;
+    BattleManager::Instance()->Mode().OnModeChange.Add([&](PuzzleMode mode) { modes.push_back(mode); });
+    FellWave(flow);
+    StepUntil([&] { return Score()->Wave.Value() == 1 && flow->UILock == Lock::None; });
+    EXPECT_FALSE(modes.empty());
+    EXPECT_EQ(std::ranges::count(modes, PuzzleMode::Begin), 0) << "only the first wave's board begins";
+}
+
+TEST_F(TurnFlowTest, AQuestionWindowHoldsAutoPlayAndTheIdleCountDowns) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto window = Scenes::FindComponent<Presentation::BattleUIPopConfirmWnd>(Inactive::Include);
+    ASSERT_TRUE(window);
+    flow->OnAutoPlayBtnClick();
+    flow->OnSkipBtnEvent();
+    StepUntil([&] { return window->WindowActive(); });
+    const auto idle = flow->TimerMaster().CreateCountDownTimer(BattleTimerType::Operation);
+    const float left = idle->RemainSec();
+    StepSeconds(4);
+    EXPECT_EQ(Score()->TurnNum.Value(), 3) << "auto play waits for the answer";
+    EXPECT_EQ(idle->RemainSec(), left) << "so does the idle voice";
+
+    window->OnResult(Presentation::ConfirmResult::No);
+    StepUntil([&] { return Score()->TurnNum.Value() < 3; });
+}
+
+TEST_F(TurnFlowTest, AMemberThatCannotActIsShownTwoTapsThatDropAtOnce) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto& members = BattleManager::Instance()->Party()->GetAllMember();
+    const auto second = members[Score()->GetRotationId(1)];
+    const auto third = members[Score()->GetRotationId(2)];
+    BuffInfo paralysis;
+    paralysis.Kind = BuffKind::Paralysis;
+    paralysis.SetEfficacy(100);
+    paralysis.SetTurn(3);
+    second->RefBuffCtrl()->AddBuff(paralysis, BuffValueKind::Auto);
+    std::vector<int> taps;
+    Score()->TurnNum.OnChangeCallBack.Add([&](int remain, int) { taps.push_back(remain); });
+
+    flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
+    StepUntil([&] { return BattleManager::Instance()->RotationMember() == third && flow->UILock == Lock::None; });
+    EXPECT_EQ(taps, (std::vector<int>{0, 2, 0, 3})) << "the skip, the paralysed member's two and their drop, the next";
+}
+
+} // namespace
+} // namespace Tamsel::Battle
