@@ -10,6 +10,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/UnitScore.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
@@ -32,23 +33,27 @@ constexpr char FourAnswer[] = R"({"QuestStartId": "run-5", "Party": [
 
 class TurnFlowTest : public Testing::PlayerTest {
 protected:
-    /// Enters the first quest's battle and steps until the first member may tap.
-    Ref<BattleSceneFlow> Enter() {
+    /// Enters a quest's battle, the first quest's unless told, and steps until the first member may tap.
+    Ref<BattleSceneFlow> Enter(int stage = 1001, int quest = 100101) {
         network->answers["api/quest/start"] = FourAnswer;
         network->answers["api/quest/end"] = "{}";
         const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-        jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
+        jumper->Jump(QuestMasterItemEx::Find(10, stage, quest), nullptr, [](bool) {});
         StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == Lock::None; });
         return BattleSceneFlow::Instance();
+    }
+
+    static void Fell(const std::shared_ptr<Combat::EnemyMonster>& enemy) {
+        auto attack = std::make_shared<Combat::BattleAttackInfo>();
+        attack->Damage = 1000000;
+        attack->SetTrueDamage(true);
+        BattleSceneFacade::Instance()->DamagedSingleEnemy(attack, enemy);
     }
 
     /// Fells every enemy of the wave; the flow sees to the deaths once the turn goes on, which a skip makes it do.
     static void FellWave(const Ref<BattleSceneFlow>& flow) {
         for (const auto& enemy : BattleManager::Instance()->Enemys()->GetMonsters()) {
-            auto attack = std::make_shared<Combat::BattleAttackInfo>();
-            attack->Damage = 1000000;
-            attack->SetTrueDamage(true);
-            BattleSceneFacade::Instance()->DamagedSingleEnemy(attack, enemy);
+            Fell(enemy);
         }
         flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
     }
@@ -126,6 +131,42 @@ TEST_F(TurnFlowTest, AMemberThatCannotActIsShownTwoTapsThatDropAtOnce) {
     flow->RequestEvent(std::make_shared<Events::TurnSkipEvent>(), false);
     StepUntil([&] { return BattleManager::Instance()->RotationMember() == third && flow->UILock == Lock::None; });
     EXPECT_EQ(taps, (std::vector<int>{0, 2, 0, 3})) << "the skip, the paralysed member's two and their drop, the next";
+}
+
+TEST_F(TurnFlowTest, TheHealingLinksThatPayTheLastOfARevivalBringTheMemberBack) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto score = Score()->GetScore(BattleManager::Instance()->RotationMember());
+    score->HP->set(0);
+    ASSERT_TRUE(score->IsDeath());
+    score->RebirthCount->SetMax(3);
+    score->RebirthCount->set(3);
+    const auto healAfterATap = [&](int links) {
+        score->Round.AddHealCharcoal(links);
+        flow->NextMainFlow(flow->FlowNextTap());
+        Step();
+        StepUntil([&] { return flow->UILock == Lock::None; });
+    };
+    healAfterATap(2);
+    EXPECT_TRUE(score->IsDeath()) << "one link short";
+    EXPECT_EQ(score->RebirthCount->Value(), 1);
+    healAfterATap(1);
+    EXPECT_FALSE(score->IsDeath()) << "the link that pays the last";
+    EXPECT_EQ(score->RebirthCount->Value(), 0);
+}
+
+TEST_F(TurnFlowTest, AnEnemyFelledOnceTheBattleIsWonDiesWithoutRisingAgain) {
+    const Ref<BattleSceneFlow> flow = Enter(1003, 100302);
+    FellWave(flow);
+    StepUntil([&] { return Score()->Wave.Value() == 1 && flow->UILock == Lock::None; });
+    const auto& monsters = BattleManager::Instance()->Enemys()->GetMonsters();
+    const auto boss = std::ranges::find_if(monsters, [](const auto& enemy) { return enemy->RemainLife() > 1; });
+    ASSERT_NE(boss, monsters.end()) << "the mill's boss has a further form";
+    const int form = (*boss)->Mode();
+    Fell(*boss);
+    Score()->SetResult(BattleResult::Win);
+    Finish(flow->CheckEnemyDeath());
+    EXPECT_EQ((*boss)->Mode(), form);
+    EXPECT_FALSE(flow->IsDisplayEnemy(*boss)) << "it has left the stage";
 }
 
 } // namespace
