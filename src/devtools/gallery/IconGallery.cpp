@@ -9,6 +9,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "outgame/characters/status/UIPCDataPlate.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "ui/icons/characters/UICharaImage.h"
@@ -16,7 +17,6 @@
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/models/Thumbnail.h"
 #include "ui/skeleton/SimplePCSpineAnchor.h"
-#include "ui/status/UIPCDataPlate.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/records/OwnedRecords.h"
 

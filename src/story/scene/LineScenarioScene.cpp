@@ -10,13 +10,13 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
-#include "outgame/map/model/MapDefine.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/player/LineScenarioManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {

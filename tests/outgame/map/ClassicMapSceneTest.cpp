@@ -15,7 +15,6 @@
 #include "outgame/map/classic/StageSelectUI.h"
 #include "outgame/map/classic/WorldMapProcess.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
 #include "outgame/map/widgets/MapBoxUI.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
@@ -23,6 +22,7 @@
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Map {

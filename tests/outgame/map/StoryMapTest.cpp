@@ -10,7 +10,6 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
 #include "outgame/map/story/StoryMapController.h"
 #include "outgame/map/story/StoryMapMapController.h"
 #include "outgame/map/story/StoryMapMapImageController.h"
@@ -18,6 +17,7 @@
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -5,12 +5,12 @@
 #include "framework/assets/PackedBundles.h"
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/quest/QuestRows.h"
-#include "outgame/map/model/MapDefine.h"
 #include "story/player/LineScenarioManager.h"
 #include "support/OnlineGameTest.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/scripts/Entity_ScenarioMaster.h"
 

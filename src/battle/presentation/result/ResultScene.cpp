@@ -13,11 +13,11 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
-#include "outgame/map/model/MapDefine.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/UserData.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -3,9 +3,9 @@
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
-#include "outgame/equipment/ItemSellWindow.h"
 #include "outgame/equipment/inventory/InventoryUI.h"
 #include "outgame/home/common/HomeCommon.h"
+#include "ui/windows/ItemSellWindow.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Inventory {

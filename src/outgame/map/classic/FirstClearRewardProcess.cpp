@@ -3,8 +3,8 @@
 #include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
-#include "outgame/map/model/MapDefine.h"
 #include "ui/windows/RewardWindow.h"
+#include "util/arguments/MapDefine.h"
 
 namespace Tamsel::Map {
 

@@ -5,7 +5,7 @@
 #include "outgame/map/classic/MapScene.h"
 #include "outgame/map/classic/MapUI.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
+#include "util/arguments/MapDefine.h"
 
 namespace Tamsel::Map {
 

@@ -12,10 +12,10 @@
 #include "outgame/map/classic/StageProcess.h"
 #include "outgame/map/classic/WorldMapProcess.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
 #include "outgame/map/model/QuestHandOver.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
 #include "outgame/map/classic/StageSelectUI.h"
-#include "outgame/map/model/MapDefine.h"
+#include "util/arguments/MapDefine.h"
 
 namespace Tamsel::Map {
 

@@ -3,9 +3,9 @@
 #include "engine/reflect/Describe.h"
 #include "outgame/map/classic/MapScene.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
 #include "outgame/map/widgets/MapBoxUI.h"
 #include "ui/paging/UIPageScrollRect.h"
+#include "util/arguments/MapDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {

@@ -9,11 +9,11 @@
 #include "masterdata/enums/MissionEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
-#include "outgame/map/model/MapDefine.h"
 #include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserData.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/ParamArguments.h"
 #include "util/extensions/ComponentEx.h"
 

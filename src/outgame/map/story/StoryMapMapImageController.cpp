@@ -8,9 +8,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/map/model/MapDataManager.h"
-#include "outgame/map/model/MapDefine.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/ParamArguments.h"
 #include "util/extensions/ComponentEx.h"
 

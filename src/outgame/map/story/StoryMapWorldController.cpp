@@ -5,10 +5,10 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "outgame/map/model/MapBoxData.h"
-#include "outgame/map/model/MapDefine.h"
 #include "ui/dialog/Review.h"
 #include "ui/paging/UIPageScrollRect.h"
 #include "ui/windows/RewardWindow.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/ParamArguments.h"
 
 namespace Tamsel::Map {

@@ -6,9 +6,9 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
-#include "outgame/map/model/MapDefine.h"
 #include "support/PlayerTest.h"
 #include "userdata/operations/Answers.h"
+#include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/item/ItemID.h"
-#include "outgame/equipment/ItemSellWindow.h"
+#include "ui/windows/ItemSellWindow.h"
 
 namespace Tamsel {
 

@@ -1,4 +1,4 @@
-#include "outgame/equipment/ItemSellForms.h"
+#include "ui/windows/ItemSellForms.h"
 
 #include "app/scene/GameSceneUtil.h"
 #include "masterdata/dto/ItemDtos.h"

@@ -1,8 +1,8 @@
-#include "outgame/equipment/ItemSellWindow.h"
+#include "ui/windows/ItemSellWindow.h"
 
 #include "engine/reflect/Describe.h"
-#include "outgame/equipment/ItemSellForms.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "ui/windows/ItemSellForms.h"
 
 namespace Tamsel {
 

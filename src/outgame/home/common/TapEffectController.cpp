@@ -1,4 +1,4 @@
-#include "ui/feedback/TapEffectController.h"
+#include "outgame/home/common/TapEffectController.h"
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "ui/status/UIPCDataPlate.h"
+#include "outgame/characters/status/UIPCDataPlate.h"
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/battle/IStatusPackage.h"

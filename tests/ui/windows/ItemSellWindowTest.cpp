@@ -1,4 +1,4 @@
-#include "outgame/equipment/ItemSellWindow.h"
+#include "ui/windows/ItemSellWindow.h"
 #include "api/records/EquipmentRecords.h"
 #include "app/main/GameMainManager.h"
 #include "engine/assets/Resources.h"
