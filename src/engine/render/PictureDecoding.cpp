@@ -125,6 +125,8 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
     for (const std::shared_ptr<const Texture>& picture : pictures) {
         picture->DecodeInBackground();
     }
+    // While a cover hides the screen, a frame shows nothing that a longer frame would stutter, and takes more.
+    constexpr int64_t HiddenShares = 4;
     int64_t takenThisFrame = 0;
     for (size_t next = 0; next < pictures.size();) {
         const std::shared_ptr<const Texture>& picture = pictures[next];
@@ -136,7 +138,8 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
         // for its share, so that the pictures come in the same frames in every run.
         const bool isRealTime = DecodeThreads::IsRealTime();
         const int64_t pixels = int64_t{picture->Size().x} * picture->Size().y;
-        if ((takenThisFrame > 0 && takenThisFrame + pixels > pixelsPerFrame) || (isRealTime && !picture->IsDecoded())) {
+        const int64_t share = DecodeThreads::IsScreenHidden() ? pixelsPerFrame * HiddenShares : pixelsPerFrame;
+        if ((takenThisFrame > 0 && takenThisFrame + pixels > share) || (isRealTime && !picture->IsDecoded())) {
             co_await NextFrame();
             takenThisFrame = 0;
             continue;

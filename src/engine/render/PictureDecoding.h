@@ -16,7 +16,8 @@ std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root)
 
 /// Decodes `pictures` on the engine's decoding threads, all handed to them at once, and takes them in, in their
 /// order, about `pixelsPerFrame` pixels a frame and at least one picture, so that neither the frames that take them
-/// nor those that first draw them wait long. The share goes by pixels, not by the clock. In a window a frame takes only
+/// nor those that first draw them wait long; four times as many while a cover hides the screen, whose frames show
+/// nothing (`DecodeThreads::SetHides`). The share goes by pixels, not by the clock. In a window a frame takes only
 /// what the threads have finished; elsewhere it waits for its share, so that a run takes the same frames on every
 /// machine. It ends after every such routine started before it. What is decoded stays with its texture for as long as
 /// that lives, or until the texture store lets go of it once no screen draws it after a scene has gone, and is uploaded

@@ -1,5 +1,6 @@
 #include "engine/render/PictureDecoding.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/DecodeThreads.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -25,6 +26,15 @@ DESCRIBE(EffectSlot) {
 
 std::shared_ptr<const Texture> Packed(int side) {
     return Texture::FromPng(Bitmap(Vec2i(side), Pixel::From(Color::Red)).ToPng(), Vec2i(side));
+}
+
+/// 'P' for each picture still packed, 'd' for each decoded.
+std::string Marks(const std::vector<std::shared_ptr<const Texture>>& pictures) {
+    std::string marks;
+    for (const auto& picture : pictures) {
+        marks += picture->IsPacked() ? 'P' : 'd';
+    }
+    return marks;
 }
 
 using PictureDecodingTest = Testing::EngineTest;
@@ -63,21 +73,29 @@ TEST_F(PictureDecodingTest, TheTemplatesAndAssetsThatAComponentNamesGiveTheirPac
 
 TEST_F(PictureDecodingTest, PicturesAreDecodedAFewPixelsAFrameAndALargeOneAlone) {
     const std::vector<std::shared_ptr<const Texture>> pictures{Packed(16), Packed(16), Packed(32), Packed(16)};
-    const auto packed = [&] {
-        std::string marks;
-        for (const auto& picture : pictures) {
-            marks += picture->IsPacked() ? 'P' : 'd';
-        }
-        return marks;
-    };
     const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
-    EXPECT_EQ(packed(), "ddPP");
+    EXPECT_EQ(Marks(pictures), "ddPP");
     Step();
-    EXPECT_EQ(packed(), "dddP");
+    EXPECT_EQ(Marks(pictures), "dddP");
     Step();
-    EXPECT_EQ(packed(), "dddd");
+    EXPECT_EQ(Marks(pictures), "dddd");
     EXPECT_FALSE(decoding.IsRunning());
     EXPECT_EQ(pictures[2]->Pixels().At(0, 0), Pixel::From(Color::Red));
+}
+
+TEST_F(PictureDecodingTest, BehindACoverAFrameTakesFourShares) {
+    const std::vector<std::shared_ptr<const Texture>> pictures{Packed(16), Packed(16), Packed(32), Packed(16),
+                                                               Packed(32)};
+    const int cover = 0;
+    DecodeThreads::SetHides(&cover, true);
+    const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
+    // Four shares hold the first four, and the last would go beyond them.
+    EXPECT_EQ(Marks(pictures), "ddddP");
+    // Once the screen shows again, a frame takes one share, or one picture larger than that.
+    DecodeThreads::SetHides(&cover, false);
+    Step();
+    EXPECT_EQ(Marks(pictures), "ddddd");
+    EXPECT_FALSE(decoding.IsRunning());
 }
 
 } // namespace
