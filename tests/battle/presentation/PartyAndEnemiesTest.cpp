@@ -104,6 +104,33 @@ TEST_F(HudBattle, AKnockOutShowsItsMarkUntilARevivalPlaysItOff) {
     EXPECT_FALSE(mark->Owner().ActiveSelf());
 }
 
+TEST_F(HudBattle, TheOwnMembersMarkShowsOnlyAmongSeveralPlayers) {
+    const auto mark = Card(0)->Owner().Find("Your");
+    ASSERT_TRUE(mark);
+    Card(0)->SetYour(true);
+    EXPECT_FALSE(mark->ActiveSelf()) << "alone, every member is the player's own";
+    manager->IsMultiBattle = true;
+    Card(0)->SetYour(true);
+    EXPECT_TRUE(mark->ActiveSelf());
+    Card(0)->SetYour(false);
+    EXPECT_FALSE(mark->ActiveSelf());
+}
+
+TEST_F(HudBattle, TheRebirthCounterSaysWhatIsLeftAndItsGaugeWhatIsPaid) {
+    hud->Party()->SetVisible(true);
+    const auto text = Card(1)->Owner().Find("Frame/KnockOut/Rebirth")->GetComponent<Text>();
+    const auto gauge = Card(1)->Owner().Find("Frame/KnockOut/Need")->GetComponent<UIGaugeCtrlBase>();
+    ASSERT_TRUE(gauge);
+    auto& rebirth = *ScoreOf(1)->RebirthCount;
+    rebirth.SetMax(4);
+    rebirth.set(3);
+    EXPECT_EQ(text->GetText(), "x3");
+    EXPECT_FLOAT_EQ(gauge->GaugeRatio(), 0.25f);
+    rebirth.add(-2);
+    EXPECT_EQ(text->GetText(), "x1");
+    EXPECT_FLOAT_EQ(gauge->GaugeRatio(), 0.75f);
+}
+
 TEST_F(HudBattle, ANewRoundReseatsTheCardsFromItsFirstMember) {
     hud->Party()->SetVisible(true);
     manager->Score()->ProgressRound();
