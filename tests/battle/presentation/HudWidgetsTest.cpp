@@ -87,6 +87,9 @@ TEST_F(HudWindows, AWindowUnderAHiddenParentOpensAndClosesAtOnce) {
     EXPECT_TRUE(window->WindowActive());
     window->PlayOut();
     EXPECT_FALSE(window->WindowActive()) << "a flow that waits on it goes on";
+    StepSeconds(0.1f);
+    EXPECT_FALSE(window->WindowActive()) << "the end of the cut opening is not heard later";
+    EXPECT_FALSE(Interactable(window, "Ok"));
 }
 
 TEST_F(HudWindows, TheHudKeepsOneWindowOpenAndTakingTheOpenOneAgainLeavesItAlone) {

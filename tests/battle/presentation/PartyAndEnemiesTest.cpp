@@ -13,6 +13,7 @@
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "support/ContentTest.h"
@@ -28,8 +29,11 @@ namespace {
 constexpr std::string_view Rows = R"(
 EnemyMaster:
   columns: [EnemyId, ModeId, MonsterId, Element, Hp, Attack, DamageCut]
-  rows: [[1, 1, 1, Red, 1000, 100, 0], [2, 1, 1, Blue, 1500, 100, 0]]
-MonsterMaster: {MonsterId: 1, Name: Slime}
+  rows: [[1, 1, 1, Red, 1000, 100, 0], [2, 1, 1, Blue, 1500, 100, 0], [3, 1, 1, Red, 900, 100, 0],
+         [3, 2, 2, Red, 900, 100, 0], [3, 3, 2, Red, 900, 100, 0]]
+MonsterMaster:
+  columns: [MonsterId, Name, Size]
+  rows: [[1, Slime, 0], [2, Giant, 2]]
 RaidBossSettingMaster: {EnemyId: 2, RageId: 1, BreakGain: 0}
 BuffMaster:
   columns: [Kind, Category, Affect, Timing, FixIconText]
@@ -298,6 +302,33 @@ TEST_F(HudBattle, LifeColoursCycleAfterTheLastLife) {
     EXPECT_EQ(enemies->RemainColor(2).ToHex(false), colors[1].ToHex(false));
     EXPECT_EQ(enemies->RemainColor(3).ToHex(false), colors[2].ToHex(false));
     EXPECT_EQ(enemies->RemainColor(5).ToHex(false), colors[1].ToHex(false));
+}
+
+TEST_F(HudBattle, AnEnemysBarShowsItsNextLifesColourBehindItAndANewFormResizesIt) {
+    const auto enemies = hud->EnemyUI();
+    const auto lives = AddEnemy(3);
+    const auto single = AddEnemy(1);
+    enemies->JoinEnemy(lives, {});
+    enemies->JoinEnemy(single, {});
+    const auto plate = [&](const std::shared_ptr<Combat::EnemyMonster>& enemy) {
+        return enemies->Item(enemy)->Owner().Find("Bar/Plate")->GetComponent<Image>();
+    };
+    EXPECT_EQ(plate(lives)->GetColor().ToHex(false), enemies->RemainColor(2).ToHex(false));
+    EXPECT_TRUE(plate(lives)->IsEnabled());
+    EXPECT_EQ(enemies->Item(lives)->Owner().Find("Bar/Fill")->GetComponent<Image>()->GetColor().ToHex(false),
+              enemies->RemainColor(3).ToHex(false));
+    EXPECT_TRUE(enemies->Item(lives)->Owner().Find("Lives")->ActiveSelf());
+    EXPECT_FALSE(plate(single)->IsEnabled()) << "the last life has nothing behind it";
+
+    // The next life is a larger monster: the display takes its colours and its size again.
+    const auto display = enemies->Item(lives);
+    Step();
+    EXPECT_FLOAT_EQ(display->Owner().LocalScale().x, 0.85f);
+    lives->GoNextMode();
+    enemies->ModeChangeEnemy(lives);
+    Step();
+    EXPECT_EQ(plate(lives)->GetColor().ToHex(false), enemies->RemainColor(1).ToHex(false));
+    EXPECT_FLOAT_EQ(display->Owner().LocalScale().x, 1.15f);
 }
 
 TEST_F(HudBattle, ARageGaugeShowsOneModeAtATime) {
