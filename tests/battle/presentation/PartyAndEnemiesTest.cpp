@@ -1,6 +1,7 @@
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffInfo.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -197,8 +198,35 @@ TEST_F(HudBattle, ABuffLinePagesNewestFirstAndAForcedPageStaysForAFullSpan) {
     play(3);
     EXPECT_EQ(line->Page(), 1);
 
+    line->UpdateBuff(kinds[6], false);
+    EXPECT_EQ(line->Count(), 6);
+    EXPECT_EQ(text->GetText(), "f") << "a buff that ends leaves the page that shows it at once";
+    line->UpdateBuff(kinds[6], false);
+    EXPECT_EQ(line->Count(), 6) << "a kind that is not shown takes nothing away";
+
     line->UpdateBuff(BuffKind::ALL, false);
     EXPECT_EQ(text->GetText(), "");
+}
+
+TEST_F(HudBattle, TheMemberDetailsBuffMarksPageThroughEveryBuff) {
+    const auto marks = Make<MemberDitailUIBuffIcons>("Marks: {text: \"\", MemberDitailUIBuffIcons: {text: .}}");
+    BuffCtrl buffs;
+    for (const BuffKind kind : {BuffKind::AtkUp, BuffKind::AtkDown, BuffKind::DefUp, BuffKind::DefDown,
+                                BuffKind::HealUp, BuffKind::HealDown, BuffKind::TurnCountUp}) {
+        BuffInfo info;
+        info.Kind = kind;
+        info.SetEfficacy(10);
+        info.SetTurn(3);
+        buffs.AddBuff(info, BuffValueKind::Auto);
+    }
+    const auto text = marks->GetComponent<Text>();
+    marks->Ready(buffs);
+    EXPECT_EQ(text->GetText(), "edcba");
+    marks->UpdateDisplay(1, false);
+    EXPECT_EQ(text->GetText(), "gf") << "seven buffs make two pages";
+    marks->UpdateDisplay(2, false);
+    EXPECT_EQ(marks->Page(), 0);
+    EXPECT_EQ(text->GetText(), "edcba");
 }
 
 TEST_F(HudBattle, EnemyDisplaysJoinOnceAndLetGoOfTheirEnemyWhenUnjoined) {
