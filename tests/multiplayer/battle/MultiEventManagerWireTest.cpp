@@ -125,6 +125,19 @@ TEST_F(MultiEventManagerWireTest, AnAttackIsCountedOnceAndItsStateAndGainShowOnl
     EXPECT_EQ(_server.RequestCount("realtime"), 1) << "one connection throughout";
 }
 
+TEST_F(MultiEventManagerWireTest, TheBattlesWaitForTheRoomLastsUntilTheKeptRequestIsAnswered) {
+    // As the battle's flow sees the manager.
+    Battle::IMultiBattleEvents& room = *events;
+    events->SendRetire();
+    ASSERT_TRUE(channel->WaitSync());
+    const RoutineHandle waiting = events->StartRoutine(room.WaitForRoom());
+    EXPECT_TRUE(waiting.IsRunning()) << "the retire is not answered yet";
+    StepUntilArrived([this] { return !channel->WaitSync(); });
+    Step();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(events->StartRoutine(room.WaitForRoom()).IsRunning()) << "nothing kept, nothing to wait for";
+}
+
 TEST_F(MultiEventManagerWireTest, AfterAFallTheFreeContinueIsOfferedOnTimeAndTheRoomGrantsIt) {
     events->SendLoseRequest();
     StepUntilArrived([this] { return !channel->WaitSync(); });
