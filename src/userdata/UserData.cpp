@@ -2,20 +2,20 @@
 
 #include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
-#include "app/main/GameMainManager.h"
 #include "engine/codec/Json.h"
+#include "framework/FrameworkServices.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/managers/SkillTreeNodeData.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "userdata/UserDataServices.h"
 
 #include <algorithm>
 
 namespace Tamsel {
 
 std::shared_ptr<UserData> UserData::Current() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main ? main->UserData() : nullptr;
+    return FrameworkServices::Available() ? UserDataServices::UserData() : nullptr;
 }
 
 std::shared_ptr<UserStatus> UserStatus::Current() {
@@ -104,8 +104,8 @@ std::optional<UserCurrentQuestDataResponse> UserKeptChoices::GetEventDirectionPr
 }
 
 void UserData::OnNetWorkFaild() {
-    if (const Ref<GameMainManager> main = GameMainManager::Instance()) {
-        main->ShowNetWorkError();
+    if (FrameworkServices::Available()) {
+        UserDataServices::ShowNetWorkError();
     }
 }
 

@@ -10,10 +10,10 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/skill/PCSkillMasterItem.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 namespace {

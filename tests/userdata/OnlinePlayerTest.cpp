@@ -8,7 +8,6 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/Masters.h"
 #include "support/OnlineGameTest.h"
 #include "ui/status/UIPartyTotalCombat.h"
@@ -18,6 +17,7 @@
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/QuestStart.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include <cmath>
 

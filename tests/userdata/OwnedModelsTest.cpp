@@ -1,11 +1,11 @@
 #include "masterdata/battle/TotalCombat.h"
 #include "masterdata/character/CalcurateProficiency.h"
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 using namespace Tamsel;
 

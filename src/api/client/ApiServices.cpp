@@ -14,12 +14,16 @@ const ApiServices::Getters& Given() {
 } // namespace
 
 void ApiServices::Provide(const Getters& getters) {
-    given.Give(getters, getters.networkManager && getters.showMessage && getters.askYesNo,
+    given.Give(getters, getters.networkManager && getters.runRequest && getters.showMessage && getters.askYesNo,
                "the requests' services lack a getter");
 }
 
 const std::shared_ptr<INetworkManager>& ApiServices::NetworkManager() {
     return Given().networkManager();
+}
+
+Routine ApiServices::RunRequest(MainRequests::Sender send, Action<> deliver) {
+    return Given().runRequest(std::move(send), std::move(deliver));
 }
 
 void ApiServices::ShowMessage(const std::string& message) {

@@ -3,7 +3,7 @@
 #include "api/account/AccountWrapper.h"
 #include "app/account/UserDeleteStateMachine.h"
 #include "app/main/GameMainManager.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 
 namespace Tamsel {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/format/Parse.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestRows.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel {

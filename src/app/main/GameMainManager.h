@@ -3,8 +3,8 @@
 #include "Prelude.h"
 #include "api/account/LoginType.h"
 #include "api/client/Answer.h"
+#include "api/client/MainRequests.h"
 #include "app/main/LoadingCtrl.h"
-#include "app/main/MainRequests.h"
 #include "app/time/TimeZoneData.h"
 #include "engine/format/DateTime.h"
 #include "framework/settings/IApplicationSettingManager.h"
@@ -282,7 +282,7 @@ public:
     void DisposeTipsWindow();
 
 private:
-    friend class MainRequests;
+    friend class MainServices;
 
     void WhenCreated() override;
     void WhenQuitting() override;

@@ -4,6 +4,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/main/MainDialogs.h"
 #include "framework/FrameworkServices.h"
+#include "userdata/UserDataServices.h"
 
 namespace Tamsel {
 
@@ -55,6 +56,10 @@ const Ref<Node>& MainServices::WndAnchor() {
     return GameMainManager::Instance()->WndAnchor();
 }
 
+Routine MainServices::RunRequest(MainRequests::Sender send, Action<> deliver) {
+    return GameMainManager::Instance()->RunRequest(std::move(send), std::move(deliver));
+}
+
 bool MainServices::NowLoading() {
     return GameMainManager::Instance()->NowLoading();
 }
@@ -77,12 +82,24 @@ const bool frameworkServicesGiven = (FrameworkServices::Provide({
 const bool apiServicesGiven =
     (ApiServices::Provide({
          .networkManager = &MainServices::NetworkManager,
+         .runRequest = &MainServices::RunRequest,
          .showMessage = [](const std::string& message) { MainDialogs::ShowMessage(message); },
          .askYesNo = [](std::string title, std::string message, Action<bool> result) -> Routine {
              return MainDialogs::ShowDialogYN(std::move(title), std::move(message), std::move(result));
          },
      }),
      true);
+
+// The player's data reaches the busy indicator, the dialogs and the reward windows through its own front.
+const bool userDataServicesGiven = (UserDataServices::Provide({
+                                        .userData = &MainServices::UserData,
+                                        .setNowLoading = &MainServices::SetNowLoading,
+                                        .showNetWorkError = [] { MainDialogs::ShowNetWorkError(); },
+                                        .showDialogOK = [](std::string title, std::string message) -> Routine {
+                                            return MainDialogs::ShowDialogOK(std::move(title), std::move(message));
+                                        },
+                                    }),
+                                    true);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/client/MainRequests.h"
 
 namespace Tamsel {
 
@@ -36,6 +37,9 @@ public:
 
     /// The usual parent of dialogs.
     static const Ref<Node>& WndAnchor();
+
+    /// The manager's request wrapper, which the typed `MainRequests::SendRequest` runs.
+    static Routine RunRequest(MainRequests::Sender send, Action<> deliver);
 
     /// The busy indicator: a flag, not a count.
     static bool NowLoading();

@@ -12,7 +12,7 @@
 #include "framework/NetWorkErrorType.h"
 #include "framework/Orvane.h"
 #include "masterdata/MasterManager.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {

@@ -9,7 +9,7 @@
 #include "app/splash/WayToTitleAmbience.h"
 #include "engine/host/Device.h"
 #include "framework/NetWorkErrorType.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/PlayModule.h"
 

@@ -20,8 +20,8 @@
 #include "sound/AmbienceManager.h"
 #include "sound/BgmManager.h"
 #include "story/introduction/IntroductionOverlapDirection.h"
-#include "story/tutorial/TutorialManager.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "userdata/TutorialManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -19,7 +19,7 @@
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
 #include "story/introduction/IntroductionOverlapDirection.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "util/extensions/ComponentEx.h"
 

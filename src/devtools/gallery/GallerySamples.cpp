@@ -1,8 +1,8 @@
 #include "devtools/gallery/GallerySamples.h"
 
 #include "masterdata/character/CharacterRows.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 namespace {

@@ -16,8 +16,8 @@
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/text/LanguageMasterItem.h"
 #include "outgame/home/common/HomeCommon.h"
-#include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "userdata/TutorialManager.h"
 
 namespace Tamsel {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusLimitBreak.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel {
 

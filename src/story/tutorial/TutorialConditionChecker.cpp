@@ -5,7 +5,7 @@
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "masterdata/quest/QuestRows.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
 #include "util/arguments/TamselDefine.h"

@@ -4,8 +4,8 @@
 #include "engine/host/Device.h"
 #include "framework/assets/IAssetBundleFacade.h"
 #include "masterdata/quest/QuestRows.h"
-#include "story/tutorial/TutorialManager.h"
 #include "ui/dialog/CommonDialog.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/UserData.h"
 #include "util/arguments/TamselDefine.h"
 

@@ -43,7 +43,7 @@ const bool traitLookGiven = (EnumEx::SetTraitLook(&traitLook), true);
 const UIUtilIconSetting& IconSettings() {
     static const UIUtilIconSetting blank;
     const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main ? *main->IconDisp() : blank;
+    return main && main->IconDisp() ? *main->IconDisp() : blank;
 }
 
 void ShowSprite(const Ref<Image>& image, std::shared_ptr<const Sprite> sprite) {

@@ -1,6 +1,7 @@
 #include "ui/windows/RewardWindow.h"
 
 #include "api/records/MissionRecords.h"
+#include "app/main/MainServices.h"
 #include "engine/core/MainThread.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -13,6 +14,7 @@
 #include "ui/icons/items/UIItemListSimple.h"
 #include "ui/icons/items/UINecessaryItemIcon.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "userdata/UserDataServices.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/FindFirst.h"
 
@@ -23,6 +25,15 @@ constexpr const char* SmallIn = "RewardWindowSIn";
 constexpr const char* LargeIn = "RewardWindowLIn";
 constexpr const char* SmallOut = "RewardWindowSOut";
 constexpr const char* LargeOut = "RewardWindowLOut";
+
+// The player's data shows a mission's rewards in the main manager's windows, the large one unless they came in bulk.
+const bool rewardsGiven =
+    (UserDataServices::ProvideRewards(
+         [](bool isBulk, std::string title, std::vector<UserItemDataResponse> rewards, bool openFailed) -> Routine {
+             const Ref<RewardWindow> window = isBulk ? MainServices::RewardWnd() : MainServices::GorgeousRewardWnd();
+             return window->OpenRewardList(std::move(title), std::move(rewards), openFailed, RewardWindow::Size::L);
+         }),
+     true);
 
 /// Lays a list out at once, shrinks it to a shorter content and rests it at the top.
 void ShowFromTop(const Ref<ScrollView>& list) {

@@ -1,6 +1,6 @@
 #include "userdata/models/IEquipmentItem.h"
 
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 #include <algorithm>
 

@@ -6,12 +6,12 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/home/VoiceMasterItem.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/CharacterCombat.h"
 #include "userdata/models/HomeVoiceMasterEx.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/models/RequiredRow.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 #include "userdata/models/StanceModel.h"
 
-#include "app/main/MainServices.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "masterdata/enums/ElementEx.h"
 #include "masterdata/table/RowSearch.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/RequiredRow.h"
@@ -101,9 +100,7 @@ StanceInfoModel::StanceInfoModel(const IStance& stance)
     : IsDisplayLock(!stance.IsUnlock()), IsDisplayLimitBreak(stance.IsUnlock()),
       LimitBreakCount(stance.LimitBreakCount()), MaxLimitBreakCount(stance.MaxLimitBreakCount()),
       SubRole(stance.SubRole()) {
-    if (const auto icons = MainServices::IconDisp()) {
-        SubRoleName = icons->GetRoleText(SubRole);
-    }
+    SubRoleName = EnumEx::GetName(SubRole);
 }
 
 } // namespace Tamsel

@@ -1,7 +1,7 @@
 #include "userdata/models/StanceSetModel.h"
 
-#include "app/main/GameMainManager.h"
 #include "userdata/UserData.h"
+#include "userdata/UserDataServices.h"
 
 namespace Tamsel {
 
@@ -10,14 +10,13 @@ void StanceSetModel::Start(Action<int, int> onSucceeded) const {
 }
 
 Routine StanceSetModel::Run(int characterId, int stanceId, Action<int, int> onSucceeded) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    main->SetNowLoading(true);
-    co_await main->UserData()->ChangeStance(characterId, stanceId, [=](bool succeeded) {
+    UserDataServices::SetNowLoading(true);
+    co_await UserDataServices::UserData()->ChangeStance(characterId, stanceId, [=](bool succeeded) {
         if (succeeded) {
             onSucceeded(characterId, stanceId);
         }
     });
-    main->SetNowLoading(false);
+    UserDataServices::SetNowLoading(false);
 }
 
 } // namespace Tamsel

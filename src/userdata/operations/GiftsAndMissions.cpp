@@ -1,7 +1,7 @@
 #include "api/records/MissionRecords.h"
-#include "app/main/MainServices.h"
+#include "framework/FrameworkServices.h"
 #include "masterdata/text/MainTexts.h"
-#include "ui/windows/RewardWindow.h"
+#include "userdata/UserDataServices.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 #include "userdata/records/OwnedRecords.h"
@@ -48,10 +48,10 @@ Routine UserData::ReceiveMissionReward(Sender send, OnResult<T> callback, bool i
         received.Set(answer);
         callback(answer);
     });
-    if (!MainServices::Available()) {
+    if (!FrameworkServices::Available()) {
         co_return;
     }
-    MainServices::SetNowLoading(false);
+    UserDataServices::SetNowLoading(false);
     const std::shared_ptr<T> reward = *received;
     if (!reward) {
         co_return;
@@ -59,9 +59,8 @@ Routine UserData::ReceiveMissionReward(Sender send, OnResult<T> callback, bool i
     if (!reward->RewardItems.empty()) {
         StoreItemsAndEmblems(reward->UpdateUserItems);
     }
-    const Ref<RewardWindow> window = isBulk ? MainServices::RewardWnd() : MainServices::GorgeousRewardWnd();
-    co_await window->RewardGift(MainTexts::GetCommonTxt("RewardMission"), *reward, reward->SendGift,
-                                RewardWindow::Size::L);
+    co_await UserDataServices::ShowRewards(isBulk, MainTexts::GetCommonTxt("RewardMission"), reward->RewardItems,
+                                           reward->SendGift);
 }
 
 Routine UserData::ClearMission(MissionRequest request, OnResult<MissionRewardResponse> callback) {

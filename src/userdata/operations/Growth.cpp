@@ -1,5 +1,5 @@
 #include "api/records/CharacterRecords.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/Request.h"
 #include "userdata/records/OwnedRecords.h"

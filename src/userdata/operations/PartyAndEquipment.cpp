@@ -1,8 +1,8 @@
 #include "api/records/PartyRecords.h"
-#include "app/main/MainDialogs.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/text/MainTexts.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
+#include "userdata/UserDataServices.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/operations/Answers.h"
@@ -15,10 +15,10 @@ using UserDataRequest::Send;
 namespace {
 
 Routine ShowSaleResult(bool giftBoxSent) {
-    co_await MainDialogs::ShowDialogOK(MainTexts::GetCommonTxt("SellResultTitle"),
-                                       MainTexts::GetCommonTxt("SellMessage"));
+    co_await UserDataServices::ShowDialogOK(MainTexts::GetCommonTxt("SellResultTitle"),
+                                            MainTexts::GetCommonTxt("SellMessage"));
     if (giftBoxSent) {
-        co_await MainDialogs::ShowDialogOK({}, MainTexts::GetCommonTxt("SendedGiftBox"));
+        co_await UserDataServices::ShowDialogOK({}, MainTexts::GetCommonTxt("SendedGiftBox"));
     }
 }
 

@@ -5,13 +5,13 @@
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
+#include "userdata/UserDataServices.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/operations/QuestStart.h"
 
-#include "app/main/MainServices.h"
 #include <cmath>
 
 namespace Tamsel {
@@ -109,7 +109,7 @@ void UserData::OpenStage(const OpenStageRequest& request, OnResult<StageResponse
     }
     api->OpenStage(request, Bind(this, [this, callback](std::shared_ptr<StageResponse> answer) {
                        if (!Answered(answer)) {
-                           MainServices::SetNowLoading(false);
+                           UserDataServices::SetNowLoading(false);
                            return;
                        }
                        _itemHaves.SetAll(answer->Items);

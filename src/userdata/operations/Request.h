@@ -1,8 +1,9 @@
 #pragma once
 
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
-#include "app/main/MainRequests.h"
-#include "app/main/MainServices.h"
+#include "api/client/MainRequests.h"
+#include "framework/FrameworkServices.h"
 #include "userdata/UserData.h"
 
 namespace Tamsel::UserDataRequest {
@@ -10,7 +11,7 @@ namespace Tamsel::UserDataRequest {
 /// The common shape of an operation: the request under the busy indicator, with `handle` as its last step.
 /// Without a main manager it ends at once.
 template <class T> Routine Send(Action<INetworkManager&, OnAnswer<T>> send, OnAnswer<T> handle) {
-    if (MainServices::Available()) {
+    if (FrameworkServices::Available()) {
         co_await MainRequests::SendRequest<T>(send, handle);
     }
 }
@@ -27,12 +28,12 @@ template <class T> OnAnswer<T> ApplyAndReport(Ref<UserData> owner, Action<std::s
 
 /// The API client, for operations that call it directly; null without a main manager.
 inline std::shared_ptr<INetworkManager> Api() {
-    return MainServices::Available() ? MainServices::NetworkManager() : nullptr;
+    return FrameworkServices::Available() ? ApiServices::NetworkManager() : nullptr;
 }
 
 /// Gives a main manager that is not there yet one frame to appear.
 [[nodiscard]] inline Wait GraceFrame() {
-    return Frames(MainServices::Available() ? 0 : 1);
+    return Frames(FrameworkServices::Available() ? 0 : 1);
 }
 
 } // namespace Tamsel::UserDataRequest

@@ -1,12 +1,20 @@
 #include "userdata/tables/UserTables.h"
 
 #include "masterdata/enums/ItemCategory.h"
-#include "outgame/home/common/HomeCommon.h"
 #include "userdata/records/OwnedRecords.h"
 
 #include <algorithm>
 
 namespace Tamsel {
+namespace {
+
+void (*currencyChanged)() = nullptr;
+
+} // namespace
+
+void UserItems::SetOnCurrencyChanged(void (*listener)()) {
+    currencyChanged = listener;
+}
 
 int UserPCKey(const UserCharacter& character) {
     return character.CharaID;
@@ -66,9 +74,8 @@ int UserItems::Set(ItemCategory category, int id, int num) {
     UserDataTabels<int, int>& counts = ItemHaves[category];
     const int before = counts[id];
     counts.Set(id, num);
-    if (const auto home = Home::HomeCommon::Instance();
-        home && (category == ItemCategory::Gem || category == ItemCategory::Coin)) {
-        home->UpdateUserData();
+    if (currencyChanged && (category == ItemCategory::Gem || category == ItemCategory::Coin)) {
+        currencyChanged();
     }
     return num - before;
 }

@@ -125,8 +125,12 @@ public:
     std::vector<int> GetDatas() const override;
     void Clear() override { ItemHaves.clear(); }
 
-    /// Stores the new count and gives how much it rose. Gems and coins refresh the header.
+    /// Stores the new count and gives how much it rose. Gems and coins tell the listener, which refreshes the
+    /// home screen's header.
     int Set(ItemCategory category, int id, int num);
+
+    /// The listener lives as long as the program; null takes it back.
+    static void SetOnCurrencyChanged(void (*listener)());
 
     /// The same for each entry of an answer's list of ItemID and Num.
     void SetAll(const auto& entries) {

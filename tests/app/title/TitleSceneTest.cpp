@@ -9,9 +9,9 @@
 #include "framework/assets/PackedBundles.h"
 #include "masterdata/EndPoint.h"
 #include "masterdata/dto/UserDtos.h"
-#include "story/tutorial/TutorialManager.h"
 #include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
+#include "userdata/TutorialManager.h"
 
 namespace Tamsel {
 namespace {

@@ -17,7 +17,6 @@
 #include "outgame/characters/detail/view/CharacterDetailUIController.h"
 #include "outgame/characters/detail/view/DetailToggles.h"
 #include "outgame/characters/detail/view/SubMenu.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
@@ -26,6 +25,7 @@
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include <gtest/gtest.h>
 

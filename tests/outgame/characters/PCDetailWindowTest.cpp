@@ -3,7 +3,6 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/ui/controls/Button.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/costume/CostumeWindow.h"
@@ -12,6 +11,7 @@
 #include "ui/buttons/UIButtonCtrl.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::Status {
 namespace {

@@ -4,10 +4,10 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
 #include "masterdata/character/PCMasterItem.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/ContentTest.h"
 #include "support/Masters.h"
 #include "ui/buttons/UIButtonObj.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Status {

@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/text/MainTexts.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "support/PlayerTest.h"
@@ -14,6 +13,7 @@
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel::Equip {
 namespace {

@@ -1,8 +1,8 @@
 #include "outgame/party/sort/CharaSorting.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 namespace {

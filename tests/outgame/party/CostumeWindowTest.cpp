@@ -1,11 +1,11 @@
 #include "outgame/party/costume/CostumeWindow.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::Party {
 namespace {

@@ -25,7 +25,6 @@
 #include "masterdata/quest/QuestRows.h"
 #include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/party/formation/FormationScene.h"
 #include "outgame/party/list/PCListUI.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
@@ -33,6 +32,7 @@
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Party {

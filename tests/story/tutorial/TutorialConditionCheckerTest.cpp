@@ -1,8 +1,8 @@
 #include "story/tutorial/TutorialConditionChecker.h"
 #include "app/scene/SceneID.h"
-#include "story/tutorial/TutorialManager.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/UserData.h"
 
 using namespace Tamsel;

@@ -6,12 +6,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/ItemCategory.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel {
 namespace {

@@ -19,7 +19,7 @@
 #include "battle/presentation/voices/BattleVoice.h"
 #include "masterdata/quest/QuestRows.h"
 #include "sound/BgmManager.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "util/arguments/ParamArguments.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/PlayModule.h"

@@ -10,12 +10,12 @@
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUIController.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/costume/CostumeWindow.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::CharacterDetail {

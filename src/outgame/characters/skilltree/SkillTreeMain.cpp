@@ -7,12 +7,12 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"
-#include "outgame/characters/status/IncreaseStatus.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/SeManager.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include <algorithm>
 #include <deque>

@@ -15,13 +15,13 @@
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/skilltree/windows/RarityBreakWindow.h"
 #include "outgame/characters/skilltree/windows/SkillTreeRarityUpDirection.h"
-#include "outgame/characters/status/IncreaseStatus.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/windows/RewardWindow.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include <algorithm>
 #include <deque>

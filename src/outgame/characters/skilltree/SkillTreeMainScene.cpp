@@ -18,8 +18,6 @@
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
 #include "outgame/characters/skilltree/windows/RarityBreakWindow.h"
-#include "outgame/characters/status/IncreaseStatus.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/window/StatusWindowParts.h"
 #include "outgame/equipment/inventory/InventoryModel.h"
 #include "outgame/home/common/StatusWindowIconCtrl.h"
@@ -28,6 +26,8 @@
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::SkillTree {

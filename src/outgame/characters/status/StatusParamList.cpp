@@ -1,7 +1,7 @@
 #include "outgame/characters/status/StatusParamList.h"
 
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 

@@ -8,7 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/change/EquipmentDetailModels.h"
 #include "outgame/equipment/change/EquipmentList.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
@@ -19,6 +18,7 @@
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/input/ButtonEx.h"
 

@@ -2,7 +2,7 @@
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/item/ItemsMasterItem.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel::Equip {
 

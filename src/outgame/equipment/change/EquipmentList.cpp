@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/sort/SortPanels.h"
 #include "outgame/equipment/detail/CharacterRoleEx.h"
 #include "outgame/equipment/inventory/EquipmentItemCell.h"
@@ -15,6 +14,7 @@
 #include "userdata/models/PossessionCharacter.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/input/ButtonEx.h"
 

@@ -3,11 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIBaseStatus.h"
 #include "ui/status/UIStatusLimitBreak.h"
 #include "ui/switches/UIDisplaySwitch.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Equip {

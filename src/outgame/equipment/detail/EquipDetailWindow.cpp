@@ -11,9 +11,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemsMasterItem.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/StatusUIEquipEmulater.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/window/StatusWindowParts.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "outgame/equipment/EquipItemInfoList.h"
@@ -30,6 +28,8 @@
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "ui/windows/units/CmnLevelSelecter.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Equip {

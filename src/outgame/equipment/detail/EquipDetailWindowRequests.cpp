@@ -4,9 +4,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/item/ItemsMasterItem.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/StatusUIEquipEmulater.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/window/StatusWindowParts.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "outgame/equipment/EquipItemInfoList.h"
@@ -14,6 +12,8 @@
 #include "ui/status/UIStatusLimitBreak.h"
 #include "ui/status/UIStatusNumber.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "outgame/equipment/change/EquipmentList.h"
 #include "outgame/equipment/inventory/InventoryModel.h"
 #include "ui/icons/items/UIItemIcon.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel::Inventory {
 

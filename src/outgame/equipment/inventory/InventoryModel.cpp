@@ -3,10 +3,10 @@
 #include "app/main/MainDialogs.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemIDEx.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/change/EquipmentList.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 #include <algorithm>
 

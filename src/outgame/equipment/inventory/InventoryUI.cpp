@@ -7,7 +7,6 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/sort/SortPanels.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/equipment/inventory/EquipmentItemCell.h"
@@ -19,6 +18,7 @@
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/ItemSellWindow.h"
 #include "userdata/models/PossessionEquipment.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/input/ButtonEx.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/sort/SortUI.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 #include <optional>
 

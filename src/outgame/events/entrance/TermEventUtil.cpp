@@ -1,8 +1,8 @@
 #include "outgame/events/entrance/TermEventUtil.h"
 
 #include "api/client/INetworkManager.h"
+#include "api/client/MainRequests.h"
 #include "api/records/QuestRecords.h"
-#include "app/main/MainRequests.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "masterdata/enums/QuestEnums.h"

@@ -20,8 +20,8 @@
 #include "outgame/gacha_shop/gacha/tickets/GachaTicketListUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/SeManager.h"
-#include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "userdata/TutorialManager.h"
 #include "util/arguments/TamselDefine.h"
 
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "outgame/gacha_shop/gacha/prize/GachaPrizeWindow.h"
 #include "outgame/home/common/HomeCommon.h"
-#include "story/tutorial/TutorialManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 
 namespace Tamsel::Gacha {

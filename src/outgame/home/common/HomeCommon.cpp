@@ -29,9 +29,21 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "userdata/tables/UserTables.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Home {
+namespace {
+
+// A count of gems or coins that the player's data stores refreshes the header.
+const bool currencyListened = (UserItems::SetOnCurrencyChanged([] {
+                                   if (const auto home = HomeCommon::Instance()) {
+                                       home->UpdateUserData();
+                                   }
+                               }),
+                               true);
+
+} // namespace
 
 DESCRIBE(HomeCommon) {
     FIELDS(_camera, _headerMenu, _homeCommonHeader, _footerMenu, _upStatusColor, _downStatusColor);

@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "sound/SeManager.h"
 #include "ui/carousel/ItemSelector.h"
 #include "ui/models/ModelViews.h"
@@ -12,6 +11,7 @@
 #include "ui/toggles/BoolToggles.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

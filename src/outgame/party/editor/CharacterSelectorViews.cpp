@@ -7,7 +7,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/carousel/ItemSelector.h"
@@ -17,6 +16,7 @@
 #include "ui/models/Reflectors.h"
 #include "ui/toggles/BoolToggles.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Party {

@@ -7,7 +7,6 @@
 #include "engine/ui/controls/Button.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/text/MainTexts.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/party/machina/GroupMachinaWindows.h"
 #include "sound/AmbienceManager.h"
@@ -15,6 +14,7 @@
 #include "ui/factories/IncreaseDispFactory.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/models/PossessionCharacter.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"
 

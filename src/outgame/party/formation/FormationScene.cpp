@@ -3,11 +3,11 @@
 #include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/quest/QuestRows.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/sort/SortUI.h"
 #include "outgame/characters/status/window/PCDetailScene.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Party {

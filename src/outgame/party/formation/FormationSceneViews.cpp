@@ -7,8 +7,6 @@
 #include "masterdata/dto/QuestDtos.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/quest/QuestRows.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/UIPCDataPlate.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -18,6 +16,8 @@
 #include "outgame/party/slots/PartyUICtrl.h"
 #include "ui/status/UIPartyTotalCombat.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -8,7 +8,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/sort/SortUI.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
@@ -17,6 +16,7 @@
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "ui/paging/UIPager.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Party {

@@ -6,7 +6,6 @@
 #include "engine/reflect/Describe.h"
 #include "outgame/characters/detail/CharacterDetailScene.h"
 #include "outgame/characters/status/StatusParamList.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/party/slots/FormationUIIconCtrl.h"
 #include "outgame/party/slots/PartySlotUI.h"
@@ -14,6 +13,7 @@
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/icons/characters/UICharaIconManager.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::Party {
 

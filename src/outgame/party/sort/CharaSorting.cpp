@@ -1,6 +1,6 @@
 #include "outgame/party/sort/CharaSorting.h"
 
-#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 

@@ -4,8 +4,8 @@
 
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserStatus.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::TeamBuild {
 

@@ -20,7 +20,7 @@
 #include "story/introduction/stage/ScreenUI.h"
 #include "story/introduction/stage/TouchController.h"
 #include "story/talk/TalkUI.h"
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "userdata/operations/Answers.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/input/ButtonEx.h"

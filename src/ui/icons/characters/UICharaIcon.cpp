@@ -9,10 +9,10 @@
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "ui/factories/IncreaseDispFactory.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/text/UITextCtrlObj.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 #include "ui/icons/characters/UICharaIconCtrl.h"
 
 #include "engine/reflect/Describe.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 

@@ -2,11 +2,11 @@
 #include "masterdata/managers/SkillTreeMasterData.h"
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 #include "outgame/characters/skilltree/display/SkillTreeNodesDisplayCtrl.h"
-#include "outgame/characters/status/IncreaseStatus.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
 
 namespace Tamsel::SkillTree {
 namespace {

@@ -8,13 +8,13 @@
 #include "outgame/characters/skilltree/SkillTreeMain.h"
 #include "outgame/characters/skilltree/SkillTreeScene.h"
 #include "outgame/characters/skilltree/windows/NecessaryItemWindow.h"
-#include "outgame/characters/status/IncreaseStatus.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "outgame/home/common/HomeCommonHeader.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::SkillTree {

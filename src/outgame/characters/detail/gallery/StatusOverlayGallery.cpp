@@ -5,9 +5,9 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel {
 

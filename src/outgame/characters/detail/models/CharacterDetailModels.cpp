@@ -8,11 +8,11 @@
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/table/RowSearch.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "userdata/UserData.h"
 #include "userdata/models/CharacterCombat.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::CharacterDetail {
 namespace {

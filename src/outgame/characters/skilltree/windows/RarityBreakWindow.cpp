@@ -11,7 +11,6 @@
 #include "masterdata/item/ItemsMasterItem.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/icons/characters/UICharaIcon.h"
@@ -22,6 +21,7 @@
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/models/LevelledAbilities.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 namespace Tamsel::SkillTree {
 

@@ -14,8 +14,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/characters/detail/illustration/Viewer.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "outgame/characters/status/UIPCDataPlate.h"
 #include "outgame/equipment/detail/EquipDetailWindow.h"
 #include "outgame/home/common/HomeCommon.h"
@@ -31,6 +29,8 @@
 #include "ui/switches/UIDisplaySwitch.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 

@@ -13,8 +13,6 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/text/MainTexts.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/details/UIAbilityDetail.h"
 #include "ui/details/UIMainSkillDetail.h"
@@ -26,6 +24,8 @@
 #include "ui/status/UIStatusRarity.h"
 #include "ui/switches/UIDisplaySwitch.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Status {

@@ -5,13 +5,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "ui/details/UIAbilityDetail.h"
 #include "ui/details/UIMainSkillDetail.h"
 #include "ui/status/UIBaseStatus.h"
 #include "ui/status/UIStatusNumber.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/playback/AnimatorCtrl.h"
 
 namespace Tamsel::Status {

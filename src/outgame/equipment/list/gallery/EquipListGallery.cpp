@@ -3,13 +3,13 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
 #include "outgame/equipment/EquipItemInfoList.h"
 #include "outgame/equipment/list/EquipItemList.h"
 #include "outgame/equipment/list/EquipPanels.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 #include "util/extensions/EnumEx.h"
 
 namespace Tamsel::Equip {

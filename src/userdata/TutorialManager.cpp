@@ -1,8 +1,9 @@
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
 #include "api/records/UserRecords.h"
-#include "app/main/MainServices.h"
+#include "framework/FrameworkServices.h"
 #include "framework/settings/IApplicationSettingManager.h"
 
 namespace Tamsel {
@@ -48,7 +49,7 @@ Ref<TutorialManager> TutorialManager::Instance() {
 
 void TutorialManager::Load() {
     _isLoading = true;
-    MainServices::NetworkManager()->GetTutorialStatus(
+    ApiServices::NetworkManager()->GetTutorialStatus(
         Bind(this, [this](std::shared_ptr<UserTutorialStatusResponse> response) {
             _status = response ? response->TutorialStatus : nullptr;
             _isLoading = false;
@@ -65,7 +66,7 @@ bool TutorialManager::IsEnd(TutorialId tutorial) const {
     if (!_status || !step) {
         return !_status;
     }
-    if (step->isGuided && !MainServices::ApplicationSettingManager()->IsTutorialOn()) {
+    if (step->isGuided && !FrameworkServices::ApplicationSettingManager()->IsTutorialOn()) {
         return true;
     }
     return !(*_status.*step->open);
@@ -78,7 +79,7 @@ void TutorialManager::Clear(TutorialId tutorial) {
     }
     *_status.*step->open = false;
     if (step->report) {
-        (*MainServices::NetworkManager().*step->report)({});
+        (*ApiServices::NetworkManager().*step->report)({});
     }
 }
 

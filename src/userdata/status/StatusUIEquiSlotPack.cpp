@@ -1,4 +1,4 @@
-#include "outgame/characters/status/StatusUIEquiSlotPack.h"
+#include "userdata/status/StatusUIEquiSlotPack.h"
 
 namespace Tamsel {
 

@@ -1,4 +1,4 @@
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"

@@ -3,8 +3,8 @@
 #include "masterdata/item/EquipmentRows.h"
 #include "masterdata/item/ItemRows.h"
 #include "masterdata/table/Rows.h"
-#include "outgame/characters/status/IncreaseStatus.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/IncreaseStatus.h"
 
 namespace Tamsel::Battle::Combat {
 class AbilityData;

@@ -2,7 +2,7 @@
 
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/table/Rows.h"
-#include "outgame/characters/status/StatusUIEquiSlotPack.h"
+#include "userdata/status/StatusUIEquiSlotPack.h"
 
 namespace Tamsel {
 

@@ -8,7 +8,7 @@ namespace Tamsel {
 class INetworkManager;
 
 /// The main manager's request wrapper, for a file that needs nothing else of the manager. `SendRequest` is the
-/// manager's own, and throws a null reference while there is no manager.
+/// manager's own, which the application gives (`ApiServices`), and throws a null reference while there is no manager.
 class MainRequests {
 public:
     using OnRequestFailure = Action<int /*code*/, const std::string& /*message*/>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 #include <array>
 

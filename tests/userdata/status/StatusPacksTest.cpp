@@ -1,11 +1,11 @@
-#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserPossessions.h"
 #include "userdata/records/OwnedRecords.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel {
 namespace {

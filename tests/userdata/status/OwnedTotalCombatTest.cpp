@@ -1,12 +1,12 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
 #include "masterdata/battle/TotalCombat.h"
-#include "outgame/characters/status/StatusUICharaParamPack.h"
-#include "outgame/characters/status/StatusUIEquipParamPack.h"
 #include "support/PlayerTest.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
+#include "userdata/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUIEquipParamPack.h"
 
 namespace Tamsel {
 namespace {

@@ -1,4 +1,4 @@
-#include "story/tutorial/TutorialManager.h"
+#include "userdata/TutorialManager.h"
 #include "app/main/GameMainManager.h"
 #include "support/MainSceneTest.h"
 #include "support/ScriptedNetwork.h"

@@ -1,4 +1,4 @@
-#include "outgame/characters/status/StatusUICharaParamPack.h"
+#include "userdata/status/StatusUICharaParamPack.h"
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/DefineMasterItem.h"
