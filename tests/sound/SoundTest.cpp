@@ -17,7 +17,6 @@
 #include "sound/SoundManager.h"
 #include "sound/events/AnimationEventHandler.h"
 #include "sound/events/AnimationPartyVoiceEventListenner.h"
-#include "sound/events/OnClickSoundPlayer.h"
 #include "sound/events/SpineAnimationEventHandler.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/sheets/CueSheetPackage.h"
@@ -28,6 +27,7 @@
 #include "support/ContentTest.h"
 #include "support/ExpectedErrors.h"
 #include "support/Listening.h"
+#include "ui/buttons/OnClickSoundPlayer.h"
 #include "ui/buttons/UIButtonTitleSoundPlayer.h"
 
 namespace {

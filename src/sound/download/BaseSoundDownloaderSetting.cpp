@@ -1,14 +1,14 @@
 #include "sound/download/BaseSoundDownloaderSetting.h"
 
-#include "app/main/MainServices.h"
 #include "engine/core/Log.h"
+#include "framework/FrameworkServices.h"
 #include "framework/settings/IApplicationSettingManager.h"
 #include "sound/Sound.h"
 
 namespace Tamsel {
 
 std::string BaseSoundDownloaderSetting::GetDownloadURL() const {
-    return MainServices::ApplicationSettingManager()->GetSoundAssetPath();
+    return FrameworkServices::ApplicationSettingManager()->GetSoundAssetPath();
 }
 
 bool BaseSoundDownloaderSetting::Accepts(const std::string& fileName) const {

@@ -1,7 +1,5 @@
 #include "sound/events/AnimationPartyVoiceEventListenner.h"
 
-#include "battle/core/manager/BattleManager.h"
-#include "battle/core/party/PartyData.h"
 #include "engine/reflect/Describe.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "sound/voices/VoiceManager.h"
@@ -10,6 +8,8 @@ namespace Tamsel {
 namespace {
 
 constexpr int SpeakerOutsideBattle = 1002;
+
+AnimationPartyVoiceEventListenner::RotationSpeaker rotationSpeaker = nullptr;
 
 } // namespace
 
@@ -41,11 +41,14 @@ void AnimationPartyVoiceEventListenner::OnVoiceEventListener(const std::string& 
 void AnimationPartyVoiceEventListenner::OnRotationMemberVoice(const std::string& key) {
     if (VoiceInfo* voice = Find(key)) {
         // Outside a battle the voice belongs to the speaker of the home screen.
-        const Ref<Battle::BattleManager> battle = Battle::BattleManager::Instance();
-        const auto member = battle ? battle->RotationMember() : nullptr;
-        voice->CharacterId = member ? member->CharacterId() : SpeakerOutsideBattle;
+        const std::optional<int> member = rotationSpeaker ? rotationSpeaker() : std::nullopt;
+        voice->CharacterId = member.value_or(SpeakerOutsideBattle);
         voice->Play();
     }
+}
+
+void AnimationPartyVoiceEventListenner::SetRotationSpeaker(RotationSpeaker speaker) {
+    rotationSpeaker = speaker;
 }
 
 void AnimationPartyVoiceEventListenner::AddVoices(const std::vector<VoiceInfo>& voices) {

@@ -1,16 +1,18 @@
 #include "sound/media/MediaManager.h"
 
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
 #include "api/records/MediaRecords.h"
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/FrameworkServices.h"
+#include "framework/settings/IApplicationSettingManager.h"
 
 namespace Tamsel {
 namespace {
 
 bool IsLoggedIn() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main && main->NetworkManager() && main->NetworkManager()->IsLogined();
+    return FrameworkServices::Available() && ApiServices::NetworkManager() &&
+           ApiServices::NetworkManager()->IsLogined();
 }
 
 } // namespace
@@ -21,13 +23,11 @@ Routine MediaManager::InitAndFetchManifest() {
     _audioRuntime = Owner().GetOrAddComponent<Engine::AudioRuntime>();
 
     // On the way back to the title the old login outlasts the old addresses by a frame or two.
-    co_await Until(
-        [] { return IsLoggedIn() && !GameMainManager::Instance()->NetworkManager()->ConstructUrl().empty(); });
-    GameMainManager::Instance()->NetworkManager()->GetExternalResources(
-        Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
-            // An empty answer counts as one without lists, so that nobody waits for them in vain.
-            SetMediaFileInfos(manifest ? manifest->ResourceInfos : std::vector<MediaFileInfo>());
-        }));
+    co_await Until([] { return IsLoggedIn() && !ApiServices::NetworkManager()->ConstructUrl().empty(); });
+    ApiServices::NetworkManager()->GetExternalResources(Bind(this, [this](const Answer<MediaFileManifest>& manifest) {
+        // An empty answer counts as one without lists, so that nobody waits for them in vain.
+        SetMediaFileInfos(manifest ? manifest->ResourceInfos : std::vector<MediaFileInfo>());
+    }));
 }
 
 void MediaManager::SetMediaFileInfos(const std::vector<MediaFileInfo>& infos) {
@@ -42,7 +42,7 @@ std::optional<std::string> MediaManager::GetResourcesListURL(MediaFileCategory c
     if (list == _mediaFileInfos->end()) {
         return std::nullopt;
     }
-    const std::string domain = GameMainManager::Instance()->ApplicationSettingManager()->GetCdnDomain();
+    const std::string domain = FrameworkServices::ApplicationSettingManager()->GetCdnDomain();
     return fmt::format("{}{}?v={}", domain, list->ListDownloadUrl, list->ListRevision);
 }
 

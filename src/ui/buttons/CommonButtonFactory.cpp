@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "sound/events/OnClickSoundPlayer.h"
+#include "ui/buttons/OnClickSoundPlayer.h"
 #include "util/extensions/FindFirst.h"
 #include "util/pooling/PrefabPooler.h"
 

@@ -18,6 +18,7 @@
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/quest/WaveRows.h"
 #include "sound/BgmManager.h"
+#include "sound/events/AnimationPartyVoiceEventListenner.h"
 #include "userdata/UserStatus.h"
 #include "util/camera/CameraCtrl.h"
 #include "util/random/RandomManager.h"
@@ -25,6 +26,17 @@
 #include <bit>
 
 namespace Tamsel::Battle {
+namespace {
+
+// A clip's line for the member whose turn it is goes to that member's character while a battle runs.
+const bool rotationSpeakerGiven = (AnimationPartyVoiceEventListenner::SetRotationSpeaker([]() -> std::optional<int> {
+                                       const Ref<BattleManager> battle = BattleManager::Instance();
+                                       const auto member = battle ? battle->RotationMember() : nullptr;
+                                       return member ? std::optional(member->CharacterId()) : std::nullopt;
+                                   }),
+                                   true);
+
+} // namespace
 
 DESCRIBE(BattleManager) {
     OPTIONAL_FIELDS(_mainCamera);

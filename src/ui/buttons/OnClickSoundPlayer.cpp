@@ -1,4 +1,4 @@
-#include "sound/events/OnClickSoundPlayer.h"
+#include "ui/buttons/OnClickSoundPlayer.h"
 
 #include "engine/reflect/Describe.h"
 
