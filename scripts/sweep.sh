@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/sweep.sh [--journey NAME]... [--tests FOLDER]... [--only-journeys] FILE LINE TEXT
+# scripts/sweep.sh [--journey NAME]... [--tests FOLDER]... [--only-journeys | --only-tests] FILE LINE TEXT
 #
 # Plants a break: line LINE of FILE becomes TEXT. Then it rebuilds what the file is part of, runs the tests of the
 # file's area and the journeys that bear the area's name (and those named with --journey), and says whether any of
@@ -9,7 +9,8 @@
 # The area is the innermost folder of FILE's path that tests/ mirrors: src/outgame/party/editor/PartyScene.cpp has
 # the tests under tests/outgame/party, which the test program runs as "party", and the journeys party-editor and
 # battle-party-down. --tests names a folder of tests to run in place of the area's (a wider one, such as battle, for a
-# file that the tests of other folders drive); --only-journeys leaves the tests out.
+# file that the tests of other folders drive); --only-journeys leaves the tests out, --only-tests the journeys (a quick
+# first look: a break that the tests let through is then played with the journeys too).
 #
 # Exit status: 0 when the break was caught, 1 when everything passed, 2 when the break does not build (the compiler
 # or, for a break in the content, the packer caught it), 3 for a mistake in the arguments. Logs go to build/sweep.
@@ -21,11 +22,13 @@ cd "$root"
 journeys=()
 test_folders=()
 only_journeys=false
+only_tests=false
 while (($#)); do
     case $1 in
     --journey) journeys+=("$2") && shift 2 ;;
     --tests) test_folders+=("$2") && shift 2 ;;
     --only-journeys) only_journeys=true && shift ;;
+    --only-tests) only_tests=true && shift ;;
     *) break ;;
     esac
 done
@@ -55,6 +58,7 @@ done
 for journey in tests/journeys/*"$area"*.journey; do
     [[ -f $journey ]] && journeys+=("$(basename "$journey" .journey)")
 done
+$only_tests && journeys=()
 
 logs=$root/build/sweep
 mkdir -p "$logs"

@@ -43,9 +43,20 @@ private:
 
 namespace ParamArgumentsEx {
 
-/// The argument, or T's default without a bag or such a name. Throws for a value of another type.
+/// The argument, or T's default without a bag or such a name. A null stands for no object, which a text, list or
+/// record reads as its empty form; a number, flag or enumeration has no null, and throws for one, as it does for a
+/// value of another type.
 template <class T> T Get(const ParamArgumentsPtr& bag, const std::string& name) {
-    return bag && bag->IsExist(name) ? (*bag)[name].getValue<T>() : T{};
+    if (!bag || !bag->IsExist(name)) {
+        return T{};
+    }
+    const UIParamArgument& value = (*bag)[name];
+    if constexpr (!std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
+        if (!value) {
+            return T{};
+        }
+    }
+    return value.getValue<T>();
 }
 
 /// The argument as an object of class T, or null when it is absent, null or of another class.

@@ -55,10 +55,11 @@ protected:
             {"mapGroup":1,"groupId":20,"type":"Story","difficulty":"Hard","progress":"New"}]})";
     }
 
-    void AnswerStages(const std::string& first, const std::string& second) {
+    void AnswerStages(const std::string& first, const std::string& second, const std::string& hard = "New") {
         network->answers["api/quest/stage/10"] = R"({"stages":[{"groupId":10,"stageId":1001,"progress":")" + first +
                                                  R"("},{"groupId":10,"stageId":1002,"progress":")" + second + R"("}]})";
-        network->answers["api/quest/stage/20"] = R"({"stages":[{"groupId":20,"stageId":2001,"progress":"New"}]})";
+        network->answers["api/quest/stage/20"] =
+            R"({"stages":[{"groupId":20,"stageId":2001,"progress":")" + hard + R"("}]})";
     }
 
     std::shared_ptr<WorldMapData> Island() {
@@ -116,6 +117,31 @@ TEST_F(MapArtTest, TheLastReplacementWhoseStageIsClearIsShown) {
     StepUntil([&] { return !again->isLoading(); });
     RunToEnd(again->SetChangeSprite(info));
     EXPECT_EQ(again->MapSprite(), first);
+
+    // A stage of the hard map counts as well.
+    AnswerStages("Cleared", "New", "Cleared");
+    Island();
+    const std::shared_ptr<MapBoxData> hard = Island()->MapBoxData();
+    StepUntil([&] { return !hard->isLoading(); });
+    RunToEnd(hard->SetChangeSprite(info));
+    EXPECT_EQ(hard->MapSprite(), info->_changeSpriteData[2].sprite);
+}
+
+TEST_F(MapArtTest, AnIslandIsNamedByItsFirstMapOfTheLowestDifficulty) {
+    Testing::UseMasters(R"(
+WorldMapMaster:
+  - {GroupId: 10, MapGroup: 1, MapType: Story, Difficulty: Hard, Name: Stormy Isle}
+  - {GroupId: 30, MapGroup: 1, MapType: Story, Difficulty: Normal, Name: Calm Isle}
+  - {GroupId: 31, MapGroup: 1, MapType: Story, Difficulty: Normal, Name: Other Isle}
+)");
+    network->answers["api/quest/map"] = R"({"maps":[
+        {"mapGroup":1,"groupId":10,"type":"Story","difficulty":"Hard","progress":"New"},
+        {"mapGroup":1,"groupId":30,"type":"Story","progress":"New"},
+        {"mapGroup":1,"groupId":31,"type":"Story","progress":"New"}]})";
+    const std::shared_ptr<MapBoxData> box = Island()->MapBoxData();
+    EXPECT_EQ(box->MapName(), "Calm Isle");
+    EXPECT_EQ(box->NormalMapId(), 30);
+    EXPECT_EQ(box->HardMapId(), 10);
 }
 
 TEST_F(MapArtTest, AMapTakesTheLastLookWhoseConditionHolds) {

@@ -3,9 +3,12 @@
 #include "app/scene/SceneID.h"
 #include "engine/core/Math.h"
 #include "engine/format/Format.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItem.h"
@@ -14,6 +17,9 @@
 #include "outgame/map/story/StoryMapMapController.h"
 #include "outgame/map/story/StoryMapMapImageController.h"
 #include "outgame/map/story/StoryMapWorldController.h"
+#include "story/tutorial/TutorialMasterTable.h"
+#include "story/tutorial/guide/TutorialGuideManager.h"
+#include "story/tutorial/guide/TutorialGuideScene.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
 #include "ui/icons/items/UIItemIcon.h"
@@ -386,6 +392,95 @@ TEST_F(StoryMapTest, ADifficultyButtonOfAnIslandAsideOnlyScrollsToIt) {
     StepSeconds(3);
     EXPECT_TRUE(MapView().Owner().ActiveInHierarchy());
     EXPECT_EQ(MapView().CurrentMapId(), 11);
+}
+
+TEST_F(StoryMapTest, ALockedIslandLooksClosedAndANewOneOpensFromThePageBeforeIt) {
+    AnswerMaps("Locked", "New");
+    Enter(
+        ParamArguments::Of({{TamselDefine::Quest, MasterManager::Current().QuestMasterItems->Find(20, 2001, 200101)}}));
+    ASSERT_TRUE(World().Owner().ActiveInHierarchy());
+    const auto looksOpen = [](int island) {
+        const Ref<MapBoxUI>& box = World().MapBoxes().at(island);
+        return Find(*box, "Open")->ActiveSelf() && !Find(*box, "Closed")->ActiveSelf();
+    };
+    EXPECT_FALSE(looksOpen(0)) << "both maps of Windmill Isle are locked";
+    EXPECT_TRUE(looksOpen(1));
+
+    // The reef has just opened: its box starts closed, and the carousel one page before it, so as to scroll there.
+    const ParamArgumentsPtr args = ParamArguments::Of(
+        {{MapDefine::WorldMapData, *MapDataManager::Instance()->WorldMaps()}, {MapDefine::FocusMapId, 11}});
+    args->Add(MapDefine::NewStoryData, std::vector<OpenQuestDto>{{11, 0, 0}});
+    Finish(World().Init(args));
+    EXPECT_FALSE(looksOpen(1));
+    EXPECT_EQ(World().FocusMapId(), 10);
+    RoutineHandle opening = StartDetached(World().Perform());
+    StepSeconds(3);
+    EXPECT_TRUE(looksOpen(1));
+    EXPECT_EQ(World().FocusMapId(), 11);
+    EXPECT_TRUE(Shows("新しいマップが解放されました"));
+    opening.Stop();
+}
+
+TEST_F(StoryMapTest, ThePictureOfTheHighestClearedStageShowsWithTheEffectsDueFromTheStart) {
+    network->answers["api/quest/stage/10"] = R"({"stages": [
+        {"groupId": 10, "stageId": 1001, "progress": "Cleared"}, {"groupId": 10, "stageId": 1002, "progress": "Cleared"},
+        {"groupId": 10, "stageId": 1003, "progress": "New"}]})";
+    network->answers["api/quest/list/10/1003"] =
+        R"({"quests": [{"groupId": 10, "stageId": 1003, "questId": 100301, "status": "New"}]})";
+    const auto picture = [] { return std::make_shared<Sprite>(); };
+    const std::shared_ptr<Template> glows = MakeTemplate("Glow: {}");
+    const Ref<Node> glow = glows->Root();
+    const auto info = std::make_shared<WorldMapStageInfo>();
+    info->_mapSprite = picture();
+    // Listed out of the stages' order: the higher stage's picture wins all the same.
+    info->_changeSpriteData = {{picture(), 1002}, {picture(), 1001}, {picture(), 1003}};
+    // Due from the start until the last stage is cleared, on the picture and on the first stage's icon.
+    info->_mapEffectData = {{.effectPrefab = glow, .appearClearStageId = 0, .disappearClearStageId = 1003}};
+    info->_stages = {{.stageId = 1001, .effectData = {.effectPrefab = glow, .disappearClearQuestId = 100302}},
+                     {.stageId = 1002},
+                     {.stageId = 1003}};
+    bundles->Provide("Map/StoryMapStageInfo/StageInfo10.asset", info);
+    Enter();
+    EXPECT_EQ(Find(Picture(), "Island")->GetComponent<Image>()->GetSprite(), info->_changeSpriteData[0].sprite);
+    EXPECT_EQ(Picture().PictureEffects().size(), 1u);
+    EXPECT_EQ(Picture().IconEffects().size(), 1u);
+}
+
+TEST_F(StoryMapTest, TheMapViewAloneShowsTheFocusedStagesQuestsAndLetsTheRewardGuideOnWithoutRewards) {
+    Enter();
+    Finish(MapView().Init(ParamArguments::Of({{MapDefine::FocusMapId, 10}, {MapDefine::FocusStageId, 1001}})));
+    EXPECT_EQ(ShownQuests(),
+              (std::vector<std::string>{"A Lesson in Links", "Sparks in the Hay", "Something in the Grass"}));
+
+    // A guide that waits for the first-clear rewards goes on when there are none.
+    auto script = std::make_shared<TutorialGuideScript>();
+    script->Datas = {{.Type = GuideType::Wait, .WaitInfo = {.Tag = WaitTag::初回クリア報酬演出}}};
+    const std::string path = TutorialGuideScene::ScriptPath(54);
+    bundles->Provide(path.substr(path.find("Tutorial/")), script);
+    RunToEnd(TutorialGuideManager::Start(
+        {.Id = 1, .Scene = SceneID::Map, .GuideId = 54, .ConditionType = TutorialConditionType::FirstTime}));
+    Step(3);
+    ASSERT_TRUE(TutorialGuideManager::IsWait(WaitTag::初回クリア報酬演出));
+    Finish(MapView().Perform());
+    EXPECT_FALSE(TutorialGuideManager::IsWait(WaitTag::初回クリア報酬演出));
+}
+
+TEST_F(StoryMapTest, ANewStagesIconStaysHiddenUntilItOpens) {
+    Enter();
+    Picture().Owner().SetActive(false);
+    Picture().Owner().SetActive(true);
+    const ParamArgumentsPtr args = ParamArguments::Of({{MapDefine::FocusMapId, 10}});
+    args->Add(MapDefine::NewStoryData, std::vector<OpenQuestDto>{{10, 1002, 0}});
+    Finish(Picture().Init(args));
+    const auto& icons = Picture().StageIcons();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_TRUE(icons[0]->IsCurrentAnimation("In"));
+    EXPECT_TRUE(icons[1]->IsCurrentAnimation("OutLoop"));
+    RoutineHandle opening = StartDetached(Picture().Perform());
+    StepSeconds(3);
+    EXPECT_TRUE(icons[1]->IsCurrentAnimation("Open"));
+    EXPECT_TRUE(Shows("新しいステージが解放されました"));
+    opening.Stop();
 }
 
 class StoryMapImageDataTest : public Testing::PlayerTest {

@@ -26,6 +26,11 @@ TEST(ParamArgumentsTest, AbsentNullAndWrongTypeAreDifferent) {
     EXPECT_TRUE(bag->IsExist("nothing"));
     EXPECT_FALSE(Get<std::shared_ptr<Row>>(bag, "nothing"));
     EXPECT_THROW(Get<int>(bag, "nothing"), std::invalid_argument);
+    EXPECT_THROW(Get<bool>(bag, "nothing"), std::invalid_argument);
+    // A null text, list or record is none of it.
+    EXPECT_EQ(Get<std::string>(bag, "nothing"), "");
+    EXPECT_TRUE(Get<std::vector<Row>>(bag, "nothing").empty());
+    EXPECT_THROW(Get<std::string>(bag, "count"), std::invalid_argument);
     EXPECT_THROW(Get<std::shared_ptr<Row>>(bag, "count"), std::invalid_argument);
     EXPECT_FALSE(ParamArgumentsEx::Find<Row>(bag, "count"));
 }

@@ -75,6 +75,9 @@ public:
     const std::vector<Ref<StoryMapStageIconUI>>& StageIcons() const { return _storyMapStageIconUIList; }
     const std::shared_ptr<StoryMapMapImageData>& ImageData() const { return _storyMapMapImageData; }
     const Ref<MapCharaIconController>& Marker() const { return _mapCharaIconController; }
+    /// The effects placed on the picture, and on the stage icons.
+    const std::vector<Ref<Node>>& PictureEffects() const { return _mapImageEffectList; }
+    const std::vector<Ref<Node>>& IconEffects() const { return _stageIconEffectList; }
 
     /// The index of a tapped stage icon.
     Event<int>& OnIconTap() { return _iconTapSubject; }

@@ -5,9 +5,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/assets/PackedBundles.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "outgame/map/classic/QuestSelectNode.h"
+#include "outgame/map/event/EventBunnerListUI.h"
 #include "outgame/map/event/EventBunnerProcess.h"
 #include "outgame/map/event/EventChapterProcess.h"
 #include "outgame/map/event/EventImage.h"
@@ -23,6 +27,7 @@
 #include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "util/arguments/TamselDefine.h"
+#include "util/extensions/ComponentEx.h"
 
 namespace Tamsel::Map {
 namespace {
@@ -83,6 +88,10 @@ protected:
         return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& text) {
             return text->PlainText() == words && text->Owner().ActiveInHierarchy();
         });
+    }
+
+    static Ref<Node> Find(const Component& in, std::string_view name) {
+        return TransformEx::DeepFind(Ref<Node>(&in.Owner()), name);
     }
 
     void Click(std::string_view label) {
@@ -251,6 +260,113 @@ TEST_F(EventMapTest, AQuestListWithoutTheOtherMapStaysWhereItIs) {
     StepSeconds(1);
     EXPECT_EQ(Stacked(), 3);
     EXPECT_EQ(Scene().Map->GroupId, 504);
+}
+
+TEST_F(EventMapTest, EachStageShowsItsOwnBannerAndTheHeaderItsEventsNoticeOnlyWhenThereIsAPage) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    std::vector<std::string> banners;
+    for (const Ref<Event::EventImage>& image : StageList().Owner().GetComponentsInChildren<Event::EventImage>()) {
+        const auto picture = image->Screen() ? image->Screen()->GetSprite() : nullptr;
+        banners.push_back(picture ? picture->AssetName() : "");
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"event50101bunner", "event50102bunner", "event50103bunner"}));
+
+    // The header does not ask again for the picture that it shows.
+    const Ref<Event::EventStageHeaderUI> header = Scene().UIMgr()->ModeUI()->StageHeader;
+    const auto asked = [&] {
+        return std::ranges::count(bundles->requested, std::string("Assets/AssetBundles/Event/501/event501bunner.png"));
+    };
+    const auto before = asked();
+    header->SetMap(Scene().Map);
+    Step(2);
+    EXPECT_EQ(asked(), before);
+    EXPECT_TRUE(Find(*header, "Notice")->ActiveSelf()) << "the Slime Tide has a notice page";
+    header->SetMap(QuestMasterItemEx::Find(504));
+    EXPECT_FALSE(Find(*header, "Notice")->ActiveSelf()) << "the raid has none";
+}
+
+TEST_F(EventMapTest, ALockedQuestAsksFirstAndStartsOnlyOnYes) {
+    HoldKeys(1);
+    network->answers["api/quest/list/501/50101"] = R"({"quests":[
+        {"groupId":501,"stageId":50101,"questId":5010102,"questType":"Quest","name":"The Key-Keeper","isLock":true}]})";
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    Stages().OnSelectedCallback({.GroupId = 501, .StageId = 50101});
+    StepSeconds(2);
+    ASSERT_EQ(Stacked(), 3);
+    const QuestDto keeper{.GroupId = 501, .StageId = 50101, .QuestId = 5010102, .IsLock = true};
+    for (const char* answer : {"No", "Yes"}) {
+        Quests().OnSelectedCallback(keeper);
+        StepSeconds(1);
+        ASSERT_TRUE(Shows("This quest takes 1 × Tide Key.")) << answer;
+        Click(answer);
+        StepSeconds(3);
+        EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(),
+                  answer == std::string("Yes") ? SceneID::TeamBuild : SceneID::EventMap)
+            << answer;
+    }
+}
+
+TEST_F(EventMapTest, TheFirstFiveQuestsComeOneByOneAndLaterOnesInTheDetailShownMeanwhile) {
+    std::string quests;
+    for (int n = 1; n <= 7; ++n) {
+        quests += (n > 1 ? "," : "") + fmt::format(R"({{"groupId":501,"stageId":50101,"questId":50101{:02},)"
+                                                   R"("questType":"Quest","name":"Wave {}","status":"New"}})",
+                                                   n, n);
+    }
+    network->answers["api/quest/list/501/50101"] = R"({"quests":[)" + quests + "]}";
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 501}}));
+    Stages().OnSelectedCallback({.GroupId = 501, .StageId = 50101});
+    const auto rows = [] {
+        std::pair<int, int> shownAndDetailed;
+        for (const Ref<QuestSelectNode>& row : Scenes::FindComponents<QuestSelectNode>()) {
+            if (row->Owner().ActiveInHierarchy()) {
+                ++shownAndDetailed.first;
+                shownAndDetailed.second += TransformEx::DeepFind(Ref<Node>(&row->Owner()), "Lines")->ActiveSelf();
+            }
+        }
+        return shownAndDetailed;
+    };
+    std::vector<int> counts;
+    for (int frame = 0; frame < 300 && rows().first < 7; ++frame) {
+        Step();
+        if (counts.empty() ? rows().first > 0 : rows().first != counts.back()) {
+            counts.push_back(rows().first);
+        }
+        if (rows().first == 2 && rows().second == 0) {
+            Click("Missions");
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(rows(), std::pair(7, 7)) << "the rows added after the switch show their goals too";
+}
+
+TEST_F(EventMapTest, ABannerListHearsTapsOnlyOnceItsBannersHaveComeIn) {
+    const auto list = Make<Event::EventBunnerListUI>(R"(
+List:
+  EventBunnerListUI: {bunnerAnchor: Anchor, prefabBunner: Banner, inSpan: 0.1}
+  children:
+    Anchor: {}
+    Banner:
+      image: ~
+      Button:
+      AnimatorCtrl:
+      Animator: {In: wait 0.5, Out: wait 0.5}
+      EventImage: {type: bunner, screen: .}
+)");
+    std::vector<int> chosen;
+    list->OnSelectCallBack = [&](Row<WorldMapMaster> map) { chosen.push_back(map->GroupId); };
+    list->AddBunner(QuestMasterItemEx::Find(501));
+    list->AddBunner(QuestMasterItemEx::Find(504));
+    list->PlayIn();
+    Step();
+    const auto tap = [&](int banner) { list->Bunners()[banner]->Screen()->GetComponent<Button>()->OnClick(); };
+    tap(1);
+    EXPECT_TRUE(chosen.empty()) << "nothing is heard while the banners come in";
+    StepSeconds(1);
+    ASSERT_FALSE(list->IsPlaying());
+    tap(1);
+    EXPECT_EQ(chosen, std::vector<int>{504});
+    EXPECT_EQ(list->Bunners()[0]->Screen()->GetSprite()->AssetName(), "event501bunner");
 }
 
 } // namespace
