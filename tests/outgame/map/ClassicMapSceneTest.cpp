@@ -233,6 +233,24 @@ TEST_F(ClassicMapSceneTest, AStoryRecordOfAQuestOfAnotherKindGoesNowhere) {
     EXPECT_EQ(Stacked(), 2);
 }
 
+TEST_F(ClassicMapSceneTest, ATappedQuestIsHandedOverOnceHoweverOftenItIsTapped) {
+    network->answers["api/quest/list/10/1001"] = R"({"quests":[
+        {"groupId":10,"stageId":1001,"questId":100100,"questType":"Story","name":"Landfall","status":"New"},
+        {"groupId":10,"stageId":1001,"questId":100102,"questType":"Quest","name":"A Lesson in Links","status":"Cleared"}]})";
+    Enter(QuestArgs(10, 1001, 100102));
+    ASSERT_TRUE(Drum().OnClickCallBack);
+    const int moves = Main().SceneSpaceID();
+    // A second tap before the story has come finds the list deaf to it.
+    for (int tap = 0; tap < 2; ++tap) {
+        if (Drum().OnClickCallBack) {
+            Drum().OnClickCallBack({.GroupId = 10, .StageId = 1001, .QuestId = 100100, .QuestType = QuestType::Story});
+        }
+    }
+    EXPECT_EQ(Main().SceneSpaceID(), moves + 1);
+    StepSeconds(3);
+    EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(), SceneID::LineScenario);
+}
+
 TEST_F(ClassicMapSceneTest, AMapWithoutStagePointsOrLookIsShownAllTheSame) {
     network->answers["api/quest/map"] = R"({"maps":[{"mapGroup":3,"groupId":30,"type":"Story","progress":"New"}]})";
     network->answers["api/quest/stage/30"] = R"({"stages":[{"groupId":30,"stageId":3001,"progress":"New"}]})";
