@@ -148,7 +148,8 @@ private:
             return;
         }
         _hasEnded = true;
-        _outbox.clear();
+        // The frame being written stays until its write completes, which takes it off the front: the write reads it.
+        _outbox.erase(_isWriting ? std::next(_outbox.begin()) : _outbox.begin(), _outbox.end());
         beast::error_code ignored;
         beast::get_lowest_layer(_stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(_stream).socket().close(ignored);
