@@ -1,9 +1,9 @@
 #include "engine/render/DecodeThreads.h"
 
+#include "engine/core/JobThreads.h"
 #include "engine/core/PerRun.h"
 
 #include <algorithm>
-#include <deque>
 #include <thread>
 #include <utility>
 
@@ -15,61 +15,8 @@ int ThreadCount() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 2);
 }
 
-class Threads {
-public:
-    Threads() {
-        for (int index = 0, count = ThreadCount(); index < count; ++index) {
-            _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-        }
-    }
-
-    ~Threads() {
-        for (std::jthread& thread : _threads) {
-            thread.request_stop();
-        }
-        _queued.notify_all();
-        // The threads are joined here, before the queue and its lock go.
-        _threads.clear();
-    }
-
-    Threads(const Threads&) = delete;
-    Threads& operator=(const Threads&) = delete;
-
-    void Queue(const std::shared_ptr<DecodeJob>& job) {
-        {
-            const std::scoped_lock guard(_lock);
-            _jobs.push_back(job);
-        }
-        _queued.notify_one();
-    }
-
-private:
-    void Work(const std::stop_token& stop) {
-        while (true) {
-            std::shared_ptr<DecodeJob> job;
-            {
-                std::unique_lock guard(_lock);
-                _queued.wait(guard, stop, [this] { return !_jobs.empty(); });
-                if (stop.stop_requested()) {
-                    return;
-                }
-                job = _jobs.front().lock();
-                _jobs.pop_front();
-            }
-            if (job) {
-                job->Run();
-            }
-        }
-    }
-
-    std::mutex _lock;
-    std::condition_variable_any _queued;
-    std::deque<std::weak_ptr<DecodeJob>> _jobs;
-    std::vector<std::jthread> _threads;
-};
-
 struct State {
-    std::unique_ptr<Threads> threads;
+    std::unique_ptr<JobThreads> threads;
     bool isRealTime = false;
     std::vector<const void*> hidingCovers;
 };
@@ -123,9 +70,14 @@ void DecodeJob::Run() {
 void DecodeThreads::Queue(const std::shared_ptr<DecodeJob>& job) {
     State& current = *state;
     if (!current.threads) {
-        current.threads = std::make_unique<Threads>();
+        current.threads = std::make_unique<JobThreads>(static_cast<size_t>(ThreadCount()));
     }
-    current.threads->Queue(job);
+    // Held weakly, so that a job whose texture has gone is never begun.
+    current.threads->Queue([weak = std::weak_ptr(job)] {
+        if (const std::shared_ptr<DecodeJob> queued = weak.lock()) {
+            queued->Run();
+        }
+    });
 }
 
 void DecodeThreads::SetRealTime(bool realTime) {

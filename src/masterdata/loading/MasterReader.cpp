@@ -1,14 +1,12 @@
 #include "masterdata/loading/MasterReader.h"
 
 #include "engine/codec/Json.h"
+#include "engine/core/JobThreads.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "masterdata/loading/MasterItemEx.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 namespace Tamsel {
@@ -43,58 +41,10 @@ struct MasterReader::Job {
 
 namespace {
 
-/// The reading threads of a run. Each takes a reader's job from the queue, as many times as the job was queued, and
-/// reads its groups alongside the others.
-class ReadingThreads {
-public:
-    ReadingThreads() {
-        for (size_t index = 0; index < MasterReader::ThreadCount(); ++index) {
-            _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-        }
-    }
-
-    ~ReadingThreads() {
-        for (std::jthread& thread : _threads) {
-            thread.request_stop();
-        }
-        _queued.notify_all();
-        // Joined here, before the queue and its lock go.
-        _threads.clear();
-    }
-
-    ReadingThreads(const ReadingThreads&) = delete;
-    ReadingThreads& operator=(const ReadingThreads&) = delete;
-
-    void Queue(const std::shared_ptr<MasterReader::Job>& job, size_t threads) {
-        job->working = threads;
-        {
-            const std::scoped_lock guard(_lock);
-            _jobs.insert(_jobs.end(), threads, job);
-        }
-        _queued.notify_all();
-    }
-
-private:
-    void Work(const std::stop_token& stop) {
-        while (true) {
-            std::shared_ptr<MasterReader::Job> job;
-            {
-                std::unique_lock guard(_lock);
-                _queued.wait(guard, stop, [this] { return !_jobs.empty(); });
-                if (stop.stop_requested()) {
-                    return;
-                }
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
-            }
-            job->Work();
-        }
-    }
-
-    std::mutex _lock;
-    std::condition_variable_any _queued;
-    std::deque<std::shared_ptr<MasterReader::Job>> _jobs;
-    std::vector<std::jthread> _threads;
+/// The reading threads of a run. Each takes a reader's job as many times as it was queued, and reads its groups
+/// alongside the others.
+struct ReadingThreads {
+    JobThreads threads{MasterReader::ThreadCount()};
 };
 
 PerRun<ReadingThreads> readingThreads;
@@ -108,7 +58,9 @@ MasterReader::MasterReader(std::vector<const MasterGroupType*> types) : _job(std
     // Each thread takes the next group that nobody has taken, so the groups are ready about in their order, and the
     // loaders, which index them in that order, seldom wait for a large group behind a small one.
     _job->readings = _readings;
-    readingThreads->Queue(_job, std::min(ThreadCount(), std::max<size_t>(1, _readings.size())));
+    const size_t threads = std::min(ThreadCount(), std::max<size_t>(1, _readings.size()));
+    _job->working = threads;
+    readingThreads->threads.Queue([job = _job] { job->Work(); }, threads);
 }
 
 size_t MasterReader::ThreadCount() {

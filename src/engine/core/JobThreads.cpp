@@ -1,0 +1,47 @@
+#include "engine/core/JobThreads.h"
+
+namespace Engine {
+
+JobThreads::JobThreads(size_t count) {
+    for (size_t index = 0; index < count; ++index) {
+        _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+}
+
+JobThreads::~JobThreads() {
+    for (std::jthread& thread : _threads) {
+        thread.request_stop();
+    }
+    _queued.notify_all();
+    _threads.clear();
+}
+
+void JobThreads::Queue(const std::function<void()>& job, size_t times) {
+    {
+        const std::scoped_lock guard(_lock);
+        _jobs.insert(_jobs.end(), times, job);
+    }
+    if (times == 1) {
+        _queued.notify_one();
+    } else {
+        _queued.notify_all();
+    }
+}
+
+void JobThreads::Work(const std::stop_token& stop) {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock guard(_lock);
+            _queued.wait(guard, stop, [this] { return !_jobs.empty(); });
+            if (stop.stop_requested()) {
+                return;
+            }
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        job();
+    }
+}
+
+} // namespace Engine
