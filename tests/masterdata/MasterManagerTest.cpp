@@ -109,7 +109,7 @@ TEST_F(MasterManagerTest, TheGroupsAreReadTogetherAndIndexedInOneFrame) {
         [&](const Log::Entry& entry) { started = started || entry.text == "Master Load Start"; });
     Manager().Reload();
     StepUntil([&] { return started; });
-    BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
     Step(2);
     EXPECT_TRUE(Manager().IsMasterLoaded());
     EXPECT_EQ(QuestName(), "First");
@@ -283,7 +283,7 @@ TEST_F(MasterManagerTest, DisposingWhenEveryGroupHasBeenReadIndexesNoneOfThem) {
         [&](const Log::Entry& entry) { started = started || entry.text == "Master Load Start"; });
     Manager().Reload();
     StepUntil([&] { return started; });
-    BackgroundWork::WaitUntilIdle(std::chrono::seconds(10));
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
     // Seldom, the threads read everything before the frame that started them has ended, and it indexes it all.
     const bool hasEnded = Manager().IsMasterLoaded();
     Manager().Dispose();
