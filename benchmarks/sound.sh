@@ -3,7 +3,9 @@
 # how each screen sounded over all of them: its loudness (integrated over the screen's time in every journey, by its
 # power), its true peak and the samples that reached full scale. Each recording and log goes to build/bench/sound (or
 # $OUT); summary.txt there is what docs/sound.md quotes. The goals are -18 LUFS within 2 LU for every screen that is
-# heard for 10 s or more, a true peak of -1 dBTP at most and nothing at full scale; a figure that misses is marked "!".
+# heard for 10 s or more, a true peak of -1 dBTP at most and nothing at full scale; a figure that misses is marked "!",
+# and the run fails. A visit is measured over the blocks of 0.4 s that lie within it, so a visit shorter than a block
+# adds its seconds but no loudness; a screen's loudness counts once all its visits together last 10 s.
 # The gallery's pages (the screen Gallery, and None for the gallery alone) are no screens of the game: they play only
 # what a widget plays, so that each is heard alone, and the loudness goal is not theirs.
 #   benchmarks/sound.sh [NAME...]
@@ -59,4 +61,8 @@ done >"$out/all.tsv"
         END { printf "%d screens of journeys; %d with a true peak above -1 dBTP; %d samples at full scale\n", n, over, full }' \
         "$out/all.tsv"
 } | tee "$out/summary.txt"
-! grep -q FAILED "$out/played.txt"
+! grep -q FAILED "$out/played.txt" || exit 1
+if grep -qE '(LUFS|dBTP|scale)!' "$out/summary.txt"; then
+    echo "A screen misses its goal: see the figures marked ! above." >&2
+    exit 1
+fi
