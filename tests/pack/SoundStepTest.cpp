@@ -2,6 +2,7 @@
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/Loudness.h"
 #include "engine/codec/Json.h"
+#include "engine/format/Strings.h"
 #include "framework/media/ExternalFileList.h"
 #include "pack/Packer.h"
 #include "pack/core/Doc.h"
@@ -16,9 +17,12 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -379,16 +383,209 @@ TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
     }
 }
 
-TEST(SampleSoundsTest, EveryLineOfTheCastSaysItsOwnWords) {
-    const std::filesystem::path sounds = Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds";
-    for (const char* name : {"VOICE_c10001", "VOICE_c10018"}) {
-        const auto sheet = CueSheet::Open(sounds / fmt::format("{}.acb", name), {});
+std::filesystem::path ContentVoices() {
+    return Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/sounds/voices";
+}
+
+Doc ReadDoc(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return Doc::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+}
+
+/// A key's names: "V201..V203 V451" is V201, V202, V203 and V451.
+std::vector<std::string> NamesOfKey(const std::string& key) {
+    std::vector<std::string> names;
+    std::istringstream words(key);
+    for (std::string word; words >> word;) {
+        const size_t dots = word.find("..");
+        if (dots == std::string::npos) {
+            names.push_back(word);
+            continue;
+        }
+        const std::string first = word.substr(0, dots);
+        const std::string last = word.substr(dots + 2);
+        const size_t digits = first.find_last_not_of("0123456789") + 1;
+        for (int number = std::stoi(first.substr(digits)); number <= std::stoi(last.substr(digits)); ++number) {
+            names.push_back(fmt::format("{}{:0{}}", first.substr(0, digits), number, first.size() - digits));
+        }
+    }
+    return names;
+}
+
+/// Each voice line of the content, by sheet and cue, with the words that it was made from and who says them.
+struct WrittenLine {
+    std::string words;
+    std::string key;
+    Doc speaker;
+};
+
+std::map<std::pair<std::string, std::string>, WrittenLine> WrittenLines() {
+    std::map<std::pair<std::string, std::string>, WrittenLine> lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentVoices())) {
+        if (entry.path().extension() != ".yaml" || entry.path().filename().string().starts_with('_')) {
+            continue;
+        }
+        const Doc file = ReadDoc(entry.path());
+        // The ids that the file is made for, each with the defaults that go with it.
+        std::vector<std::pair<std::string, Doc>> ids;
+        const Doc each = file["each"];
+        const auto addIds = [&](const Doc& map) {
+            for (const auto& [id, settings] : map.Entries()) {
+                ids.emplace_back(id, settings);
+            }
+        };
+        if (each.IsMap()) {
+            addIds(each);
+        } else if (!each.IsNull()) {
+            for (const Doc& part : each.IsList() ? each.Items() : std::vector{each}) {
+                const Doc other = ReadDoc(ContentVoices().parent_path() / (part.Text() + ".yaml"));
+                addIds(other["each"]);
+            }
+        }
+        if (ids.empty()) {
+            ids.emplace_back("", Doc());
+        }
+        for (const auto& [id, settings] : ids) {
+            const std::string sheet = Engine::Strings::Replace(file["name"].Text(), "{id}", id);
+            for (const auto& [key, cue] : file["cues"].Entries()) {
+                const Doc speaker = cue.IsMap() && cue.Has("speaker")             ? cue["speaker"]
+                                    : settings.IsMap() && settings.Has("speaker") ? settings["speaker"]
+                                                                                  : file["defaults"]["speaker"];
+                const std::string words = cue.IsMap() && cue.Has("say") ? cue["say"].Text() : "";
+                for (const std::string& name : NamesOfKey(Engine::Strings::Replace(key, "{id}", id))) {
+                    lines[{sheet, name}] = {words, key, speaker};
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+std::vector<std::filesystem::path> PackedVoiceSheets() {
+    std::vector<std::filesystem::path> sheets;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".acb" && (name.starts_with("VOICE_") || std::isdigit(name.front()))) {
+            sheets.push_back(entry.path());
+        }
+    }
+    return sheets;
+}
+
+// Two lines that sound the same must have been written as one: a cue that says another's words is heard as a mistake
+// however often it comes.
+TEST(SampleSoundsTest, EveryVoiceLineSaysTheWordsWrittenForIt) {
+    const auto written = WrittenLines();
+    const auto sheets = PackedVoiceSheets();
+    ASSERT_GE(sheets.size(), 40) << "the cast, the staff and the stories";
+    for (const std::filesystem::path& file : sheets) {
+        const std::string name = file.stem().string();
+        const auto sheet = CueSheet::Open(file, {});
         ASSERT_TRUE(sheet) << name;
         std::map<uint32_t, std::string> said;
         for (const Engine::Cue& cue : sheet->Cues()) {
+            const auto line = written.find({name, cue.name});
+            ASSERT_NE(line, written.end()) << name << ": " << cue.name << " is written nowhere";
+            EXPECT_FALSE(line->second.words.empty()) << name << ": " << cue.name << " says nothing";
             const auto [earlier, isNew] = said.emplace(cue.checksum, cue.name);
-            EXPECT_TRUE(isNew) << name << ": " << cue.name << " says what " << earlier->second << " says";
+            EXPECT_TRUE(isNew || written.at({name, earlier->second}).key == line->second.key)
+                << name << ": " << cue.name << " says what " << earlier->second << " says";
         }
+    }
+}
+
+/// What a reader sees of a story's line: without line breaks, tags, or the brackets around a thought.
+std::string AsSaid(std::string text) {
+    text = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    text = std::regex_replace(text, std::regex("\\s+"), " ");
+    if (text.size() > 1 && text.front() == '(' && text.back() == ')') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
+// A story's voice speaks the line on its screen, not other words, nor the stock sounds of a story without lines.
+TEST(SampleSoundsTest, EveryStoryLineIsSpokenInItsOwnWords) {
+    const auto written = WrittenLines();
+    const auto books =
+        Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/bundles/settings/Scenario/Book";
+    int spoken = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(books)) {
+        const std::string stem = entry.path().stem().string();
+        if (!std::ranges::all_of(stem, [](char c) { return std::isdigit(c); })) {
+            continue;
+        }
+        const std::string story = fmt::format("{:06}", std::stoi(stem));
+        const Doc book = ReadDoc(entry.path());
+        for (const Doc& row : book["param"].Items()) {
+            if (!row.Has("Voice")) {
+                continue;
+            }
+            const auto line = written.find({story, row["Voice"].Text()});
+            ASSERT_NE(line, written.end()) << story << " " << row["Voice"].Text() << " has no line to speak";
+            EXPECT_EQ(line->second.words, AsSaid(row["Text"].Text())) << story << " " << row["Voice"].Text();
+            ++spoken;
+        }
+    }
+    EXPECT_GE(spoken, 70);
+}
+
+/// From the first to the last sample within 30 dB of the peak: the speech itself, without the room that rings on after
+/// its last word.
+double SpokenMinutes(const std::vector<float>& speech) {
+    constexpr float Share = 0.03f;
+    const float peak = std::ranges::max(speech, {}, [](float sample) { return std::abs(sample); });
+    const auto loud = [&](float sample) { return std::abs(sample) >= std::abs(peak) * Share; };
+    const auto first = std::ranges::find_if(speech, loud);
+    const auto last = std::ranges::find_if(speech.rbegin(), speech.rend(), loud);
+    return static_cast<double>(speech.rend() - last - (first - speech.begin())) / Engine::SampleRate / 60;
+}
+
+int WordsOf(const std::string& line) {
+    std::istringstream words(line);
+    return static_cast<int>(std::distance(std::istream_iterator<std::string>(words), {}));
+}
+
+// What a listener hears of each character over all their lines as packed: the pace and the pitch that their speaker
+// asks for, whatever the packer did to bring the lines to their loudness.
+TEST(SampleSoundsTest, EachCharacterSpeaksAtTheirOwnPaceAndPitch) {
+    constexpr int FewestWords = 5;
+    constexpr size_t LinesHeard = 12;
+    constexpr size_t PitchLines = 6;
+    constexpr double Hertz = 60;
+    constexpr double HertzAStep = 2.4;
+    constexpr double RmsHertz = 100;
+    const auto written = WrittenLines();
+    const std::filesystem::path sounds = Engine::Resources::DefaultFolder() / "server/ExternalFiles/Sounds";
+    const Doc cast = ReadDoc(ContentVoices() / "_Cast.yaml");
+    for (const auto& [id, settings] : cast["each"].Entries()) {
+        const std::string name = "VOICE_c" + id;
+        const auto sheet = CueSheet::Open(sounds / (name + ".acb"), {});
+        ASSERT_TRUE(sheet) << name;
+        const Doc speaker = settings["speaker"];
+        int words = 0;
+        size_t lines = 0;
+        double minutes = 0;
+        std::vector<float> heard;
+        for (const Engine::Cue& cue : sheet->Cues()) {
+            const WrittenLine& line = written.at({name, cue.name});
+            if (WordsOf(line.words) >= FewestWords && lines < LinesHeard) {
+                const std::vector<float> wave = Decoded(*sheet, cue);
+                words += WordsOf(line.words);
+                minutes += SpokenMinutes(wave);
+                if (++lines <= PitchLines) {
+                    heard.insert(heard.end(), wave.begin(), wave.end());
+                }
+            }
+        }
+        ASSERT_GT(words, 60) << name;
+        const std::string who = speaker["name"].Text();
+        EXPECT_NEAR(words / minutes, speaker["speed"].Number(), speaker["speed"].Number() * 0.15) << who;
+        const double pitch = speaker["voice"].Text() == "flite-rms"
+                                 ? RmsHertz
+                                 : Hertz + HertzAStep * static_cast<double>(speaker["pitch"].Integer());
+        EXPECT_NEAR(MedianPitch(heard), pitch, pitch * 0.12) << who;
     }
 }
 
