@@ -140,6 +140,35 @@ TEST_F(PilotTest, SeesNothingHiddenFadedClippedOrOffTheScreen) {
     })) << _output.str();
 }
 
+// What a reader sees of a text's size: the style's size after the text has shrunk to fit its box, under the scales of
+// the nodes above it. Each text that a screenshot showed too small is named once, and fails the script at its end.
+TEST_F(PilotTest, ScreenshotsNameEachTextDrawnSmallerThanAskedForOnce) {
+    const auto furnish = [&] {
+        const auto label = [&](const char* name, const char* words, float size, Vec2 box, Vec2 position) {
+            const Ref<Node> node = _canvas->AddChild(name);
+            node->SetSize(box);
+            node->SetAnchoredPosition(position);
+            TextStyle style;
+            style.size = size;
+            style.minSize = 8;
+            style.wrap = false;
+            node->AddComponent<Text>()->SetStyle(style);
+            node->GetComponent<Text>()->SetText(words);
+            return node;
+        };
+        label("Large", "Plenty of room", 24, {600, 60}, {0, 300});
+        label("Squeezed", "A caption far too long for its narrow box", 24, {120, 60}, {0, 100});
+        label("Scaled", "Small", 24, {300, 60}, {0, -100})->SetLocalScale(Vec3(0.5f));
+    };
+    EXPECT_TRUE(Play("shot a.png", furnish)) << "measured only when asked";
+    EXPECT_FALSE(Play("texts at least 18\nshot a.png\nshot b.png", furnish));
+    const std::string output = _output.str();
+    EXPECT_THAT(output, HasSubstr("a.png shows \"Small\" at 12.0, under 18: Screen/Scaled"));
+    EXPECT_THAT(output, HasSubstr("\"A caption far too long for its narrow box\""));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Plenty of room")));
+    EXPECT_THAT(output, testing::Not(HasSubstr("b.png shows"))) << "each text once";
+}
+
 TEST_F(PilotTest, ATapWaitsForItsTargetAndSaysWhatWasInTheWay) {
     const auto curtainFor = [&](float seconds) {
         return [this, seconds] {

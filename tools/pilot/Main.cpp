@@ -36,6 +36,8 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& text) {
             return Engine::ParseWindowSize(text) ? "" : "wants a width and a height, such as 540x960";
         });
+    command.add_option("--smallest-text", options.smallestText,
+                       "Fails the script for each text that a screenshot shows smaller than this, in canvas units");
     command.add_option("--trace", options.trace,
                        "Writes each frame's work, the slowest frames and each touch's opening time to this file");
     command.add_option("--record", options.record,

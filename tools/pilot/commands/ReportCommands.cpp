@@ -45,6 +45,13 @@ std::string DescribeAllocated() {
 const Command shot("shot", "FILE.png",
                    [](Session& session, Arguments& arguments) { session.SaveScreenshot(arguments.TakeText("FILE")); });
 
+// From here on, each screenshot also looks at the size of every text it shows, in units of the portrait canvas that
+// a window shows whole: the script fails at its end naming each text drawn smaller.
+const Command textsAtLeast(
+    "texts at least", "SIZE",
+    [](Session& session, Arguments& arguments) { session.SetSmallestText(arguments.TakeNumber("SIZE")); },
+    Command::Needs::Nothing);
+
 const Command tree("tree", "[all]", [](Session& session, Arguments& arguments) {
     session.SayAll("On screen:", DescribeScreen(arguments.Skip("all")));
 });

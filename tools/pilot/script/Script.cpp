@@ -59,7 +59,8 @@ bool PlayLines(Session& session, std::istream& script, std::string_view name, co
 bool PlayScript(Session& session, std::istream& script, std::string_view name, const std::filesystem::path& folder) {
     const bool played = PlayLines(session, script, name, Steps(folder));
     session.Quit();
-    const std::vector<std::string> complaints = session.Errors().Complaints();
+    std::vector<std::string> complaints = session.Errors().Complaints();
+    complaints.insert(complaints.end(), session.SmallTexts().begin(), session.SmallTexts().end());
     for (const std::string& complaint : complaints) {
         session.Say(fmt::format("{}: {}", name, complaint));
     }

@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/render/Readying.h"
 #include "engine/scene/Scenes.h"
+#include "pilot/screen/Legibility.h"
 #include "pilot/screen/Sight.h"
 #include "pilot/script/Arguments.h"
 #include "platform/files/Files.h"
@@ -242,6 +243,19 @@ void Session::SaveScreenshot(const std::filesystem::path& file) {
     const std::filesystem::path path = std::filesystem::absolute(_options.shots / file);
     _host.SaveScreenshot(path);
     Say("Saved " + path.string());
+    if (_options.smallestText > 0) {
+        NoteSmallTexts(file);
+    }
+}
+
+void Session::NoteSmallTexts(const std::filesystem::path& file) {
+    for (const SmallText& small : TextsSmallerThan(_options.smallestText)) {
+        if (_smallTextsSeen.emplace(small.path, small.text).second) {
+            _smallTexts.push_back(fmt::format("{} shows \"{}\" at {:.1f}, under {}: {}", file.string(), small.text,
+                                              small.size, _options.smallestText, small.path));
+            Say(_smallTexts.back());
+        }
+    }
 }
 
 void Session::SetPlace(std::string place, std::string_view line) {

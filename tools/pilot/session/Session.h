@@ -11,6 +11,7 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <iosfwd>
+#include <set>
 
 namespace Tamsel::Server {
 class DevServer;
@@ -30,6 +31,10 @@ struct SessionOptions {
 
     /// Screenshots show what a window of this size would; without one they show the screen alone.
     std::optional<Vec2i> window;
+
+    /// Above 0, each screenshot also looks for texts drawn smaller than this, in units of the portrait canvas, and
+    /// the script fails at its end naming each one.
+    float smallestText = 0;
 
     /// Starts the game in each new Runtime.
     Action<const LaunchOptions&> start = &Launch::Start;
@@ -105,6 +110,11 @@ public:
     void SetClock(DateTimeOffset time);
 
     void SaveScreenshot(const std::filesystem::path& file);
+
+    void SetSmallestText(float size) { _options.smallestText = size; }
+
+    /// A line for each text that a screenshot showed under the smallest size asked for, each text once.
+    const std::vector<std::string>& SmallTexts() const { return _smallTexts; }
     DrawStats MeasureDrawing() { return _host.Measure(); }
     std::optional<TextureHoldings> TextureHoldings(bool listed = false) const { return _host.Holdings(listed); }
 
@@ -138,6 +148,7 @@ private:
     static constexpr float DefaultTimeout = 30;
 
     void ApplyStandingRules();
+    void NoteSmallTexts(const std::filesystem::path& file);
 
     SessionOptions _options;
     std::ostream& _output;
@@ -163,6 +174,8 @@ private:
     std::vector<Action<>> _standingRules;
     std::vector<Action<>> _watchers;
     bool _applyingRules = false;
+    std::vector<std::string> _smallTexts;
+    std::set<std::pair<std::string, std::string>> _smallTextsSeen;
 };
 
 } // namespace Tamsel::Pilot
