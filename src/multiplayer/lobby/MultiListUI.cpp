@@ -20,7 +20,7 @@ DESCRIBE(MultiListBoxUI) {
 
 DESCRIBE(MultiListUI) {
     FIELDS(_multiBoxList);
-    OPTIONAL_FIELDS(_battleCountText);
+    OPTIONAL_FIELDS(_battleCountText, _emptyDisplay);
 }
 
 namespace {
@@ -127,6 +127,7 @@ void MultiListUI::SetList(const std::shared_ptr<const MultiListResponse>& respon
         _battleCountText->SetText(fmt::format("{}/{}", response->CurrentRoomCount, response->MaxRoomCount));
     }
     _multiBoxList.Clear();
+    Show(_emptyDisplay, response && response->Battles.empty());
     if (!response) {
         return;
     }

@@ -57,7 +57,7 @@ private:
     Ref<Node> _continueImage;
 };
 
-/// The lobby's list of battles with the count of open rooms.
+/// The lobby's list of battles with the count of open rooms, and a word of its own when the answer lists none.
 class MultiListUI : public Component {
     DESCRIBED(MultiListUI, Component);
 
@@ -72,6 +72,9 @@ public:
 private:
     Ref<Text> _battleCountText;
     UISImpleScrollViewCtrl<int64_t> _multiBoxList;
+
+    /// Says that there is no battle to list, shown only once an answer lists none.
+    Ref<Node> _emptyDisplay;
 };
 
 } // namespace Tamsel::Multi
