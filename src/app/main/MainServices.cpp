@@ -3,7 +3,9 @@
 #include "api/client/ApiServices.h"
 #include "app/main/GameMainManager.h"
 #include "app/main/MainDialogs.h"
+#include "app/scene/GameSceneUtil.h"
 #include "framework/FrameworkServices.h"
+#include "ui/UiServices.h"
 #include "userdata/UserDataServices.h"
 
 namespace Tamsel {
@@ -100,6 +102,34 @@ const bool userDataServicesGiven = (UserDataServices::Provide({
                                         },
                                     }),
                                     true);
+
+// The interface's widgets reach the manager's icon settings, factories, windows, buttons and colours, its dialogs and
+// the scene helpers' links through the interface's front.
+const bool uiServicesGiven =
+    (UiServices::Provide({
+         .iconDisp = &MainServices::IconDisp,
+         .cmnIconFactory = &MainServices::CmnIconFactory,
+         .increaseDispFactory = &MainServices::IncreaseDispFactory,
+         .infoWnd = &MainServices::InfoWnd,
+         .rewardWnd = &MainServices::RewardWnd,
+         .gorgeousRewardWnd = &MainServices::GorgeousRewardWnd,
+         .generateCommonButton = [](CommonButtonKind kind, const std::string& text, const Ref<Node>& parent,
+                                    std::optional<Vec2> size) -> Ref<UIButtonObj> {
+             return GameMainManager::Instance()->GenerateCommonButton(kind, text, parent, size);
+         },
+         .releseButton = [](const Ref<UIButtonObj>& button) { GameMainManager::Instance()->ReleseButton(button); },
+         .statusColor = [](std::string_view name) { return GameMainManager::Instance()->CommonStatusColor()[name]; },
+         .showError = [](const std::string& error) { MainDialogs::ShowError(error); },
+         .showDialogYN =
+             [](DlgCtrl& ctrl, std::string title, std::string message) {
+                 MainDialogs::ShowDialogYN(ctrl, std::move(title), std::move(message));
+             },
+         .jumpPath = &GameSceneUtil::JumpPath,
+         .pathName = &GameSceneUtil::GetPathName,
+         .isLockedEventMap = &GameSceneUtil::IsLockedEventMap,
+         .moveToQuest = &GameSceneUtil::MoveToQuest,
+     }),
+     true);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "app/scene/GameSceneUtil.h"
 
 #include "api/records/CurrentQuestRecords.h"
+#include "api/records/QuestRecords.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/format/Strings.h"
 #include "masterdata/MasterManager.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "masterdata/quest/QuestRows.h"
@@ -126,6 +128,18 @@ bool IsLockedEventMap() {
     constexpr int FirstGroupWithEvents = 11;
     const std::shared_ptr<UserPossessions> player = UserPossessions::Current();
     return player && (!player->NextQuestData() || player->NextQuestData()->GroupId < FirstGroupWithEvents);
+}
+
+void MoveToQuest(const std::shared_ptr<QuestDto>& quest, const UIParamArgument& character) {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (quest->QuestType != QuestType::Story) {
+        scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}));
+    } else if (const auto row = QuestDtoEx::MakeQuest(*quest)) {
+        const ParamArgumentsPtr args =
+            ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)},
+                                {TamselDefine::Character, character}});
+        scenes->MoveNextScene(SceneID::LineScenario, args);
+    }
 }
 
 } // namespace Tamsel::GameSceneUtil

@@ -1,6 +1,5 @@
 #include "devtools/gallery/StatusGallery.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "devtools/gallery/GallerySamples.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
@@ -12,6 +11,7 @@
 #include "ui/details/UICharaProfile.h"
 #include "ui/details/UIMissionDetail.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/status/UIStatusLimitBreak.h"

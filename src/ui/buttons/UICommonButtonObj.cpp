@@ -1,7 +1,9 @@
 #include "ui/buttons/UICommonButtonObj.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/FrameworkServices.h"
+#include "masterdata/text/MainTexts.h"
+#include "ui/UiServices.h"
 
 namespace Tamsel {
 
@@ -19,20 +21,20 @@ const Ref<Node>& UICommonButtonObj::BtnAnchor() {
 
 void UICommonButtonObj::WhenEnabled() {
     Release();
-    _cmnBtn = GameMainManager::Instance()->GenerateCommonButton(_kind, BorrowedLabel(), BtnAnchor(), Owner().Size());
+    _cmnBtn = UiServices::GenerateCommonButton(_kind, BorrowedLabel(), BtnAnchor(), Owner().Size());
     _cmnBtn->SetListener(Bind(this, [this] { _action(); }));
     _btnAnchor->SetAsFirstSibling();
     SetEnable(_enable);
 }
 
 std::string UICommonButtonObj::BorrowedLabel() const {
-    return _text ? std::string() : _temptext.value_or(GameMainManager::GetCommonTxt(_cmnTextKey));
+    return _text ? std::string() : _temptext.value_or(MainTexts::GetCommonTxt(_cmnTextKey));
 }
 
 void UICommonButtonObj::Release() {
     const Ref<UIButtonObj> button = std::exchange(_cmnBtn, nullptr);
-    if (const auto main = GameMainManager::Instance()) {
-        main->ReleseButton(button);
+    if (FrameworkServices::Available()) {
+        UiServices::ReleseButton(button);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/details/UICharaProfile.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/MasterManager.h"
@@ -10,6 +9,7 @@
 #include "masterdata/shop/GachaMasterItem.h"
 #include "masterdata/table/RowSearch.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "util/extensions/StringEx.h"
 
 namespace Tamsel {

@@ -1,10 +1,12 @@
 #include "ui/dialog/CommonDialog.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/FrameworkServices.h"
+#include "masterdata/text/MainTexts.h"
 #include "sound/SeManager.h"
+#include "ui/UiServices.h"
 #include "ui/text/UIInputFieldCtrl.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "util/extensions/ComponentEx.h"
@@ -31,7 +33,7 @@ bool NeedsGeneralLayout(const CommonDialog::Request& request) {
 
 CommonDialog::BtnParam StandardButton(int id, const std::string& name, CommonButtonKind kind) {
     const auto sound = id == CommonDialog::Accepted ? &SeManager::PlayTitleTap : &SeManager::PlayTitleCancel;
-    return {id, name, GameMainManager::GetCommonTxt(name), kind, [sound] { (*SeManager::Instance().*sound)(); }};
+    return {id, name, MainTexts::GetCommonTxt(name), kind, [sound] { (*SeManager::Instance().*sound)(); }};
 }
 
 } // namespace
@@ -154,12 +156,11 @@ void CommonDialog::ShowInput(const Request& request) {
 }
 
 void CommonDialog::MakeButtons(const std::vector<BtnParam>& params) {
-    const auto main = GameMainManager::Instance();
-    if (!main) {
+    if (!FrameworkServices::Available()) {
         return;
     }
     for (const BtnParam& param : params) {
-        const Ref<UIButtonObj> button = main->GenerateCommonButton(param.Kind, param.Text, _btnAnchor, _btnSize);
+        const Ref<UIButtonObj> button = UiServices::GenerateCommonButton(param.Kind, param.Text, _btnAnchor, _btnSize);
         button->Owner().SetName(param.Name);
         button->SetListener(Bind(this, [this, param] {
             param.Callback();
@@ -171,9 +172,9 @@ void CommonDialog::MakeButtons(const std::vector<BtnParam>& params) {
 
 void CommonDialog::DisposeBtns() {
     const auto buttons = std::exchange(_btnBuffer, {});
-    if (const auto main = GameMainManager::Instance()) {
+    if (FrameworkServices::Available()) {
         for (const Ref<UIButtonObj>& button : buttons) {
-            main->ReleseButton(button);
+            UiServices::ReleseButton(button);
         }
     }
 }

@@ -1,8 +1,9 @@
 #include "ui/dialog/Review.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/host/Device.h"
+#include "framework/FrameworkServices.h"
 #include "framework/assets/IAssetBundleFacade.h"
+#include "framework/settings/IApplicationSettingManager.h"
 #include "masterdata/quest/QuestRows.h"
 #include "ui/dialog/CommonDialog.h"
 #include "userdata/TutorialManager.h"
@@ -21,23 +22,22 @@ Routine Review::Induce(Ref<Node> anchor) {
 }
 
 Routine Review::OpenConfirm(Ref<Node> anchor) {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
     const Flag answered;
     const Cell<Ref<CommonDialog>> dialog;
     const auto loaded = [dialog, answered](const std::string&, const Ref<CommonDialog>& prefab) {
         dialog.Set(prefab);
         answered.Set();
     };
-    main->AssetBundleFacade()->AssetBundle_LoadAsset<CommonDialog>(PrefabPath, loaded, answered.Setter());
+    FrameworkServices::AssetBundleFacade()->AssetBundle_LoadAsset<CommonDialog>(PrefabPath, loaded, answered.Setter());
     co_await Until(answered);
     if (!*dialog) {
         co_return;
     }
 
     TutorialManager::Instance()->Clear(TutorialId::Review);
-    const auto openStore = [main](int id) {
+    const auto openStore = [](int id) {
         if (id == CommonDialog::Accepted) {
-            Device::OpenUrl(main->ApplicationSettingManager()->GetStoreURL());
+            Device::OpenUrl(FrameworkServices::ApplicationSettingManager()->GetStoreURL());
         }
     };
     co_await CommonDialog::ShowDialog(*dialog, anchor, openStore,

@@ -1,13 +1,14 @@
 #include "ui/icons/Marks.h"
 
-#include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/FrameworkServices.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ElementEx.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
+#include "ui/UiServices.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -42,8 +43,11 @@ const bool traitLookGiven = (EnumEx::SetTraitLook(&traitLook), true);
 
 const UIUtilIconSetting& IconSettings() {
     static const UIUtilIconSetting blank;
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main && main->IconDisp() ? *main->IconDisp() : blank;
+    if (!FrameworkServices::Available()) {
+        return blank;
+    }
+    const std::shared_ptr<const UIUtilIconSetting>& icons = UiServices::IconDisp();
+    return icons ? *icons : blank;
 }
 
 void ShowSprite(const Ref<Image>& image, std::shared_ptr<const Sprite> sprite) {

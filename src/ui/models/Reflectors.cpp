@@ -1,10 +1,10 @@
 #include "ui/models/Reflectors.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "userdata/models/AbilityModel.h"
 #include "userdata/models/IEquipment.h"
 #include "userdata/models/StanceModel.h"

@@ -1,6 +1,5 @@
 #include "ui/movie/UIMoviePlayCtrl.h"
 
-#include "app/main/MainDialogs.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/video/MovieView.h"
 #include "masterdata/text/MainTexts.h"
 #include "sound/media/MovieManager.h"
+#include "ui/UiServices.h"
 #include "util/extensions/ComponentEx.h"
 
 #include <filesystem>
@@ -44,8 +44,8 @@ void UIMoviePlayCtrl::SkipMovie() {
     }
     SkipConfirm.Dispose();
     SkipConfirm.OnResult = Bind(this, [this](int result) { MovieSkipRequest = result == YesButton; });
-    MainDialogs::ShowDialogYN(SkipConfirm, MainTexts::GetCommonTxt("SkipMovieTitle"),
-                              MainTexts::GetCommonTxt("SkipMovie"));
+    UiServices::ShowDialogYN(SkipConfirm, MainTexts::GetCommonTxt("SkipMovieTitle"),
+                             MainTexts::GetCommonTxt("SkipMovie"));
 }
 
 void UIMoviePlayCtrl::Dispose() {
@@ -79,7 +79,7 @@ Routine UIMoviePlayCtrl::Run(std::string name, float delay) {
     if (std::error_code ignored; std::filesystem::is_regular_file(path, ignored)) {
         co_await Show(path, delay);
     } else {
-        MainDialogs::ShowError("ムービー[" + path + "]が見つかりませんでした");
+        UiServices::ShowError("ムービー[" + path + "]が見つかりませんでした");
     }
     Dispose();
 }

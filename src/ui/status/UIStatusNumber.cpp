@@ -1,10 +1,10 @@
 #include "ui/status/UIStatusNumber.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/UiServices.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
@@ -18,7 +18,7 @@ void UIStatusNumberBase::Init(int st) {
 }
 
 Color UIStatusNumberBase::GetDispColor(bool up) const {
-    return GameMainManager::Instance()->CommonStatusColor()[up ? "Positive" : "Negative"];
+    return UiServices::StatusColor(up ? "Positive" : "Negative");
 }
 
 DESCRIBE(UIStatusNumber) {

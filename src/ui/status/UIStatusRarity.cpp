@@ -1,9 +1,9 @@
 #include "ui/status/UIStatusRarity.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 
 namespace Tamsel {
 

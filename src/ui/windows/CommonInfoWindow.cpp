@@ -1,35 +1,15 @@
 #include "ui/windows/CommonInfoWindow.h"
 
 #include "api/records/QuestRecords.h"
-#include "app/scene/GameSceneManager.h"
-#include "app/scene/SceneID.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/enums/QuestEnums.h"
-#include "masterdata/quest/QuestMasterItem.h"
-#include "masterdata/quest/QuestMasterItemEx.h"
+#include "ui/UiServices.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "ui/windows/QuestListContent.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {
-namespace {
-
-void MoveToQuest(const std::shared_ptr<QuestDto>& quest, const UIParamArgument& character) {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (quest->QuestType != QuestType::Story) {
-        scenes->MoveNextOverlapScene(SceneID::TeamBuild, ParamArguments::Of({{TamselDefine::QuestDto, quest}}));
-    } else if (const auto row = QuestDtoEx::MakeQuest(*quest)) {
-        const ParamArgumentsPtr args =
-            ParamArguments::Of({{TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(row)},
-                                {TamselDefine::Character, character}});
-        scenes->MoveNextScene(SceneID::LineScenario, args);
-    }
-}
-
-} // namespace
-
 DESCRIBE(CommonInfoWindow) {
     FIELDS(_title, _anchor, _bottomFrame, _close, _titleObj);
     OPTIONAL_FIELDS(_questsContent);
@@ -125,7 +105,7 @@ Routine CommonInfoWindow::OpenQuests(std::string title, int groupId, int stageId
     if (list && _content == &list->Owner()) {
         _close.SetEnable(false);
         if (*chosen) {
-            MoveToQuest(*chosen, param);
+            UiServices::MoveToQuest(*chosen, param);
         }
         Close();
     }

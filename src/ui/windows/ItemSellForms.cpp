@@ -1,11 +1,11 @@
 #include "ui/windows/ItemSellForms.h"
 
-#include "app/scene/GameSceneUtil.h"
 #include "masterdata/dto/ItemDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/ItemUseEnums.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "ui/UiServices.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/ItemLinks.h"
 #include "userdata/UserData.h"
@@ -62,7 +62,7 @@ std::optional<std::string> ItemSellWindow::FormMonoItem::ListLinks() {
 
     std::optional<std::string> usePath;
     for (const Row<ItemLinkMaster>& link : ItemIDEx::GetLinks(Item)) {
-        if (link->Path.starts_with(EventPathStart) && GameSceneUtil::IsLockedEventMap()) {
+        if (link->Path.starts_with(EventPathStart) && UiServices::IsLockedEventMap()) {
             continue;
         }
         if (static_cast<ItemLinkType>(link->Kind) == ItemLinkType::Use) {
@@ -98,7 +98,7 @@ void ItemSellWindow::FormMonoItem::Follow(std::string path) {
     // The jump may close the window, and with it this form.
     const Ref<FormMonoItem> self = this;
     if (_window->EnableLink && _result == Result::None) {
-        GameSceneUtil::JumpPath(path);
+        UiServices::JumpPath(path);
     }
     if (self) {
         self->SetResult(Result::Close);

@@ -1,8 +1,8 @@
 #include "ui/windows/QuestListContent.h"
 
+#include "api/client/ApiServices.h"
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
-#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "outgame/map/event/EventQuestUI.h"
 
@@ -15,8 +15,8 @@ DESCRIBE(QuestListContent) {
 Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::shared_ptr<QuestDto>> result) {
     Dispose();
     const Cell<std::optional<Answer<QuestResponse>>> answer;
-    MainServices::NetworkManager()->GetQuests(
-        {groupId, stageId}, [answer](Answer<QuestResponse> quests) { answer.Set(std::move(quests)); });
+    ApiServices::NetworkManager()->GetQuests({groupId, stageId},
+                                             [answer](Answer<QuestResponse> quests) { answer.Set(std::move(quests)); });
     co_await Until([&] { return answer->has_value(); });
     if (!**answer) {
         co_return;

@@ -1,7 +1,6 @@
 #include "ui/windows/RewardWindow.h"
 
 #include "api/records/MissionRecords.h"
-#include "app/main/MainServices.h"
 #include "engine/core/MainThread.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "ui/UiServices.h"
 #include "ui/details/UIAbilityDetail.h"
 #include "ui/details/UIMainSkillDetail.h"
 #include "ui/icons/items/UIItemListSimple.h"
@@ -30,7 +30,7 @@ constexpr const char* LargeOut = "RewardWindowLOut";
 const bool rewardsGiven =
     (UserDataServices::ProvideRewards(
          [](bool isBulk, std::string title, std::vector<UserItemDataResponse> rewards, bool openFailed) -> Routine {
-             const Ref<RewardWindow> window = isBulk ? MainServices::RewardWnd() : MainServices::GorgeousRewardWnd();
+             const Ref<RewardWindow> window = isBulk ? UiServices::RewardWnd() : UiServices::GorgeousRewardWnd();
              return window->OpenRewardList(std::move(title), std::move(rewards), openFailed, RewardWindow::Size::L);
          }),
      true);

@@ -1,5 +1,4 @@
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/assets/PackedBundles.h"
@@ -14,6 +13,7 @@
 #include "support/Masters.h"
 #include "support/WindowTest.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusNumber.h"

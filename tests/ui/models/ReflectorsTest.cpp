@@ -1,5 +1,4 @@
 #include "ui/models/Reflectors.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "devtools/gallery/GallerySamples.h"
 #include "engine/ui/graphics/Image.h"
 #include "masterdata/MasterManager.h"
@@ -12,6 +11,7 @@
 #include "support/WindowTest.h"
 #include "ui/details/UIMissionDetail.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/models/ModelViews.h"
 #include "ui/status/UIPartyTotalCombat.h"
 #include "userdata/models/StanceModel.h"

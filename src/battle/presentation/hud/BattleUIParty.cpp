@@ -1,7 +1,6 @@
 #include "battle/presentation/hud/BattleUIParty.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/party/PartyDisplays.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "sound/SeManager.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
+#include "ui/icons/UIUtilIconSetting.h"
 
 namespace Tamsel::Battle::Presentation {
 

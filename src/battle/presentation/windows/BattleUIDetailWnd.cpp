@@ -1,7 +1,6 @@
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "battle/combat/ability/AbilityData.h"
 #include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/combat/enemy/EnemyMonster.h"
@@ -25,6 +24,7 @@
 #include "masterdata/character/PCMasterItem.h"
 #include "ui/details/UIMainSkillDetail.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/text/UITextCtrlObj.h"
 
 namespace Tamsel::Battle::Presentation {

@@ -1,7 +1,6 @@
 #include "battle/puzzle/factory/PanelSettingBase.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/direction/PanelGimmickDirectionMgr.h"
 #include "battle/puzzle/panel/PanelBom.h"
@@ -9,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "sound/SeManager.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "util/pooling/IObjectGenerator.h"
 #include "util/pooling/PrefabSpawnObject.h"
 

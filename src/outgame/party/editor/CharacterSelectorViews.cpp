@@ -1,6 +1,5 @@
 #include "outgame/party/editor/CharacterSelector.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -11,6 +10,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/carousel/ItemSelector.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"

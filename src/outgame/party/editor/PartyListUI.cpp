@@ -1,6 +1,5 @@
 #include "outgame/party/editor/PartyListUI.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -14,6 +13,7 @@
 #include "sound/SeManager.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"

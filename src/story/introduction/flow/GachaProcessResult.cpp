@@ -1,7 +1,6 @@
 #include "story/introduction/flow/GachaProcess.h"
 
 #include "app/main/MainServices.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +12,7 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 #include "outgame/characters/detail/models/CharacterDetailModels.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/models/Reflectors.h"
 #include "userdata/operations/Answers.h"

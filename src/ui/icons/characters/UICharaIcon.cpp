@@ -1,15 +1,16 @@
 #include "ui/icons/characters/UICharaIcon.h"
 
-#include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/FrameworkServices.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "ui/UiServices.h"
 #include "ui/factories/IncreaseDispFactory.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/text/UITextCtrlObj.h"
 #include "userdata/status/StatusUICharaParamPack.h"
@@ -30,8 +31,7 @@ Traits TraitsOf(int charaId) {
 }
 
 Ref<IncreaseDispFactory> IncreaseFactory() {
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    return main ? main->IncreaseDispFactory() : nullptr;
+    return FrameworkServices::Available() ? UiServices::IncreaseDispFactory() : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/icons/items/UIItemIcon.h"
 
-#include "app/main/MainServices.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +9,7 @@
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/text/MainTexts.h"
+#include "ui/UiServices.h"
 #include "ui/buttons/UIButtonObjEx.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "ui/windows/ItemSellWindow.h"
@@ -105,7 +105,7 @@ void UIItemIcon::DispItemDetail(bool sell) {
     if (const std::optional<Tamsel::ItemID> item = ItemID(); item && _detail) {
         _detail->EnableLink = EnableLink;
         _detail->SetForm(*item, !sell);
-        MainServices::InfoWnd()->OpenStandaloneCmnWindow(_detail.get());
+        UiServices::InfoWnd()->OpenStandaloneCmnWindow(_detail.get());
     }
 }
 

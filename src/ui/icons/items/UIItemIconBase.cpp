@@ -1,12 +1,12 @@
 #include "ui/icons/items/UIItemIconBase.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemsMasterItem.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,8 @@
 #include "ui/icons/items/UIItemIconCommonCtrl.h"
 
-#include "app/main/GameMainManager.h"
+#include "framework/FrameworkServices.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "ui/UiServices.h"
 #include "ui/factories/CommonItemIconFactory.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "util/extensions/ComponentEx.h"
@@ -14,7 +15,7 @@ void UIItemIconCommonCtrl::Ready() {
         return;
     }
     if (!Entity) {
-        Entity = GameMainManager::Instance()->CmnIconFactory()->Generate(_anchor);
+        Entity = UiServices::CmnIconFactory()->Generate(_anchor);
     }
     Entity->Owner().SetSizeDelta(_anchor->SizeDelta());
     Entity->Owner().SetAnchors(Middle, Middle);
@@ -40,9 +41,8 @@ void UIItemIconCommonCtrl::SetActive(bool active) {
 
 void UIItemIconCommonCtrl::Dispose() {
     const Ref<UIItemIcon> icon = std::exchange(Entity, nullptr);
-    const Ref<GameMainManager> main = GameMainManager::Instance();
-    if (icon && main && main->CmnIconFactory()) {
-        main->CmnIconFactory()->Relese(icon);
+    if (icon && FrameworkServices::Available() && UiServices::CmnIconFactory()) {
+        UiServices::CmnIconFactory()->Relese(icon);
     }
 }
 

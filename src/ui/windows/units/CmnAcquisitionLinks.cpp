@@ -1,8 +1,8 @@
 #include "ui/windows/units/CmnAcquisitionLinks.h"
 
-#include "app/scene/GameSceneUtil.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/text/MainTexts.h"
+#include "ui/UiServices.h"
 #include "ui/buttons/UIButtonObj.h"
 #include "util/pooling/PrefabPooler.h"
 
@@ -19,7 +19,7 @@ void CmnAcquisitionLinks::Add(const Row<ItemLinkMaster>& row) {
         if (const auto button = node->Owner().GetComponentInChildren<UIButtonObj>()) {
             button->SetText(MainTexts::GetCommonTxt(LabelKeys.at(row->Kind)));
         }
-        node->SetText("Place", GameSceneUtil::GetPathName(row->Path));
+        node->SetText("Place", UiServices::PathName(row->Path));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "ui/windows/units/CmnButtons.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/FrameworkServices.h"
+#include "masterdata/text/MainTexts.h"
+#include "ui/UiServices.h"
 #include "util/extensions/FindFirst.h"
 
 namespace Tamsel {
@@ -18,8 +20,8 @@ Ref<UIButtonObj> CmnButtons::Item(std::string_view key) const {
 void CmnButtons::SetButtons(const std::vector<BtnParam>& params) {
     Dispose();
     for (const BtnParam& param : params) {
-        const Ref<UIButtonObj> button = GameMainManager::Instance()->GenerateCommonButton(
-            param.Kind, GameMainManager::GetCommonTxt(param.TextKey), _buttonArea, param.Size);
+        const Ref<UIButtonObj> button = UiServices::GenerateCommonButton(
+            param.Kind, MainTexts::GetCommonTxt(param.TextKey), _buttonArea, param.Size);
         button->SetListener(Bind(this, [this, key = param.Key] { OnSelected(key); }));
         _btns.push_back({param.Key, button});
     }
@@ -27,9 +29,9 @@ void CmnButtons::SetButtons(const std::vector<BtnParam>& params) {
 
 void CmnButtons::Dispose() {
     const std::vector<BtnCtrl> buttons = std::exchange(_btns, {});
-    if (const auto main = GameMainManager::Instance()) {
+    if (FrameworkServices::Available()) {
         for (const BtnCtrl& button : buttons) {
-            main->ReleseButton(button.Entity);
+            UiServices::ReleseButton(button.Entity);
         }
     }
 }

@@ -1,11 +1,11 @@
 #include "ui/windows/units/CmnConsumptionItemLine.h"
 
-#include "app/main/GameMainManager.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "userdata/UserData.h"
 
 namespace Tamsel {
 
@@ -14,8 +14,7 @@ DESCRIBE(CmnConsumptionItemLine) {
 }
 
 void CmnConsumptionItemLine::Set(const ItemID& item, int use) {
-    const auto main = GameMainManager::Instance();
-    if (!main || !main->UserData()) {
+    if (!UserData::Current()) {
         return;
     }
     _icon.Show(item);

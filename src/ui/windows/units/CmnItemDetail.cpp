@@ -1,9 +1,9 @@
 #include "ui/windows/units/CmnItemDetail.h"
 
-#include "app/main/MainServices.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/item/ItemID.h"
 #include "masterdata/item/ItemIDEx.h"
+#include "ui/UiServices.h"
 #include "ui/factories/CommonItemIconFactory.h"
 #include "ui/icons/items/UIItemIcon.h"
 
@@ -15,7 +15,7 @@ DESCRIBE(CmnItemDetail) {
 
 const Ref<UIItemIcon>& CmnItemDetail::ItemIcon() {
     if (!_icon) {
-        _icon = MainServices::CmnIconFactory()->Generate(_iconAnchor, false);
+        _icon = UiServices::CmnIconFactory()->Generate(_iconAnchor, false);
     }
     return _icon;
 }

@@ -1,7 +1,6 @@
 #include "outgame/characters/detail/parts/ProficiencyCaptions.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
@@ -10,6 +9,7 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/quest/QuestRows.h"
 #include "masterdata/table/RowSearch.h"
+#include "ui/icons/UIUtilIconSetting.h"
 
 namespace Tamsel::CharacterDetail {
 namespace {

@@ -1,6 +1,5 @@
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -10,6 +9,7 @@
 #include "outgame/characters/detail/view/DetailToggles.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"

@@ -1,7 +1,6 @@
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
@@ -13,6 +12,7 @@
 #include "masterdata/table/RowSearch.h"
 #include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"

@@ -1,6 +1,5 @@
 #include "outgame/characters/detail/view/CharacterDetailUIController.h"
 
-#include "app/settings/UIUtilIconSetting.h"
 #include "engine/format/Format.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -11,6 +10,7 @@
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
 #include "outgame/equipment/EquipIcon.h"
 #include "ui/icons/Marks.h"
+#include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"

@@ -1,4 +1,4 @@
-#include "app/settings/UIUtilIconSetting.h"
+#include "ui/icons/UIUtilIconSetting.h"
 
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/CharacterTraits.h"
