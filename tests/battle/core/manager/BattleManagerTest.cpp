@@ -68,5 +68,20 @@ WaveMaster:
     }
 }
 
+using BattleManagerTargets = Combat::Testing::CombatTest;
+
+TEST_F(BattleManagerTargets, WithTheWholePartyFallenAnEnemysBlowFallsOnTheRotationMemberWithoutADraw) {
+    Ready({{}, {}, {}});
+    for (int slot = 0; slot < 3; ++slot) {
+        ScoreOf(slot)->HP->SetValue(0);
+    }
+    RandomManager::Instance()->Init(7);
+    const int first = RandomManager::Instance()->GetSyncRandom();
+
+    RandomManager::Instance()->Init(7);
+    EXPECT_EQ(manager->GetRandomActiveMember(), manager->RotationMember());
+    EXPECT_EQ(RandomManager::Instance()->GetSyncRandom(), first) << "the seeded sequence did not move on";
+}
+
 } // namespace
 } // namespace Tamsel::Battle

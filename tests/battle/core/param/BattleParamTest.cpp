@@ -1,4 +1,5 @@
 #include "battle/core/param/BattleParam.h"
+#include "battle/core/param/MultiBattleParam.h"
 #include "api/records/CurrentQuestRecords.h"
 #include "api/records/OwnedItemRecords.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -78,6 +79,31 @@ TEST(BattleParam, ReadsThePartyAsTheServerSpellsIt) {
     EXPECT_EQ(members[0]->TurnNum(), 3);
     EXPECT_EQ(members[0]->LimitLevel(), 2);
     EXPECT_EQ(members[0]->InPartyIndex(), 1);
+}
+
+TEST(BattleParam, ASharedBattlesMembersAreWhatTheRoomSays) {
+    MPMemberInfo member{{std::make_shared<Entities::CharaInfo>(Entities::CharaInfo{10002, 260, 60, Rarity::SR}), 130,
+                         12000, 3400, 2100, 1500, 25, 150, 3, 40001}};
+    member.HasAbilitys = {{{300, 4}, {7, 2}}};
+    member.InPartyIndex = 2;
+    MultiBattleStartParam start;
+    start.Party = {{member}};
+
+    const std::vector<Party::PartyMemberInfoPtr> members = MultiBattleParam(start).Members();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->CharacterId(), 10002);
+    EXPECT_EQ(members[0]->DressId(), 4) << "the costume is cut to a byte";
+    EXPECT_EQ(members[0]->Level(), 60);
+    EXPECT_EQ(members[0]->LimitLevel(), 130);
+    EXPECT_EQ(members[0]->TurnNum(), 3);
+    EXPECT_EQ(members[0]->InPartyIndex(), 2);
+    const auto abilities = members[0]->Abilitys();
+    ASSERT_TRUE(abilities);
+    ASSERT_EQ(abilities->size(), 2u);
+    EXPECT_EQ((*abilities)[0]->AbilityId(), 300);
+    EXPECT_EQ((*abilities)[0]->Level(), 4);
+    EXPECT_EQ((*abilities)[1]->AbilityId(), 7);
+    EXPECT_EQ((*abilities)[1]->Level(), 2);
 }
 
 TEST(BattleParam, AnEmptyPartyHasNoGroupMachina) {
