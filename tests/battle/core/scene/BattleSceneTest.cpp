@@ -20,6 +20,7 @@
 #include "battle/presentation/effects/PopNumberTextCtrl.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
+#include "battle/presentation/result/ResultScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -27,9 +28,11 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/enums/QuestEnums.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
+#include "masterdata/quest/QuestRows.h"
 #include "multiplayer/battle/MultiContinueWindow.h"
 #include "multiplayer/battle/MultiEventManager.h"
 #include "platform/files/Files.h"
@@ -100,6 +103,21 @@ protected:
         sync.Mode = 1;
         sync.Hp = hp;
         events->AddSyncEvent(sync);
+    }
+
+    /// Wins the quest with that answer to its end and says whether the result was told the clear moved the player
+    /// on; the player's next quest is this one until then.
+    bool WinMovesOn(const std::string& endAnswer) {
+        network->answers["api/quest/start"] = StartAnswer;
+        network->answers["api/quest/end"] = endAnswer;
+        Start({});
+        StepToInput();
+        BattleManager::Instance()->Score()->SetResult(BattleResult::Win);
+        StepUntil([] {
+            const Ref<Presentation::ResultScene> result = Scenes::FindComponent<Presentation::ResultScene>();
+            return result && result->ResultDto;
+        });
+        return Scenes::FindComponent<Presentation::ResultScene>()->ResultDto->ProgressNext();
     }
 
     int Sent(std::string_view path) const {
@@ -394,11 +412,45 @@ TEST_F(BattleSceneTest, AWinWhoseQuestEndBringsNoRecordGoesHomeWithoutTheResult)
     StepToInput();
     BattleManager::Instance()->Score()->SetResult(BattleResult::Win);
     bool result = false;
+    bool junction = false;
     StepUntil([&] {
         result |= GameSceneManager::Instance()->CurrentSceneID() == SceneID::Result;
+        // The junction would send the player home as well, but only after it had come up.
+        junction |= GameSceneManager::Instance()->CurrentSceneID() == SceneID::Junction;
         return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Home;
     });
     EXPECT_EQ(Sent("api/quest/end"), 1);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(junction) << "a won battle goes straight home";
+}
+
+TEST_F(BattleSceneTest, AWinThatLeavesTheNextQuestAsItWasIsNoFirstClear) {
+    EXPECT_FALSE(WinMovesOn(R"({"currentQuest": {"groupId": 10, "stageId": 1001, "questId": 100101}})"));
+}
+
+TEST_F(BattleSceneTest, AWinThatMovesTheNextQuestOnIsAFirstClear) {
+    EXPECT_TRUE(WinMovesOn(R"({"currentQuest": {"groupId": 10, "stageId": 1001, "questId": 100102}})"));
+}
+
+TEST_F(BattleSceneTest, AQuestOfATutorialMapIsReportedClearedWhenItsTimeRanOutAndShowsNoResult) {
+    network->answers["api/quest/start"] = StartAnswer;
+    network->answers["api/quest/end"] = "{}";
+    Start({});
+    StepToInput();
+    const Ref<BattleManager> manager = BattleManager::Instance();
+    auto tutorial = std::make_shared<WorldMapMaster>(*manager->Map);
+    tutorial->MapType = MapType::Tutorial;
+    manager->Map = tutorial;
+    manager->Score()->SetResult(BattleResult::TimeOut);
+    bool result = false;
+    StepUntil([&] {
+        result |= GameSceneManager::Instance()->CurrentSceneID() == SceneID::Result;
+        return GameSceneManager::Instance()->CurrentSceneID() == SceneID::Junction;
+    });
+    ASSERT_EQ(Sent("api/quest/end"), 1);
+    const auto end = std::ranges::find_if(
+        network->sent, [](const std::string& line) { return line.find("api/quest/end") != std::string::npos; });
+    EXPECT_NE(end->find(R"("status":"Cleared")"), std::string::npos) << *end;
     EXPECT_FALSE(result);
 }
 
