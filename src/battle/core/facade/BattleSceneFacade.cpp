@@ -1,4 +1,5 @@
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/facade/HurtVoice.h"
 
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
@@ -239,13 +240,8 @@ void BattleSceneFacade::DamagedSinglePlayer(const Attack& attack, const Member& 
         return;
     }
     score->MembersScore().ApplyDamage(member, attack->Damage);
-    const float ratio = memberScore->HP->Ratio();
-    using VoiceAssets::VOICE;
-    const VOICE voice = memberScore->IsDeath() ? VOICE::V025
-                        : ratio >= 0.5f        ? VOICE::V022
-                        : ratio >= 0.2f        ? VOICE::V023
-                                               : VOICE::V024;
-    Presentation::BattleVoice::PlayPanVoice(member->InPartyIndex(), voice);
+    Presentation::BattleVoice::PlayPanVoice(member->InPartyIndex(),
+                                            HurtVoice(memberScore->IsDeath(), memberScore->HP->Ratio()));
     StartRoutine(DamagePopRoutine(attack, member));
 }
 

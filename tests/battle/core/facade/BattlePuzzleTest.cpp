@@ -3,6 +3,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/facade/HurtVoice.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
@@ -190,6 +191,22 @@ TEST_F(BattlePuzzleTest, ShippedSettingsAreReadFromTheResourcesWithoutAskingTheB
     EXPECT_FALSE(missing) << "one that is neither shipped nor downloaded gives null";
     EXPECT_THAT(notInBundles, testing::ElementsAre(testing::HasSubstr("Panels/Unique/PanelNone.asset")))
         << "the shipped skin and orb do not send the bundles looking";
+}
+
+TEST(HurtVoice, AMemberCriesByTheShareOfHpAHitLeavesIt) {
+    using VoiceAssets::VOICE;
+    const struct {
+        bool fallen;
+        float ratio;
+        VOICE voice;
+    } cases[] = {
+        {false, 1.0f, VOICE::V022},  {false, 0.5f, VOICE::V022},
+        {false, 0.49f, VOICE::V023}, {false, 180.0f / 900.0f, VOICE::V023},
+        {false, 0.19f, VOICE::V024}, {true, 0.0f, VOICE::V025},
+    };
+    for (const auto& [fallen, ratio, voice] : cases) {
+        EXPECT_EQ(HurtVoice(fallen, ratio), voice) << "at " << ratio << (fallen ? ", fallen" : "");
+    }
 }
 
 } // namespace

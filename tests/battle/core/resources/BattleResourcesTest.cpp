@@ -64,11 +64,15 @@ TEST_F(IntroductionLoader, ALoadServesItsOwnNameNotWhatItsHoldersAskForSince) {
 
 TEST_F(IntroductionLoader, UnloadingTheLastHolderDropsTheObject) {
     const auto holder = std::make_shared<Holder>();
+    const auto later = std::make_shared<Holder>();
     loader.Load<TextAsset>("BattleParam.txt", holder);
     loader.Update();
+    loader.Load<TextAsset>("BattleParam.txt", later);
     loader.Unload(holder);
     EXPECT_TRUE(holder->BundleName.empty());
     EXPECT_FALSE(holder->Ready());
+    EXPECT_TRUE(loader.Loaded.contains("IntroductionBattle/BattleParam")) << "the holder that came later still uses it";
+    loader.Unload(later);
     EXPECT_TRUE(loader.Loaded.empty());
 }
 
