@@ -25,9 +25,14 @@ void ABResourceManager::Load(const std::string& path, const ABResHolder& holder,
     const std::weak_ptr<ABResDataBase> weak = holder;
     AssetBundleResourceMgr::Load(name, holder->AssetType(), [weak, name, result](const std::shared_ptr<Asset>& asset) {
         const ABResHolder target = weak.lock();
-        if (!target || target->BundleName != name) {
-            // The holder has moved on: give the use back.
+        if (!target) {
+            // Nobody is left to give the use back.
             AssetBundleResourceMgr::UnLoad(name);
+            return;
+        }
+        if (target->BundleName != name) {
+            // The holder has moved on, and gave the use back as it did: a second give-back would take another
+            // user's.
             return;
         }
         target->SetAsset(asset);

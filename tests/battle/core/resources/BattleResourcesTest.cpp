@@ -1,9 +1,12 @@
 #include "battle/core/resources/BattleResources.h"
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/manager/BattleManager.h"
 #include "engine/assets/PackedFormat.h"
 #include "engine/assets/TextAsset.h"
+#include "framework/assets/PackedBundles.h"
 #include "support/ContentTest.h"
+#include "support/MainSceneTest.h"
 
 namespace Tamsel::Battle {
 namespace {
@@ -74,6 +77,23 @@ TEST_F(IntroductionLoader, UnloadingTheLastHolderDropsTheObject) {
     EXPECT_TRUE(loader.Loaded.contains("IntroductionBattle/BattleParam")) << "the holder that came later still uses it";
     loader.Unload(later);
     EXPECT_TRUE(loader.Loaded.empty());
+}
+
+using BundleLoader = Testing::MainSceneTest;
+
+TEST_F(BundleLoader, AHolderThatLetGoBeforeItsLoadCameNeitherGetsItNorGivesItBackTwice) {
+    ABResourceManager loader;
+    const auto holder = std::make_shared<ABResData<Asset>>();
+    const auto other = std::make_shared<ABResData<Asset>>();
+    const size_t unloaded = bundles->unloaded.size();
+    loader.Load<Asset>(BuffSetting::AssetPath, holder);
+    loader.Unload(holder);
+    loader.Load<Asset>(BuffSetting::AssetPath, other);
+    StepUntil([&] { return other->IsLoaded(); });
+    Step(3);
+    EXPECT_TRUE(other->Ready());
+    EXPECT_FALSE(holder->Resource) << "a load it no longer waits for is not given to it";
+    EXPECT_EQ(bundles->unloaded.size(), unloaded) << "the bundle stays while the other holder uses it";
 }
 
 TEST(BattleResources, TheIntroductionDropsOnlyTheLastExtension) {
