@@ -82,7 +82,8 @@ Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, 
         Log::Error("the scene {} has no screen to move to", setting.Name());
         Main()->SetNowSceneLoading(false);
         RemoveLoadThread();
-        co_return;
+        // The screen left is gone and the cover stays: without a word the player would face it for good.
+        co_return GiveUpScreen(setting.ID());
     }
     _overlapedScene.push_back(*root);
 
@@ -160,7 +161,12 @@ Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endF
         Log::Warning("the scene {} is not being loaded", setting.Name());
         co_return;
     }
-    co_await Until([&] { return Scenes::IsLoaded(setting.Name()); });
+    // A scene whose load was dropped, or that went again before it could be shown, is not waited for: the move ends as
+    // for a scene without a screen, rather than keep "Loading..." up for good.
+    co_await Until([&] { return Scenes::IsLoaded(setting.Name()) || !Scenes::IsValid(setting.Name()); });
+    if (!Scenes::IsLoaded(setting.Name())) {
+        Log::Warning("the scene {} went before it could be shown", setting.Name());
+    }
     endFunc(GetRootObject(setting.Name(), &setting));
 }
 
@@ -251,7 +257,7 @@ Routine GameSceneManager::LoadBeside(SceneSetting setting, Action<Screen> endFun
     co_await WaitForScene(setting, [name = setting.Name(), endFunc](Screen root) {
         if (root) {
             endFunc(root);
-        } else {
+        } else if (Scenes::IsLoaded(name)) {
             Log::Error("the scene {} has no screen to move to", name);
         }
     });

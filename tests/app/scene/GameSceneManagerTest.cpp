@@ -159,10 +159,34 @@ TEST_F(GameSceneManagerTest, AMoveGoesOnInTheFrameThatEndsItsCoverAndStartsTheSc
     Settle();
 }
 
-TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnError) {
+// The screen left is gone and the cover stays up: the player is told, and taken on from there.
+TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnErrorAndAMessage) {
     Testing::ExpectLoggedError("has no screen");
     Manager().MoveNextScene(SceneID::Help);
     EXPECT_EQ(Settle(), "Home.dispose ");
+    const std::string message = Main().GetCommonTxt("SceneNotReadied");
+    const auto texts = Scenes::FindComponents<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; }));
+    InputQueue::PressKey(Key::Back);
+    EXPECT_EQ(Settle(), "PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+// A push whose scene a load of another scene alone did away with in the frame that loaded it waits no longer: left
+// waiting, it would wake at the scene's next load, whoever asked for it, and push it over that move.
+TEST_F(GameSceneManagerTest, APushWhoseSceneWentBeforeItCouldBeShownWaitsNoLonger) {
+    const std::string party = Manager().GetSetting(SceneID::Party)->Name();
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1 << 30}}));
+    for (int frame = 0; frame < 120 && !Scenes::IsValid(party); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(Scenes::IsValid(party) && !Scenes::IsLoaded(party));
+    Scenes::Load(Manager().GetSetting(SceneID::Help)->Name(), Scenes::LoadMode::Alone);
+    StepSeconds(1.5f);
+    calls.clear();
+
+    Manager().MoveNextScene(SceneID::Party, ParamArguments::Of({{"Frames", 1}}));
+    EXPECT_EQ(Settle(), "Party.awake Party.ready Party.start ");
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Party);
 }
 
 // A readying that waits for something that nothing is bringing would leave "Loading..." up for good, and the back key
