@@ -243,7 +243,12 @@ Routine EventBunnerProcess::Resume(ParamArgumentsPtr) {
 
 void EventBunnerProcess::StartThread(Routine routine) {
     _thread.Stop();
-    _thread = StartRoutine(std::move(routine));
+    // Held before its first step, in which a readying starts the loading as the process's routine in its place: the
+    // list stays busy while the stages of the other map are on their way.
+    const RoutineHandle mine = _thread = RoutineHandle(routine);
+    if (!StartRoutine(std::move(routine)) && _thread == mine) {
+        _thread = nullptr;
+    }
 }
 
 void EventBunnerProcess::EndThread() {

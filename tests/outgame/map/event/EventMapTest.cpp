@@ -340,6 +340,19 @@ TEST_F(EventMapTest, TheFirstFiveQuestsComeOneByOneAndLaterOnesInTheDetailShownM
     EXPECT_EQ(rows(), std::pair(7, 7)) << "the rows added after the switch show their goals too";
 }
 
+TEST_F(EventMapTest, TheOtherMapsButtonWaitsWhileAMapsStagesAreOnTheirWay) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 504}}));
+    ASSERT_TRUE(Scene().MultiMap);
+    const Row<WorldMapMaster> raid = Scene().Map;
+    network->answers.erase("api/quest/stage/105");
+    Stages().StageReload(Scene().MultiMap);
+    Step(3);
+    ASSERT_TRUE(Stages().IsBusy());
+    Stages().StageReload(raid);
+    Step(3);
+    EXPECT_EQ(Scene().Map->GroupId, 105);
+}
+
 TEST_F(EventMapTest, ABannerListHearsTapsOnlyOnceItsBannersHaveComeIn) {
     const auto list = Make<Event::EventBunnerListUI>(R"(
 List:
