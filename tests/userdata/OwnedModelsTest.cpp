@@ -2,6 +2,7 @@
 #include "masterdata/character/CalcurateProficiency.h"
 #include "outgame/characters/status/StatusParamList.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessorCharacter.h"
 #include "userdata/models/PossessorEquipment.h"
@@ -121,6 +122,22 @@ TEST_F(OwnedModelsTest, AListShowsWhatItsPickerLeavesInItsSortersOrderPageByPage
     EXPECT_EQ(list.GetPageNum(2), 0);
     StatusParamListMaker::MakePCList(list);
     EXPECT_EQ(list.GetPageNum(2), 0) << "a new list waits for its Adjust";
+}
+
+TEST_F(OwnedModelsTest, AReloadByUniqueIdRereadsThatPackAlone) {
+    StatusParamList<CharacterPack> list;
+    StatusParamListMaker::MakePCList(list);
+    std::string& answer = network->answers["api/user/charaandequip"];
+    for (const char* before : {R"("charaID": 10002, "level": 1)", R"("charaID": 10003, "level": 1)"}) {
+        answer.replace(answer.find(before), std::string_view(before).size(),
+                       std::string(before).replace(std::string_view(before).size() - 1, 1, "9"));
+    }
+    LoadPlayer();
+    list.Reload(2);
+    EXPECT_EQ(list.FindFromID(10002)->Level(), 9);
+    EXPECT_EQ(list.FindFromID(10003)->Level(), 1) << "not reloaded yet";
+    list.Reload();
+    EXPECT_EQ(list.FindFromID(10003)->Level(), 9);
 }
 
 } // namespace
