@@ -4,7 +4,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/records/QuestRecords.h"
 #include "engine/reflect/Describe.h"
-#include "outgame/map/event/EventQuestUI.h"
+#include "ui/windows/IQuestChoices.h"
 
 namespace Tamsel {
 
@@ -27,20 +27,20 @@ Routine QuestListContent::ProcQuests(int groupId, int stageId, Action<std::share
     }
     _iconList->SetExistQuest(!quests.empty());
     // The first pick counts; the list takes no more once it has one.
-    _iconList->OnSelected = Bind(this, [this](QuestDto quest) {
+    _iconList->SetOnSelected(Bind(this, [this](QuestDto quest) {
         if (!_selected) {
             _selected = std::make_shared<QuestDto>(std::move(quest));
         }
-    });
+    }));
     co_await Until([this] { return _selected != nullptr; });
-    _iconList->OnSelected = nullptr;
+    _iconList->SetOnSelected(nullptr);
     result(_selected);
 }
 
 void QuestListContent::Dispose() {
     _selected = nullptr;
     if (_iconList) {
-        _iconList->OnSelected = nullptr;
+        _iconList->SetOnSelected(nullptr);
         _iconList->Dispose();
     }
 }

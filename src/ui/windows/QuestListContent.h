@@ -5,10 +5,7 @@
 namespace Tamsel {
 
 struct QuestDto;
-
-namespace Map::Event {
-class EventQuestUI;
-} // namespace Map::Event
+class IQuestChoices;
 
 /// The list of a stage's quests inside the information window.
 class QuestListContent : public Component {
@@ -23,7 +20,7 @@ public:
 private:
     void WhenDestroyed() override { Dispose(); }
 
-    Ref<Map::Event::EventQuestUI> _iconList;
+    Ref<IQuestChoices> _iconList;
     std::shared_ptr<QuestDto> _selected;
 };
 

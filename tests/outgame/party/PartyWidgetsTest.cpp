@@ -12,6 +12,7 @@
 #include "outgame/party/slots/PCListUIPartBase.h"
 #include "outgame/party/slots/PartyUIPager.h"
 #include "support/PlayerTest.h"
+#include "ui/details/GroupMachinaBonusNode.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"

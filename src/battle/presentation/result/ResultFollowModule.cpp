@@ -4,6 +4,7 @@
 #include "api/records/FollowRecords.h"
 #include "api/records/UserRecords.h"
 #include "app/main/GameMainManager.h"
+#include "battle/presentation/result/IProfileWindow.h"
 #include "battle/presentation/result/ResultData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Toggle.h"
@@ -11,7 +12,6 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/home/profile/UserProfileWindow.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "userdata/UserKeptChoices.h"
 #include "userdata/operations/Answers.h"
@@ -48,8 +48,8 @@ void ResultFollowWindow::OpenProfile(const std::shared_ptr<const SupportUserDto>
         _nextButton.SetListener([this] { PressNext(); });
     }
     if (_profileWindow) {
-        _profileWindow->OnFollowClicked = [this] { _buttonSubject(ResultFollowButton::Follow); };
-        _profileWindow->OnClose = [this] { _buttonSubject(ResultFollowButton::Close); };
+        _profileWindow->SetOnFollowClicked([this] { _buttonSubject(ResultFollowButton::Follow); });
+        _profileWindow->SetOnClose([this] { _buttonSubject(ResultFollowButton::Close); });
     }
     PlayAnimation("In");
 }

@@ -12,16 +12,13 @@ class Toggle;
 } // namespace Engine
 
 namespace Tamsel {
+class IProfileWindow;
 class UICharaIcon;
 struct SupportUserDto;
 struct SupportUserResponse;
 struct UserProfileResponse;
 struct UserQuestEndResponse;
 } // namespace Tamsel
-
-namespace Tamsel::Home {
-class UserProfileWindow;
-}
 
 namespace Tamsel::Battle::Presentation {
 
@@ -50,7 +47,7 @@ public:
     void PressNext();
 
 private:
-    Ref<Home::UserProfileWindow> _profileWindow;
+    Ref<IProfileWindow> _profileWindow;
     Ref<Text> _lastLoginTime;
     UIButtonCtrl _nextButton;
     Ref<Image> _nextCheck;

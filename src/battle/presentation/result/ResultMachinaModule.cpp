@@ -1,13 +1,14 @@
 #include "battle/presentation/result/ResultMachinaModule.h"
 
 #include "app/main/GameMainManager.h"
+#include "battle/presentation/result/IMachinaCard.h"
 #include "battle/presentation/result/ResultData.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
-#include "outgame/party/machina/GroupMachinaUINode.h"
+#include "ui/details/GroupMachinaBonusNode.h"
 #include "ui/gauges/UIUserExpObj.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"
@@ -31,13 +32,13 @@ DESCRIBE(ResultMachinaModule) {
 namespace {
 
 /// Puts the player's own machina of that id on the card, without its skill's tags.
-void ShowOwnedMachina(const Ref<Party::GroupMachinaUINode>& card, int machinaId) {
+void ShowOwnedMachina(const Ref<IMachinaCard>& card, int machinaId) {
     if (!card) {
         return;
     }
     const Ref<GameMainManager> main = GameMainManager::Instance();
     const auto user = main ? main->UserData() : nullptr;
-    card->Init(user ? user->HasMachinas()[machinaId] : nullptr, nullptr);
+    card->ShowOwned(user ? user->HasMachinas()[machinaId] : nullptr);
     ItemIconDistributor::Apply();
 }
 

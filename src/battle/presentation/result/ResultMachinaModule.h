@@ -10,13 +10,13 @@
 
 namespace Tamsel {
 class AnimatorCtrl;
+class IMachinaCard;
 class UIUserExpObj;
 struct ExpBorder;
 } // namespace Tamsel
 
 namespace Tamsel::Party {
 class GroupMachinaBonusNode;
-class GroupMachinaUINode;
 } // namespace Tamsel::Party
 
 namespace Tamsel::Battle::Presentation {
@@ -46,7 +46,7 @@ public:
     const std::vector<Ref<Party::GroupMachinaBonusNode>>& Nodes() const { return _nodes; }
 
 private:
-    Ref<Party::GroupMachinaUINode> _machinaUI;
+    Ref<IMachinaCard> _machinaUI;
     UITextCtrl _befor;
     UITextCtrl _after;
     Ref<Party::GroupMachinaBonusNode> _bonusPrefab;
@@ -72,7 +72,7 @@ public:
     std::optional<UserMachinaExpDto> ExpDto;
 
 private:
-    Ref<Party::GroupMachinaUINode> _machinaUI;
+    Ref<IMachinaCard> _machinaUI;
     Ref<UIUserExpObj> _machinaExp;
     Ref<AnimatorCtrl> _animator;
     Ref<MachinaRankUpWindow> _rankUpWnd;

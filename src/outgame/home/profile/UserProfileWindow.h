@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/presentation/result/IProfileWindow.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/details/UIEmblemInformation.h"
 #include "util/playback/AnimatorCtrl.h"
@@ -23,14 +24,14 @@ class EmblemWindow;
 
 /// One player's profile as the server tells it. The player's own can be renamed, greeted anew and given another
 /// emblem; another player's can be followed or unfollowed.
-class UserProfileWindow : public AnimatorCtrl {
+class UserProfileWindow : public AnimatorCtrl, public IProfileWindow {
     DESCRIBED(UserProfileWindow, AnimatorCtrl);
 
 public:
     static constexpr int NameLimit = 8;
     static constexpr int CommentLimit = 50;
 
-    void Init(const UserProfileResponse& response, bool isMyProfile);
+    void Init(const UserProfileResponse& response, bool isMyProfile) override;
 
     void OnPlayerNameEditButton(bool ignoreWindow);
     void OnProfileCommentEditButton(bool ignoreWindow);
@@ -52,6 +53,8 @@ public:
     Action<> OnFollowClicked;
     /// When the player closes it.
     Action<> OnClose;
+    void SetOnFollowClicked(Action<> followed) override { OnFollowClicked = std::move(followed); }
+    void SetOnClose(Action<> closed) override { OnClose = std::move(closed); }
 
 private:
     void WhenCreated() override;

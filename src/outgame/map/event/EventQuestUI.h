@@ -3,6 +3,7 @@
 #include "masterdata/dto/QuestDtos.h"
 #include "outgame/map/classic/QuestWindows.h"
 #include "ui/lists/UISImpleScrollViewCtrl.h"
+#include "ui/windows/IQuestChoices.h"
 
 namespace Engine {
 class Button;
@@ -17,7 +18,7 @@ namespace Tamsel::Map::Event {
 using EventQuestList = UISImpleScrollViewCtrl<QuestDto>;
 
 /// The quests of one stage. The event map lists them so, and so does the information window that asks for a quest.
-class EventQuestUI : public Component {
+class EventQuestUI : public Component, public IQuestChoices {
     DESCRIBED(EventQuestUI, Component);
 
 public:
@@ -26,13 +27,14 @@ public:
     Action<bool> OnVisible;
 
     /// One node for the quest, showing the detail that the list shows now.
-    void Add(const QuestDto& quest);
+    void Add(const QuestDto& quest) override;
     /// Says so where a stage has no quests.
-    void SetExistQuest(bool exist);
+    void SetExistQuest(bool exist) override;
+    void SetOnSelected(Action<QuestDto> selected) override { OnSelected = std::move(selected); }
     /// Back to the quests' information.
     void Begin();
     void Clear();
-    void Dispose();
+    void Dispose() override;
     void Out();
 
     Map::DispQuestDetail Detail() const { return _dispQuestDetail; }

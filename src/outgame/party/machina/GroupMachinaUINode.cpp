@@ -28,10 +28,6 @@ DESCRIBE(GroupMachinaUINode) {
                     _itemIconPrefab, _iconAnchor, _skillTagAnchor, _itemIcon, _noData);
 }
 
-DESCRIBE(GroupMachinaBonusNode) {
-    FIELDS(_level, _bonus);
-}
-
 void ShowMachinaSkillTags(const Ref<Node>& anchor, const EfficacyTags& tags, int skillId) {
     if (!anchor || !tags) {
         return;
@@ -90,12 +86,6 @@ const Ref<UIItemIcon>& GroupMachinaUINode::ItemIcon() {
                                                  : ComponentEx::InstantiatePregfab(_itemIconPrefab, _iconAnchor);
     }
     return _itemIcon;
-}
-
-void GroupMachinaBonusNode::Init(int level, std::string_view text, Color color) {
-    _level->SetText(Format(LevelFormat, level));
-    _bonus->SetText(text);
-    _bonus->SetColor(color);
 }
 
 } // namespace Tamsel::Party

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "battle/presentation/result/IMachinaCard.h"
 
 namespace Engine {
 class Text;
@@ -21,11 +22,12 @@ namespace Tamsel::Party {
 using EfficacyTags = std::shared_ptr<const Battle::Combat::BattleEfficacyTagSettings>;
 
 /// The card of one machina, drawn from the owned record alone; without one it shows that none is set.
-class GroupMachinaUINode final : public Component {
+class GroupMachinaUINode final : public Component, public IMachinaCard {
     DESCRIBED(GroupMachinaUINode, Component);
 
 public:
     void Init(std::shared_ptr<const UserGroupMachina> machina, EfficacyTags tags);
+    void ShowOwned(std::shared_ptr<const UserGroupMachina> machina) override { Init(std::move(machina), nullptr); }
     void SetFocusd(bool focused);
 
     /// Made on first use.
@@ -49,19 +51,5 @@ private:
 
 /// Redraws the skill tags of a machina's skill under `anchor`: the old ones always go, the new ones need a skill.
 void ShowMachinaSkillTags(const Ref<Node>& anchor, const EfficacyTags& tags, int skillId);
-
-/// One row of a machina's level bonuses.
-class GroupMachinaBonusNode final : public Component {
-    DESCRIBED(GroupMachinaBonusNode, Component);
-
-public:
-    static constexpr char LevelFormat[] = "Lv.{0}";
-
-    void Init(int level, std::string_view text, Color color);
-
-private:
-    Ref<Text> _level;
-    Ref<Text> _bonus;
-};
 
 } // namespace Tamsel::Party

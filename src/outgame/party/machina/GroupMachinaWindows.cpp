@@ -4,6 +4,7 @@
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/GroupMachinaMasterItem.h"
 #include "masterdata/icons/ItemIconDistributor.h"
+#include "ui/details/GroupMachinaBonusNode.h"
 #include "ui/details/UIMainSkillDetail.h"
 #include "userdata/UserData.h"
 #include "userdata/records/OwnedRecords.h"

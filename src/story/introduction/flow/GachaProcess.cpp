@@ -14,8 +14,8 @@
 #include "masterdata/shop/GachaMasterItem.h"
 #include "masterdata/text/LangTextManager.h"
 #include "masterdata/text/MainTexts.h"
-#include "outgame/gacha_shop/gacha/performance/GachaEffect.h"
 #include "sound/SeManager.h"
+#include "story/introduction/flow/IDrawPerformance.h"
 #include "story/introduction/flow/IntroductionUIController.h"
 #include "story/introduction/stage/ScreenUI.h"
 #include "story/introduction/stage/TouchController.h"
@@ -124,7 +124,8 @@ Routine GachaProcess::ExecuteGacha(std::shared_ptr<bool> drawn) {
     for (const UserItemDataResponse& added : response->Adds) {
         items.push_back(added.ItemID);
     }
-    const Ref<Gacha::GachaEffect> performance = _gachaPrefab ? Instantiate(_gachaPrefab, &Owner()) : nullptr;
+    const Ref<Component> made = _gachaPrefab ? Instantiate(_gachaPrefab.As<Component>(), &Owner()) : nullptr;
+    const Ref<IDrawPerformance> performance = made.As<IDrawPerformance>();
     if (!performance) {
         Log::Error("the introduction's draw has no performance to play");
         _response = response;
@@ -132,8 +133,8 @@ Routine GachaProcess::ExecuteGacha(std::shared_ptr<bool> drawn) {
         co_return;
     }
     const Flag finished;
-    performance->OnFinished = finished.Setter();
-    performance->Owner().SetActive(true);
+    performance->SetOnFinished(finished.Setter());
+    made->Owner().SetActive(true);
     const GachaRequest& request = Request();
     performance->LotteryEffectPrevLever(request.GachaId, static_cast<Rarity>(highest), response->Adds.size() == 1,
                                         count, false);
@@ -143,8 +144,8 @@ Routine GachaProcess::ExecuteGacha(std::shared_ptr<bool> drawn) {
     performance->StartAnimation();
     co_await Until(finished);
     // One that is still there stays in the scene, hidden, until the scene ends.
-    if (performance) {
-        performance->Owner().SetActive(false);
+    if (made) {
+        made->Owner().SetActive(false);
     }
     _response = response;
     *drawn = true;

@@ -13,9 +13,7 @@ class Text;
 
 namespace Tamsel {
 class AnimatorCtrl;
-namespace Gacha {
-class GachaEffect;
-}
+class IDrawPerformance;
 class UIItemIcon;
 namespace CharacterDetail {
 class MasterCharacterDetailModel;
@@ -140,7 +138,7 @@ private:
     /// Draws until a draw brings something, saying so after each that does not.
     Routine DrawUntilShown();
 
-    Ref<Gacha::GachaEffect> _gachaPrefab;
+    Ref<IDrawPerformance> _gachaPrefab;
     Ref<Button> _gachaButton;
     Ref<Button> _okButton;
     Ref<Button> _repeatButton;

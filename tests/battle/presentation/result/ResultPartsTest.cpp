@@ -19,6 +19,7 @@
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
+#include "ui/details/GroupMachinaBonusNode.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "userdata/operations/Answers.h"
 #include "userdata/records/OwnedRecords.h"

@@ -6,6 +6,7 @@
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/icons/ItemIconCtrl.h"
 #include "masterdata/item/ItemID.h"
+#include "story/introduction/flow/IDrawPerformance.h"
 #include "userdata/UserData.h"
 
 namespace Engine {
@@ -42,7 +43,7 @@ ENUM(SkipState, int32_t, None, Push, Exit);
 
 /// The animated presentation of one answered draw: a build-up, the lever that the player swipes, and the prizes
 /// revealed one by one with their new or converted marks. It is made for one draw and destroys itself at the end.
-class GachaEffect : public Component {
+class GachaEffect : public Component, public IDrawPerformance {
     DESCRIBED(GachaEffect, Component);
 
 public:
@@ -71,19 +72,20 @@ public:
     static int PresentationRarity(const ItemID& item);
 
     /// Plays the start state.
-    void StartAnimation();
+    void StartAnimation() override;
     /// Chooses the build-up from the highest rarity drawn, whether one prize was drawn and how many share that rarity.
-    void LotteryEffectPrevLever(int gachaId, Tamsel::Rarity rarity, bool isSingle, int num, bool havePickUp);
+    void LotteryEffectPrevLever(int gachaId, Tamsel::Rarity rarity, bool isSingle, int num, bool havePickUp) override;
     /// Keeps the prizes in draw order and chooses each one's reveal.
-    void LotteryEffectFollowLever(int gachaId, std::vector<ItemID> items);
+    void LotteryEffectFollowLever(int gachaId, std::vector<ItemID> items) override;
     /// Which prizes are converted duplicates; the earliest copy of a crew member drawn twice is the new one.
-    void SetNewFlg(const UserData::UserGachaResponse& response);
+    void SetNewFlg(const UserData::UserGachaResponse& response) override;
     /// Sends the build-up to the animator. The freeze follows only once the lever is swiped.
-    void SetPrevTrigger();
+    void SetPrevTrigger() override;
     /// For trying looks by hand: every lottery gives this set instead.
     void ForceChangeGachaParam(GachaParam param);
 
     Action<> OnFinished;
+    void SetOnFinished(Action<> finished) override { OnFinished = std::move(finished); }
 
     // What the lotteries chose, for those who test them.
     const GachaParam& Param() const { return _gachaParam; }
