@@ -6,6 +6,7 @@
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/status/UIStatusLimitBreak.h"
+#include "userdata/models/IEquipment.h"
 #include "userdata/records/OwnedRecords.h"
 #include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
@@ -87,6 +88,13 @@ void EquipIcon::DisposeIcon() {
     if (_itemIcon) {
         _itemIcon->Dispose();
     }
+}
+
+void EquipIconRefrector::Refrect(IEquipment* equipment, EquipIcon& icon) {
+    if (equipment) {
+        icon.Reset(equipment->StatusParamPack());
+    }
+    icon.SetVisible(equipment != nullptr);
 }
 
 } // namespace Tamsel

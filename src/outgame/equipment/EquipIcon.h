@@ -6,6 +6,7 @@
 
 namespace Tamsel {
 
+class IEquipment;
 class IStatusUIEquipItemParamPack;
 class ItemID;
 class StatusUIEquipParamPack;
@@ -61,6 +62,12 @@ private:
 
     Ref<UIItemIcon> _itemIcon;
     EventTriggerCtrl TrCtrl;
+};
+
+/// Copies a piece of equipment into its icon, all of it every time.
+struct EquipIconRefrector {
+    /// Null hides the icon.
+    static void Refrect(IEquipment* equipment, EquipIcon& icon);
 };
 
 } // namespace Tamsel

@@ -2,14 +2,11 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "outgame/equipment/EquipIcon.h"
 #include "ui/icons/Marks.h"
 #include "ui/icons/UIUtilIconSetting.h"
 #include "userdata/models/AbilityModel.h"
-#include "userdata/models/IEquipment.h"
 #include "userdata/models/StanceModel.h"
 #include "userdata/models/StatusModel.h"
-#include "userdata/status/StatusUIEquipParamPack.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/text/NumberTexts.h"
 
@@ -52,13 +49,6 @@ void StatusUIRefrector::Refrect(StatusUI& view, const StatusModel* status) {
     show(view.HealValueText, shown.Heal);
     show(view.CriticalRatioValueText, shown.CriticalRatio);
     show(view.CriticalScaleValueText, shown.CriticalScale);
-}
-
-void EquipIconRefrector::Refrect(IEquipment* equipment, EquipIcon& icon) {
-    if (equipment) {
-        icon.Reset(equipment->StatusParamPack());
-    }
-    icon.SetVisible(equipment != nullptr);
 }
 
 void RarityUIRefrector::Refrect(Image& image, Rarity rarity) {

@@ -6,8 +6,6 @@
 namespace Tamsel {
 
 class AbilityModel;
-class EquipIcon;
-class IEquipment;
 struct StanceInfoModel;
 struct StatusModel;
 
@@ -24,11 +22,6 @@ struct StanceInfoUIRefrector {
 struct StatusUIRefrector {
     /// Null reads as no bonus at all.
     static void Refrect(StatusUI& view, const StatusModel* status);
-};
-
-struct EquipIconRefrector {
-    /// Null hides the icon.
-    static void Refrect(IEquipment* equipment, EquipIcon& icon);
 };
 
 struct RarityUIRefrector {

@@ -8,9 +8,9 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "outgame/archive/ArchiveLists.h"
 #include "outgame/archive/characters/ArchiveCharacterCells.h"
-#include "outgame/characters/detail/models/ProfileModel.h"
 #include "outgame/characters/detail/parts/Tags.h"
 #include "userdata/UserPossessions.h"
+#include "userdata/models/ProfileModel.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/extensions/EnumEx.h"
 

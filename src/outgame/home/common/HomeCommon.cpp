@@ -11,7 +11,6 @@
 #include "masterdata/item/ItemIDEx.h"
 #include "masterdata/text/LangTextManager.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
-#include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "outgame/characters/status/window/PCDetailWindow.h"
@@ -29,6 +28,7 @@
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/windows/CommonInfoWindow.h"
 #include "userdata/UserData.h"
+#include "userdata/models/CharacterDetailModels.h"
 #include "userdata/tables/UserTables.h"
 #include "util/arguments/TamselDefine.h"
 

@@ -1,12 +1,12 @@
 #include "outgame/characters/detail/ability/SkillAbilities.h"
 #include "outgame/characters/detail/ability/SkillAbilitiesUI.h"
-#include "outgame/characters/detail/models/CharacterDetailModels.h"
-#include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/detail/stance/StanceDetailUI.h"
 #include "outgame/characters/detail/stance/StanceLimitBreak.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "sound/voices/CharacterVoiceController.h"
+#include "userdata/models/CharacterDetailModels.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/StanceDetailModels.h"
 
 // The shared growth windows: a character's skill and abilities, its stances, and the limit break of one of them.
 

@@ -11,10 +11,10 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
-#include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "ui/icons/UIUtilIconSetting.h"
 #include "ui/icons/items/UIItemIcon.h"
 #include "ui/models/Reflectors.h"
+#include "userdata/models/CharacterDetailModels.h"
 #include "userdata/operations/Answers.h"
 #include "util/playback/AnimatorCtrl.h"
 

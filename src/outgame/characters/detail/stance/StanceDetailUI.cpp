@@ -5,7 +5,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "outgame/characters/detail/view/DetailToggles.h"
 #include "sound/voices/CharacterVoiceController.h"
 #include "ui/icons/Marks.h"
@@ -14,6 +13,7 @@
 #include "ui/models/Reflectors.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/models/AbilityModel.h"
+#include "userdata/models/StanceDetailModels.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

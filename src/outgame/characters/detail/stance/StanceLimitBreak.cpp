@@ -10,7 +10,6 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "ui/icons/Marks.h"
 #include "ui/icons/UIUtilIconSetting.h"
 #include "ui/models/ModelViews.h"
@@ -18,6 +17,7 @@
 #include "ui/windows/OverlapWindowCtrl.h"
 #include "userdata/UserData.h"
 #include "userdata/models/PossessionCharacter.h"
+#include "userdata/models/StanceDetailModels.h"
 #include "util/input/ButtonEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

@@ -4,7 +4,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/CharacterTraits.h"
-#include "outgame/characters/detail/models/CharacterDetailModels.h"
 #include "outgame/characters/detail/parts/Tags.h"
 #include "outgame/characters/detail/proficiency/ProficiencyDetailUI.h"
 #include "outgame/characters/detail/view/CharacterDetailUI.h"
@@ -14,6 +13,7 @@
 #include "ui/icons/characters/UICharaImage.h"
 #include "ui/models/ModelViews.h"
 #include "ui/models/Reflectors.h"
+#include "userdata/models/CharacterDetailModels.h"
 #include "util/extensions/EnumEx.h"
 #include "util/text/NumberTexts.h"
 

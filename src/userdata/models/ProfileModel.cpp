@@ -1,4 +1,4 @@
-#include "outgame/characters/detail/models/ProfileModel.h"
+#include "userdata/models/ProfileModel.h"
 
 #include "masterdata/MasterManager.h"
 #include "masterdata/character/PCMasterItem.h"

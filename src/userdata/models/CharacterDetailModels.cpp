@@ -1,4 +1,4 @@
-#include "outgame/characters/detail/models/CharacterDetailModels.h"
+#include "userdata/models/CharacterDetailModels.h"
 
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"
@@ -7,10 +7,10 @@
 #include "masterdata/dto/CharacterPartDtos.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/table/RowSearch.h"
-#include "outgame/characters/detail/stance/StanceDetailModels.h"
 #include "userdata/UserData.h"
 #include "userdata/models/CharacterCombat.h"
 #include "userdata/models/PossessorCharacter.h"
+#include "userdata/models/StanceDetailModels.h"
 #include "userdata/records/OwnedRecords.h"
 #include "userdata/status/StatusUICharaParamPack.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/characters/detail/stance/StanceDetailModels.h"
+#include "userdata/models/StanceDetailModels.h"
 
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"

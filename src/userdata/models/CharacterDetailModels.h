@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outgame/characters/detail/models/ProfileModel.h"
 #include "userdata/models/PossessionCharacter.h"
+#include "userdata/models/ProfileModel.h"
 
 namespace Tamsel {
 struct SupportUserCharacterResponse;
