@@ -226,10 +226,10 @@ TEST(SpeechTest, AStatisticalVoiceSpeaksTheLineAtTheSpeakersPitchAndPace) {
     EXPECT_GT(std::ranges::max(named), 0.05f);
 }
 
-/// The first and the last sample that reach a hundredth of the peak.
-std::pair<size_t, size_t> AudibleSpan(const std::vector<float>& speech) {
+/// The first and the last sample that reach that share of the peak, a hundredth unless said.
+std::pair<size_t, size_t> AudibleSpan(const std::vector<float>& speech, float share = 0.01f) {
     const float peak = std::ranges::max(speech, {}, [](float sample) { return std::abs(sample); });
-    const auto audible = [&](float sample) { return std::abs(sample) >= std::abs(peak) / 100; };
+    const auto audible = [&](float sample) { return std::abs(sample) >= std::abs(peak) * share; };
     const auto first = std::ranges::find_if(speech, audible);
     const auto last = std::ranges::find_if(speech.rbegin(), speech.rend(), audible);
     return {static_cast<size_t>(first - speech.begin()), speech.size() - static_cast<size_t>(last - speech.rbegin())};
@@ -297,6 +297,15 @@ TEST(SpeechTest, AStatisticalVoiceSaysItsWordsAMinuteFromItsFirstMoment) {
     }
 }
 
+std::filesystem::path ContentVoices() {
+    return Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/sounds/voices";
+}
+
+Doc ReadDoc(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return Doc::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
+}
+
 /// Every speaker whom the content names, wherever one is written: in the cast, the guide, the staff and the stories.
 std::map<std::string, std::set<std::tuple<std::string, int, int>>> NamedSpeakers() {
     std::map<std::string, std::set<std::tuple<std::string, int, int>>> speakers;
@@ -313,11 +322,9 @@ std::map<std::string, std::set<std::tuple<std::string, int, int>>> NamedSpeakers
             }
         }
     };
-    const auto voices = Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/sounds/voices";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(voices)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentVoices())) {
         if (entry.path().extension() == ".yaml") {
-            std::ifstream file(entry.path());
-            visit(Doc::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
+            visit(ReadDoc(entry.path()));
         }
     }
     return speakers;
@@ -381,15 +388,6 @@ TEST(SampleSoundsTest, AllMusicIsEquallyLoudAndVoicesStandAboveIt) {
                 << name << " " << line;
         }
     }
-}
-
-std::filesystem::path ContentVoices() {
-    return Engine::Resources::DefaultFolder().parent_path().parent_path() / "content/sounds/voices";
-}
-
-Doc ReadDoc(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    return Doc::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
 }
 
 /// A key's names: "V201..V203 V451" is V201, V202, V203 and V451.
@@ -535,11 +533,8 @@ TEST(SampleSoundsTest, EveryStoryLineIsSpokenInItsOwnWords) {
 /// its last word.
 double SpokenMinutes(const std::vector<float>& speech) {
     constexpr float Share = 0.03f;
-    const float peak = std::ranges::max(speech, {}, [](float sample) { return std::abs(sample); });
-    const auto loud = [&](float sample) { return std::abs(sample) >= std::abs(peak) * Share; };
-    const auto first = std::ranges::find_if(speech, loud);
-    const auto last = std::ranges::find_if(speech.rbegin(), speech.rend(), loud);
-    return static_cast<double>(speech.rend() - last - (first - speech.begin())) / Engine::SampleRate / 60;
+    const auto [first, last] = AudibleSpan(speech, Share);
+    return static_cast<double>(last - first) / Engine::SampleRate / 60;
 }
 
 int WordsOf(const std::string& line) {
