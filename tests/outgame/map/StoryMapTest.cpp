@@ -155,6 +155,7 @@ TEST_F(StoryMapTest, OpensTheCurrentQuestsMapOnItsStageAndFollowsTapsOnStages) {
     ASSERT_TRUE(Picture().Marker());
     EXPECT_EQ(Picture().Marker()->Owner().Parent(), Picture().StageIcons()[1]->Anchor().Get());
     EXPECT_TRUE(Picture().Marker()->Owner().ActiveInHierarchy());
+    EXPECT_NEAR(Picture().Marker()->Owner().AnchoredPosition().y, 70 + 50, 0.1f) << "50 above its template's place";
 
     // Tapping the older stage's box slides the strip at 3000 a second and shows only that stage's quests.
     boxes[1]->OnSelectStage()();
@@ -244,6 +245,31 @@ TEST_F(StoryMapTest, WhenEveryStageIsNewTheFocusHoldsToTheLast) {
     Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(mapOnly)}}));
     EXPECT_EQ(MapView().CurrentMapId(), 11);
     EXPECT_EQ(MapView().FocusStageId(), 1103);
+}
+
+TEST_F(StoryMapTest, TheLatestStageButtonLeadsToTheCurrentQuestsMap) {
+    auto mapOnly = std::make_shared<RefQuestMaster>();
+    mapOnly->GroupId = 11;
+    Enter(ParamArguments::Of({{TamselDefine::Quest, Row<RefQuestMaster>(mapOnly)}}));
+    ASSERT_EQ(MapView().CurrentMapId(), 11);
+    MapView().OnLatestStage();
+    StepSeconds(3);
+    EXPECT_TRUE(MapView().Owner().ActiveInHierarchy());
+    EXPECT_EQ(MapView().CurrentMapId(), 10);
+}
+
+TEST_F(StoryMapTest, TheCurrentStoryAtTheHeadOfItsMapStartsAtOnceOnlyUntilItIsClear) {
+    network->answers["api/quest/currentquest"] = R"({"groupId": 10, "stageId": 1001, "questId": 100100})";
+    LoadPlayer();
+    for (const std::string status : {"New", "Cleared"}) {
+        network->answers["api/quest/list/10/1001"] = R"({"quests": [{"groupId": 10, "stageId": 1001,
+            "questId": 100100, "questType": "Story", "name": "Landfall", "status": ")" +
+                                                     status + R"("}]})";
+        Enter();
+        EXPECT_EQ(GameSceneManager::Instance()->CurrentSceneID(),
+                  status == "Cleared" ? SceneID::Map : SceneID::LineScenario)
+            << status;
+    }
 }
 
 TEST_F(StoryMapTest, AMapWithNothingOpenShowsTheWorldInstead) {

@@ -353,6 +353,24 @@ TEST_F(EventMapTest, TheOtherMapsButtonWaitsWhileAMapsStagesAreOnTheirWay) {
     EXPECT_EQ(Scene().Map->GroupId, 105);
 }
 
+TEST_F(EventMapTest, TheRaidsQuestListLeadsToTheStagesOfTheMultiMapAndShowsTheTimeLeftWhileThereIsAny) {
+    Enter(ParamArguments::Of({{TamselDefine::MapId, 504}}));
+    ASSERT_TRUE(Scene().MultiMap);
+    Stages().OnSelectedCallback({.GroupId = 504, .StageId = 50401, .RemainTime = 600});
+    StepSeconds(2);
+    ASSERT_EQ(Stacked(), 3);
+    const auto header = Scene().UIMgr()->ModeUI()->QuestHeader;
+    EXPECT_TRUE(Find(*header, "Until")->ActiveSelf()) << "ten minutes left";
+    header->SetRemainingTime(int64_t{0});
+    EXPECT_FALSE(Find(*header, "Until")->ActiveSelf());
+
+    Quests().SwapRM(Scene().MultiMap);
+    StepSeconds(2);
+    EXPECT_EQ(Stacked(), 2);
+    EXPECT_EQ(Scene().Map->GroupId, 105);
+    EXPECT_EQ(StageList().Length(), 1);
+}
+
 TEST_F(EventMapTest, ABannerListHearsTapsOnlyOnceItsBannersHaveComeIn) {
     const auto list = Make<Event::EventBunnerListUI>(R"(
 List:
