@@ -354,6 +354,20 @@ TEST_F(HomeSceneTest, TheHeaderShowsTheRankPlainAndTheCurrenciesInThousands) {
     EXPECT_EQ(shown("Header/Bar/Souls"), "4,321");
 }
 
+// The player's data tells the home of new counts of gems and coins, and the header shows them without being asked.
+TEST_F(HomeSceneTest, NewCountsOfGemsAndCoinsReachTheHeaderByThemselves) {
+    StepSeconds(1);
+    network->answers["api/user/itemdata"] = R"({"items": [{"itemID": {"category": "Gem", "id": 1001}, "num": 2500},
+                                                           {"itemID": {"category": "Coin", "id": 2001}, "num": 12345}]})";
+    LoadPlayer();
+    StepSeconds(1);
+    const auto shown = [](const char* pill) {
+        return Scenes::Find(std::string(pill) + "/Label")->GetComponent<Text>()->PlainText();
+    };
+    EXPECT_EQ(shown("Header/Bar/Gems"), "2,500");
+    EXPECT_EQ(shown("Header/Bar/Gold"), "12,345");
+}
+
 TEST_F(HomeSceneTest, HidingTheCommonMenuClosesTheEquipmentWindowEvenWhenTheMenuIsHidden) {
     HomeCommon::Instance()->DisableCmnMenu();
     StepSeconds(1);
