@@ -1,10 +1,17 @@
 #include "../CombatFixture.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
+#include "battle/core/entry/BattleJumper.h"
 #include "battle/core/facade/BattleSceneFacade.h"
+#include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
+#include "battle/puzzle/board/PuzzleLaneCtrl.h"
+#include "battle/puzzle/panel/PanelBase.h"
 #include "masterdata/enums/MultiEnums.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
+#include "support/PlayerTest.h"
+#include "support/ScriptedNetwork.h"
 
 #include <fmt/format.h>
 
@@ -161,8 +168,11 @@ TEST_F(EnemyAITest, BranchesReadTheOwnerTheWaveAndTheRound) {
         SCOPED_TRACE(fmt::format("{} {}", c.type, c.fields));
         EXPECT_EQ(Took(*AIOf(Enemy(0), Branch(c.type, c.fields, c.exits))), c.expected);
     }
-    manager->Score()->GetScore(Enemy(0))->RageStatus = MultiBattleStatus::Break;
-    EXPECT_EQ(Took(*AIOf(Enemy(0), Branch(1026, "", {"Normal", "Rage", "Break"}))), "Break");
+    for (const auto& [status, exit] :
+         {std::pair(MultiBattleStatus::Break, "Break"), {MultiBattleStatus::Rage, "Rage"}}) {
+        manager->Score()->GetScore(Enemy(0))->RageStatus = status;
+        EXPECT_EQ(Took(*AIOf(Enemy(0), Branch(1026, "", {"Normal", "Rage", "Break"}))), exit);
+    }
     manager->Score()->GetScore(Enemy(1))->HP->SetValue(0);
     EXPECT_EQ(Took(*AIOf(Enemy(0), Branch(1011, R"("EnemyCharaID":7)", {"生きてる", "死んでる"}))), "死んでる");
 }
@@ -300,6 +310,51 @@ TEST_F(EnemyAITest, TheWaveActsInOrderAndSkipsTheDead) {
     EXPECT_FALSE(turn.Step());
     EnemyGroup empty;
     EXPECT_FALSE(empty.ActionAI(true).Step());
+}
+
+/// The panel branches on the board of a battle of the sample content.
+class EnemyAIBoardTest : public ::Testing::PlayerTest {
+protected:
+    void SetUp() override {
+        network->answers["api/quest/start"] =
+            R"({"QuestStartId": "run-2", "Party": [{"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900}]})";
+        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
+        jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
+        StepUntil([] {
+            return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
+        });
+    }
+
+    static std::string Took(const std::string& text) {
+        const auto enemy = BattleManager::Instance()->Enemys()->GetMonsters().front();
+        EnemyAISequenceCtrl ai(enemy);
+        ai.SetSerializable(text);
+        ai.StepKey = "";
+        EXPECT_TRUE(ai.PlayBeginRound());
+        return ai.StepKey;
+    }
+
+    /// How many of the board's panels pass.
+    template <class Pass> static int Count(Pass pass) {
+        const auto panels = BattleSceneFacade::Instance()->LaneCtrl()->GetPanels();
+        return static_cast<int>(
+            std::ranges::count_if(panels, [&](const auto& panel) { return panel && pass(*panel); }));
+    }
+};
+
+TEST_F(EnemyAIBoardTest, ThePanelBranchesCountOnlyThePanelsThatMatch) {
+    const Element element = BattleSceneFacade::Instance()->LaneCtrl()->GetPanels().front()->Element();
+    const int red = Count([&](const Puzzle::PanelBase& panel) { return panel.Element() == element; });
+    ASSERT_LT(red, Count([](const Puzzle::PanelBase&) { return true; })) << "a board of more than one colour";
+    const auto panels = [&](int border) {
+        return Took(Branch(1013, fmt::format(R"("Element":{},"Border":{})", static_cast<int>(element), border),
+                           {"以上", "未満"}));
+    };
+    EXPECT_EQ(panels(red), "以上");
+    EXPECT_EQ(panels(red + 1), "未満");
+
+    const int added = Count([](const Puzzle::PanelBase& panel) { return panel.ExistAddition(); });
+    EXPECT_EQ(Took(Branch(1014, fmt::format(R"("Border":{})", added + 1), {"以上", "未満"})), "未満");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/entry/BattleJumper.h"
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
@@ -189,6 +190,19 @@ TEST_F(BattleControlsTest, ASkipWithNoTapsLeftDoesNothing) {
     EXPECT_FALSE(Hud()->OpenedWindow()) << "no window for a skip that cannot be taken";
 }
 
+TEST_F(BattleControlsTest, ASkipConfirmedOnceTheTapsAreGoneAsksForNothing) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto first = BattleManager::Instance()->RotationMember();
+    const auto window = Scenes::FindComponent<Presentation::BattleUIPopConfirmWnd>(Inactive::Include);
+    flow->OnSkipBtnEvent();
+    StepUntil([&] { return window->WindowActive(); });
+    Score()->TurnNum.set(0);
+    window->OnResult(ConfirmResult::Yes);
+    Step(5);
+    EXPECT_EQ(BattleManager::Instance()->RotationMember(), first);
+    EXPECT_EQ(flow->UILock, Lock::None) << "no skip was taken";
+}
+
 TEST_F(BattleControlsTest, SkillButtonsNeedOpenInputButALongPressOnlyAnUnheldScreen) {
     const Ref<BattleSceneFlow> flow = Enter();
     const auto window = Scenes::FindComponent<Presentation::BattleUIPopConfirmWnd>(Inactive::Include);
@@ -247,6 +261,19 @@ TEST_F(BattleControlsTest, TheMenuOpenedWhileATapResolvesStaysOpenIntoTheNextInp
     // The end of the battle still closes it.
     Hud()->CloseOverwrapWindow();
     StepUntil([&] { return !menu->Busy(); });
+}
+
+TEST_F(BattleControlsTest, TappingTheFocusedEnemyAgainRemovesTheFocus) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto slime = BattleManager::Instance()->Enemys()->GetMonsters().front();
+    const auto focused = [&] { return Score()->FocusEnemy() == slime; };
+    const bool before = focused();
+    for (const bool expected : {!before, before}) {
+        flow->CreateChangeTargetEvent(slime, TapKind::Tap);
+        Step(2);
+        EXPECT_EQ(focused(), expected);
+    }
+    EXPECT_EQ(flow->UILock, Lock::None);
 }
 
 TEST_F(BattleControlsTest, ChangingTheTargetToNoneRemovesTheFocusAndKeepsInputOpen) {

@@ -14,6 +14,7 @@
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/PlayerTest.h"
@@ -167,6 +168,44 @@ TEST_F(TurnFlowTest, AnEnemyFelledOnceTheBattleIsWonDiesWithoutRisingAgain) {
     Finish(flow->CheckEnemyDeath());
     EXPECT_EQ((*boss)->Mode(), form);
     EXPECT_FALSE(flow->IsDisplayEnemy(*boss)) << "it has left the stage";
+}
+
+TEST_F(TurnFlowTest, AFeverRunsAtNormalSpeedAndGivesTheChosenSpeedBack) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    flow->OnAccelBtnClick();
+    ASSERT_EQ(Time::Scale(), 2);
+    std::vector<std::pair<PuzzleMode, float>> speeds;
+    BattleManager::Instance()->Mode().OnModeChange.Add(
+        [&](PuzzleMode mode) { speeds.emplace_back(mode, Time::Scale()); });
+    Score()->Fever.set(1);
+    ASSERT_TRUE(flow->TryStartFever());
+    StepUntil([] { return BattleManager::Instance()->Mode().IsFever(); });
+    EXPECT_EQ(Time::Scale(), 1);
+    StepUntil([] { return !BattleManager::Instance()->Mode().IsFever(); }, 60);
+    EXPECT_LT(Score()->Fever.Value(), 0.01f) << "the gauge ran down with the timer";
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_EQ(speeds.back(), std::pair(PuzzleMode::Normal, 2.0f)) << "the board is back with the chosen speed";
+}
+
+TEST_F(TurnFlowTest, AContinueThatComesAfterTheEndChangesNothing) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    Score()->Fever.set(0.5f);
+    Score()->SetResult(BattleResult::Lose);
+    flow->Continue(false);
+    EXPECT_FLOAT_EQ(Score()->Fever.Value(), 0.5f) << "no fresh start for a battle that is over";
+    EXPECT_EQ(Score()->Result(), BattleResult::Lose);
+}
+
+TEST_F(TurnFlowTest, TheLastEnemyOfTheLastWaveEndsTheBattleWithItsHitStopOnlyWhenItHasNoFurtherForm) {
+    const Ref<BattleSceneFlow> flow = Enter(1003, 100302);
+    FellWave(flow);
+    StepUntil([&] { return Score()->Wave.Value() == 1 && flow->UILock == Lock::None; });
+    ASSERT_TRUE(BattleManager::Instance()->FinalWave());
+    for (const auto& enemy : BattleManager::Instance()->Enemys()->GetMonsters()) {
+        Fell(enemy);
+    }
+    Step(2);
+    EXPECT_FALSE(BattleSceneFacade::Instance()->FinalHit) << "the boss rises again in its next form";
 }
 
 } // namespace
