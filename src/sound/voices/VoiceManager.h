@@ -46,6 +46,13 @@ public:
     /// Whether a line that began on the screen that shows now is still being said.
     bool IsSpeakingHere() const;
     void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
+
+    /// A line of a staff member, whose sheet is his alone: the line of his that is still being said ends first, so
+    /// that he never talks over himself. On a free player, as every voice is.
+    void PlayStaffLine(const std::string& cueSheetName, const std::string& cueName) {
+        Stop(cueSheetName);
+        FindOrCreatePlayer()->Play(cueSheetName, cueName, 0);
+    }
     void StopAll() { _players.StopAll(); }
     /// Stops the lines that have been going on for a moment, and leaves those that begin together now.
     void StopEarlierLines();

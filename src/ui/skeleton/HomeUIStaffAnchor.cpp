@@ -50,7 +50,7 @@ void HomeUIStaffAnchor::PlayVoice(const std::string& name) const {
     if (_voiceSheetName.empty() || !VoiceManager::Instance()) {
         return;
     }
-    VoiceManager::Instance()->FindOrCreatePlayer()->Play(_voiceSheetName, name, 0);
+    VoiceManager::Instance()->PlayStaffLine(_voiceSheetName, name);
 }
 
 void HomeUIStaffAnchor::StopVoice() const {

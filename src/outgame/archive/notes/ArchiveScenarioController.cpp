@@ -63,7 +63,7 @@ void ArchiveScenarioController::PlayArchiveScenarioVoice(StaffVoicePattern patte
                              : pattern == StaffVoicePattern::None   ? _transitionScenarioVoiceName
                                                                     : _leaveScenarioVoiceName;
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
-        voices->FindOrCreatePlayer()->Play(ArchiveScene::VoiceCueSheetName, cue, 0);
+        voices->PlayStaffLine(ArchiveScene::VoiceCueSheetName, cue);
     }
     _leaveTime = 0;
 }

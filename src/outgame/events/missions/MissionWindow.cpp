@@ -363,7 +363,7 @@ void MissionWindow::PlayMissionStaffVoice(StaffVoicePattern pattern) {
         break;
     }
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
-        voices->FindOrCreatePlayer()->Play(VoiceCueSheetName, Format(format, _prevSpineId), 0);
+        voices->PlayStaffLine(VoiceCueSheetName, Format(format, _prevSpineId));
     }
 }
 

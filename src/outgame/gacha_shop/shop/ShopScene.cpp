@@ -51,6 +51,8 @@ std::string ShopScene::VoiceCue(StaffVoicePattern pattern) {
 void ShopScene::PlayShopStaffVoice(StaffVoicePattern pattern) {
     _leaveTime = 0;
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
+        // The staff's line still being said ends first: she never talks over herself.
+        voices->Stop(_cueSheetName);
         voices->FindOrCreatePlayer()->Play(_cueSheetName, VoiceCue(pattern));
     }
 }
