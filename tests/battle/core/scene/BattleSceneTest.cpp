@@ -39,6 +39,7 @@
 #include "support/Masters.h"
 #include "support/PlayerTest.h"
 #include "support/ScriptedNetwork.h"
+#include "ui/dialog/CommonDialog.h"
 #include "userdata/operations/Answers.h"
 
 namespace Tamsel::Battle {
@@ -636,6 +637,32 @@ TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDow
     EXPECT_FALSE(Main().NowLoading());
     EXPECT_FALSE(BattleSceneFlow::Instance()->MultiEvents()) << "the win's step lets the manager go";
     EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Win);
+}
+
+TEST_F(BattleSceneTest, ALostChannelLeavesForTheLobbyWithTheBattleToEnterAgain) {
+    network->answers["api/multi/list"] = R"({"battles":[]})";
+    network->answers["api/multi/mylist"] = R"({"battles":[]})";
+    network->answers["api/multi/battle?battleId=77"] =
+        R"({"battle":{"battleId":77,"groupId":105,"stageId":10501,"questId":100,"result":"None","continue":"None"}})";
+    MultiBattleCreateParam created;
+    created.Party = std::vector{Member()};
+    created.BattleSeconds = 1800;
+    created.BattleId = 77;
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiHost, created);
+    Sync(events, 1, 9000);
+    StepToInput();
+
+    BattleSceneFlow::Instance()->OnNetWorkError();
+    const auto dialog = [] {
+        const auto dialogs = Main().WndAnchor()->GetComponentsInChildren<CommonDialog>();
+        return dialogs.empty() ? Ref<CommonDialog>() : dialogs.back();
+    };
+    StepUntil([&] { return static_cast<bool>(dialog()); });
+    StepSeconds(0.5f);
+    dialog()->Result = CommonDialog::Accepted;
+    StepUntil([] { return GameSceneManager::Instance()->CurrentSceneID() == SceneID::MultiList; });
+    StepSeconds(1);
+    EXPECT_EQ(Sent("api/multi/battle?battleId=77"), 1) << "the lobby looks the battle up to offer it again";
 }
 
 } // namespace
