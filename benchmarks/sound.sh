@@ -44,7 +44,8 @@ done >"$out/all.tsv"
             for (screen in seconds) {
                 level = lufs(energy[screen] / seconds[screen])
                 gallery = screen == "Gallery" || screen == "None"
-                missed = !gallery && seconds[screen] >= 10 && (level == "-inf" || level < -20 || level > -16)
+                # The pilot tells seconds to a tenth, so ten visits of 1.0 s may add up to a hair under 10.
+                missed = !gallery && seconds[screen] >= 9.95 && (level == "-inf" || level < -20 || level > -16)
                 shown = level == "-inf" ? level : sprintf("%.1f", level)
                 range = ""
                 if (screen in loud) {
