@@ -5,6 +5,7 @@
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/format/Format.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
@@ -215,6 +216,19 @@ TEST_F(HudWidgets, TheAttackCounterRollsWithinItsTimeAndANewTotalNeverShortensIt
     counter->Owner().SetActive(false);
     counter->AttackCount(20, 0.1f);
     EXPECT_EQ(counter->Target(), 0) << "a hidden counter ignores counts";
+}
+
+TEST_F(HudWidgets, TheAttackCountersPopPlaysThroughWhileTheNumberRolls) {
+    const auto counter = Make<BattleUIAttackCounter>(CounterYaml);
+    const auto animator = counter->GetComponent<Animator>();
+    counter->AttackCount(300, 0.5f);
+    float longest = 0;
+    for (float t = 0; t < 0.4f; t += Time::Delta()) {
+        Step();
+        longest = std::max(longest, animator->CurrentState(0).normalizedTime);
+    }
+    EXPECT_TRUE(counter->Rolling());
+    EXPECT_GT(longest, 0.5f) << "a number that changes every frame does not start the pop again while it plays";
 }
 
 constexpr std::string_view HpYaml = R"(

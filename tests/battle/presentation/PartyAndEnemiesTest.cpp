@@ -161,6 +161,13 @@ TEST_F(HudBattle, TheFeverButtonAndWaveFollowTheScore) {
     const auto percent = hud->Owner().Find("Fever/Bar/Percent")->GetComponent<Text>();
     hud->FeverButton()->Fever(0.72f);
     EXPECT_EQ(percent->GetText(), "72%");
+    const auto full = hud->Owner().Find("Fever/Bar/Full");
+    hud->FeverButton()->Fever(1);
+    EXPECT_TRUE(full->ActiveSelf());
+    manager->Mode().Set(PuzzleMode::Fever);
+    hud->FeverButton()->Fever(1);
+    EXPECT_FALSE(full->ActiveSelf()) << "a full gauge during the fever is not offered again";
+    EXPECT_EQ(percent->GetText(), "100%");
 }
 
 TEST_F(HudBattle, ABuffLinePagesNewestFirstAndAForcedPageStaysForAFullSpan) {
