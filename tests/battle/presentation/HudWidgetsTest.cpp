@@ -231,6 +231,16 @@ TEST_F(HudWidgets, TheAttackCountersPopPlaysThroughWhileTheNumberRolls) {
     EXPECT_GT(longest, 0.5f) << "a number that changes every frame does not start the pop again while it plays";
 }
 
+TEST_F(HudWidgets, TheUpperAttackCountDownWritesASpriteADigitAndNothingForZero) {
+    const auto countDown = Make<BattleUIUpperAttackCountDown>(
+        "CountDown: {text: \"\", BattleUIUpperAttackCountDown: {counter: .}, Animator: {In: wait 0.1, Out: wait 0.1}}");
+    const auto text = countDown->GetComponent<Text>();
+    countDown->SetCount(12);
+    EXPECT_EQ(text->GetText(), "<sprite=1><sprite=2>");
+    countDown->SetCount(0);
+    EXPECT_EQ(text->GetText(), "");
+}
+
 constexpr std::string_view HpYaml = R"(
 Hp:
   BattleUIPartyHP: {main: Main, back: Back, dangerObj: Danger}

@@ -1,4 +1,7 @@
 #include "app/main/GameMainManager.h"
+#include "battle/core/buff/BuffCtrl.h"
+#include "battle/core/buff/BuffInfo.h"
+#include "battle/core/buff/BuffSetting.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
@@ -19,11 +22,16 @@ namespace {
 class HudMenuAndDetails : public Testing::WindowTest {
 protected:
     void Ready(int members) {
-        Testing::UseMasters("MonsterMaster: {MonsterId: 1, Name: Slime}");
+        Testing::UseMasters(R"(
+MonsterMaster: {MonsterId: 1, Name: Slime}
+BuffMaster:
+  columns: [Kind, Category, Affect, Timing]
+  rows: [[AtkUp, Buff, 1, Always], [DefDown, Debuff, 2, Always]]
+)");
         manager = Node::Create("Battle")->AddComponent<BattleManager>();
         std::vector<Party::PartyMemberInfoPtr> infos;
         for (int i = 0; i < members; ++i) {
-            infos.push_back(Testing::SampleMember::InSlot(i, {.level = 3, .limitLevel = 30, .turnNum = 7}));
+            infos.push_back(Testing::SampleMember::InSlot(i, {.level = 3, .limitLevel = 30, .turnNum = 7, .def = 50}));
         }
         EXPECT_TRUE(manager->Party()->ApplyParty(infos));
         manager->Score()->Init(*manager->Party());
@@ -142,6 +150,47 @@ Taps:
     taps->SetStatus(7, 0);
     EXPECT_EQ(taps->Owner().Find("Value")->GetComponent<Text>()->GetText(), "7");
     EXPECT_FLOAT_EQ(taps->Owner().Find("Marks")->Size().x, 100) << "no more marks than the limit";
+}
+
+TEST_F(HudMenuAndDetails, TheDetailMarksTheStatusLinesThatBuffsRaiseOrLower) {
+    Ready(1);
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()},
+                                          {BuffCategory::Debuff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    const auto member = (*manager->Party())[0];
+    for (const auto& [kind, efficacy] : {std::pair{BuffKind::AtkUp, 200}, std::pair{BuffKind::DefDown, -200}}) {
+        BuffInfo info;
+        info.Kind = kind;
+        info.SetEfficacy(efficacy);
+        info.SetTurn(3);
+        manager->Score()->MembersScore().AddBuff(info, member);
+    }
+    const auto detail = hud->MemberDetail();
+    detail->PlayIn(true);
+    detail->Standby(member);
+    const auto status = detail->Owner().Find("Frame/Status");
+    const auto shown = [&](std::string_view path) { return status->Find(path)->ActiveSelf(); };
+    EXPECT_TRUE(shown("Atk/Up"));
+    EXPECT_FALSE(shown("Atk/Down"));
+    EXPECT_TRUE(shown("Def/Down"));
+    EXPECT_FALSE(shown("Def/Up"));
+    EXPECT_FALSE(shown("Heal/Up") || shown("Heal/Down")) << "an unchanged heal shows neither";
+}
+
+TEST_F(HudMenuAndDetails, AMemberWithoutAbilitiesShowsEveryAbilityRowEmpty) {
+    Ready(1);
+    const auto detail = hud->MemberDetail();
+    detail->PlayIn(true);
+    // As the rows of a member with abilities, shown before.
+    const auto row = detail->Owner().Find("Frame/Abilities/Ability2");
+    ASSERT_TRUE(row);
+    row->Find("Valid")->SetActive(true);
+    row->Find("Invalid")->SetActive(false);
+    detail->Standby((*manager->Party())[0]);
+    EXPECT_FALSE(row->Find("Valid")->ActiveSelf());
+    EXPECT_TRUE(row->Find("Invalid")->ActiveSelf());
 }
 
 TEST_F(HudMenuAndDetails, AClosedEnemyDetailIsMadeAnewOnTheNextUse) {
