@@ -143,6 +143,8 @@ TEST_F(EffectsTest, BuffTextsAtOneAnchorPopOneSpanApartAndGoBackUnplayedWhenTheA
     anchor->SetEnabled(false);
     EXPECT_TRUE(anchor->BuffQueue().empty());
     EXPECT_FALSE(later->Owner().ActiveSelf()) << "given back to its pool without playing";
+    const auto again = Common().MakeBuffEffect(anchor, "", "Again", Color{1, 1, 1, 1}, BuffCategory::Buff);
+    EXPECT_TRUE(again == waiting || again == later) << "the pool hands out again what it was given back";
 }
 
 TEST_F(EffectsTest, ABuffTextAfterTheQueueHasRunDryStartsItAgain) {
