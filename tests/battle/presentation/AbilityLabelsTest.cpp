@@ -15,6 +15,7 @@
 #include "support/ContentTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
+#include "util/playback/AnimatorCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,40 @@ TEST_F(AbilityLabels, AnOpenedLabelStaysUntilTheListIsClearedAndATagWithoutALabe
     list->Clear();
     EXPECT_FALSE(list->Busy());
     EXPECT_FALSE(label->Owner().ActiveInHierarchy());
+}
+
+TEST_F(AbilityLabels, TheForecastCuesAColourBonusOnlyForTheActingMembersElementAndNoBonusBelowTheFirstBorder) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    ASSERT_TRUE(manager->Party()->ApplyParty({Testing::SampleMember::InSlot(0)}));
+    manager->Score()->Init(*manager->Party());
+    const auto member = manager->RotationMember();
+    ASSERT_TRUE(member);
+    const auto forecast = Make<BattleUITapForecast>(R"(
+Forecast:
+  PrefabPooler: {accessName: Forecast, objectFolder: Idle}
+  AbilityLabelFactory: {abilityLabel: Label, pooler: .}
+  BattleUITapForecast: {factory: ., labelAnchor: Anchor, colorBonus: Cue, bonusIcon: Bonus/Icon, bonusDisp: Bonus}
+  children:
+    Anchor: {}
+    Idle: {active: false}
+    Label:
+      active: false
+      AbilityLabelNode: {abilityName: Name, abilityStep: Step}
+      Animator: {In: wait 0.1, Act: wait 0.05, Out: wait 0.1}
+      children: {Name: {text: ""}, Step: {text: ""}}
+    Cue: {active: false, AnimatorCtrl: {}, Animator: {In: wait 0.2}}
+    Bonus: {children: {Icon: {size: 10, image: ~}}}
+)");
+    const auto cue = forecast->Owner().Find("Cue")->GetComponent<AnimatorCtrl>();
+    const Element other = member->Element() == Element::Red ? Element::Blue : Element::Red;
+    forecast->Play(1, other);
+    EXPECT_TRUE(forecast->Owner().ActiveSelf());
+    EXPECT_FALSE(cue->IsPlaying()) << "another colour than the acting member's";
+    EXPECT_FALSE(forecast->Owner().Find("Bonus")->ActiveSelf()) << "one panel makes no bonus panel";
+    forecast->Play(1, member->Element());
+    EXPECT_TRUE(cue->IsPlaying("In"));
+    forecast->Close();
+    EXPECT_FALSE(forecast->Owner().ActiveSelf());
 }
 
 TEST(TapForecast, ItsLabelsShiftOnlyByTheirOverhangPastTheCanvasEdge) {

@@ -51,6 +51,11 @@ TEST_F(HudCounters, TurnMarkersEnterOneAfterAnotherAndLeaveTogether) {
     EXPECT_TRUE(turns->Markers()[2]->IsPlaying("Out"));
     turns->TurnCount(-1);
     EXPECT_EQ(turns->Remembered(), 2);
+    StepSeconds(0.3f);
+    turns->ActiveON(0);
+    turns->TurnCount(2);
+    EXPECT_EQ(turns->Focus(), nullptr);
+    EXPECT_TRUE(turns->Markers()[0]->IsPlaying("In")) << "the highlighted marker goes back to normal";
 
     turns->TurnCount(9);
     StepSeconds(1);
