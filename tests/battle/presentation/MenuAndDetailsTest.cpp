@@ -8,9 +8,13 @@
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/windows/BattleMenuWindow.h"
 #include "battle/presentation/windows/BattleUIDetailWnd.h"
+#include "masterdata/quest/QuestMasterItemEx.h"
 #include "support/Masters.h"
+#include "support/PlayerTest.h"
 #include "support/SampleMember.h"
+#include "support/ScriptedNetwork.h"
 #include "support/WindowTest.h"
+#include "ui/buttons/UIButtonObj.h"
 #include "ui/windows/CommonInfoWindow.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +98,32 @@ TEST_F(HudMenuAndDetails, AfterADefeatWithoutTheItemRetiringGivesTheContinueUpUn
     Press("Retire");
     Settle();
     EXPECT_EQ(decided, 0);
+    EXPECT_FALSE(menu->Busy());
+}
+
+TEST_F(HudMenuAndDetails, AmongSeveralPlayersTheMenuShowsItsOwnPagesAndAQuestWithoutMissionsShowsNone) {
+    using EMode = BattleMenuContents::EMode;
+    Ready(1);
+    int decided = 0;
+    OpenMenu(decided);
+    const auto contents = [] { return Engine::Scenes::FindComponents<BattleMenuContents>().at(0); };
+    ASSERT_TRUE(contents()->StepNow());
+    EXPECT_EQ(contents()->StepNow()->Step, EMode::Idle);
+    EXPECT_FALSE(contents()->Owner().Find("Info/Missions")->ActiveSelf()) << "the quest has no missions";
+    Main().InfoWnd()->Close(true);
+    Settle();
+
+    manager->IsMultiBattle = true;
+    const auto menu = OpenMenu(decided);
+    ASSERT_TRUE(contents()->StepNow());
+    EXPECT_EQ(contents()->StepNow()->Step, EMode::Multi);
+    EXPECT_FALSE(contents()->Owner().Find("Info/Missions")->ActiveSelf());
+    Press("Retire");
+    Settle();
+    EXPECT_EQ(contents()->StepNow()->Step, EMode::MultiRetire);
+    Press("Retire");
+    Settle();
+    EXPECT_EQ(decided, 1);
     EXPECT_FALSE(menu->Busy());
 }
 
@@ -204,6 +234,39 @@ TEST_F(HudMenuAndDetails, AClosedEnemyDetailIsMadeAnewOnTheNextUse) {
     const auto second = hud->MonsterDetail();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
+}
+
+/// The menu after a defeat, for a player whose gems the continue's price is counted against.
+class HudMenuContinue : public Testing::PlayerTest {};
+
+TEST_F(HudMenuContinue, TheContinueButtonWaitsForThePriceInHand) {
+    const auto manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    manager->Quest = QuestMasterItemEx::Find(10, 1001, 100101);
+    ASSERT_TRUE(manager->Quest);
+    ASSERT_TRUE(manager->Party()->ApplyParty({Testing::SampleMember::InSlot(0)}));
+    manager->Score()->Init(*manager->Party());
+    manager->Score()->SetResult(BattleResult::Continue);
+    const auto hud = Make<BattleUI>("Hud: {use: Battle/Hud}", Main().WndAnchor());
+    hud->Begin();
+    const auto yes = [] {
+        return Engine::Scenes::FindComponents<BattleMenuContents>()
+            .at(0)
+            ->Owner()
+            .Find("Buttons/Yes")
+            ->GetComponent<UIButtonObj>();
+    };
+    // The price is 50 of the 70 paid gems the player holds.
+    hud->Menu()->PlayIn(true);
+    StepSeconds(1);
+    EXPECT_TRUE(yes()->Enable());
+    Main().InfoWnd()->Close(true);
+    StepSeconds(1);
+
+    network->answers["api/user/itemdata"] = R"({"items": [{"itemID": {"category": "Gem", "id": 1002}, "num": 30}]})";
+    LoadPlayer();
+    hud->Menu()->PlayIn(true);
+    StepSeconds(1);
+    EXPECT_FALSE(yes()->Enable()) << "30 gems do not pay for a continue";
 }
 
 } // namespace
