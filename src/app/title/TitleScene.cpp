@@ -9,7 +9,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/title/DownloadConfirmWindow.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Device.h"
 #include "engine/reflect/Describe.h"
@@ -24,6 +23,7 @@
 #include "userdata/TutorialManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/ComponentEx.h"
+#include "util/playback/EffectHitNotifier.h"
 
 namespace Tamsel {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/core/score/ScoreValues.h"
 #include "ui/counters/UICountDisplayCtrl.h"
 #include "ui/gauges/UIHPBar.h"
+#include "util/containers/ScoreValues.h"
 
 namespace Tamsel {
 

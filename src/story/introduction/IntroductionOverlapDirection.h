@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "util/input/ClickableObjectCtrl.h"
 #include "util/instances/UniqueInstanceObject.h"
+#include "util/playback/EffectHitNotifier.h"
 
 namespace Tamsel {
 

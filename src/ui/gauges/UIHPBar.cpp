@@ -1,8 +1,8 @@
 #include "ui/gauges/UIHPBar.h"
 
-#include "battle/core/score/ScoreValues.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
+#include "util/containers/ScoreValues.h"
 
 namespace Tamsel {
 

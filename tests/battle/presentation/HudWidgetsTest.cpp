@@ -1,4 +1,3 @@
-#include "battle/core/score/ScoreValues.h"
 #include "battle/presentation/hud/BattleUI.h"
 #include "battle/presentation/hud/BattleUIAttackCounter.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
@@ -12,6 +11,7 @@
 #include "masterdata/text/MainTexts.h"
 #include "support/ContentTest.h"
 #include "ui/switches/UIDisplaySwitch.h"
+#include "util/containers/ScoreValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "battle/combat/ability/AbilityEffect.h"
 
 #include "battle/presentation/effects/BTLEffectManager.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "framework/assets/AssetBundleResourceMgr.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/playback/PlayModule.h"
 
 #include <ranges>

@@ -1,8 +1,8 @@
 #include "battle/combat/attack/PlayerSkillStudioCtrl.h"
 
 #include "battle/combat/skill/SkillEffect.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/reflect/Describe.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/playback/PlayModule.h"
 
 namespace Tamsel::Battle::Combat {

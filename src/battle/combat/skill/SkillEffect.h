@@ -8,13 +8,13 @@
 #include "battle/core/resources/BattleResources.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "battle/presentation/util/BtlAssetBundleResourceCtrl.h"
 #include "engine/core/OrderedMap.h"
 #include "masterdata/skill/SkillRows.h"
 #include "masterdata/table/Rows.h"
 #include "util/playback/AnimatorCtrl.h"
+#include "util/playback/EffectHitNotifier.h"
 
 #include <map>
 #include <memory>

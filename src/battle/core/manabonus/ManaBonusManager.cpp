@@ -4,7 +4,6 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Image.h"
@@ -13,6 +12,7 @@
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/playback/PlayModuleCtrlUtil.h"
 
 namespace Tamsel::Battle::ManaBonus {

@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 #include "battle/core/score/ScoreCtrl.h"
-#include "battle/core/score/ScoreValues.h"
 #include "masterdata/dto/BattleDtos.h"
+#include "util/containers/ScoreValues.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "Prelude.h"
 #include "api/realtime/Entities.h"
 #include "battle/core/resources/BattleResources.h"
-#include "battle/core/score/ScoreValues.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/MultiEnumsFwd.h"
+#include "util/containers/ScoreValues.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/score/ScoreValues.h"
 #include "masterdata/enums/BuffEnumsFwd.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
+#include "util/containers/ScoreValues.h"
 
 #include <memory>
 

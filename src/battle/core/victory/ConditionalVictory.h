@@ -2,11 +2,11 @@
 
 #include "Prelude.h"
 #include "battle/core/resources/BattleResources.h"
-#include "battle/core/score/ScoreValues.h"
 #include "engine/ui/graphics/Text.h"
 #include "masterdata/enums/BattleOutcomeEnums.h"
 #include "masterdata/quest/WaveRows.h"
 #include "masterdata/table/Rows.h"
+#include "util/containers/ScoreValues.h"
 
 #include <memory>
 #include <string>

@@ -6,11 +6,11 @@
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/settings/OtherSettings.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "util/extensions/ComponentEx.h"
+#include "util/playback/EffectHitNotifier.h"
 
 namespace Tamsel::Battle::Presentation {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/animation/Curve.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"
 #include "util/playback/BishamonCtrl.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/playback/PlayModule.h"
 
 #include <optional>

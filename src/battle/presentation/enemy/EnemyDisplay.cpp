@@ -1,7 +1,6 @@
 #include "battle/presentation/enemy/EnemyDisplay.h"
 
 #include "battle/core/manager/BattleManager.h"
-#include "battle/core/score/ScoreValues.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "sound/EnemySEPlayer.h"
 #include "util/camera/CameraCtrl.h"
+#include "util/containers/ScoreValues.h"
 #include "util/playback/PlayModuleCtrlUtil.h"
 #include "util/playback/SpineCtrl.h"
 

@@ -2,13 +2,13 @@
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/manager/BattleManager.h"
-#include "battle/core/score/ScoreValues.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "util/camera/CameraCtrl.h"
+#include "util/containers/ScoreValues.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/pooling/PrefabPoolNode.h"
 

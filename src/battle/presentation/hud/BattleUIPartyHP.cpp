@@ -1,6 +1,5 @@
 #include "battle/presentation/hud/BattleUIPartyHP.h"
 
-#include "battle/core/score/ScoreValues.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -8,6 +7,7 @@
 #include "masterdata/text/MainTexts.h"
 #include "ui/gauges/UIGaugeCtrlBase.h"
 #include "ui/switches/UIDisplaySwitch.h"
+#include "util/containers/ScoreValues.h"
 
 namespace Tamsel::Battle::Presentation {
 

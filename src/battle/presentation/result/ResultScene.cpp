@@ -4,7 +4,6 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/result/ResultController.h"
 #include "battle/realtime/WsController.h"
 #include "engine/core/Random.h"
@@ -20,6 +19,7 @@
 #include "util/arguments/MapDefine.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/playback/AnimatorCtrl.h"
+#include "util/playback/EffectHitNotifier.h"
 
 namespace Tamsel::Battle::Presentation {
 

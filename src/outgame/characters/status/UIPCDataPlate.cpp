@@ -4,10 +4,10 @@
 #include "masterdata/battle/IStatusPackage.h"
 #include "masterdata/icons/ItemIconDistributor.h"
 #include "masterdata/item/ItemID.h"
+#include "outgame/characters/status/UIBaseStatus.h"
 #include "outgame/home/common/HomeCommon.h"
 #include "ui/icons/characters/UICharaIcon.h"
 #include "ui/icons/items/UIItemIcon.h"
-#include "ui/status/UIBaseStatus.h"
 
 namespace Tamsel {
 

@@ -7,9 +7,9 @@
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BothSidesSupportEffects.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "engine/effects/Effect.h"
 #include "engine/reflect/Describe.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/playback/ParticleCtrl.h"
 
 #include <map>

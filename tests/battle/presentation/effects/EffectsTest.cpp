@@ -4,7 +4,6 @@
 #include "battle/presentation/effects/BattleEffectCombinedController.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/BothSidesSupportEffects.h"
-#include "battle/presentation/effects/EffectHitNotifier.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/BuffTextEffect.h"
@@ -13,6 +12,7 @@
 #include "masterdata/enums/ItemCategory.h"
 #include "support/ContentTest.h"
 #include "support/Listening.h"
+#include "util/playback/EffectHitNotifier.h"
 #include "util/pooling/PrefabPoolNode.h"
 
 #include <gtest/gtest.h>

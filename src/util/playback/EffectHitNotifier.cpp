@@ -1,4 +1,4 @@
-#include "battle/presentation/effects/EffectHitNotifier.h"
+#include "util/playback/EffectHitNotifier.h"
 
 #include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "ui/status/UIBaseStatus.h"
+#include "outgame/characters/status/UIBaseStatus.h"
 
 #include "battle/presentation/result/ProficiencyRankUpWindow.h"
 #include "engine/reflect/Describe.h"
