@@ -5,6 +5,7 @@
 #include "battle/presentation/hud/BuffTextEffect.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"
 #include "battle/presentation/windows/BattleUIPopFeverConfirmWindow.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
@@ -45,6 +46,10 @@ TEST_F(HudCounters, TurnMarkersEnterOneAfterAnotherAndLeaveTogether) {
     turns->ActiveON(-1);
     turns->ActiveON(3);
     EXPECT_EQ(turns->Focus(), turns->Markers()[2]);
+    StepSeconds(0.1f);
+    turns->ActiveON(2);
+    EXPECT_GT(turns->Markers()[2]->GetComponent<Animator>()->CurrentState(0).normalizedTime, 0.3f)
+        << "the highlighted marker is not lit again from the start";
 
     turns->TurnCount(2);
     EXPECT_EQ(turns->Focus(), nullptr);

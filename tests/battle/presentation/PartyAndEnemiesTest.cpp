@@ -136,6 +136,20 @@ TEST_F(HudBattle, TheRebirthCounterSaysWhatIsLeftAndItsGaugeWhatIsPaid) {
     EXPECT_FLOAT_EQ(gauge->GaugeRatio(), 0.75f);
 }
 
+TEST_F(HudBattle, TheActingMembersSkillIsOfferedOnlyUntilItsFirstTap) {
+    hud->Party()->SetVisible(true);
+    const auto member = manager->RotationMember();
+    ASSERT_TRUE(member);
+    const auto usable = Card(member->InPartyIndex())->Owner().Find("Skill/Usable/Ready");
+    auto& coolDown = *ScoreOf(member->InPartyIndex())->SkillCoolDown;
+    coolDown.SetMax(2);
+    coolDown.set(2);
+    manager->Score()->TurnNum.set(3);
+    EXPECT_TRUE(usable->ActiveSelf()) << "the turn begins";
+    manager->Score()->TurnNum.add(-1);
+    EXPECT_FALSE(usable->ActiveSelf()) << "a tap was spent";
+}
+
 TEST_F(HudBattle, ANewRoundReseatsTheCardsFromItsFirstMember) {
     hud->Party()->SetVisible(true);
     manager->Score()->ProgressRound();

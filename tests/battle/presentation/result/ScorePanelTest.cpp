@@ -54,5 +54,32 @@ Panel:
     }
 }
 
+TEST_F(ScorePanelTest, FadingOutLetsEachRowGoItsSpanAfterTheOneBefore) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    const auto panel = Make<ResultUI>(R"(
+Panel:
+  Battle::UI::Result::ResultUI: {_refAnimator: ., _scrollNodeFolder: Rows, _scorePrefab: Templates/Score, _charaScorePrefab: Templates/Member, _bt: Next, _outSpan: 0.2}
+  AnimatorCtrl:
+  Animator: {FadeIn: fade-in 0.1, FadeOut: fade-out 0.1}
+  children:
+    Rows: {}
+    Next: {use: Common/Button, active: false}
+    Templates:
+      active: false
+      children:
+        Score: {ResultUIScore: {_text: Label}, Animator: {Out: fade-out 0.05}, children: {Label: {text: ""}}}
+        Member: {ResultUICharacterScore: {}}
+)");
+    panel->FadeIn();
+    StepSeconds(0.2f);
+    panel->MakeScore("Taps", 12);
+    panel->MakeScore("Chain", 4);
+    panel->FadeOut();
+    StepSeconds(0.3f);
+    EXPECT_EQ(panel->CurrentStep(), ResultUI::Step::FadeOut) << "three rows, 0.2 s apart, before the panel goes";
+    StepSeconds(0.6f);
+    EXPECT_EQ(panel->CurrentStep(), ResultUI::Step::None);
+}
+
 } // namespace
 } // namespace Tamsel::Battle::UI::Result
