@@ -65,9 +65,7 @@ std::shared_ptr<VoicePlayer> CharacterVoiceController::Play(int characterId, std
     if (!cueSheetName) {
         return nullptr;
     }
-    auto player = VoiceManager::Instance()->FindOrCreatePlayer();
-    player->Play(*cueSheetName, std::string(cueName), pan);
-    return player;
+    return VoiceManager::Instance()->PlaySpeakerLine(*cueSheetName, std::string(cueName), pan);
 }
 
 std::shared_ptr<VoicePlayer> CharacterVoiceController::Play(int characterId, VoiceAssets::VOICE voice, float pan) {

@@ -47,11 +47,14 @@ public:
     bool IsSpeakingHere() const;
     void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
 
-    /// A line of a staff member, whose sheet is his alone: the line of his that is still being said ends first, so
-    /// that he never talks over himself. On a free player, as every voice is.
-    void PlayStaffLine(const std::string& cueSheetName, const std::string& cueName) {
+    /// A line of a speaker whose sheet is theirs alone, a character or a staff member: their line that is still being
+    /// said ends first, so that nobody talks over themselves. On a free player, as every voice is.
+    std::shared_ptr<VoicePlayer> PlaySpeakerLine(const std::string& cueSheetName, const std::string& cueName,
+                                                 float pan = 0) {
         Stop(cueSheetName);
-        FindOrCreatePlayer()->Play(cueSheetName, cueName, 0);
+        std::shared_ptr<VoicePlayer> player = FindOrCreatePlayer();
+        player->Play(cueSheetName, cueName, pan);
+        return player;
     }
     void StopAll() { _players.StopAll(); }
     /// Stops the lines that have been going on for a moment, and leaves those that begin together now.

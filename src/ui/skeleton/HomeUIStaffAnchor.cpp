@@ -50,7 +50,7 @@ void HomeUIStaffAnchor::PlayVoice(const std::string& name) const {
     if (_voiceSheetName.empty() || !VoiceManager::Instance()) {
         return;
     }
-    VoiceManager::Instance()->PlayStaffLine(_voiceSheetName, name);
+    VoiceManager::Instance()->PlaySpeakerLine(_voiceSheetName, name);
 }
 
 void HomeUIStaffAnchor::StopVoice() const {

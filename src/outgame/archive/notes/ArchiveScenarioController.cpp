@@ -63,7 +63,7 @@ void ArchiveScenarioController::PlayArchiveScenarioVoice(StaffVoicePattern patte
                              : pattern == StaffVoicePattern::None   ? _transitionScenarioVoiceName
                                                                     : _leaveScenarioVoiceName;
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
-        voices->PlayStaffLine(ArchiveScene::VoiceCueSheetName, cue);
+        voices->PlaySpeakerLine(ArchiveScene::VoiceCueSheetName, cue);
     }
     _leaveTime = 0;
 }

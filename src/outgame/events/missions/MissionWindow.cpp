@@ -363,7 +363,7 @@ void MissionWindow::PlayMissionStaffVoice(StaffVoicePattern pattern) {
         break;
     }
     if (const Ref<VoiceManager> voices = VoiceManager::Instance()) {
-        voices->PlayStaffLine(VoiceCueSheetName, Format(format, _prevSpineId));
+        voices->PlaySpeakerLine(VoiceCueSheetName, Format(format, _prevSpineId));
     }
 }
 
