@@ -33,17 +33,8 @@ AbilityLanguageMaster:
   rows: [[1, " / "], [2, "{0} for {1} turns"], [4, Always], [5, "{0} x{1}"]]
 )";
 
-constexpr std::string_view ListYaml = R"(
-Labels:
-  BattleSetting:
-    displaySetting: Battle/PuzzleDisplay
-    bonusSetting: Battle/LinkBonus
-    elementSetting: Battle/Elements
-    modeSetting: [Battle/Modes/Normal]
-    abilityTagSetting: {tags: [{tagId: 1, flame: Common/PlateNight, title: Common/PlateNight, txtkey: "", voice: NONE}]}
-  PrefabPooler: {accessName: Labels, objectFolder: Idle}
-  AbilityLabelFactory: {abilityLabel: Label, pooler: .}
-  AbilityLabelListCtrl: {factory: ., labelAnchor: Anchor}
+/// The children of a list of labels: its anchor, its pool's folder and the label's template.
+constexpr std::string_view LabelChildren = R"(
   children:
     Anchor: {}
     Idle: {active: false}
@@ -55,6 +46,19 @@ Labels:
         Name: {text: ""}
         Step: {text: ""}
 )";
+
+const std::string ListYaml = std::string(R"(
+Labels:
+  BattleSetting:
+    displaySetting: Battle/PuzzleDisplay
+    bonusSetting: Battle/LinkBonus
+    elementSetting: Battle/Elements
+    modeSetting: [Battle/Modes/Normal]
+    abilityTagSetting: {tags: [{tagId: 1, flame: Common/PlateNight, title: Common/PlateNight, txtkey: "", voice: NONE}]}
+  PrefabPooler: {accessName: Labels, objectFolder: Idle}
+  AbilityLabelFactory: {abilityLabel: Label, pooler: .}
+  AbilityLabelListCtrl: {factory: ., labelAnchor: Anchor})") +
+                             std::string(LabelChildren);
 
 class AbilityLabels : public Testing::ContentTest {
 protected:
@@ -175,19 +179,12 @@ TEST_F(AbilityLabels, TheForecastCuesAColourBonusOnlyForTheActingMembersElementA
     manager->Score()->Init(*manager->Party());
     const auto member = manager->RotationMember();
     ASSERT_TRUE(member);
-    const auto forecast = Make<BattleUITapForecast>(R"(
+    const auto forecast = Make<BattleUITapForecast>(std::string(R"(
 Forecast:
   PrefabPooler: {accessName: Forecast, objectFolder: Idle}
   AbilityLabelFactory: {abilityLabel: Label, pooler: .}
-  BattleUITapForecast: {factory: ., labelAnchor: Anchor, colorBonus: Cue, bonusIcon: Bonus/Icon, bonusDisp: Bonus}
-  children:
-    Anchor: {}
-    Idle: {active: false}
-    Label:
-      active: false
-      AbilityLabelNode: {abilityName: Name, abilityStep: Step}
-      Animator: {In: wait 0.1, Act: wait 0.05, Out: wait 0.1}
-      children: {Name: {text: ""}, Step: {text: ""}}
+  BattleUITapForecast: {factory: ., labelAnchor: Anchor, colorBonus: Cue, bonusIcon: Bonus/Icon, bonusDisp: Bonus})") +
+                                                    std::string(LabelChildren) + R"(
     Cue: {active: false, AnimatorCtrl: {}, Animator: {In: wait 0.2}}
     Bonus: {children: {Icon: {size: 10, image: ~}}}
 )");

@@ -11,11 +11,10 @@ namespace {
 
 using ScorePanelTest = Testing::ContentTest;
 
-TEST_F(ScorePanelTest, ItShowsTheWinOrLossPictureOnlyForAWinOrALossAndItsRowsGoWithIt) {
-    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
-    const auto panel = Make<ResultUI>(R"(
+/// A score panel whose rows leave 0.2 s apart.
+constexpr std::string_view PanelYaml = R"(
 Panel:
-  Battle::UI::Result::ResultUI: {_refAnimator: ., _scrollNodeFolder: Rows, _scorePrefab: Templates/Score, _charaScorePrefab: Templates/Member, _bt: Next, _winImage: Won, _loseImage: Lost}
+  Battle::UI::Result::ResultUI: {_refAnimator: ., _scrollNodeFolder: Rows, _scorePrefab: Templates/Score, _charaScorePrefab: Templates/Member, _bt: Next, _winImage: Won, _loseImage: Lost, _outSpan: 0.2}
   AnimatorCtrl:
   Animator: {FadeIn: fade-in 0.1, FadeOut: fade-out 0.1}
   children:
@@ -28,7 +27,11 @@ Panel:
       children:
         Score: {ResultUIScore: {_text: Label}, Animator: {Out: fade-out 0.05}, children: {Label: {text: ""}}}
         Member: {ResultUICharacterScore: {}}
-)");
+)";
+
+TEST_F(ScorePanelTest, ItShowsTheWinOrLossPictureOnlyForAWinOrALossAndItsRowsGoWithIt) {
+    const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
+    const auto panel = Make<ResultUI>(PanelYaml);
     const std::tuple<BattleResult, bool, bool> cases[] = {
         {BattleResult::Win, true, false},      {BattleResult::Lose, false, true},
         {BattleResult::TimeOut, false, false}, {BattleResult::Continue, false, false},
@@ -56,20 +59,7 @@ Panel:
 
 TEST_F(ScorePanelTest, FadingOutLetsEachRowGoItsSpanAfterTheOneBefore) {
     const Ref<BattleManager> manager = Node::Create("Battle")->AddComponent<BattleManager>();
-    const auto panel = Make<ResultUI>(R"(
-Panel:
-  Battle::UI::Result::ResultUI: {_refAnimator: ., _scrollNodeFolder: Rows, _scorePrefab: Templates/Score, _charaScorePrefab: Templates/Member, _bt: Next, _outSpan: 0.2}
-  AnimatorCtrl:
-  Animator: {FadeIn: fade-in 0.1, FadeOut: fade-out 0.1}
-  children:
-    Rows: {}
-    Next: {use: Common/Button, active: false}
-    Templates:
-      active: false
-      children:
-        Score: {ResultUIScore: {_text: Label}, Animator: {Out: fade-out 0.05}, children: {Label: {text: ""}}}
-        Member: {ResultUICharacterScore: {}}
-)");
+    const auto panel = Make<ResultUI>(PanelYaml);
     panel->FadeIn();
     StepSeconds(0.2f);
     panel->MakeScore("Taps", 12);
