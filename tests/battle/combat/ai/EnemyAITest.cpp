@@ -1,7 +1,7 @@
 #include "../CombatFixture.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/enemy/EnemyAttackCtrl.h"
-#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/QuestBattleTest.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/score/UnitScore.h"
@@ -9,9 +9,6 @@
 #include "battle/puzzle/board/PuzzleLaneCtrl.h"
 #include "battle/puzzle/panel/PanelBase.h"
 #include "masterdata/enums/MultiEnums.h"
-#include "masterdata/quest/QuestMasterItemEx.h"
-#include "support/PlayerTest.h"
-#include "support/ScriptedNetwork.h"
 
 #include <fmt/format.h>
 
@@ -313,17 +310,9 @@ TEST_F(EnemyAITest, TheWaveActsInOrderAndSkipsTheDead) {
 }
 
 /// The panel branches on the board of a battle of the sample content.
-class EnemyAIBoardTest : public ::Testing::PlayerTest {
+class EnemyAIBoardTest : public Battle::Testing::QuestBattleTest {
 protected:
-    void SetUp() override {
-        network->answers["api/quest/start"] =
-            R"({"QuestStartId": "run-2", "Party": [{"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900}]})";
-        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-        jumper->Jump(QuestMasterItemEx::Find(10, 1001, 100101), nullptr, [](bool) {});
-        StepUntil([] {
-            return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == BattleSceneFlow::EUILock::None;
-        });
-    }
+    void SetUp() override { Enter(); }
 
     static std::string Took(const std::string& text) {
         const auto enemy = BattleManager::Instance()->Enemys()->GetMonsters().front();

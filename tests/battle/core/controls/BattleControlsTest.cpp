@@ -2,7 +2,7 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "battle/combat/enemy/EnemyMonster.h"
-#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/QuestBattleTest.h"
 #include "battle/core/events/BattleEventSequenceCtrl.h"
 #include "battle/core/events/BattleEventer.h"
 #include "battle/core/flow/BattleSceneFlow.h"
@@ -29,21 +29,12 @@ using Presentation::ConfirmResult;
 using TapKind = UITappableObject::TapEvent;
 using Lock = BattleSceneFlow::EUILock;
 
-constexpr char FourAnswer[] = R"({"QuestStartId": "run-3", "Party": [
-    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900, "SkillID": 10001},
-    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900, "SkillID": 10002},
-    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900, "SkillID": 10003},
-    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900, "SkillID": 10004}]})";
-
-class BattleControlsTest : public Testing::PlayerTest {
+class BattleControlsTest : public Testing::QuestBattleTest {
 protected:
     /// Enters the quest's battle and waits until the first member may tap, or for a scripted battle, until its
     /// script holds the first turn.
     Ref<BattleSceneFlow> Enter(int questId = 100101) {
-        network->answers["api/quest/start"] = FourAnswer;
-        network->answers["api/quest/end"] = "{}";
-        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-        jumper->Jump(QuestMasterItemEx::Find(10, 1001, questId), nullptr, [](bool) {});
+        Jump(1001, questId);
         if (questId == 100102) {
             StepUntil([] { return static_cast<bool>(Scenes::Find("Balloon")); });
         } else {

@@ -2,9 +2,10 @@
 
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"
+#include "battle/core/QuestBattleTest.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffInfo.h"
-#include "battle/core/entry/BattleJumper.h"
+#include "battle/core/controls/MapperEx.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
@@ -16,9 +17,6 @@
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "masterdata/quest/QuestMasterItemEx.h"
-#include "support/PlayerTest.h"
-#include "support/ScriptedNetwork.h"
 
 namespace Tamsel::Battle {
 namespace {
@@ -26,24 +24,8 @@ namespace {
 using Lock = BattleSceneFlow::EUILock;
 using SubFlow = BattleSceneFlow::SubFlow;
 
-constexpr char FourAnswer[] = R"({"QuestStartId": "run-5", "Party": [
-    {"CharacterId": 10001, "InPartyIndex": 0, "TurnNum": 3, "MHp": 900, "SkillID": 10001},
-    {"CharacterId": 10002, "InPartyIndex": 1, "TurnNum": 3, "MHp": 900, "SkillID": 10002},
-    {"CharacterId": 10003, "InPartyIndex": 2, "TurnNum": 3, "MHp": 900, "SkillID": 10003},
-    {"CharacterId": 10004, "InPartyIndex": 3, "TurnNum": 3, "MHp": 900, "SkillID": 10004}]})";
-
-class TurnFlowTest : public Testing::PlayerTest {
+class TurnFlowTest : public Testing::QuestBattleTest {
 protected:
-    /// Enters a quest's battle, the first quest's unless told, and steps until the first member may tap.
-    Ref<BattleSceneFlow> Enter(int stage = 1001, int quest = 100101) {
-        network->answers["api/quest/start"] = FourAnswer;
-        network->answers["api/quest/end"] = "{}";
-        const Ref<BattleJumper> jumper = Node::Create("Screen")->AddComponent<BattleJumper>();
-        jumper->Jump(QuestMasterItemEx::Find(10, stage, quest), nullptr, [](bool) {});
-        StepUntil([] { return BattleSceneFlow::Instance() && BattleSceneFlow::Instance()->UILock == Lock::None; });
-        return BattleSceneFlow::Instance();
-    }
-
     static void Fell(const std::shared_ptr<Combat::EnemyMonster>& enemy) {
         auto attack = std::make_shared<Combat::BattleAttackInfo>();
         attack->Damage = 1000000;
@@ -206,6 +188,19 @@ TEST_F(TurnFlowTest, TheLastEnemyOfTheLastWaveEndsTheBattleWithItsHitStopOnlyWhe
     }
     Step(2);
     EXPECT_FALSE(BattleSceneFacade::Instance()->FinalHit) << "the boss rises again in its next form";
+}
+
+TEST_F(TurnFlowTest, AUsedSkillEndsTheMembersTurnAndIsCountedInTheRecord) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const auto member = BattleManager::Instance()->RotationMember();
+    const auto coolDown = Score()->GetScore(member)->SkillCoolDown;
+    coolDown->set(coolDown->Max());
+    auto skill = std::make_shared<Events::SkillEvent>();
+    skill->Index = member->InPartyIndex();
+    skill->MemberBase = MapperEx::ToMemberBase(*member);
+    flow->RequestEvent(skill, false);
+    StepUntil([&] { return BattleManager::Instance()->RotationMember() != member && flow->UILock == Lock::None; });
+    EXPECT_EQ(Score()->Records.SkillCount.Value(), 1);
 }
 
 } // namespace

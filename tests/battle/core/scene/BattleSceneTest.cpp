@@ -639,6 +639,20 @@ TEST_F(BattleSceneTest, ARetireThatTheRoomsWinOvertakesStillTakesTheIndicatorDow
     EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::Win);
 }
 
+TEST_F(BattleSceneTest, ASharedBattlesTimeOutLetsItsEventManagerGoFirst) {
+    MultiBattleStartParam start;
+    start.Party = std::vector{Member()};
+    start.BattleSeconds = 1800;
+    const Ref<Multi::MultiEventManager> events = EnterQuarry(BattleAwakeKind::MultiJoine, start);
+    Sync(events, 1, 9000);
+    StepToInput();
+    const Ref<BattleSceneFlow> flow = BattleSceneFlow::Instance();
+    flow->NextMainFlow(flow->FlowTimeOut());
+    Step(2);
+    EXPECT_FALSE(flow->MultiEvents()) << "no later message of the room is taken";
+    EXPECT_EQ(BattleManager::Instance()->Score()->Result(), BattleResult::TimeOut);
+}
+
 TEST_F(BattleSceneTest, ALostChannelLeavesForTheLobbyWithTheBattleToEnterAgain) {
     network->answers["api/multi/list"] = R"({"battles":[]})";
     network->answers["api/multi/mylist"] = R"({"battles":[]})";
