@@ -5,6 +5,7 @@
 #include "battle/presentation/drops/DropTreasureDirection.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/ContentTest.h"
+#include "support/Listening.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,25 @@ TEST_F(Drops, CountersStandInTheReverseOrderOfTheChestRowsAndADropWithoutAChestC
     direction->Owner().SetActive(false);
     direction->Owner().SetActive(true);
     EXPECT_EQ(Shown().back(), std::pair(1, std::string("×1")));
+}
+
+TEST_F(Drops, ThePanelStaysWhileAChestFallsAndItsSparkFliesAndCountsWhenItArrives) {
+    ::Testing::StartSound();
+    Make(R"(
+Effects:
+  BTLEffectManager: {poolEffect: Pool, poolUIEffect: Pool, poolTemp: Pool, commonEffectSetting: {}, fixLocationAnchor: .}
+  children:
+    Pool: {PrefabPooler: {objectFolder: .}}
+)");
+    direction->ShotEffect(Drop(2, ItemCategory{1}), Vec3(0));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(direction->Busy()) << "the chest is still falling";
+    EXPECT_EQ(Shown()[1], std::pair(2, std::string("×0")));
+    for (int frame = 0; frame < 1200 && direction->Busy(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(direction->Busy());
+    EXPECT_EQ(Shown()[1], std::pair(2, std::string("×1"))) << "counted when its spark reached the counter";
 }
 
 } // namespace
