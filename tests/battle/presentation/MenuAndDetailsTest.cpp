@@ -1,4 +1,5 @@
 #include "app/main/GameMainManager.h"
+#include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffInfo.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -27,6 +28,7 @@ class HudMenuAndDetails : public Testing::WindowTest {
 protected:
     void Ready(int members) {
         Testing::UseMasters(R"(
+EnemyMaster: {EnemyId: 1, ModeId: 1, MonsterId: 1, Element: None, Hp: 1000, Attack: 100}
 MonsterMaster: {MonsterId: 1, Name: Slime}
 BuffMaster:
   columns: [Kind, Category, Affect, Timing]
@@ -225,9 +227,14 @@ TEST_F(HudMenuAndDetails, AMemberWithoutAbilitiesShowsEveryAbilityRowEmpty) {
 
 TEST_F(HudMenuAndDetails, AClosedEnemyDetailIsMadeAnewOnTheNextUse) {
     Ready(1);
+    const auto enemy = Combat::EnemyMonster::Create(1);
+    manager->Score()->EnemysScore().AddEnemy(enemy);
     const auto first = hud->MonsterDetail();
+    first->Standby(enemy);
     first->PlayIn(true);
     Settle();
+    EXPECT_TRUE(Shows("Slime")) << "the detail names its enemy";
+    EXPECT_TRUE(Shows("No buffs"));
     first->PlayOut();
     Settle();
     EXPECT_FALSE(first);

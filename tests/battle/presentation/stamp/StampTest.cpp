@@ -132,7 +132,11 @@ TEST_F(StampTest, SlidingOntoATabSwitchesThePackAtOnceAndItsStampsShowAsFarAsThe
     OpenAndSettle();
     EXPECT_EQ(ShownIcons(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(LitTabs(), (std::vector<int>{1})) << "the opening leaves the last tab lit";
-    Press(Tab(0));
+    const auto picture = Find("Window/Icons/Icon0/Picture")->GetComponent<Image>();
+    ASSERT_TRUE(picture->IsEnabled());
+    Press(Tab(1));
+    EXPECT_TRUE(picture->IsEnabled()) << "the pack that shows is not loaded again";
+    Move(Tab(0));
     Move(Tab(1));
     Move(Tab(0));
     EXPECT_EQ(picker->SelectedTabID(), 0);
