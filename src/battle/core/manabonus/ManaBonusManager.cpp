@@ -2,6 +2,7 @@
 
 #include "battle/combat/skill/SkillCtrl.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/param/BattleParam.h"
 #include "battle/core/score/BattleScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/voices/BattleVoice.h"

@@ -3,6 +3,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "masterdata/table/RowSearch.h"
 
+#include "battle/core/param/BattleParam.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/resources/BattleResources.h"
 #include "battle/core/resources/MidBattlePictures.h"

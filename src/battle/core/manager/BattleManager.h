@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/param/BattleParam.h"
+#include "api/records/QuestDropRecords.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/table/Rows.h"
 #include "util/instances/UniqueInstanceObject.h"
@@ -31,8 +31,11 @@ namespace Tamsel::Battle {
 
 class BattleScore;
 struct EnemySyncInfo;
+class IBattleParam;
 class IBtlABResMgr;
 class MidBattlePictures;
+
+using BattleParamPtr = std::shared_ptr<IBattleParam>;
 
 /// Everything one battle holds beyond its turn flow: quest, parameters, waves, score, party, enemies, puzzle mode,
 /// game speed, seed and resource loader. It lives exactly as long as the battle scene.

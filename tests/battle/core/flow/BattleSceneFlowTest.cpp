@@ -1,6 +1,7 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
+#include "battle/core/param/BattleParam.h"
 #include "battle/core/score/BattleScore.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
