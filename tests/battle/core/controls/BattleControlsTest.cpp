@@ -254,6 +254,17 @@ TEST_F(BattleControlsTest, TheMenuOpenedWhileATapResolvesStaysOpenIntoTheNextInp
     StepUntil([&] { return !menu->Busy(); });
 }
 
+TEST_F(BattleControlsTest, AFocusedLinkVeilsTheBoardUntilTheFocusEnds) {
+    const Ref<BattleSceneFlow> flow = Enter();
+    const Ref<Node> veil = Scenes::Find("Board")->Find("Veil");
+    ASSERT_TRUE(veil);
+    EXPECT_FALSE(veil->ActiveSelf()) << "input is open";
+    flow->OnSelectedPanel(true, veil, 3, Element::Red);
+    EXPECT_TRUE(veil->ActiveSelf());
+    flow->OnSelectedPanel(false, nullptr, 0, Element::Red);
+    EXPECT_FALSE(veil->ActiveSelf());
+}
+
 TEST_F(BattleControlsTest, TappingTheFocusedEnemyAgainRemovesTheFocus) {
     const Ref<BattleSceneFlow> flow = Enter();
     const auto slime = BattleManager::Instance()->Enemys()->GetMonsters().front();
