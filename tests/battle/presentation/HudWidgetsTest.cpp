@@ -293,6 +293,25 @@ TEST_F(HudWidgets, TheDangerColourBeginsAtTheDangerRatioAndAKnockOutOnlyHidesThe
     EXPECT_FALSE(danger->ActiveSelf());
 }
 
+TEST_F(HudWidgets, TheDangerRatioIsTheBattleTuningsWhenThereIsOne) {
+    Make(R"(
+Settings:
+  BattleSetting:
+    displaySetting: Battle/PuzzleDisplay
+    bonusSetting: Battle/LinkBonus
+    elementSetting: Battle/Elements
+    modeSetting: [Battle/Modes/Normal]
+    DangerHPRatio: 0.5
+)");
+    const auto hp = Make<BattleUIPartyHP>(HpYaml);
+    ScoreIntRange range;
+    range.SetMax(100);
+    range.SetValue(40);
+    hp->OnUpdateHP(range, -60);
+    EXPECT_FLOAT_EQ(hp->Dhpratio(), 0.5f);
+    EXPECT_TRUE(hp->Owner().Find("Danger")->ActiveSelf()) << "40 % is in danger under a ratio of a half";
+}
+
 constexpr std::string_view SkillYaml = R"(
 Skill:
   BattleUIPartyMemberSKill: {cdText: Cd, onSwitch: On, lockSwitch: Lock, skillOnEff: Ready}

@@ -11,6 +11,7 @@
 #include "battle/presentation/hud/BattleUIBuffDisplay.h"
 #include "battle/presentation/hud/BattleUIFerverButton.h"
 #include "battle/presentation/hud/BattleUIParty.h"
+#include "battle/presentation/hud/BattleUIPopSysWnd.h"
 #include "battle/presentation/hud/UIEnemysInfoCtrl.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -182,6 +183,16 @@ TEST_F(HudBattle, TheFeverButtonAndWaveFollowTheScore) {
     hud->FeverButton()->Fever(1);
     EXPECT_FALSE(full->ActiveSelf()) << "a full gauge during the fever is not offered again";
     EXPECT_EQ(percent->GetText(), "100%");
+}
+
+TEST_F(HudBattle, AMessageAskedForAsTheLastOneGoesGetsAWindowOfItsOwn) {
+    const auto first = hud->UseSystemMsg();
+    ASSERT_TRUE(first);
+    hud->UnuseSystemMsg();
+    const auto next = hud->UseSystemMsg();
+    EXPECT_NE(next.Get(), first.Get()) << "the window that goes at the end of the frame is not handed out again";
+    Step();
+    EXPECT_TRUE(next);
 }
 
 TEST_F(HudBattle, ABuffLinePagesNewestFirstAndAForcedPageStaysForAFullSpan) {
