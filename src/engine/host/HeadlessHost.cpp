@@ -8,7 +8,8 @@
 namespace Engine {
 
 struct HeadlessHost::Offscreen {
-    // Square, so that it holds the picture in either orientation.
+    // Square, so that it holds the picture in either orientation, and no larger: the software renderer keeps each of
+    // the surface's buffers whole in memory.
     explicit Offscreen(int side) : context(Vec2i(side)) {}
 
     OffscreenContext context;
@@ -27,8 +28,8 @@ HeadlessHost::~HeadlessHost() = default;
 
 PixelRect HeadlessHost::DrawPicture(float scale) {
     if (!_offscreen) {
-        _offscreen = std::make_unique<Offscreen>(
-            std::max(Screen::PortraitSize.y, _window ? std::max(_window->x, _window->y) : 0));
+        // A window's picture is the window, turned or not; without one it is the screen.
+        _offscreen = std::make_unique<Offscreen>(_window ? std::max(_window->x, _window->y) : Screen::PortraitSize.y);
     }
     const Vec2 whole = _window ? Vec2(TurnedWithScreen(*_window)) : Screen::Size();
     const PixelRect picture{{0, 0}, glm::max(Vec2i(glm::round(whole * Math::Clamp01(scale))), 1)};
