@@ -563,7 +563,19 @@ void WsController::CheckRetryRequest() {
 }
 
 bool WsController::CheckOverdueAnswer() {
-    if (!WaitSync() || _link->status.State() != WsState::Connected) {
+    if (_link->status.State() != WsState::Connected) {
+        return false;
+    }
+    // An open connection speaks first, with its greeting, and the opening waits for it as for an answer: one that
+    // never comes would hold the opening, and the screen's "Loading...", for good.
+    _ungreetedFor = _link->connecting ? _ungreetedFor + Time::UnscaledDelta() : 0;
+    if (_ungreetedFor >= AnswerLimitSeconds) {
+        Log::Warning("the realtime server did not greet in {} s; the connection is given up", AnswerLimitSeconds);
+        _ungreetedFor = 0;
+        GiveUp();
+        return true;
+    }
+    if (!WaitSync()) {
         return false;
     }
     _awaitedFor += Time::UnscaledDelta();

@@ -259,6 +259,7 @@ private:
 
     /// Unscaled seconds of an open connection since the last acknowledgement, while one is awaited.
     float _awaitedFor = 0;
+    float _ungreetedFor = 0;
 
     /// Why the frame being delivered could not be read, until the channel has been broken for it.
     std::optional<std::string> _unreadable;

@@ -61,7 +61,12 @@ Rooms::Member* Rooms::Room::MemberOf(int player) {
 void Rooms::Opened(const std::shared_ptr<Peer>& peer) {
     Message::ConnectResponse connected;
     connected.OwnerId = peer->Player();
-    peer->Deliver(Frame(NetWorkCommandId::Connect, Write(connected)));
+    {
+        const std::scoped_lock guard(_lock);
+        PendingFault = TakeFault(NetWorkCommandId::Connect);
+    }
+    // The greeting goes wrong as an answer does, when a fault is armed for it.
+    Send(peer, NetWorkCommandId::Connect, Write(connected));
 }
 
 void Rooms::Received(const std::shared_ptr<Peer>& peer, std::string frame) {

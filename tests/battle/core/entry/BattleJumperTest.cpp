@@ -63,5 +63,24 @@ TEST_F(BattleJumperTest, AnErrorBeforeTheRoomsGreetingEndsAJoinWithFalseAndSends
     EXPECT_FALSE(rooms.empty());
 }
 
+// A room that opens its connection but never greets would hold the start, and "Loading...", for good: the start ends
+// as a refused one does once an answer's time has passed.
+TEST_F(BattleJumperTest, ARoomThatNeverGreetsEndsTheJoinWithFalse) {
+    const int64_t room = _server.OpenRoom(105, 10501, 100);
+    ASSERT_GT(room, 0);
+    option.Kind = BattleAwakeKind::MultiJoine;
+    option.ContextId = room;
+    _server.Arm("realtime/Connect", "silent");
+    jumper->Jump(QuestMasterItemEx::Find(105, 10501, 100), option, Reporting());
+    StepSeconds(Multi::WsController::AnswerLimitSeconds - 5);
+    EXPECT_TRUE(reported.empty()) << "an answer's time is allowed";
+    StepUntil([this] { return !reported.empty(); }, 30);
+    Step(2);
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_FALSE(jumper->Busy());
+    EXPECT_FALSE(Main().NowLoading());
+    EXPECT_FALSE(Multi::WsController::Instance());
+}
+
 } // namespace
 } // namespace Tamsel::Battle
