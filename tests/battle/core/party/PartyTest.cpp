@@ -1,6 +1,7 @@
 #include "battle/core/party/PartyData.h"
 #include "support/ExpectedErrors.h"
 
+#include "battle/combat/ability/AbilityData.h"
 #include "battle/combat/ability/PartyMemberAbilityCtrl.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
@@ -18,8 +19,8 @@ namespace {
 
 class Info final : public IPartyMemberInfo {
 public:
-    Info(int id, int index, int turns = 3, std::vector<std::shared_ptr<IHaveAbility>> abilities = {})
-        : _id(id), _index(index), _turns(turns),
+    Info(int id, int index, int turns = 3, std::vector<std::shared_ptr<IHaveAbility>> abilities = {}, int skill = 0)
+        : _id(id), _index(index), _turns(turns), _skill(skill),
           _abilities(std::make_shared<const std::vector<std::shared_ptr<IHaveAbility>>>(std::move(abilities))) {}
     int CharacterId() const override { return _id; }
     int InPartyIndex() const override { return _index; }
@@ -36,17 +37,21 @@ public:
     int Heal() const override { return 40; }
     int CriticalRatio() const override { return 0; }
     int CriticalScale() const override { return 100; }
-    int SkillID() const override { return 0; }
+    int SkillID() const override { return _skill; }
 
 private:
-    int _id, _index, _turns;
+    int _id, _index, _turns, _skill;
     std::shared_ptr<const std::vector<std::shared_ptr<IHaveAbility>>> _abilities;
 };
 
 class Ability final : public IHaveAbility {
 public:
-    int AbilityId() const override { return 1; }
+    explicit Ability(int id = 1) : _id(id) {}
+    int AbilityId() const override { return _id; }
     uint8_t Level() const override { return 1; }
+
+private:
+    int _id;
 };
 
 std::vector<PartyMemberInfoPtr> Entries(std::initializer_list<int> ids) {
@@ -128,6 +133,30 @@ AbilityLevelValueMaster: {ValueId: 1, Level: 1, IntegerFlag: 1, BaseParam: 15, E
     EXPECT_TRUE(left.expired());
 }
 
+TEST_F(Party, AbilitiesAreNumberedByTheirPlaceAndOneThatMakesNothingKeepsItsNumber) {
+    Testing::UseMasters(R"(
+PlayerCharacterMaster: {Id: 11}
+AbilityMaster:
+  columns: [AbilityId, Kind]
+  rows: [[1, Passive], [2, Passive]]
+AbilityWorkMaster:
+  columns: [AbilityId, Level, Target, ActionId1, ActionId2, ActionId3, Sustains]
+  rows: [[1, 1, Self, 11, 0, 0, 0], [2, 1, Self, 11, 0, 0, 0]]
+AbilityActMaster: {ActionId: 11, Kind: Buff, Caption: Stronger}
+AbilityActBuffMaster: {ActionId: 11, Kind: AtkUp, Element: None, ValueID: 1}
+AbilityLevelValueMaster: {ValueId: 1, Level: 1, IntegerFlag: 1, BaseParam: 15, EachLevel: 5}
+)");
+    PartyData party;
+    ASSERT_TRUE(party.ApplyParty({std::make_shared<Info>(
+        11, 0, 3,
+        std::vector<std::shared_ptr<IHaveAbility>>{std::make_shared<Ability>(1), std::make_shared<Ability>(99),
+                                                   std::make_shared<Ability>(2)})}));
+    const auto abilities = party[0]->AbilityCtrl->Abilitys(false);
+    ASSERT_EQ(abilities.size(), 2u);
+    EXPECT_EQ(abilities[0]->Index(), 1);
+    EXPECT_EQ(abilities[1]->Index(), 3) << "the entry without an ability still counts";
+}
+
 TEST_F(Party, TheMembersScoreIsTheBattlesOne) {
     const auto manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
     ASSERT_TRUE(manager->Party()->ApplyParty(Entries({11, 12})));
@@ -143,6 +172,27 @@ TEST_F(Party, TheMembersScoreIsTheBattlesOne) {
     full.SetMax(1);
     full.SetValue(1);
     EXPECT_EQ(PartyMemberEx::TryActivateSkill(member, full), nullptr) << "a member without a skill";
+}
+
+TEST_F(Party, AChargedSkillWaitsForARoundInWhichTheMemberHasNotTapped) {
+    Testing::UseMasters(R"(
+PlayerCharacterMaster: {Id: 11}
+SkillMaster: {SkillId: 7, Name: Sweep, NeedTurn: 0x0203}
+SkillActMaster: {SkillId: 7, ActionId: 1, Target: Board}
+SkillPanelMaster: {SkillId: 7, ActionId: 1, ActionKind: Delete, PickupId: 0}
+)");
+    const auto manager = Engine::Node::Create("Battle")->AddComponent<BattleManager>();
+    ASSERT_TRUE(manager->Party()->ApplyParty(
+        {std::make_shared<Info>(11, 0, 3, std::vector<std::shared_ptr<IHaveAbility>>{}, 7)}));
+    manager->Score()->Init(*manager->Party());
+    const auto member = (*manager->Party())[0];
+    ASSERT_TRUE(member->HasSkill());
+    ScoreIntRange full;
+    full.SetMax(1);
+    full.SetValue(1);
+    EXPECT_EQ(PartyMemberEx::TryActivateSkill(member, full), member->SkillData);
+    manager->Score()->NextTap(member);
+    EXPECT_EQ(PartyMemberEx::TryActivateSkill(member, full), nullptr) << "once it has tapped in this round";
 }
 
 TEST_F(Party, BuffsScaleTheTotalsWithoutAFloorButTapsStayAtLeastOne) {
