@@ -1,5 +1,6 @@
 #include "battle/core/score/BattleScore.h"
 
+#include "battle/combat/CombatFixture.h"
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffSetting.h"
 
@@ -163,6 +164,47 @@ TEST_F(BattleScores, ManaGainsAddUpAndResultsAreFinal) {
     EXPECT_TRUE(score->Win());
     score->Continue();
     EXPECT_TRUE(score->Win()) << "a continue keeps a final result";
+}
+
+using BattleScoreWaves = Combat::Testing::CombatTest;
+
+TEST_F(BattleScoreWaves, EnemyBuffsStandStillInTheFirstRoundOfAWave) {
+    Ready({{}}, std::string(EnemyRows) + "BuffMaster: {Kind: HateUP, Category: Buff, Affect: 32, Timing: Always}\n");
+    const auto settings = std::make_shared<BuffSetting>(
+        std::vector<BuffSetting::DefSets>{{BuffCategory::Buff, std::make_shared<SeveralBuffSetting>()}},
+        std::vector<std::shared_ptr<SeveralBuffSetting>>());
+    settings->Ready();
+    Wave({1});
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    BuffInfo hate;
+    hate.Kind = BuffKind::HateUP;
+    hate.SetEfficacy(100);
+    hate.SetTurn(1);
+    score->EnemysScore().AddBuff(hate, Enemy(0));
+    const auto hated = [&] { return score->GetScore(Enemy(0))->Buff->IsExist(BuffKind::HateUP); };
+    ASSERT_TRUE(hated());
+
+    score->ProgressWave();
+    score->ProgressRound();
+    EXPECT_TRUE(hated()) << "the first round of the wave leaves the enemy's buffs";
+    score->ProgressRound();
+    EXPECT_FALSE(hated()) << "the second counts them down";
+}
+
+TEST_F(BattleScoreWaves, ASecondTapOnTheFocusedEnemyLetsTheFocusGoAndLeavesTheTarget) {
+    Ready({{}});
+    Wave({1, 2});
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    std::vector<std::shared_ptr<Combat::EnemyMonster>> told;
+    score->OnFocusEnemyChange.Add([&](const std::shared_ptr<Combat::EnemyMonster>& enemy) { told.push_back(enemy); });
+
+    score->SwitchFocusEnemy(Enemy(1));
+    EXPECT_EQ(score->FocusEnemy(), Enemy(1));
+    EXPECT_EQ(score->EnemysScore().TargetEnemy(), Enemy(1));
+    score->SwitchFocusEnemy(Enemy(1));
+    EXPECT_EQ(score->FocusEnemy(), nullptr);
+    EXPECT_EQ(score->EnemysScore().TargetEnemy(), Enemy(1));
+    EXPECT_EQ(told, (std::vector<std::shared_ptr<Combat::EnemyMonster>>{Enemy(1), nullptr}));
 }
 
 TEST_F(BattleScores, DeathFillsTheRebirthCounterAndRebirthRestoresAQuarter) {
