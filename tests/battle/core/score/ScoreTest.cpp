@@ -207,6 +207,19 @@ TEST_F(BattleScoreWaves, ASecondTapOnTheFocusedEnemyLetsTheFocusGoAndLeavesTheTa
     EXPECT_EQ(told, (std::vector<std::shared_ptr<Combat::EnemyMonster>>{Enemy(1), nullptr}));
 }
 
+TEST_F(BattleScoreWaves, AContinueRestoresTheWavesEnemiesAndThePartyToFullHp) {
+    Ready({{}});
+    Wave({1, 2});
+    const std::shared_ptr<BattleScore> score = manager->Score();
+    score->EnemysScore().ApplyDamage(Enemy(0), 400);
+    score->EnemysScore().ApplyDamage(Enemy(1), 1500);
+    ScoreOf(0)->HP->set(0);
+    score->Continue();
+    EXPECT_EQ(HpOf(Enemy(0)), 1000);
+    EXPECT_EQ(HpOf(Enemy(1)), 1500);
+    EXPECT_EQ(ScoreOf(0)->HP->Value(), 1000);
+}
+
 TEST_F(BattleScores, DeathFillsTheRebirthCounterAndRebirthRestoresAQuarter) {
     Ready({1000, 1000, 900});
     const auto first = (*manager->Party())[0];
