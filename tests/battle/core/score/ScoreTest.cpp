@@ -56,9 +56,15 @@ TEST(BattleRecord, CountsRoundsDamageAndPanelsAndKeepsAbilitiesOverAClear) {
 
     record.AbilityCount.add(3);
     record.FeverCount.add(2);
+    record.SkillCount.add(1);
+    record.ColorBonusCount.add(4);
+    record.MaxLink.Try(7);
     record.Clear();
     EXPECT_EQ(record.AbilityCount.Value(), 3);
-    EXPECT_EQ(record.FeverCount.Value(), 0);
+    for (const ScoreInt* counter : {&record.FeverCount, &record.SkillCount, &record.ColorBonusCount}) {
+        EXPECT_EQ(counter->Value(), 0);
+    }
+    EXPECT_EQ(record.MaxLink.Value(), 0);
     EXPECT_EQ(record.DamageTotal.Total(), 0);
     EXPECT_EQ(record.MaxDamageInTurn.Value(), 0);
 }
