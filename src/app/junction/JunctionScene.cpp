@@ -6,7 +6,6 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "app/time/LoginTimeChecker.h"
-#include "battle/core/entry/BattleJumper.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"
@@ -16,8 +15,12 @@
 #include "userdata/models/PossessorCharacter.h"
 #include "util/arguments/TamselDefine.h"
 
+#include <stdexcept>
+
 namespace Tamsel {
 namespace {
+
+JunctionScene::QuestBattleStarter questBattleStarter = nullptr;
 
 /// The screen that was asked for at the start in place of the home screen, when it is one that can follow the login.
 const SceneSetting* ScreenAskedFor() {
@@ -39,6 +42,10 @@ const SceneSetting* ScreenAskedFor() {
 } // namespace
 
 DESCRIBE(JunctionScene) {}
+
+void JunctionScene::SetQuestBattleStarter(QuestBattleStarter starter) {
+    questBattleStarter = starter;
+}
 
 Routine JunctionScene::ReadyScene(ParamArgumentsPtr args) {
     const Ref<GameMainManager> main = GameMainManager::Instance();
@@ -69,7 +76,10 @@ void JunctionScene::FollowRow(const SceneTransitionMaster& row) {
         Args->Add(TamselDefine::Scenario, QuestMasterEx::ToLineScenarioParamArguments(quest));
     } else if (Next == SceneID::Puzzle) {
         Next = SceneID::None;
-        Battle::BattleJumper::Jump(Ref<Node>(&Owner()), quest, nullptr);
+        if (!questBattleStarter) {
+            throw std::logic_error("the battle has given no start of a quest's battle");
+        }
+        questBattleStarter(Ref<Node>(&Owner()), quest);
     } else if (Next == SceneID::Map && row.ConditionType == SceneTransitionConditionType::CurrentQuestId) {
         Args->Add(TamselDefine::Quest, quest);
     }

@@ -11,7 +11,7 @@
 #include "framework/NetWorkErrorType.h"
 #include "sound/AmbienceManager.h"
 #include "sound/SeManager.h"
-#include "story/talk/BalloonController.h"
+#include "ui/text/BalloonControllerBase.h"
 #include "util/extensions/ComponentEx.h"
 
 namespace Tamsel {

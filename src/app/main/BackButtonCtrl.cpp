@@ -2,17 +2,17 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
+#include "app/scene/TutorialGuides.h"
 #include "engine/input/Input.h"
 #include "platform/publisher/PageWindow.h"
 #include "sound/SeManager.h"
-#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
 namespace {
 
 bool DeliverBackKey() {
-    if (TutorialGuideManager::IsPlaying()) {
+    if (TutorialGuides::Get().IsPlaying()) {
         // The guide leads; the key neither goes back nor asks to quit.
         return true;
     }

@@ -2,10 +2,10 @@
 
 #include "app/main/GameMainManager.h"
 #include "app/scene/SceneID.h"
+#include "app/scene/TutorialGuides.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/text/LangTextManager.h"
-#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "util/arguments/TamselDefine.h"
 #include "util/extensions/FindFirst.h"
 
@@ -153,7 +153,7 @@ void GameSceneManager::AttachTips(SceneID sceneId, const std::string& key, bool 
 }
 
 bool GameSceneManager::NeedsReturnToTitle(SceneID sceneId, const ParamArgumentsPtr& args) {
-    return !TutorialGuideManager::IsPlaying() &&
+    return !TutorialGuides::Get().IsPlaying() &&
            !ParamArgumentsEx::Get<bool>(args, TamselDefine::SceneArgUnnecessaryReturnToTitle) &&
            LoginTimeChecker::NeedsReturnToTitle(sceneId);
 }

@@ -1,13 +1,12 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "app/scene/TutorialGuides.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Timers.h"
 #include "engine/scene/ScenesGone.h"
 #include "sound/voices/VoiceManager.h"
-#include "story/tutorial/TutorialConditionChecker.h"
-#include "story/tutorial/guide/TutorialGuideManager.h"
 #include "ui/windows/OverlapWindowCtrl.h"
 
 namespace Tamsel {
@@ -125,7 +124,7 @@ Routine GameSceneManager::WatchReadying(Screen root, RoutineHandle move, Cell<bo
         // replaced, the screen waits only while it is on top with no other move under way: that move watches its own.
         const bool elsewhere = replaced && (LoadThread || CurrentScene() != root);
         const bool underWay =
-            elsewhere || BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuideManager::IsPlaying();
+            elsewhere || BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuides::Get().IsPlaying();
         stalled = underWay ? 0 : stalled + Time::UnscaledDelta();
         if (stalled < StalledReadySeconds || *readied) {
             continue;
@@ -171,25 +170,18 @@ Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endF
 }
 
 Routine GameSceneManager::TryTutorialGuide(Screen root, ParamArgumentsPtr args) {
-    if (TutorialGuideManager::IsPlaying() || !root) {
+    const TutorialGuides& guides = TutorialGuides::Get();
+    if (guides.IsPlaying() || !root) {
         co_return;
     }
-    const SceneID scene = root->GetSceneID();
-    std::vector<TutorialMaster> open;
-    for (const TutorialMaster& master : TutorialMasterManager::Table().Masters) {
-        if (!TutorialConditionChecker::IsClear(master, scene, args)) {
-            open.push_back(master);
-        }
+    // Awaited only when there is a guide to start, so that a scene without one goes on in the same step.
+    if (Routine start = guides.StartFirstOpen(root->GetSceneID(), args)) {
+        co_await std::move(start);
     }
-    if (open.empty()) {
-        co_return;
-    }
-    std::ranges::stable_sort(open, {}, &TutorialMaster::Priority);
-    co_await TutorialGuideManager::Start(open.front());
 }
 
 Routine GameSceneManager::Finish(Screen root) {
-    TutorialGuideManager::ResetWait(WaitTag::シーン読み込み);
+    TutorialGuides::Get().SceneLoaded();
     co_await TryFirstTimeTips();
     Main()->SaveUserData();
     RemoveLoadThread();
@@ -199,7 +191,7 @@ Routine GameSceneManager::Finish(Screen root) {
 }
 
 Routine GameSceneManager::TryFirstTimeTips() {
-    if (TutorialGuideManager::IsPlaying()) {
+    if (TutorialGuides::Get().IsPlaying()) {
         co_return;
     }
     _tipsCtrl.TryFirstTime();

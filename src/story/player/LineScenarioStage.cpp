@@ -24,7 +24,7 @@
 #include "story/player/LineScenarioManager.h"
 #include "story/player/ScenarioAssetLoad.h"
 #include "story/player/ScenarioAssetPaths.h"
-#include "story/talk/BalloonControllerBase.h"
+#include "ui/text/BalloonControllerBase.h"
 #include "util/extensions/ComponentEx.h"
 #include "util/playback/AnimatorCtrl.h"
 

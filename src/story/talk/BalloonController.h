@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/enums/StoryEnums.h"
-#include "story/talk/BalloonControllerBase.h"
+#include "ui/text/BalloonControllerBase.h"
 
 #include <map>
 

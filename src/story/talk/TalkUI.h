@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
-#include "story/talk/BalloonControllerBase.h"
+#include "ui/text/BalloonControllerBase.h"
 
 #include <vector>
 

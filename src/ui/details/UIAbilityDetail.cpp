@@ -1,29 +1,41 @@
 #include "ui/details/UIAbilityDetail.h"
 
-#include "battle/combat/ability/AbilityData.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
-#include "masterdata/managers/MasterDataManager.h"
+
+#include <stdexcept>
 
 namespace Tamsel {
+namespace {
+
+UIAbilityDetail::Describer describer = nullptr;
+
+} // namespace
 
 DESCRIBE(UIAbilityDetail) {
     OPTIONAL_FIELDS(_abilityName, _abilityCaption, _condition, _level);
 }
 
+void UIAbilityDetail::SetDescriber(Describer given) {
+    describer = given;
+}
+
 void UIAbilityDetail::Set(int abilityId, uint8_t level, bool) {
-    _ability = AbilityMasterDataMaster::MakeAbilityData(abilityId, level);
-    if (!_ability) {
+    if (!describer) {
+        throw std::logic_error("the battle has given no describer of abilities");
+    }
+    const std::optional<Shown> ability = describer(abilityId, level);
+    if (!ability) {
         SetName("No Data");
         SetCaption("");
         SetCondition("");
         SetLevel(0);
         return;
     }
-    SetName(_ability->Name());
-    SetCaption(_ability->ActCaption());
-    SetCondition(_ability->CondCaption());
-    SetLevel(_ability->Level);
+    SetName(ability->Name);
+    SetCaption(ability->Caption);
+    SetCondition(ability->Condition);
+    SetLevel(ability->Level);
 }
 
 } // namespace Tamsel

@@ -3,10 +3,6 @@
 #include "Prelude.h"
 #include "util/extensions/ComponentEx.h"
 
-namespace Tamsel::Battle::Combat {
-class AbilityData;
-} // namespace Tamsel::Battle::Combat
-
 namespace Tamsel {
 
 /// An ability's name, effect, condition and level.
@@ -14,6 +10,19 @@ class UIAbilityDetail : public Component {
     DESCRIBED(UIAbilityDetail, Component);
 
 public:
+    /// What the row shows of an ability at a level.
+    struct Shown {
+        std::string Name;
+        std::string Caption;
+        std::string Condition;
+        int Level = 0;
+    };
+
+    /// Describes an ability of the master data at a level; nothing for an id without a row. The battle, which knows
+    /// what an ability does, gives it at start-up.
+    using Describer = std::optional<Shown> (*)(int abilityId, int level);
+    static void SetDescriber(Describer describer);
+
     /// Has the shape of the callback that a status pack's DoAbilityID takes; whose ability it is changes nothing.
     void Set(int abilityId, uint8_t level, bool pc = false);
 
@@ -25,11 +34,7 @@ public:
     void SetLevel(int level) { ComponentEx::SetText(_level, level < 1 ? "" : std::to_string(level)); }
     void SetVisible(bool visible) { Owner().SetActive(visible); }
 
-    /// The ability shown, or null.
-    const std::shared_ptr<Battle::Combat::AbilityData>& Ability() const { return _ability; }
-
 private:
-    std::shared_ptr<Battle::Combat::AbilityData> _ability;
     Ref<Text> _abilityName;
     Ref<Text> _abilityCaption;
     Ref<Text> _condition;

@@ -1,6 +1,5 @@
 #include "ui/details/UIMainSkillDetail.h"
 
-#include "battle/combat/skill/SkillCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
@@ -25,13 +24,13 @@ void UIMainSkillDetail::Set(int skillId, int remainCD) {
     ShowReadiness(remainCD);
 }
 
-void UIMainSkillDetail::Set(const std::shared_ptr<const Battle::Combat::PCMainSkillData>& skill, int remainCD) {
-    if (!skill) {
-        Show("No Data", "", std::nullopt);
-        return;
-    }
-    Show(skill->Name(), skill->Caption(), remainCD);
+void UIMainSkillDetail::Set(std::string_view name, std::string_view caption, int remainCD) {
+    Show(name, caption, remainCD);
     ShowReadiness(remainCD);
+}
+
+void UIMainSkillDetail::SetNoData() {
+    Show("No Data", "", std::nullopt);
 }
 
 void UIMainSkillDetail::ShowSkill(int skillId, std::optional<int> turns) {

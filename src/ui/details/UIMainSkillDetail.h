@@ -3,10 +3,6 @@
 #include "Prelude.h"
 #include "util/extensions/ComponentEx.h"
 
-namespace Tamsel::Battle::Combat {
-class PCMainSkillData;
-} // namespace Tamsel::Battle::Combat
-
 namespace Tamsel {
 
 /// A character's main skill, and how long it takes to be ready.
@@ -20,8 +16,11 @@ public:
     /// With the turns that are left, or the mark that it is ready.
     void Set(int skillId, int remainCD);
 
-    /// A skill of the battle, with the turns that are left; nothing for none.
-    void Set(const std::shared_ptr<const Battle::Combat::PCMainSkillData>& skill, int remainCD);
+    /// A skill that the caller holds (the battle's own), with the turns that are left, or the mark that it is ready.
+    void Set(std::string_view name, std::string_view caption, int remainCD);
+
+    /// No skill to show: "No Data", without turns.
+    void SetNoData();
 
     void SetName(std::string_view name) { ComponentEx::SetText(_skillName, name); }
     void SetCaption(std::string_view caption) { ComponentEx::SetText(_skillCaption, caption); }

@@ -1,6 +1,6 @@
 #include "app/title/TouchController.h"
 
-#include "battle/core/events/TapEvent.h"
+#include "api/realtime/events/TapEvent.h"
 #include "engine/input/InputQueue.h"
 #include "support/EngineTest.h"
 

@@ -7,6 +7,7 @@
 #include "masterdata/ability/AbilityRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/MasterDataManager.h"
+#include "ui/details/UIAbilityDetail.h"
 
 #include <algorithm>
 
@@ -18,6 +19,17 @@ constexpr int NoRowLimit = 9999;
 
 // The master data makes the abilities of its rows by the battle's own maker.
 const bool makerGiven = (AbilityMasterDataMaster::SetMaker(&AbilityData::Create), true);
+
+// The interface's ability rows show what the battle's own description of the ability says.
+std::optional<UIAbilityDetail::Shown> Describe(int abilityId, int level) {
+    const std::shared_ptr<AbilityData> ability = AbilityMasterDataMaster::MakeAbilityData(abilityId, level);
+    if (!ability) {
+        return std::nullopt;
+    }
+    return UIAbilityDetail::Shown{ability->Name(), ability->ActCaption(), ability->CondCaption(), ability->Level};
+}
+
+const bool describerGiven = (UIAbilityDetail::SetDescriber(&Describe), true);
 
 } // namespace
 

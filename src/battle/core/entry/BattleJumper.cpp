@@ -3,6 +3,7 @@
 #include "api/client/INetworkManager.h"
 #include "api/realtime/Requests.h"
 #include "api/records/MultiRecords.h"
+#include "app/junction/JunctionScene.h"
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
@@ -25,6 +26,16 @@
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel::Battle {
+namespace {
+
+// The screen after the title starts a quest's battle that the tutorial's next step asks for through the jumper.
+const bool junctionStartGiven =
+    (JunctionScene::SetQuestBattleStarter([](const Ref<Node>& owner, Row<RefQuestMaster> quest) {
+         BattleJumper::Jump(owner, std::move(quest), nullptr);
+     }),
+     true);
+
+} // namespace
 
 DESCRIBE(BattleJumper) {
     OPTIONAL_FIELDS(_wsController);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/realtime/events/TapEvent.h"
 #include "battle/core/events/BattleEvents.h"
-#include "battle/core/events/TapEvent.h"
 #include "battle/core/param/BattleParam.h"
 
 namespace Tamsel {

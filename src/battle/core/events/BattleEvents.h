@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/realtime/Entities.h"
-#include "battle/core/events/Bus.h"
+#include "api/realtime/events/Bus.h"
 #include "masterdata/enums/AttackEnums.h"
 
 namespace Tamsel::Battle::Events {

@@ -2,8 +2,8 @@
 
 #include "Prelude.h"
 
+#include "api/realtime/events/TapEvent.h"
 #include "battle/core/events/BattleEvents.h"
-#include "battle/core/events/TapEvent.h"
 #include "ui/buttons/UIButtonCtrl.h"
 #include "ui/buttons/UITappableObject.h"
 #include "util/flow/CountDownTimer.h"

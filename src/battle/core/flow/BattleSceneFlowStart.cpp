@@ -1,5 +1,6 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 
+#include "app/title/IntroductionOverlapDirection.h"
 #include "battle/combat/ability/PlayerExSkillManager.h"
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
@@ -41,7 +42,6 @@
 #include "masterdata/quest/QuestRows.h"
 #include "sound/SeManager.h"
 #include "sound/SoundManager.h"
-#include "story/introduction/IntroductionOverlapDirection.h"
 #include "util/playback/PlayModule.h"
 #include "util/random/RandomManager.h"
 

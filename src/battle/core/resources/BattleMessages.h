@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "api/realtime/events/TapEvent.h"
 #include "battle/core/events/BattleEvents.h"
-#include "battle/core/events/TapEvent.h"
 
 namespace Tamsel::Multi {
 class WsController;

@@ -13,6 +13,7 @@
 #include "battle/core/settings/OtherSettings.h"
 #include "battle/presentation/hud/BattleUIBuffDisplay.h"
 #include "battle/presentation/hud/BuffListUI.h"
+#include "battle/presentation/windows/MainSkillShown.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -197,7 +198,7 @@ void BattleUIMemberDetailWnd::Standby(const std::shared_ptr<Party::PartyMember>&
             _hpBar->SetGaugeRatio(score->HP->Ratio());
         }
         Show(_hp, Format("{0}/{1}", score->HP->Value(), score->HP->Max()));
-        _skill->Set(member->SkillData, score->SkillCoolDown->Max() - score->SkillCoolDown->Value());
+        ShowMainSkill(*_skill, member->SkillData, score->SkillCoolDown->Max() - score->SkillCoolDown->Value());
     }
     for (const auto& row : _abilitys) {
         if (row) {

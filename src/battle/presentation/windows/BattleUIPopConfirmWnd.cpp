@@ -1,5 +1,6 @@
 #include "battle/presentation/windows/BattleUIPopConfirmWnd.h"
 
+#include "battle/presentation/windows/MainSkillShown.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/details/UIMainSkillDetail.h"
@@ -27,7 +28,7 @@ void BattleUIPopConfirmWnd::OpenSkillConfirm(std::shared_ptr<const Combat::PCMai
                                              std::string_view whyNot) {
     ComponentEx::SetText(MainText, "");
     if (const auto detail = Detail()) {
-        detail->Set(skill, remain);
+        ShowMainSkill(*detail, skill, remain);
         if (!valid && enableCancel && !whyNot.empty()) {
             detail->ShowWhyNotReady(whyNot);
         }

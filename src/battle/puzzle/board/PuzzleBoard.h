@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/events/TapEvent.h"
+#include "api/realtime/events/TapEvent.h"
 #include "battle/puzzle/board/ExplosionType.h"
 #include "battle/puzzle/settings/PuzzleMode.h"
 #include "masterdata/enums/CharacterTraitsFwd.h"

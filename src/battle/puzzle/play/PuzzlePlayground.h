@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/core/events/TapEvent.h"
+#include "api/realtime/events/TapEvent.h"
 #include "battle/puzzle/board/PuzzleBattle.h"
 #include "battle/puzzle/panel/PanelStatus.h"
 #include "engine/input/PointerEvent.h"

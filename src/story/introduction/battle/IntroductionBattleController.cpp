@@ -1,12 +1,12 @@
 #include "story/introduction/battle/IntroductionBattleController.h"
 
+#include "app/title/IntroductionOverlapDirection.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Timers.h"
-#include "story/introduction/IntroductionOverlapDirection.h"
 #include "story/introduction/battle/IntroductionBattleScene.h"
 #include "story/introduction/battle/IntroductionPanelTapView.h"
 #include "story/introduction/battle/IntroductionPanelUI.h"

@@ -1,7 +1,9 @@
 #include "story/tutorial/guide/TutorialGuideManager.h"
 
 #include "app/scene/SceneID.h"
+#include "app/scene/TutorialGuides.h"
 #include "engine/scene/Scenes.h"
+#include "story/tutorial/TutorialConditionChecker.h"
 #include "story/tutorial/guide/TutorialGuideScene.h"
 #include "userdata/UserKeptChoices.h"
 
@@ -19,6 +21,14 @@ struct Running {
 };
 
 PerRun<Running> running;
+
+// The scene manager and the back key ask after the guides through the application's front.
+const bool guidesGiven = (TutorialGuides::Provide({
+                              .IsPlaying = &TutorialGuideManager::IsPlaying,
+                              .StartFirstOpen = &TutorialGuideManager::StartFirstOpen,
+                              .SceneLoaded = [] { TutorialGuideManager::ResetWait(WaitTag::シーン読み込み); },
+                          }),
+                          true);
 
 } // namespace
 
@@ -58,6 +68,20 @@ Routine TutorialGuideManager::StartGuide(int guideId, int serial) {
     }
     Log::Warning("The scene {} has no guide", SceneName);
     onEnd(false);
+}
+
+Routine TutorialGuideManager::StartFirstOpen(SceneID scene, const ParamArgumentsPtr& args) {
+    std::vector<TutorialMaster> open;
+    for (const TutorialMaster& master : TutorialMasterManager::Table().Masters) {
+        if (!TutorialConditionChecker::IsClear(master, scene, args)) {
+            open.push_back(master);
+        }
+    }
+    if (open.empty()) {
+        return {};
+    }
+    std::ranges::stable_sort(open, {}, &TutorialMaster::Priority);
+    return Start(open.front());
 }
 
 bool TutorialGuideManager::IsPlaying() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/scene/SceneIDFwd.h"
 #include "story/tutorial/TutorialMasterTable.h"
 #include "story/tutorial/guide/GuideData.h"
+#include "util/arguments/ParamArguments.h"
 
 namespace Tamsel {
 
@@ -14,6 +16,9 @@ public:
     /// Ends once the guide has begun, not when it ends.
     static Routine Start(TutorialMaster master);
     static bool IsPlaying();
+
+    /// The start of the first by priority of the guides that the scene has still to show; empty for none.
+    static Routine StartFirstOpen(SceneID scene, const ParamArgumentsPtr& args);
 
     static void SetWait(WaitTag tag);
     /// Releases a step waiting for the tag; a release before the step waits is lost.

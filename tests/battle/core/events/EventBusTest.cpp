@@ -1,6 +1,6 @@
 #include "api/realtime/BattleResponseBase.h"
+#include "api/realtime/events/TapEvent.h"
 #include "battle/core/events/BattleEvents.h"
-#include "battle/core/events/TapEvent.h"
 #include "battle/core/flow/BattleSceneFlow.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "story/introduction/IntroductionOverlapDirection.h"
+#include "app/title/IntroductionOverlapDirection.h"
 #include "engine/assets/Resources.h"
 #include "support/UiTest.h"
 

@@ -1,4 +1,4 @@
-#include "story/talk/BalloonControllerBase.h"
+#include "ui/text/BalloonControllerBase.h"
 
 #include "engine/core/Time.h"
 #include "engine/format/Utf.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/events/Bus.h"
+#include "api/realtime/events/Bus.h"
 #include "masterdata/enums/AttackEnums.h"
 
 namespace Tamsel::Events {

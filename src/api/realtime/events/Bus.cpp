@@ -1,4 +1,4 @@
-#include "battle/core/events/Bus.h"
+#include "api/realtime/events/Bus.h"
 
 #include "api/realtime/BattleResponseBase.h"
 

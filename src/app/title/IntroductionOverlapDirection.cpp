@@ -1,4 +1,4 @@
-#include "story/introduction/IntroductionOverlapDirection.h"
+#include "app/title/IntroductionOverlapDirection.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
