@@ -55,7 +55,7 @@ for preset in "${presets[@]}"; do
     : >"$out/$preset.times"
     cut -f2 "$out/$preset.includers" | sort -u | (cd "$tree" && xargs -r rm -f)
     CCACHE_DISABLE=1 CCACHE_PREFIX=$root/benchmarks/rebuild.sh REBUILD_TIMES=$out/$preset.times \
-        ninja -C "$tree" -j "$jobs" tamsel-tests >/dev/null
+        ninja -C "$tree" -j "$jobs" --quiet tamsel-tests
     # Each link that an object leads to, run again under the processor's clock: its target is the folder it lies in.
     : >"$out/$preset.links"
     for target in $(cut -f2 "$out/$preset.includers" | sed -n 's|.*CMakeFiles/\([^/]*\)\.dir/.*|\1|p' | sort -u); do
