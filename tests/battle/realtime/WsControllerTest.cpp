@@ -4,6 +4,7 @@
 #include "devserver/http/Message.h"
 #include "engine/codec/Json.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/routine/Timers.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
@@ -153,18 +154,26 @@ TEST_F(WsControllerTest, ASilentServerThatAnswersPingsKeepsTheConnectionWhileNoF
     EXPECT_TRUE(_errors.empty());
 }
 
+// The rule counts the request's age on the game's clock; the connection may open at any age, as fast as the machine
+// lets it: the request leaves when it is ten seconds old, or when the connection opens if it is older by then.
 TEST_F(WsControllerTest, AKeptRequestMadeBeforeTheConnectionOpensGoesOutByTheTenSecondRule) {
     _channel->Connect(Identification("", _queueHost, _queueName, 0), ConnectType::Connect);
     _channel->Send(NetWorkCommandId::Create, Quarry("1_" + NewGuid()), true);
+    const auto age = [made = Engine::WallClock::UtcTicks()] {
+        return static_cast<double>(Engine::WallClock::UtcTicks() - made) / Engine::WallClock::TicksPerSecond;
+    };
     EXPECT_EQ(_channel->RequestsToResend(), 1u);
     std::optional<int64_t> battle;
     _channel->AddEvent<Battle::MultiBattleCreateParam>(
         NetWorkCommandId::Create, [&](const Battle::MultiBattleCreateParam& answer) { battle = answer.BattleId; });
     StepUntil([this] { return _connectedAs != 0; });
-    StepSeconds(5);
-    EXPECT_FALSE(battle.has_value()) << "not at once when the connection opens";
-    EXPECT_EQ(_channel->RequestsToResend(), 1u);
-    StepUntil([&] { return battle.has_value(); }, 15);
+    const double openedAt = age();
+    StepUntil([&] { return _channel->RequestsToResend() == 0; }, WsController::RETRY_TIME + 5);
+    const double sentAt = age();
+    // The stamps are whole seconds: ten of them have passed after nine seconds and a little.
+    EXPECT_GT(sentAt, WsController::RETRY_TIME - 1) << "not at once when the connection opens, at " << openedAt << " s";
+    EXPECT_LT(sentAt, std::max<double>(openedAt, WsController::RETRY_TIME) + 1);
+    StepUntil([&] { return battle.has_value(); });
     EXPECT_EQ(_channel->RequestsToResend(), 0u);
     EXPECT_FALSE(_channel->WaitSync());
 }
