@@ -9,6 +9,7 @@
 #include "battle/core/score/BattleScore.h"
 #include "battle/core/score/UnitScore.h"
 #include "engine/assets/Resources.h"
+#include "pilot/commands/Sounds.h"
 #include "pilot/screen/Target.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
@@ -184,11 +185,12 @@ public:
         return rest;
     }
 
-    /// Until the target shows on this side, which the partner's play brings about; it fails when the partner ends
-    /// first. A line that shows for a few seconds is caught whatever the speed of either side.
-    void AwaitSight(Session& session, const Target& target, float seconds) {
-        if (!WaitFor(session, seconds, [&] { return target.IsVisible(); }, target.Name())) {
-            throw Failure("the partner ended before {} showed, {}: {}", target.Name(), HowItEnded(), Tail());
+    /// Until something is so on this side, which the partner's play brings about: a target shows, a cue plays; it
+    /// fails when the partner ends first. A line that shows for a few seconds, or a short cue, is caught whatever the
+    /// speed of either side.
+    void AwaitSight(Session& session, const std::string& what, const Function<bool()>& isSo, float seconds) {
+        if (!WaitFor(session, seconds, isSo, what)) {
+            throw Failure("the partner ended before {} came, {}: {}", what, HowItEnded(), Tail());
         }
     }
 
@@ -420,7 +422,16 @@ const Command waitWithPartner(
     "partner wait", "TARGET [SECONDS]",
     [](Session& session, Arguments& arguments) {
         const Target target(arguments);
-        Running().AwaitSight(session, target, Patience(arguments));
+        Running().AwaitSight(session, target.Name(), [&] { return target.IsVisible(); }, Patience(arguments));
+    },
+    Command::Needs::Nothing);
+
+// A cue that the partner's play starts on this side, such as the sound of its join, heard while it plays.
+const Command waitPlayingWithPartner(
+    "partner wait playing", "CUE [SECONDS]",
+    [](Session& session, Arguments& arguments) {
+        const std::string cue = arguments.TakeText("CUE");
+        Running().AwaitSight(session, cue + " playing", [&] { return IsPlaying(cue); }, Patience(arguments));
     },
     Command::Needs::Nothing);
 

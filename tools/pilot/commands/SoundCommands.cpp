@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "pilot/commands/Sounds.h"
 #include "pilot/script/Command.h"
 #include "pilot/session/Session.h"
 #include "sound/BgmManager.h"
@@ -23,9 +24,11 @@ std::vector<Ref<AudioSource>> Playing() {
     return playing;
 }
 
-/// A cue name that ends in * stands for every cue that begins so. One that has played for less than `seconds` does not
-/// count, which tells a cue that went on from one that started again.
-bool IsPlaying(std::string_view cue, double seconds = 0) {
+} // namespace
+
+/// One that has played for less than `seconds` does not count, which tells a cue that went on from one that started
+/// again.
+bool IsPlaying(std::string_view cue, double seconds) {
     const bool isPrefix = cue.ends_with('*');
     const std::string_view name = isPrefix ? cue.substr(0, cue.size() - 1) : cue;
     return std::ranges::any_of(Playing(), [&](const Ref<AudioSource>& source) {
@@ -34,6 +37,8 @@ bool IsPlaying(std::string_view cue, double seconds = 0) {
         return isNamed && source->Playback().Seconds() >= seconds;
     });
 }
+
+namespace {
 
 /// Without creating the manager; none before the sound system has started.
 template <class Manager> std::optional<float> VolumeOf() {
