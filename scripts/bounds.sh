@@ -7,7 +7,9 @@
 # The slow runs as NAME PATH FAULT MESSAGE: the fault is armed for every request of the path from the start; once the
 # message is seen it is disarmed, and the player must reach home. An endless answer claims 2 GiB, a flood says no
 # length at all. A file download does not stop the title (the game goes on without the file), so the file runs wait
-# for home alone.
+# for home alone. The lists load behind the sign-in, and their failure is told by the screen that it lands on: the
+# sign-in's own message, or the title's "could not be reached" once a slow answer has let the title come up; such a
+# run gives both messages, parted by a bar.
 soak_slow_cases() {
     cat <<'END'
 status-delay api/user/status delay:20 not answering
@@ -16,8 +18,8 @@ master-endless api/clientmaster endless too large
 picture-trickle TitleUIStainedGlass_Chapter trickle:20 could not be reached
 picture-stall TitleUIStainedGlass_Chapter stall could not be reached
 picture-endless TitleUIStainedGlass_Chapter endless:1000000 could not be reached
-list-endless title.json endless Please try again
-list-flood title.json flood Please try again
+list-endless title.json endless Please try again|could not be reached
+list-flood title.json flood Please try again|could not be reached
 files-endless ExternalFiles endless -
 END
 }
@@ -33,7 +35,10 @@ on "Start as a guest" tap "Start as a guest"
 on "With voices" tap "With voices"
 on "Download" tap "OK"
 END
-    if [[ $3 != - ]]; then
+    if [[ $3 == *'|'* ]]; then
+        printf 'wait either "%s" "%s"\nshot told.png\nfault %s none\n' "${3%%|*}" "${3#*|}" "$1"
+        printf 'on "Tap to close" tap "Tap to close"\non "%s" tap "OK"\non "%s" tap "OK"\n' "${3%%|*}" "${3#*|}"
+    elif [[ $3 != - ]]; then
         printf 'wait "%s"\nshot told.png\nfault %s none\n' "$3" "$1"
         printf 'on "Tap to close" tap "Tap to close"\non "%s" tap "OK"\n' "$3"
     fi

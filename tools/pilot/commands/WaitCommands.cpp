@@ -24,6 +24,15 @@ const Command waitGone("wait gone", "TARGET", [](Session& session, Arguments& ar
     }
 });
 
+// One of two texts, where which is owed depends on the screen that the event lands on, as a failure's message does.
+const Command waitEither("wait either", "TARGET TARGET", [](Session& session, Arguments& arguments) {
+    const Target first(arguments);
+    const Target second(arguments);
+    if (!session.StepUntil([&] { return first.IsVisible() || second.IsVisible(); })) {
+        throw Failure("neither {} nor {} is visible", first.Name(), second.Name());
+    }
+});
+
 const Command waitScene("wait scene", "NAME", [](Session& session, Arguments& arguments) {
     const std::string name = arguments.TakeText("NAME");
     if (!session.StepUntil([&] { return SceneNames::IsShowing(name); })) {
