@@ -1,5 +1,6 @@
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
+#include "app/scene/TutorialGuides.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -44,6 +45,7 @@ TEST_F(TutorialGuideTest, AMessageTakesTwoTapsAndAWaitEndsWhenItsTagIsReleased) 
     TutorialGuideManager::ResetWait(WaitTag::シーン読み込み); // nothing to release
     RunToEnd(TutorialGuideManager::Start(Guide(1)));
     EXPECT_TRUE(TutorialGuideManager::IsPlaying());
+    EXPECT_TRUE(TutorialGuides::Get().IsPlaying()) << "the scene manager and the back key see the guide";
     Step(3);
     const Ref<TutorialGuideUI> ui = Ui();
     ASSERT_TRUE(ui);
@@ -57,9 +59,10 @@ TEST_F(TutorialGuideTest, AMessageTakesTwoTapsAndAWaitEndsWhenItsTagIsReleased) 
     EXPECT_TRUE(TutorialGuideManager::IsWait(WaitTag::シーン読み込み));
     EXPECT_TRUE(TutorialGuideManager::IsPlaying());
 
-    TutorialGuideManager::ResetWait(WaitTag::シーン読み込み);
+    TutorialGuides::Get().SceneLoaded(); // as the scene manager does once a scene has loaded
     Step(3);
     EXPECT_FALSE(TutorialGuideManager::IsPlaying());
+    EXPECT_FALSE(TutorialGuides::Get().IsPlaying());
     EXPECT_FALSE(Scenes::IsValid(TutorialGuideManager::SceneName));
     EXPECT_TRUE(Player().DispTutorialYet("Home")) << "a first-visit guide is shown once";
 }
