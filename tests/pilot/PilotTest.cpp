@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/format/Strings.h"
+#include "engine/render/Readying.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Masks.h"
@@ -93,7 +94,8 @@ TEST_F(PilotTest, FindsTargetsByTextPathPlaceAndName) {
 }
 
 TEST_F(PilotTest, AnExactTextMatchesOnlyAWholeText) {
-    const auto furnish = [&] { AddButton("Price", "500", {0, 0}); };
+    // A tag within the text is not a part of what it shows.
+    const auto furnish = [&] { AddButton("Price", "<b>5</b>00", {0, 0}); };
     EXPECT_TRUE(Play("expect \"50\"\nexpect =\"500\"\nexpect no =\"50\"\ntap =\"500\"", furnish)) << _output.str();
     EXPECT_THAT(_clicks, ElementsAre("Price"));
     EXPECT_FALSE(Play("expect =\"50\"", furnish));
@@ -137,6 +139,7 @@ TEST_F(PilotTest, SeesNothingHiddenFadedClippedOrOffTheScreen) {
         list->AddComponent<RectMask>();
         AddButton("Inside", "In", {0, 0}, list);
         AddButton("Clipped", "Gone", {0, 400}, list);
+        Readying::Begin(AddButton("Readied", "Gone", {0, -200})->Owner());
     })) << _output.str();
 }
 

@@ -6,6 +6,9 @@
 #include "pilot/session/SceneNames.h"
 #include "pilot/session/Session.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Tamsel::Pilot {
 namespace {
 
@@ -30,6 +33,26 @@ const Command waitEither("wait either", "TARGET TARGET", [](Session& session, Ar
     const Target second(arguments);
     if (!session.StepUntil([&] { return first.IsVisible() || second.IsVisible(); })) {
         throw Failure("neither {} nor {} is visible", first.Name(), second.Name());
+    }
+});
+
+// What a peer's socket brings, such as a connection that a fault broke, comes on threads at the wall clock's pace,
+// while the pilot's frames take far less than their game time: each frame here lasts its own time on the wall as well,
+// so that how fast the pilot plays does not decide whether it comes within the timeout.
+const Command waitLive("wait live", "TARGET", [](Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(Session::FrameSeconds()));
+    auto next = std::chrono::steady_clock::now();
+    const bool seen = session.StepUntil([&] {
+        if (target.IsVisible()) {
+            return true;
+        }
+        std::this_thread::sleep_until(next += frame);
+        return false;
+    });
+    if (!seen) {
+        throw Failure("{} is not visible", target.Name());
     }
 });
 

@@ -19,6 +19,7 @@
 #include "ui/dialog/CommonDialog.h"
 
 #include <optional>
+#include <unordered_set>
 
 namespace Tamsel::Pilot {
 namespace {
@@ -130,6 +131,41 @@ std::optional<Rect> Look(Node& node, const Surroundings& outside, std::vector<Se
     return shown;
 }
 
+/// The nodes on the way from the roots to each canvas: the only ones off a canvas that may lead to a text.
+using WaysToCanvases = std::unordered_set<const Node*>;
+
+WaysToCanvases FindWaysToCanvases() {
+    WaysToCanvases ways;
+    for (const Canvas* canvas : Canvas::AllEnabled()) {
+        for (const Node* node = &canvas->Owner(); node && ways.insert(node).second; node = node->Parent().Get()) {
+        }
+    }
+    return ways;
+}
+
+/// Lists the texts of the node and below it as Look does, and only those. Off a canvas it goes only the ways to one.
+void LookForTexts(Node& node, const Surroundings& outside, const WaysToCanvases& ways, std::vector<Seen>& seen) {
+    if (!outside.isOnCanvas && !ways.contains(&node)) {
+        return;
+    }
+    const CanvasParts parts = CanvasParts::Of(node);
+    const auto around = node.ActiveSelf() && !Readying::IsRoot(node) ? Enter(node, parts, outside) : std::nullopt;
+    if (!around) {
+        return;
+    }
+    const auto* label = around->isOnCanvas ? dynamic_cast<const Text*>(parts.graphic) : nullptr;
+    if (label && parts.graphic->Alpha() * around->alpha >= FaintestVisible) {
+        if (const auto rectangle = Intersection(UiSpace::ScreenRect(node), around->clip)) {
+            if (std::string text = OnOneLine(label->PlainText()); !text.empty()) {
+                seen.push_back({Ref<Node>(&node), *rectangle, std::move(text)});
+            }
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        LookForTexts(*child, *around, ways, seen);
+    }
+}
+
 bool HoldsControls(Node& node) {
     return node.ActiveSelf() && (TakesTouches(node) || std::ranges::any_of(node.OwnedChildren(), [](const auto& child) {
                                      return HoldsControls(*child);
@@ -143,12 +179,13 @@ Ref<Node> ControlOf(Ref<Node> node) {
     return node;
 }
 
-/// What the screen showed when it was last walked, until it may have changed.
+/// What the screen showed when it was last walked, and its texts, until it may have changed.
 PerRun<std::optional<std::vector<Seen>>> LastSight;
+PerRun<std::optional<std::vector<Seen>>> LastTexts;
 
 } // namespace
 
-std::vector<Seen> LookAtScreen() {
+const std::vector<Seen>& LookAtScreen() {
     std::optional<std::vector<Seen>>& sight = *LastSight;
     if (!sight) {
         std::vector<Seen> seen;
@@ -160,8 +197,22 @@ std::vector<Seen> LookAtScreen() {
     return *sight;
 }
 
+const std::vector<Seen>& LookAtTexts() {
+    std::optional<std::vector<Seen>>& texts = *LastTexts;
+    if (!texts) {
+        std::vector<Seen> seen;
+        const WaysToCanvases ways = FindWaysToCanvases();
+        for (const Ref<Node>& root : Scenes::AllRoots()) {
+            LookForTexts(*root, {Rect::FromCorners({0, 0}, Screen::Size())}, ways, seen);
+        }
+        texts = std::move(seen);
+    }
+    return *texts;
+}
+
 void ForgetWhatWasSeen() {
     LastSight->reset();
+    LastTexts->reset();
 }
 
 bool TakesTouches(const Ref<Node>& node) {

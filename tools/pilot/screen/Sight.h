@@ -17,7 +17,11 @@ struct Seen {
 
 /// Everything active, on the screen and not faded out, in the order of the tree. What is merely covered counts.
 /// The screen is walked once until ForgetWhatWasSeen: the standing rules and a wait's condition all look at one frame.
-std::vector<Seen> LookAtScreen();
+const std::vector<Seen>& LookAtScreen();
+
+/// Of those, the ones that show a text, the same as LookAtScreen finds, each with the area of its text. Cheaper: the
+/// walk works out no area but the texts', and is kept apart until ForgetWhatWasSeen.
+const std::vector<Seen>& LookAtTexts();
 
 /// The screen may have changed: after a frame, and before a command, which may change it without one.
 void ForgetWhatWasSeen();

@@ -3,6 +3,7 @@
 #include "engine/format/Parse.h"
 #include "engine/format/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/graphics/Text.h"
 #include "pilot/screen/Sight.h"
 
 namespace Tamsel::Pilot {
@@ -53,12 +54,34 @@ std::vector<Spot> FindNamed(std::string_view text) {
     return spot ? std::vector{*spot} : std::vector<Spot>();
 }
 
+/// The longest stretch of the text without a space or a line break, which the screen shows as it stands.
+std::string_view LongestWord(std::string_view text) {
+    std::string_view longest;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        longest = end - start > longest.size() ? text.substr(start, end - start) : longest;
+        start = end + 1;
+    }
+    return longest;
+}
+
+/// Whether some enabled text might show `wanted`: its longest word is in the text. Far cheaper than a walk of the
+/// screen, which a wait for a text that is not there would make at every frame.
+bool MayShow(std::string_view wanted) {
+    const std::string_view word = LongestWord(wanted);
+    return std::ranges::any_of(Text::AllEnabled(),
+                               [&](const Text* text) { return Strings::Contains(text->PlainText(), word); });
+}
+
 /// Texts that are exactly `wanted`, or else, unless only a whole match will do, those that contain it.
 std::vector<Spot> FindText(std::string_view wanted, bool exact) {
+    if (!MayShow(wanted)) {
+        return {};
+    }
     std::vector<Spot> whole;
     std::vector<Spot> partial;
-    for (const Seen& seen : LookAtScreen()) {
-        if (!seen.text.empty() && Strings::Contains(seen.text, wanted)) {
+    for (const Seen& seen : LookAtTexts()) {
+        if (Strings::Contains(seen.text, wanted)) {
             (seen.text == wanted ? whole : partial).push_back({seen.area.Center(), seen.node});
         }
     }

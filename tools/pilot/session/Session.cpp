@@ -132,12 +132,13 @@ void Session::Step() {
     const auto processorStart = ProcessorTime();
     const auto start = std::chrono::steady_clock::now();
     _runtime->Tick(FrameSeconds());
-    ForgetWhatWasSeen();
     if (_recording) {
         _recording->Add(Engine::Audio::Listen(FrameSeconds()), ScreenName(), PlayingCues);
     }
     const auto end = std::chrono::steady_clock::now();
     const FrameTimes::Milliseconds elapsed = end - start;
+    // What the pilot saw of the last frame is its own cost, not the frame's.
+    ForgetWhatWasSeen();
     // A window draws every frame, and with it what the game readies to show: so does the pilot while there is any.
     if (_trace || Engine::Readying::Any()) {
         _host.Measure();

@@ -36,6 +36,10 @@ PerRun<Canvases> canvases;
 
 } // namespace
 
+const std::vector<Canvas*>& Canvas::AllEnabled() {
+    return canvases->all;
+}
+
 DESCRIBE(Canvas) {
     FIELDS(_mode, _planeDistance, _overrideSorting);
     OPTIONAL_FIELDS(_camera);

@@ -17,6 +17,9 @@ class Canvas final : public Renderer {
 public:
     /// The nearest canvas on or above the node.
     static Ref<Canvas> Of(const Node& node);
+
+    /// Every canvas that is enabled, oldest node first; nothing is shown on a canvas but below one of these.
+    static const std::vector<Canvas*>& AllEnabled();
     const Canvas& Root() const;
 
     CanvasMode Mode() const { return Root()._mode; }

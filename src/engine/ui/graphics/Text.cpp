@@ -1,12 +1,19 @@
 #include "engine/ui/graphics/Text.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/layout/SizeFitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
+namespace {
+
+PerRun<std::vector<Text*>> enabledTexts;
+
+} // namespace
 
 DESCRIBE(Text) {
     FIELDS(_text, _style);
@@ -80,6 +87,24 @@ void Text::WhenFieldsChanged() {
 
 void Text::WhenCreated() {
     SizeFitter::AddWhereUnsized(Owner());
+}
+
+const std::vector<Text*>& Text::AllEnabled() {
+    return *enabledTexts;
+}
+
+void Text::WhenEnabled() {
+    Graphic::WhenEnabled();
+    enabledTexts->push_back(this);
+}
+
+void Text::WhenDisabled() {
+    Graphic::WhenDisabled();
+    std::vector<Text*>& texts = *enabledTexts;
+    if (const auto found = std::ranges::find(texts, this); found != texts.end()) {
+        *found = texts.back();
+        texts.pop_back();
+    }
 }
 
 void Text::Draw(DrawList& list) {

@@ -42,10 +42,15 @@ public:
     /// The text as it is placed now, in the node's coordinates.
     TextLayout& Typeset() const;
 
+    /// Every text that is enabled on an active node, in no order.
+    static const std::vector<Text*>& AllEnabled();
+
     void WhenFieldsChanged() override;
 
 protected:
     void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void Draw(DrawList& list) override;
     Color DrawTint() const override { return Color::White.WithAlpha(Alpha()); }
 
