@@ -1,10 +1,9 @@
 #include "multiplayer/result/MultiResultData.h"
 
 #include "engine/reflect/Describe.h"
+#include "masterdata/dto/ExpGauge.h"
 #include "userdata/operations/Answers.h"
 #include "util/playback/AnimatorCtrl.h"
-
-#include <cmath>
 
 namespace Tamsel::Multi::Result {
 
@@ -18,23 +17,14 @@ DESCRIBE(MultiResultContents) {
 
 DESCRIBE(MultiResultController) {}
 
-namespace {
-
-/// A ratio holds the level in its whole part.
-bool Rose(const MultiExpDto& exp) {
-    return std::floor(exp.AfterRatio) - std::floor(exp.BeforeRatio) > 0;
-}
-
-} // namespace
-
 bool MultiResultData::GetUserLevelUpFlg() const {
     const auto& response = _response.Value();
-    return response && response->UserExp && Rose(*response->UserExp);
+    return response && response->UserExp && RoseALevel(*response->UserExp);
 }
 
 bool MultiResultData::GetMachinaLevelUpFlg() const {
     const auto& response = _response.Value();
-    return response && response->MachinaExp && Rose(*response->MachinaExp);
+    return response && response->MachinaExp && RoseALevel(*response->MachinaExp);
 }
 
 bool MultiResultData::GetMemberLevelUpFlg() const {
@@ -42,7 +32,8 @@ bool MultiResultData::GetMemberLevelUpFlg() const {
     if (!response || !response->Proficiency) {
         return false;
     }
-    return std::ranges::any_of(response->Proficiency->Party, [](const auto& entry) { return Rose(entry.second); });
+    return std::ranges::any_of(response->Proficiency->Party,
+                               [](const auto& entry) { return RoseALevel(entry.second); });
 }
 
 void MultiResultAnimator::SetAnimation(const std::string& name) {

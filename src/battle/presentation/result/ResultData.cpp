@@ -1,13 +1,12 @@
 #include "battle/presentation/result/ResultData.h"
 
 #include "masterdata/MasterManager.h"
+#include "masterdata/dto/ExpGauge.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
 #include "userdata/UserKeptChoices.h"
 #include "userdata/operations/Answers.h"
-
-#include <cmath>
 
 namespace Tamsel::Battle::Presentation {
 
@@ -17,10 +16,6 @@ const std::vector<QuestRewardDto> NoRewards;
 const std::vector<OpenQuestDto> NoOpenQuests;
 
 } // namespace
-
-bool RoseALevel(const UserExpDto& exp) {
-    return std::floor(exp.AfterRatio) - std::floor(exp.BeforeRatio) > 0;
-}
 
 ResultResponseDto::ResultResponseDto(ResultSceneArgment args) : _args(std::move(args)) {
     CountIncreases();

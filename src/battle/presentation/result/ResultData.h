@@ -134,9 +134,6 @@ public:
     void SetNextCheckBox(bool flag);
 };
 
-/// Whether a gauge's record crossed into a higher whole level.
-bool RoseALevel(const UserExpDto& exp);
-
 /// Whether the result offers to follow the player who lent a character: one with a friend code whom the user does not
 /// follow yet, while the user has not asked for no more offers.
 bool OffersFollow(const std::shared_ptr<const SupportUserDto>& support);

@@ -90,6 +90,7 @@ void HomeProcess::Begin() {
             PushedMenuButton();
         }
     }));
+    // The banner block opens nothing in this release of home: a tap says so for a second, by design.
     _bannerBtn.SetListener([] { GameMainManager::Instance()->ShowErrorCBT(); });
     StartRoutine(OpenLoginWindow());
 }

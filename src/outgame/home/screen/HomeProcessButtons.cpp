@@ -46,6 +46,7 @@ void HomeProcess::WhenCreated() {
     const Action<> toggleSideMenu = Bind(this, [this] { _viewableProfile ? ProfileOff() : ProfileOn(); });
     _sideMenuBtn.SetListener(toggleSideMenu);
     _profileButton.SetListener(toggleSideMenu);
+    // Home's background is not chosen in this release: the button says so for a second, by design.
     _changeBgBtn.SetListener([] { GameMainManager::Instance()->ShowErrorCBT(); });
     _presentBtn.SetListener(Bind(this, [this] {
         if (!Lock() && _giftBox) {
