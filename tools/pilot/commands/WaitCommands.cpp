@@ -7,6 +7,7 @@
 #include "pilot/session/Session.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace Tamsel::Pilot {
@@ -36,23 +37,34 @@ const Command waitEither("wait either", "TARGET TARGET", [](Session& session, Ar
     }
 });
 
-// What a peer's socket brings, such as a connection that a fault broke, comes on threads at the wall clock's pace,
-// while the pilot's frames take far less than their game time: each frame here lasts its own time on the wall as well,
-// so that how fast the pilot plays does not decide whether it comes within the timeout.
-const Command waitLive("wait live", "TARGET", [](Session& session, Arguments& arguments) {
-    const Target target(arguments);
+// What a peer's socket brings, such as a connection that a fault broke or what the other player of a co-op battle
+// did, comes on threads at the wall clock's pace, while the pilot's frames take far less than their game time: each
+// frame here lasts its own time on the wall as well, so that how fast the pilot plays does not decide whether it comes
+// within the timeout.
+bool StepLiveUntil(Session& session, const std::function<bool()>& done) {
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(Session::FrameSeconds()));
     auto next = std::chrono::steady_clock::now();
-    const bool seen = session.StepUntil([&] {
-        if (target.IsVisible()) {
+    return session.StepUntil([&] {
+        if (done()) {
             return true;
         }
         std::this_thread::sleep_until(next += frame);
         return false;
     });
-    if (!seen) {
+}
+
+const Command waitLive("wait live", "TARGET", [](Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    if (!StepLiveUntil(session, [&] { return target.IsVisible(); })) {
         throw Failure("{} is not visible", target.Name());
+    }
+});
+
+const Command waitLiveScene("wait live scene", "NAME", [](Session& session, Arguments& arguments) {
+    const std::string name = arguments.TakeText("NAME");
+    if (!StepLiveUntil(session, [&] { return SceneNames::IsShowing(name); })) {
+        throw Failure("the scene {} has not come up", name);
     }
 });
 
