@@ -47,8 +47,9 @@ public:
     bool IsSpeakingHere() const;
     void Stop(const std::string& cueSheetName) { _players.StopSheet(cueSheetName); }
 
-    /// A line of a speaker whose sheet is theirs alone, a character or a staff member: their line that is still being
-    /// said ends first, so that nobody talks over themselves. On a free player, as every voice is.
+    /// A line of a sheet that speaks with one voice at a time: a character's or a staff member's, or a window's whose
+    /// presenters take turns. Its line that is still being said ends first, so that nobody talks over themselves or
+    /// the one before them. On a free player, as every voice is.
     std::shared_ptr<VoicePlayer> PlaySpeakerLine(const std::string& cueSheetName, const std::string& cueName,
                                                  float pan = 0) {
         Stop(cueSheetName);

@@ -16,7 +16,6 @@
 #include "masterdata/managers/MasterDataManager.h"
 #include "masterdata/table/RowSearch.h"
 #include "outgame/home/common/HomeCommon.h"
-#include "sound/players/VoicePlayer.h"
 #include "sound/sheets/CueSheetManager.h"
 #include "sound/voices/VoiceManager.h"
 #include "ui/icons/characters/UICharaImage.h"
@@ -122,8 +121,9 @@ void LoginBonusWindow::ShowPresenter(const Row<LoginBonusMaster>& bonus) {
 
     _staffId = bonus->CharaId;
     const DateTime now = GameMainManager::GetDeviceDateTime();
-    VoiceManager::Instance()->FindOrCreatePlayer()->Play(_voiceCueSheetName,
-                                                         LoginVoice(_staffId, now.Month(), now.Hour()), 0);
+    // The bonuses of a day open one after another, each with its own presenter, and the last one's greeting may still
+    // be going on: the window speaks with one voice at a time, so the new presenter's greeting replaces it.
+    VoiceManager::Instance()->PlaySpeakerLine(_voiceCueSheetName, LoginVoice(_staffId, now.Month(), now.Hour()));
 }
 
 void LoginBonusWindow::LoadCharacter(const std::string& path) {
