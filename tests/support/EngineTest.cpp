@@ -30,12 +30,25 @@ void EngineTest::StepSeconds(float seconds) {
     Step(Math::RoundToInt(seconds / FrameSeconds));
 }
 
+namespace {
+
+constexpr int BusyFramesPerFrame = 20;
+
+} // namespace
+
 void EngineTest::StepUntil(const Function<bool()>& condition, float seconds) {
-    constexpr int BusyFramesPerFrame = 20;
+    StepUntilCounting(condition, seconds, BusyFramesPerFrame);
+}
+
+void EngineTest::StepGameTimeUntil(const Function<bool()>& condition, float seconds) {
+    StepUntilCounting(condition, seconds, 0);
+}
+
+void EngineTest::StepUntilCounting(const Function<bool()>& condition, float seconds, int busyFramesPerFrame) {
     int frames = Math::RoundToInt(seconds / FrameSeconds);
-    int busyFrames = frames * BusyFramesPerFrame;
+    int busyFrames = frames * busyFramesPerFrame;
     while (!condition()) {
-        if (frames <= 0 || busyFrames <= 0) {
+        if (frames <= 0 || (busyFramesPerFrame > 0 && busyFrames <= 0)) {
             std::string report = frames <= 0 ? "the condition was not met in time"
                                              : "the condition was not met while other threads kept working";
             report += "; waiting routines:";
@@ -45,7 +58,7 @@ void EngineTest::StepUntil(const Function<bool()>& condition, float seconds) {
             throw std::runtime_error(report);
         }
         const bool wasIdle = BackgroundWork::WaitUntilIdle(std::chrono::duration<float>(FrameSeconds));
-        --(wasIdle ? frames : busyFrames);
+        --(wasIdle || busyFramesPerFrame == 0 ? frames : busyFrames);
         Step();
     }
 }

@@ -27,6 +27,11 @@ protected:
     /// times more of them than of the frames allowed does the wait count as a hang.
     void StepUntil(const Engine::Function<bool()>& condition, float seconds = 30);
 
+    /// As StepUntil, but every frame counts, those in which other threads were still at work too: for a wait that the
+    /// game bounds in game time while work is held for good, such as an answer that never comes, so that a fault makes
+    /// the test fail in that time rather than after the many frames allowed to a busy machine.
+    void StepGameTimeUntil(const Engine::Function<bool()>& condition, float seconds);
+
     /// Starts `routine` and steps until it has ended.
     void RunToEnd(Engine::Routine routine, float seconds = 30);
 
@@ -42,6 +47,10 @@ protected:
     void TearDown() override { _runtime.reset(); }
 
 private:
+    /// Counts the frames in which other threads were at work apart, up to `busyFramesPerFrame` for each allowed
+    /// frame; with none, they count as the others do.
+    void StepUntilCounting(const Engine::Function<bool()>& condition, float seconds, int busyFramesPerFrame);
+
     std::optional<Engine::Runtime> _runtime;
 };
 

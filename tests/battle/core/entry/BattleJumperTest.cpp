@@ -72,9 +72,14 @@ TEST_F(BattleJumperTest, ARoomThatNeverGreetsEndsTheJoinWithFalse) {
     option.ContextId = room;
     _server.Arm("realtime/Connect", "silent");
     jumper->Jump(QuestMasterItemEx::Find(105, 10501, 100), option, Reporting());
+    StepUntil([] {
+        const auto channel = Multi::WsController::Instance();
+        return channel && channel->State() == Multi::WsState::Connected;
+    });
+    // From here the opening holds work for good, so only game time bounds the wait.
     StepSeconds(Multi::WsController::AnswerLimitSeconds - 5);
     EXPECT_TRUE(reported.empty()) << "an answer's time is allowed";
-    StepUntil([this] { return !reported.empty(); }, 30);
+    StepGameTimeUntil([this] { return !reported.empty(); }, 10);
     Step(2);
     EXPECT_EQ(reported, std::vector<bool>{false});
     EXPECT_FALSE(jumper->Busy());
