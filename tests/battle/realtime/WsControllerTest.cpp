@@ -227,7 +227,8 @@ TEST_F(WsControllerTest, AnAnswerThatNeverComesGivesTheConnectionUpOnceItIsOverd
     StepSeconds(WsController::AnswerLimitSeconds - 5);
     EXPECT_EQ(_disconnections, 0) << "an answer may take its time";
     EXPECT_EQ(_channel->State(), WsState::Connected);
-    StepUntil([this] { return _disconnections > 0; }, 10);
+    // The awaited answer holds work for good, so only game time bounds the wait.
+    StepGameTimeUntil([this] { return _disconnections > 0; }, 10);
     StepSeconds(3);
     EXPECT_EQ(_disconnections, 1);
     EXPECT_EQ(answers, 0);
