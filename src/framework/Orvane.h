@@ -197,6 +197,10 @@ public:
 
     static bool AssetBundle_IsAssetBundleFeatureReady();
 
+    /// The lists are not ready but on their way: the runtime manifest that names them, or they themselves, are being
+    /// downloaded. Their end, or their failure, is near.
+    static bool AssetBundle_IsAssetBundleListComing();
+
     /// When the feature is not ready, `failed` hears why at the dispatcher's next update.
     static bool CheckAssetBundlesFeatureCondition(AssetBundlesFailed failed);
     static std::vector<AssetBundleListPtr> AssetBundle_AssetBundleLists();

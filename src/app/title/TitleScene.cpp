@@ -15,6 +15,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/Orvane.h"
+#include "framework/assets/IAssetBundleFacade.h"
 #include "framework/http/HTTPConnection.h"
 #include "framework/settings/Deployment.h"
 #include "sound/AmbienceManager.h"
@@ -139,6 +140,10 @@ void TitleScene::ShowIntroductionTitle() {
 }
 
 Routine TitleScene::ShowBackground() {
+    // The lists come behind the sign-in, and a slow one may still be on its way: a picture asked for before it is here
+    // would fail as if the server could not be reached. The title waits for it, or for the failure that it reports.
+    const std::shared_ptr<IAssetBundleFacade> bundles = GameMainManager::Instance()->AssetBundleFacade();
+    co_await Until([&] { return !bundles->IsAssetBundleListComing() || IsSendError(); });
     const int unstored = KestroFW::Orvane::StoreFailures();
     co_await _abTitleBG.LoadCoroutine(BackgroundPath);
     // Without its picture the title would go on as if nothing had happened; the player is told, and tries again. A

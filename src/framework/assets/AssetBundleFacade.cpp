@@ -39,6 +39,10 @@ bool AssetBundleFacade::IsAssetBundleListReady() const {
     return Orvane::AssetBundle_IsAssetBundleFeatureReady();
 }
 
+bool AssetBundleFacade::IsAssetBundleListComing() const {
+    return Orvane::AssetBundle_IsAssetBundleListComing();
+}
+
 std::string AssetBundleFacade::DescribeFailure(const std::string& assetName, AssetBundleLoadError error,
                                                const std::string& message, OrvaneStatus status) {
     return fmt::format("assetName:{}, reason:{}, message:{}, status:{}", assetName, EnumName(error), message,

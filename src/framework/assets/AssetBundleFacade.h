@@ -14,6 +14,7 @@ public:
     bool IsCheckedDownloadSize() const override { return _isCheckedDownloadSize; }
     int64_t AssetDownloadSize() const override { return _assetDownloadSize; }
     bool IsAssetBundleListReady() const override;
+    bool IsAssetBundleListComing() const override;
 
     using IAssetBundleFacade::AssetBundle_LoadAsset;
     void AssetBundle_LoadAsset(KestroFW::AssetLoad load) override;

@@ -17,6 +17,10 @@ public:
     virtual int64_t AssetDownloadSize() const = 0;
     virtual bool IsAssetBundleListReady() const = 0;
 
+    /// The lists are not ready yet but on their way, and an asset asked for meanwhile fails as if it could not be
+    /// had. They end in being ready, or in a failure that is reported to the screen.
+    virtual bool IsAssetBundleListComing() const = 0;
+
     /// T is an asset, or Node or a component for that of a template's root. Without `loadFailed` a failure is logged.
     template <class T>
     void AssetBundle_LoadAsset(std::string assetName, KestroFW::AssetLoaded<T> loadSucceeded,

@@ -44,7 +44,13 @@ void PackedBundles::AssetBundle_LoadAsset(AssetLoad load) {
 
 Routine PackedBundles::Answer(AssetLoad load) {
     co_await NextFrame();
-    if (const auto asset = Find(load)) {
+    if (listsComing) {
+        if (load.failed) {
+            load.failed(load.assetName, AssetBundleLoadError::AssetBundleListIsNotReady, "the lists are coming", {});
+        } else {
+            Log::Warning("{} was asked for before the lists came", load.assetName);
+        }
+    } else if (const auto asset = Find(load)) {
         load.succeeded(load.assetName, asset);
     } else if (load.failed) {
         load.failed(load.assetName, AssetBundleLoadError::NotContained, "not packed", {});

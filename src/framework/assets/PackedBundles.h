@@ -17,7 +17,8 @@ public:
 
     bool IsCheckedDownloadSize() const override { return true; }
     int64_t AssetDownloadSize() const override { return 0; }
-    bool IsAssetBundleListReady() const override { return true; }
+    bool IsAssetBundleListReady() const override { return !listsComing; }
+    bool IsAssetBundleListComing() const override { return listsComing; }
 
     using IAssetBundleFacade::AssetBundle_LoadAsset;
     void AssetBundle_LoadAsset(KestroFW::AssetLoad load) override;
@@ -33,6 +34,9 @@ public:
     std::vector<std::string> requested;
     std::vector<std::string> unloaded;
     std::vector<std::string> preloaded;
+
+    /// The lists are said to be on their way: an asset asked for meanwhile fails as the framework's does.
+    bool listsComing = false;
 
 private:
     Routine Answer(KestroFW::AssetLoad load);

@@ -55,6 +55,15 @@ bool Orvane::AssetBundle_IsAssetBundleFeatureReady() {
     return Exists() && Debug_AssetBundle_FeatureState() == State::Ready;
 }
 
+bool Orvane::AssetBundle_IsAssetBundleListComing() {
+    if (!Exists() || Debug_AssetBundle_FeatureState() == State::Ready) {
+        return false;
+    }
+    const Content& content = Content::Current();
+    return content.manifestState == AppManifestFeatureState::ManifestDownloading ||
+           content.assetBundleFeatState_v2 == State::ListDownloading;
+}
+
 AssetBundlesFeatureState_v2 Orvane::Debug_AssetBundle_FeatureState() {
     return Content::Current().assetBundleFeatState_v2;
 }

@@ -18,6 +18,7 @@ namespace {
 
 using Error = NetWorkErrorType;
 using testing::Contains;
+using testing::Not;
 
 class TitleSceneTest : public Testing::WindowTest {
 protected:
@@ -72,6 +73,40 @@ TEST_F(TitleSceneTest, APictureThatCannotBeHadIsTold) {
     bundles->Provide("Title/TitleUIStainedGlass_Chapter.prefab", nullptr);
     OpenWith({});
     EXPECT_THAT(network->sent, Contains("RETURN " + Main().GetCommonTxt("ErrorNetWorkFaild")));
+}
+
+// The lists come behind the sign-in. While a slow one is still on its way the title waits to ask for its picture,
+// which would fail meanwhile, and tells no failure; a list that fails is told once.
+class TitleListsTest : public TitleSceneTest {
+protected:
+    void OpenWhileTheListsCome() {
+        TutorialManager::Instance()->SetStatus(std::make_shared<UserTutorialStatusDto>());
+        network->answers[EndPoint::GetVersionCheck] = "0";
+        bundles->listsComing = true;
+        OpenWith({});
+        StepSeconds(5);
+        EXPECT_THAT(network->sent, Not(Contains(told)));
+        EXPECT_THAT(bundles->requested, Not(Contains(picture)));
+    }
+
+    const std::string told = "RETURN " + Main().GetCommonTxt("ErrorNetWorkFaild");
+    const testing::Matcher<const std::string&> picture = testing::EndsWith("TitleUIStainedGlass_Chapter.prefab");
+};
+
+TEST_F(TitleListsTest, ListsStillOnTheirWayAreAwaitedAndTheTitleGoesOnOnceTheyCome) {
+    OpenWhileTheListsCome();
+    bundles->listsComing = false;
+    Settle();
+    EXPECT_THAT(network->sent, Not(Contains(told)));
+    EXPECT_THAT(bundles->requested, Contains(picture));
+    EXPECT_EQ(Scenes::Find("PlainBackground"), nullptr) << "the picture is the title";
+}
+
+TEST_F(TitleListsTest, ListsThatFailOnTheirWayAreToldOnce) {
+    OpenWhileTheListsCome();
+    GameSceneManager::ReportError(Error::NetWorkError);
+    Settle();
+    EXPECT_THAT(network->sent, Contains(told).Times(1));
 }
 
 TEST_F(TitleSceneTest, AnUnusableMaintenanceFileGivesTheFixedMessage) {

@@ -37,7 +37,10 @@ TEST_F(RuntimeManifestTest, EachStartFetchesOnlyWhatHasChanged) {
     StartFramework();
     EXPECT_EQ(ResourceVersion(), "0.0.0");
     EXPECT_THAT(Load("Story/One.bytes"), StartsWith("AssetBundleListIsNotReady: code:NeedToDownloadAssetBundleList"));
-    StepUntil(&Orvane::AssetBundle_IsAssetBundleFeatureReady);
+    // Once signed in, the manifest that names the lists, then the lists, are on their way until they are ready.
+    StepUntil(&Orvane::AssetBundle_IsAssetBundleListComing);
+    StepUntil([] { return !Orvane::AssetBundle_IsAssetBundleListComing(); });
+    EXPECT_TRUE(Orvane::AssetBundle_IsAssetBundleFeatureReady());
     EXPECT_THAT(Fetched(), UnorderedElementsAre("main.json", "map.json", "story.json"));
     const AssetBundleListInfo story = *Orvane::Manifest_LoadRuntimeManifest().FindInfo("story");
     EXPECT_THAT(RequestedPaths("story.json"), ElementsAre("content/" + story.GetAssetBundleEndpoint("Android")));
@@ -74,6 +77,7 @@ TEST_F(RuntimeManifestTest, ABootWithoutItsListsLogsOutAndCanBeRetried) {
         Settle();
         EXPECT_THAT(_application->reports, ElementsAre(NetWorkErrorType::NetWorkError));
         EXPECT_EQ(Orvane::Debug_AssetBundle_FeatureState(), AssetBundlesFeatureState_v2::None);
+        EXPECT_FALSE(Orvane::AssetBundle_IsAssetBundleListComing()) << "nothing is on its way after the failure";
         EXPECT_EQ(ResourceVersion(), "0.0.0");
 
         _server.ForgetRequests();
