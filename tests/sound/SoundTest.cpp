@@ -453,6 +453,40 @@ Actor:
     EXPECT_THAT(RequestedCues(), ElementsAre("SE001", "SE085", "SE_ANI_EM_01", "SE_ANI_EM_03", "SE_ANI_EM_04"));
 }
 
+// A clip's line for the member whose turn it is goes to the character that the running battle names; without a
+// battle it goes to the home screen's speaker, whose sheet is not loaded here.
+TEST_F(SoundTest, TheRotationMembersLineIsSaidByTheCharacterWhoseTurnItIs) {
+    constexpr int Other = 10003;
+    constexpr const char* OtherSheet = "VOICE_c10003";
+    LoadHeroVoice();
+    sheets->LoadCueSheet(VoiceLoadSetting(OtherSheet));
+    CharacterVoiceController::Instance()->Load(Other);
+    const auto cutIn = Make<AnimationPartyVoiceEventListenner>(
+        "CutIn: {AnimationPartyVoiceEventListenner: {voices: [[Cry, V010, 0, 0]]}}");
+    static std::optional<int> turn;
+    using Speaker = AnimationPartyVoiceEventListenner::RotationSpeaker;
+    struct Restore {
+        Speaker battles;
+        ~Restore() { AnimationPartyVoiceEventListenner::SetRotationSpeaker(battles); }
+    } const restore{AnimationPartyVoiceEventListenner::SetRotationSpeaker([] { return turn; })};
+    ASSERT_NE(restore.battles, nullptr) << "the battle gives its speaker";
+    const Ref<VoiceManager> voices = VoiceManager::Instance();
+    for (const auto& [speaker, sheet] : {std::pair{Hero, HeroSheet}, std::pair{Other, OtherSheet}}) {
+        turn = speaker;
+        cutIn->OnRotationMemberVoice("Cry");
+        Step();
+        EXPECT_TRUE(voices->IsPlaying(sheet)) << speaker;
+        voices->StopAll();
+        Step();
+    }
+    turn.reset();
+    cutIn->OnRotationMemberVoice("Cry");
+    AnimationPartyVoiceEventListenner::SetRotationSpeaker(nullptr);
+    cutIn->OnRotationMemberVoice("Cry");
+    Step();
+    EXPECT_FALSE(voices->IsPlaying());
+}
+
 TEST_F(SoundTest, AddedVoicesReplaceALineButKeepItsPan) {
     LoadHeroVoice();
     const auto cutIn = Make<AnimationPartyVoiceEventListenner>(

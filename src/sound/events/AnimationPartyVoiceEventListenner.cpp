@@ -47,8 +47,9 @@ void AnimationPartyVoiceEventListenner::OnRotationMemberVoice(const std::string&
     }
 }
 
-void AnimationPartyVoiceEventListenner::SetRotationSpeaker(RotationSpeaker speaker) {
-    rotationSpeaker = speaker;
+AnimationPartyVoiceEventListenner::RotationSpeaker
+AnimationPartyVoiceEventListenner::SetRotationSpeaker(RotationSpeaker speaker) {
+    return std::exchange(rotationSpeaker, speaker);
 }
 
 void AnimationPartyVoiceEventListenner::AddVoices(const std::vector<VoiceInfo>& voices) {

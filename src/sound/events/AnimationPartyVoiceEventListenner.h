@@ -30,8 +30,8 @@ public:
 
     /// The character whose turn it is in the battle that is running, if one is; the battle gives it when it loads.
     using RotationSpeaker = std::optional<int> (*)();
-    /// The speaker lives as long as the program; null takes it back.
-    static void SetRotationSpeaker(RotationSpeaker speaker);
+    /// The speaker lives as long as the program; null takes it back. Gives the one that it replaces.
+    static RotationSpeaker SetRotationSpeaker(RotationSpeaker speaker);
 
     /// A line of a known name replaces that one but keeps its pan.
     void AddVoices(const std::vector<VoiceInfo>& voices);

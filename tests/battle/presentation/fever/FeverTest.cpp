@@ -17,9 +17,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/assets/PackedBundles.h"
 #include "masterdata/enums/CharacterTraits.h"
+#include "sound/events/AnimationPartyVoiceEventListenner.h"
 #include "support/MainSceneTest.h"
 #include "support/Masters.h"
 #include "support/SampleMember.h"
+#include "util/extensions/ComponentEx.h"
 #include "util/flow/CountDownTimer.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,19 @@ CutIn:
 
     cutIn->Dispose();
     EXPECT_EQ(loader->unloaded.size(), 3u) << "every bust-up of the party goes back";
+}
+
+// A clip's line for the member whose turn it is is said by that member's character while the battle runs.
+TEST_F(FeverBattle, TheBattleNamesTheRotationMembersCharacterAsTheClipsSpeaker) {
+    const auto speaker = AnimationPartyVoiceEventListenner::SetRotationSpeaker(nullptr);
+    AnimationPartyVoiceEventListenner::SetRotationSpeaker(speaker);
+    ASSERT_NE(speaker, nullptr);
+    manager->Score()->ProgressRound();
+    EXPECT_EQ(speaker(), manager->RotationMember()->CharacterId());
+    EXPECT_NE(manager->RotationMember()->InPartyIndex(), 0) << "not merely the leader";
+    ComponentEx::DestroyNode(manager);
+    Step();
+    EXPECT_EQ(speaker(), std::nullopt) << "no battle, no speaker";
 }
 
 /// The fever attack with its asset given by the held loader.
