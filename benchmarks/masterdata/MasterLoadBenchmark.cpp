@@ -78,15 +78,17 @@ void ParseAndIndexMasterSet(benchmark::State& state) {
     for (const MasterGroupType& type : MasterGroupType::All()) {
         megabytes +=
             static_cast<double>(files.emplace_back(Padded(MasterItemEx::CombineJson(type, record))).size()) / 1e6;
+        fprintf(stderr, "SIZE %s %zu\n", type.Name().c_str(), files.back().size());
     }
 
     simdjson::dom::parser anchor;
     BareParse(anchor, files);
+    // Kept from one load to the next, as a reading thread keeps its own.
+    Json::Parser parser;
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
         std::vector<std::shared_ptr<IMasterItem>> groups;
-        Json::Parser parser;
         double loading = 0;
         bare += BareParse(anchor, files);
         for (size_t index = 0; index < files.size(); ++index) {

@@ -11,6 +11,7 @@
 #include "masterdata/loading/IMasterSource.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterItemEx.h"
+#include "masterdata/loading/MasterReader.h"
 #include "masterdata/loading/PackedMasters.h"
 #include "masterdata/quest/QuestMasterItem.h"
 #include "masterdata/quest/QuestRows.h"
@@ -113,6 +114,31 @@ TEST_F(MasterManagerTest, TheGroupsAreReadTogetherAndIndexedInOneFrame) {
     Step(2);
     EXPECT_TRUE(Manager().IsMasterLoaded());
     EXPECT_EQ(QuestName(), "First");
+}
+
+TEST_F(MasterManagerTest, EachGroupIsReadOnceHereOrOnAThreadAndIndexedThereUnlessItFeedsTheGame) {
+    Load();
+    std::vector<const MasterGroupType*> types;
+    for (const MasterGroupType& type : MasterGroupType::All()) {
+        types.push_back(&type);
+    }
+    MasterReader reader(types);
+    while (reader.ReadHere(*types.front())) {
+    }
+    ASSERT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_FALSE(reader.ReadHere(*types.front())) << "every group is taken";
+    for (const MasterGroupType* type : types) {
+        const auto reading = reader.Of(*type);
+        ASSERT_TRUE(reading->isDone && reading->group) << type->Name();
+        EXPECT_EQ(reading->isIndexed, type->Name() != "LanguageMasterItem") << type->Name();
+    }
+    const auto quests =
+        std::static_pointer_cast<QuestMasterItem>(reader.Of(MasterGroupType::Of(typeid(QuestMasterItem)))->group);
+    EXPECT_EQ(quests->Find(9, 9, 9)->Name, "First");
+
+    MasterReader aborted(types);
+    aborted.Abort();
+    EXPECT_FALSE(aborted.ReadHere(*types.front()));
 }
 
 TEST_F(MasterManagerTest, NothingIsAskedBeforeTheLogoAndTheLogin) {

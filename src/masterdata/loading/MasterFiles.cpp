@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace Tamsel::MasterFiles {
 namespace {
 
@@ -56,6 +58,12 @@ bool WriteGroup(std::string_view groupName, std::string_view json) {
         LocalFileManager::LogFailedSave(groupName, error);
         return false;
     }
+}
+
+uintmax_t GroupFileSize(std::string_view groupName) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(PathOf(groupName), error);
+    return error ? 0 : size;
 }
 
 } // namespace Tamsel::MasterFiles

@@ -21,4 +21,7 @@ bool WriteRevision(int64_t revision);
 std::optional<std::string> ReadGroup(std::string_view groupName);
 bool WriteGroup(std::string_view groupName, std::string_view json);
 
+/// The size of a group's file, a little more than its text; 0 for a file that is missing.
+uintmax_t GroupFileSize(std::string_view groupName);
+
 } // namespace Tamsel::MasterFiles

@@ -32,13 +32,13 @@ namespace {
 
 using Installer = decltype(MasterGroupType::install);
 
-template <class Group> MasterGroupType TypeFor(Installer install) {
+template <class Group> MasterGroupType TypeFor(Installer install, bool indexesItself = true) {
     // Made through the description, which its own file builds, so that this file instantiates no group's members.
     return {Engine::TypeOf<Group>(),
             []() -> std::shared_ptr<IMasterItem> {
                 return std::static_pointer_cast<Group>(Engine::TypeOf<Group>().make());
             },
-            std::move(install)};
+            std::move(install), indexesItself};
 }
 
 template <class Group> MasterGroupType KeptIn(std::shared_ptr<const Group> MasterGroup::* field) {
@@ -75,7 +75,8 @@ const std::vector<MasterGroupType>& MasterGroupType::All() {
         KeptIn(&MasterGroup::ShopItems),
         KeptIn(&MasterGroup::GroupMachinaItems),
         KeptIn(&MasterGroup::HelpMasterItems),
-        TypeFor<LanguageMasterItem>(nullptr),
+        // Its OnLoaded hands the texts to the game's text store.
+        TypeFor<LanguageMasterItem>(nullptr, false),
         KeptIn(&MasterGroup::MultiMasterItems),
         KeptIn(&MasterGroup::ArchiveMasterItems),
         KeptIn(&MasterGroup::BattleMasterItems),

@@ -17,6 +17,9 @@ struct MasterGroupType {
     /// Puts a loaded group into a set. Empty for a group that no set keeps.
     Engine::Action<MasterGroup&, const std::shared_ptr<IMasterItem>&> install;
 
+    /// Whether its OnLoaded reads and writes the group alone, so that the thread that read the group may index it.
+    bool indexesItself = false;
+
     /// The name of the class, and of its file.
     const std::string& Name() const { return tables.name; }
 

@@ -22,7 +22,7 @@ Routine MasterLoader::LoadAlone() {
     });
     co_await Until([this] { return _thread->IsDone(); });
     if (*group) {
-        Deliver(*group);
+        Deliver(*group, false);
     }
 }
 
@@ -30,7 +30,12 @@ Routine MasterLoader::LoadAlone() {
 // queue starts no further loader.
 Routine MasterLoader::LoadFromReader(std::shared_ptr<const MasterReader::Reading> reading) {
     const auto goesOn = [this] { return !_reader->IsAborted(); };
-    co_await Until([&] { return reading->isDone.load(std::memory_order_acquire) && goesOn(); });
+    // While the group is not read, the frame's time goes on reading it, or the small groups after it, here.
+    while (!reading->isDone.load(std::memory_order_acquire) || !goesOn()) {
+        if (!goesOn() || !_reader->HasTimeThisFrame() || !_reader->ReadHere(_type)) {
+            co_await NextFrame();
+        }
+    }
     if (!reading->group) {
         co_return;
     }
@@ -39,12 +44,9 @@ Routine MasterLoader::LoadFromReader(std::shared_ptr<const MasterReader::Reading
         co_await Until(goesOn);
         _reader->HasTimeThisFrame();
     }
-    // Timed by the game's clock, which the pilot and the tests move only between frames: there every group is
-    // indexed in the frame that finds it read, and a run takes the same frames however busy the machine is.
     const int64_t start = WallClock::UtcTicks();
-    Deliver(reading->group);
-    _reader->Spend(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<int64_t, std::ratio<1, WallClock::TicksPerSecond>>(WallClock::UtcTicks() - start)));
+    Deliver(reading->group, reading->isIndexed);
+    _reader->SpendSince(start);
 }
 
 void MasterLoader::Abort() {
@@ -56,9 +58,11 @@ void MasterLoader::Abort() {
     }
 }
 
-void MasterLoader::Deliver(const std::shared_ptr<IMasterItem>& group) const {
+void MasterLoader::Deliver(const std::shared_ptr<IMasterItem>& group, bool isIndexed) const {
     try {
-        group->OnLoaded();
+        if (!isIndexed) {
+            group->OnLoaded();
+        }
     } catch (const std::exception&) {
         Log::CurrentException(_type.Name());
         return;

@@ -18,8 +18,8 @@ public:
 };
 
 /// Reads one group's file on a worker thread and indexes the group on the main thread. A group that is missing or
-/// faulty is logged and not delivered. Given a reader that reads the group, it takes the group from there and indexes
-/// it when the reader says that the frame has time for it.
+/// faulty is logged and not delivered. Given a reader that reads the group, it takes the group from there, indexed or
+/// not, and indexes and delivers it when the reader says that the frame has time for it.
 class MasterLoader final : public IMasterLoader {
 public:
     using Callback = Action<const std::shared_ptr<IMasterItem>&>;
@@ -31,7 +31,8 @@ public:
     void Abort() override;
 
 private:
-    void Deliver(const std::shared_ptr<IMasterItem>& group) const;
+    /// Indexes the group unless that is done, then hands it over.
+    void Deliver(const std::shared_ptr<IMasterItem>& group, bool isIndexed) const;
 
     Routine LoadAlone();
     Routine LoadFromReader(std::shared_ptr<const MasterReader::Reading> reading);

@@ -5,34 +5,94 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterItemEx.h"
 
+#include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace Tamsel {
+namespace {
+
+/// Parsers kept from one load to the next, so that a load reads into buffers that are grown and touched already
+/// rather than into fresh memory. There are as many as threads have read at once: a few, each as large as the
+/// largest group file that it has read.
+class Parsers {
+public:
+    std::unique_ptr<Json::Parser> Take() {
+        const std::scoped_lock lock(_lock);
+        if (_idle.empty()) {
+            return std::make_unique<Json::Parser>();
+        }
+        std::unique_ptr<Json::Parser> parser = std::move(_idle.back());
+        _idle.pop_back();
+        return parser;
+    }
+
+    void Give(std::unique_ptr<Json::Parser> parser) {
+        const std::scoped_lock lock(_lock);
+        _idle.push_back(std::move(parser));
+    }
+
+private:
+    std::mutex _lock;
+    std::vector<std::unique_ptr<Json::Parser>> _idle;
+};
+
+/// Reads one group and, when it concerns nobody else, indexes it; then says that it is done. A group whose indexing
+/// fails is logged and comes to nothing, as a faulty file does.
+void Read(const MasterGroupType& type, MasterReader::Reading& reading, Json::Parser& parser) {
+    std::shared_ptr<IMasterItem> group = MasterItemEx::ReadGroup(type, parser);
+    if (group && type.indexesItself) {
+        try {
+            group->OnLoaded();
+            reading.isIndexed = true;
+        } catch (const std::exception&) {
+            Log::CurrentException(type.Name());
+            group = nullptr;
+        }
+    }
+    reading.group = std::move(group);
+    reading.isDone.store(true, std::memory_order_release);
+}
+
+} // namespace
 
 struct MasterReader::Job {
+    /// Largest file first.
     std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> readings;
     std::atomic<size_t> next = 0;
     std::atomic<bool> isStopped = false;
+    Parsers* parsers = nullptr;
 
     /// The threads that have not yet run out of groups; the last to do so ends the background work.
     std::atomic<size_t> working = 0;
     std::unique_ptr<BackgroundWork> busy = std::make_unique<BackgroundWork>();
 
-    /// Reads groups until none is left or the reader stops, with a parser of its own, whose buffers go with it. An
-    /// exception is logged and ends this thread's part; the group it was reading is never done.
+    /// The next group that nobody has begun, now taken; null when none is left or the reader stops.
+    std::pair<const MasterGroupType*, std::shared_ptr<Reading>>* TakeNext() {
+        for (size_t index = next.fetch_add(1); index < readings.size() && !isStopped; index = next.fetch_add(1)) {
+            if (!readings[index].second->isTaken.exchange(true)) {
+                return &readings[index];
+            }
+        }
+        return nullptr;
+    }
+
+    /// Reads groups until none is left or the reader stops. An exception is logged and ends this thread's part; the
+    /// group it was reading is never done.
     void Work() {
+        std::unique_ptr<Json::Parser> parser = parsers->Take();
         try {
-            Json::Parser parser;
-            for (size_t index = next.fetch_add(1); index < readings.size() && !isStopped; index = next.fetch_add(1)) {
-                const auto& [type, reading] = readings[index];
-                reading->group = MasterItemEx::ReadGroup(*type, parser);
-                reading->isDone.store(true, std::memory_order_release);
+            while (const auto* taken = TakeNext()) {
+                Read(*taken->first, *taken->second, *parser);
             }
         } catch (...) {
             Log::CurrentException("master reading thread");
         }
+        parsers->Give(std::move(parser));
         if (working.fetch_sub(1) == 1) {
             busy.reset();
         }
@@ -41,9 +101,11 @@ struct MasterReader::Job {
 
 namespace {
 
-/// The reading threads of a run. Each takes a reader's job as many times as it was queued, and reads its groups
-/// alongside the others.
+/// The reading threads of a run and their parsers. Each thread takes a reader's job as many times as it was queued,
+/// and reads its groups alongside the others.
 struct ReadingThreads {
+    // Before the threads, which use them until they are joined.
+    Parsers parsers;
     JobThreads threads{MasterReader::ThreadCount()};
 };
 
@@ -54,10 +116,18 @@ PerRun<ReadingThreads> readingThreads;
 MasterReader::MasterReader(std::vector<const MasterGroupType*> types) : _job(std::make_shared<Job>()) {
     for (const MasterGroupType* type : types) {
         _readings.emplace_back(type, std::make_shared<Reading>());
+        _fileSizes.push_back(MasterFiles::GroupFileSize(type->Name()));
     }
-    // Each thread takes the next group that nobody has taken, so the groups are ready about in their order, and the
-    // loaders, which index them in that order, seldom wait for a large group behind a small one.
-    _job->readings = _readings;
+    // The threads take the largest group that nobody has taken, so that no thread is left with a large group while
+    // the others have run out, and the main thread, which takes the small ones in the loaders' order, seldom waits
+    // for a group that a thread has begun.
+    std::vector<size_t> order(_readings.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return _fileSizes[index]; });
+    for (const size_t index : order) {
+        _job->readings.push_back(_readings[index]);
+    }
+    _job->parsers = &readingThreads->parsers;
     const size_t threads = std::min(ThreadCount(), std::max<size_t>(1, _readings.size()));
     _job->working = threads;
     readingThreads->threads.Queue([job = _job] { job->Work(); }, threads);
@@ -90,6 +160,34 @@ bool MasterReader::HasTimeThisFrame() {
         return true;
     }
     return _spent < FrameBudget;
+}
+
+void MasterReader::SpendSince(int64_t start) {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, WallClock::TicksPerSecond>>;
+    _spent += std::chrono::duration_cast<std::chrono::steady_clock::duration>(Ticks(WallClock::UtcTicks() - start));
+}
+
+bool MasterReader::ReadHere(const MasterGroupType& type) {
+    const auto from = std::ranges::find(_readings, &type, [](const auto& reading) { return reading.first; });
+    for (auto entry = from; entry != _readings.end() && !_isAborted; ++entry) {
+        Reading& reading = *entry->second;
+        const bool isSmall = _fileSizes[entry - _readings.begin()] <= LargestReadHere;
+        if (!isSmall || reading.isTaken.load() || reading.isTaken.exchange(true)) {
+            continue;
+        }
+        const int64_t start = WallClock::UtcTicks();
+        std::unique_ptr<Json::Parser> parser = readingThreads->parsers.Take();
+        try {
+            Read(*entry->first, reading, *parser);
+        } catch (...) {
+            // As on a reading thread: the group is never done.
+            Log::CurrentException("master reading");
+        }
+        readingThreads->parsers.Give(std::move(parser));
+        SpendSince(start);
+        return true;
+    }
+    return false;
 }
 
 } // namespace Tamsel
