@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine::Json {
 namespace {
@@ -150,6 +151,30 @@ JsonValue ReadUntyped(Element element) {
     return {};
 }
 
+/// Whether a member's name is the one expected, compared in place: a record's names are compared once for each member
+/// of each row, and most are shorter than what a call to compare them costs.
+bool IsSameName(std::string_view name, std::string_view expected) {
+    if (name.size() != expected.size()) {
+        return false;
+    }
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= name.size(); at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        uint64_t expectedWord = 0;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        std::memcpy(&expectedWord, expected.data() + at, sizeof expectedWord);
+        if (word != expectedWord) {
+            return false;
+        }
+    }
+    for (; at < name.size(); ++at) {
+        if (name[at] != expected[at]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The commonest members of a record, a text, a whole number, a flag or an enumeration's name as the server writes
 /// them, read as TryRead would read them but without its dispatch. False, with nothing changed, for anything else,
 /// which TryRead then takes.
@@ -167,8 +192,22 @@ bool ReadPlainly(Element element, const TypeInfo& type, void* value) {
         const std::optional<int64_t> number = type.enumeration->ValueOf(text);
         return number && StoreInteger(number, type, value);
     }
-    case ElementType::INT64:
-        return type.kind == TypeKind::Integer && StoreInteger(element.get_int64().value_unsafe(), type, value);
+    case ElementType::INT64: {
+        if (type.kind != TypeKind::Integer) {
+            return false;
+        }
+        const int64_t number = element.get_int64().value_unsafe();
+        // Most numbers in records are ints.
+        if (type.size == sizeof(int32_t) && type.isSigned) {
+            using Limits = std::numeric_limits<int32_t>;
+            if (number < Limits::min() || number > Limits::max()) {
+                return false;
+            }
+            *static_cast<int32_t*>(value) = static_cast<int32_t>(number);
+            return true;
+        }
+        return StoreInteger(number, type, value);
+    }
     case ElementType::BOOL:
         if (type.kind != TypeKind::Bool) {
             return false;
@@ -284,7 +323,8 @@ private:
         auto expected = members.begin();
         for (auto entry = object.begin(), end = object.end(); entry != end; ++entry) {
             const std::string_view name = entry.key();
-            const auto member = expected != members.end() && expected->name == name ? expected : Find(members, name);
+            const auto member =
+                expected != members.end() && IsSameName(name, expected->name) ? expected : Find(members, name);
             if (member != members.end()) {
                 void* field = member->field->In(record);
                 if (!ReadPlainly(entry.value(), *member->type, field)) {

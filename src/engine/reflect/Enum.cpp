@@ -56,7 +56,8 @@ std::string_view EnumInfo::NameOf(int64_t value) const {
 std::optional<int64_t> EnumInfo::ValueOf(std::string_view name, bool ignoreCase) const {
     std::optional<int64_t> inOtherCase;
     for (const Member& member : _members) {
-        if (member.name == name) {
+        // The lengths first: a comparison of the texts themselves is a call, made for each member.
+        if (member.name.size() == name.size() && member.name == name) {
             return member.value;
         }
         if (ignoreCase && !inOtherCase && member.name.size() == name.size() &&
