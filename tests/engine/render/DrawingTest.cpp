@@ -92,6 +92,53 @@ TEST_F(DrawingTest, PicturesStandUprightInTheAtlasAloneReducedAndAfterAChange) {
     }
 }
 
+// A picture that came as a file gives back its pixels once the device holds them; drawn smaller, and after the atlas
+// has grown, it shows the same, read back from the device, as a picture that keeps its pixels.
+TEST_F(DrawingTest, PicturesReadBackFromTheDeviceShowAsTheyCame) {
+    Bitmap pixels(Vec2i(64));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            pixels.At(x, y) = {static_cast<uint8_t>(4 * x), static_cast<uint8_t>(4 * y), static_cast<uint8_t>(x ^ y),
+                               255};
+        }
+    }
+    const std::shared_ptr<Texture> packed = Texture::FromPng(pixels.ToPng(), pixels.Size());
+    const std::shared_ptr<Texture> kept = Texture::Create(pixels);
+    std::vector<std::shared_ptr<Texture>> filling;
+    float side = 0;
+    const Ref<Sketch> sketch = Spawn<Sketch>();
+    sketch->draw = [&](DrawList& list) {
+        for (const auto& texture : filling) {
+            list.AddQuad(texture.get(), {200, 200, 500, 400}, Whole, Color::White);
+        }
+        list.AddQuad(packed.get(), {0, 0, side, side}, Whole, Color::White);
+        list.AddQuad(kept.get(), {100, 0, side, side}, Whole, Color::White);
+    };
+    const auto shows = [&](const char* when) {
+        for (const float drawn : {64.0F, 16.0F}) {
+            side = drawn;
+            Shoot();
+            int differ = 0;
+            for (int y = 0; y < static_cast<int>(drawn); ++y) {
+                for (int x = 0; x < static_cast<int>(drawn); ++x) {
+                    differ += At({x, y}) != At({100 + x, y});
+                }
+            }
+            EXPECT_EQ(differ, 0) << when << ", " << drawn;
+            EXPECT_TRUE(packed->IsPacked()) << when << ", " << drawn;
+        }
+    };
+    shows("first placed");
+    for (int index = 0; index < 5; ++index) {
+        filling.push_back(Texture::Create(Bitmap({500, 400})));
+    }
+    Shoot();
+    Shoot();
+    EXPECT_EQ(_host.Holdings()->atlas, Vec2i(2048, 1024)) << "the atlas ran full and grew";
+    filling.clear();
+    shows("after the atlas grew");
+}
+
 TEST_F(DrawingTest, SlicedBordersKeepTheirSizeAndGiveWayInASmallRectangle) {
     const auto sprite = Sprite::Create(TwoTone(40), {.size = {40, 40}, .border = {0, 30, 0, 4}});
     Show([&](DrawList& list) {

@@ -52,6 +52,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     void Draw(const Frame& frame) override;
     Bitmap ReadScreen(const PixelRect& area) override;
+    bool KeepsPixels() const override { return true; }
+    std::optional<Bitmap> ReadTexture(TextureId texture, const PixelRect& area) override;
 
 private:
     struct Target {
@@ -67,6 +69,8 @@ private:
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
+    /// For reading textures back, made at the first.
+    GLuint _readFramebuffer = 0;
     std::map<Program, GlProgram> _programs;
     std::map<TextureId, Target> _targets;
 };
@@ -97,6 +101,9 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
+    if (_readFramebuffer != 0) {
+        glDeleteFramebuffers(1, &_readFramebuffer);
+    }
 }
 
 TextureId GlDevice::CreateTexture(Vec2i size, bool repeats) {
@@ -201,6 +208,21 @@ Bitmap GlDevice::ReadScreen(const PixelRect& area) {
                  picture.Pixels().data());
     picture.FlipVertically();
     return picture;
+}
+
+std::optional<Bitmap> GlDevice::ReadTexture(TextureId texture, const PixelRect& area) {
+    if (_readFramebuffer == 0) {
+        glGenFramebuffers(1, &_readFramebuffer);
+    }
+    // Rows come back in the texture's order, as Upload sent them.
+    Bitmap pixels(area.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glReadPixels(area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Pixels().data());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Shader.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// A texture on the device. As the target of a pass, NoTexture is the screen.
@@ -96,6 +98,14 @@ public:
     /// Clears the screen to black and draws the passes in order, blending premultiplied colours.
     virtual void Draw(const Frame& frame) = 0;
     virtual Bitmap ReadScreen(const PixelRect& area) = 0;
+
+    /// Whether what is uploaded stays readable with ReadTexture, so that whoever uploaded it may let go of its own
+    /// copy.
+    virtual bool KeepsPixels() const { return false; }
+
+    /// An area of a texture as it was uploaded, its first row that of `area.origin.y`; nothing where the device keeps
+    /// no pixels.
+    virtual std::optional<Bitmap> ReadTexture(TextureId, const PixelRect&) { return std::nullopt; }
 };
 
 /// Draws nothing: for counting draw calls and timing the engine's share where there is no graphics library.

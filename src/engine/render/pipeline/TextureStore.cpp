@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ScenesGone.h"
 
+#include <cmath>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -57,6 +58,11 @@ void TextureStore::BeginFrame() {
     const bool isYoung = ++_atlasAge <= ShortestAtlasLife;
     const bool grows = _atlasIsFull && isYoung && _atlasSize != Vec2i(LargestAtlasSide);
     const bool restart = grows || (_atlasIsFull && !isYoung);
+    // Wider first, then higher.
+    const Vec2i nextSize = !grows                         ? _atlasSize
+                           : _atlasSize.x == _atlasSize.y ? Vec2i(_atlasSize.x * 2, _atlasSize.y)
+                                                          : Vec2i(_atlasSize.x, _atlasSize.y * 2);
+    std::vector<Carried> carried = restart ? ReadBackForFreshAtlas(nextSize) : std::vector<Carried>();
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
@@ -71,21 +77,104 @@ void TextureStore::BeginFrame() {
             ReleaseForFreshAtlas(entry, *texture);
         } else if (texture && entry.reducedLevel > 0 && _frame - entry.placed == FramesToKeepWholePixels) {
             // Once its sizes have settled, whichever of its whole and reduced pixels the atlas does not need goes;
-            // what is decoded again before its next size is placed, as a screen readies its pictures, is kept.
-            if (entry.levels[0].texture == _atlas) {
+            // what is decoded again before its next size is placed, as a screen readies its pictures, is kept. A
+            // device that keeps its pixels holds both: any smaller size, and the atlas's next start, read them back.
+            const bool keeps = _device.KeepsPixels();
+            if (keeps || entry.levels[0].texture == _atlas) {
                 entry.reduced.reset();
                 entry.reducedLevel = 0;
-            } else {
+            }
+            if (keeps || entry.levels[0].texture != _atlas) {
                 texture->GiveBackPixels();
             }
         }
     }
     if (restart) {
-        // Wider first, then higher.
-        const Vec2i larger = _atlasSize.x == _atlasSize.y ? Vec2i(_atlasSize.x * 2, _atlasSize.y)
-                                                          : Vec2i(_atlasSize.x, _atlasSize.y * 2);
-        ResetAtlas(grows ? larger : _atlasSize);
+        ResetAtlas(nextSize);
+        for (const Carried& picture : carried) {
+            Entry& entry = _entries[picture.slot];
+            const std::optional<TexturePlace> place = PlaceInAtlas(picture.pixels, false);
+            if (place && entry.levels[picture.level].texture == NoTexture) {
+                entry.levels[picture.level] = *place;
+                entry.levels[picture.level].opaque = entry.opaque[picture.level].value_or(false);
+            }
+        }
     }
+}
+
+std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i size) {
+    // Of the pictures of the screens of the moment whose pixels have gone back, what the last frame drew goes into the
+    // fresh atlas as the device holds it, as much as the atlas can hold. The others take back the pixels of their
+    // largest size, as on a device that keeps none, to be placed again where they are drawn next and then given back.
+    std::vector<Carried> carried;
+    int64_t room = int64_t{size.x} * size.y;
+    for (size_t slot = 0; slot < _entries.size(); ++slot) {
+        Entry& entry = _entries[slot];
+        const auto* texture = static_cast<const Texture*>(entry.texture.Target());
+        if (!texture || entry.texture.HasEnded() || texture->IsTarget() || texture->_version != 0 ||
+            entry.drawn < _sceneWent || texture->IsDecoded() || texture->_decoding) {
+            continue;
+        }
+        const bool drawnLastFrame = _frame - entry.drawn <= 1;
+        for (int level = 0; level < LevelCount; ++level) {
+            const Vec2i levelSize = LevelSize(entry, level);
+            if (entry.levels[level].texture == NoTexture || IsMadeFromReduced(entry, level) ||
+                std::max(levelSize.x, levelSize.y) > LongestSideInAtlas) {
+                continue;
+            }
+            std::optional<Bitmap> pixels = ReadBack(entry, level);
+            if (!pixels) {
+                break;
+            }
+            const int64_t area = int64_t{levelSize.x + 2} * (levelSize.y + 2);
+            if (drawnLastFrame && area <= room) {
+                room -= area;
+                carried.push_back({slot, level, std::move(*pixels)});
+                continue;
+            }
+            // The smaller sizes are halved from this one.
+            if (level == 0) {
+                texture->_pixels = std::move(*pixels);
+            } else {
+                entry.reduced = std::make_unique<Bitmap>(std::move(*pixels));
+                entry.reducedLevel = level;
+            }
+            break;
+        }
+    }
+    return carried;
+}
+
+Vec2i TextureStore::LevelSize(const Entry& entry, int level) {
+    Vec2i size = entry.size;
+    for (int step = 0; step < level; ++step) {
+        size = (size + 1) / 2;
+    }
+    return size;
+}
+
+std::optional<Bitmap> TextureStore::ReadBack(const Entry& entry, int level) {
+    const TexturePlace& place = entry.levels[level];
+    const Vec2i size = LevelSize(entry, level);
+    // A texture of its own holds the size alone; in the atlas it lies within its extruded edge.
+    const Vec2i origin =
+        place.texture != _atlas
+            ? Vec2i(0, 0)
+            : Vec2i(static_cast<int>(std::lround(place.offset.x * static_cast<float>(_atlasSize.x))),
+                    static_cast<int>(std::lround(place.offset.y * static_cast<float>(_atlasSize.y))) - size.y);
+    return _device.ReadTexture(place.texture, {origin, size});
+}
+
+int TextureStore::LargerSizePlaced(const Entry& entry, int level) const {
+    if (!_device.KeepsPixels()) {
+        return -1;
+    }
+    for (int larger = level - 1; larger >= 0; --larger) {
+        if (entry.levels[larger].texture != NoTexture) {
+            return larger;
+        }
+    }
+    return -1;
 }
 
 void TextureStore::LetGoOfWhatScenesLeft() {
@@ -201,7 +290,8 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
     }
     TexturePlace& place = entry.levels[level];
     if (place.texture == NoTexture) {
-        if (mayDefer && !texture.IsTarget() && !texture.IsDecoded() && !IsMadeFromReduced(entry, level)) {
+        if (mayDefer && !texture.IsTarget() && !texture.IsDecoded() && !IsMadeFromReduced(entry, level) &&
+            LargerSizePlaced(entry, level) < 0) {
             texture.DecodeInBackground();
             return std::nullopt;
         }
@@ -215,6 +305,12 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
             std::max(entry.size.x, entry.size.y) > LongestSideInAtlas) {
             texture.GiveBackPixels();
         }
+    }
+    // A device that keeps its pixels holds the whole picture, whether in the atlas or alone: the smaller sizes and the
+    // atlas's next start read it back, so the decoded pixels go, also when a screen that readies them decoded them
+    // again.
+    if (isFixed && level == 0 && _device.KeepsPixels()) {
+        texture.GiveBackPixels();
     }
     return place;
 }
@@ -299,9 +395,15 @@ TexturePlace TextureStore::Place(Entry& entry, const Texture& texture, int level
     }
     static const Bitmap Blank({1, 1});
     const bool fromReduced = IsMadeFromReduced(entry, level);
-    const bool isBlank = !fromReduced && texture.Pixels().IsEmpty();
-    const Bitmap* pixels = fromReduced ? entry.reduced.get() : isBlank ? &Blank : &texture.Pixels();
-    for (int step = fromReduced ? entry.reducedLevel : 0; step < level; ++step) {
+    // Whose pixels went back is halved from a larger size that the device holds, rather than decoded again.
+    const int larger = fromReduced || texture.IsDecoded() ? -1 : LargerSizePlaced(entry, level);
+    const std::optional<Bitmap> readBack = larger >= 0 ? ReadBack(entry, larger) : std::nullopt;
+    const bool isBlank = !fromReduced && !readBack && texture.Pixels().IsEmpty();
+    const Bitmap* pixels = fromReduced ? entry.reduced.get()
+                           : readBack  ? &*readBack
+                           : isBlank   ? &Blank
+                                       : &texture.Pixels();
+    for (int step = fromReduced ? entry.reducedLevel : readBack ? larger : 0; step < level; ++step) {
         Bitmap& half = _halves[step % 2];
         pixels->HalveInto(half);
         pixels = &half;
@@ -314,7 +416,7 @@ TexturePlace TextureStore::Place(Entry& entry, const Texture& texture, int level
     std::optional<bool>& opaque = entry.opaque[level];
     const bool isSmall = std::max(pixels->Size().x, pixels->Size().y) <= LongestSideInAtlas;
     TexturePlace place =
-        isSmall && texture._version == 0 ? PlaceInAtlas(*pixels) : PlaceAlone(*pixels, texture.Repeats());
+        isSmall && texture._version == 0 ? *PlaceInAtlas(*pixels, true) : PlaceAlone(*pixels, texture.Repeats());
     if (!opaque) {
         opaque = IsOpaque(*pixels);
     }
@@ -341,12 +443,15 @@ void TextureStore::ResetAtlas(Vec2i size) {
     _atlasAge = 0;
 }
 
-TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
+std::optional<TexturePlace> TextureStore::PlaceInAtlas(const Bitmap& pixels, bool orAlone) {
     if (_atlas == NoTexture) {
         ResetAtlas(Vec2i(SmallestAtlasSide));
     }
     const std::optional<Vec2i> corner = Allocate(pixels.Size() + 2);
     if (!corner) {
+        if (!orAlone) {
+            return std::nullopt;
+        }
         _atlasIsFull = true;
         return PlaceAlone(pixels, false);
     }
@@ -355,7 +460,7 @@ TexturePlace TextureStore::PlaceInAtlas(const Bitmap& pixels) {
     const Vec2 size = pixels.Size();
     const Vec2 lowerLeft = Vec2(*corner + 1) + Vec2(0, size.y);
     const Vec2 atlas = _atlasSize;
-    return {_atlas, lowerLeft / atlas, Vec2(size.x, -size.y) / atlas};
+    return TexturePlace{_atlas, lowerLeft / atlas, Vec2(size.x, -size.y) / atlas};
 }
 
 std::optional<Vec2i> TextureStore::Allocate(Vec2i size) {

@@ -67,6 +67,12 @@ struct TextureHoldings {
 /// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them. One
 /// drawn reduced and not whole in the atlas keeps the pixels of its largest reduced size instead of its whole ones once
 /// its sizes have stayed a second: the atlas's next start and any smaller size are made from those.
+///
+/// On a device that keeps its pixels to be read back, as a graphics library's does, no copy is held beside the
+/// device's: a picture drawn whole gives back its decoded pixels at once, in the atlas too, and one drawn reduced its
+/// whole and reduced pixels once its sizes have stayed a second. A smaller size is then halved from a larger one read
+/// back, and a fresh atlas takes along, read back from the old, what the last frame drew; the other pictures of the
+/// screens of the moment take back their largest size's pixels from the device, so that none is decoded again.
 class TextureStore {
 public:
     explicit TextureStore(GraphicsDevice& device);
@@ -154,7 +160,22 @@ private:
     static bool IsMadeFromReduced(const Entry& entry, int level);
     TexturePlace Place(Entry& entry, const Texture& texture, int level);
     TexturePlace PlaceAlone(const Bitmap& pixels, bool repeats);
-    TexturePlace PlaceInAtlas(const Bitmap& pixels);
+    /// Where it does not fit, on a texture of its own `orAlone`, the atlas then full; otherwise nowhere.
+    std::optional<TexturePlace> PlaceInAtlas(const Bitmap& pixels, bool orAlone);
+
+    /// A size of a picture that the device holds, read back from it before the atlas starts afresh, to be placed in
+    /// the fresh one.
+    struct Carried {
+        size_t slot;
+        int level;
+        Bitmap pixels;
+    };
+    std::vector<Carried> ReadBackForFreshAtlas(Vec2i size);
+    static Vec2i LevelSize(const Entry& entry, int level);
+    /// A placed size's pixels as the device holds them; nothing where it keeps none.
+    std::optional<Bitmap> ReadBack(const Entry& entry, int level);
+    /// The smallest size larger than `level` that has a place on a device that keeps its pixels, or -1.
+    int LargerSizePlaced(const Entry& entry, int level) const;
     std::optional<Vec2i> Allocate(Vec2i size);
     void ResetAtlas(Vec2i size);
     void LetGoOfWhatScenesLeft();

@@ -12,9 +12,11 @@
 namespace Engine {
 namespace {
 
-/// Keeps the sizes of the textures that are alive on it.
+/// Keeps the sizes of the textures that are alive on it, and with `keeps` their pixels.
 class CountingDevice final : public GraphicsDevice {
 public:
+    bool keeps = false;
+
     TextureId CreateTexture(Vec2i size, bool) override {
         sizes[++_last] = size;
         return _last;
@@ -32,22 +34,66 @@ public:
         }
         uploads[texture].emplace_back(origin, end);
         uploaded.push_back(pixels);
+        if (keeps) {
+            Bitmap& held = this->held.try_emplace(texture, sizes[texture]).first->second;
+            for (int y = 0; y < pixels.Size().y; ++y) {
+                for (int x = 0; x < pixels.Size().x; ++x) {
+                    held.At(origin.x + x, origin.y + y) = pixels.At(x, y);
+                }
+            }
+        }
     }
     void DestroyTexture(TextureId texture) override {
         EXPECT_EQ(sizes.erase(texture), 1u);
         uploads.erase(texture);
+        held.erase(texture);
     }
     void Draw(const Frame&) override {}
     Bitmap ReadScreen(const PixelRect& area) override { return Bitmap(area.size); }
+    bool KeepsPixels() const override { return keeps; }
+    std::optional<Bitmap> ReadTexture(TextureId texture, const PixelRect& area) override {
+        if (!keeps) {
+            return std::nullopt;
+        }
+        EXPECT_TRUE(sizes.contains(texture));
+        Bitmap pixels(area.size);
+        const Bitmap& from = held.try_emplace(texture, sizes[texture]).first->second;
+        for (int y = 0; y < area.size.y; ++y) {
+            for (int x = 0; x < area.size.x; ++x) {
+                pixels.At(x, y) = from.At(area.origin.x + x, area.origin.y + y);
+            }
+        }
+        return pixels;
+    }
 
     std::map<TextureId, Vec2i> sizes;
     std::map<TextureId, std::vector<std::pair<Vec2i, Vec2i>>> uploads;
     /// Every upload's pixels, in order.
     std::vector<Bitmap> uploaded;
+    std::map<TextureId, Bitmap> held;
 
 private:
     TextureId _last = NoTexture;
 };
+
+/// A picture whose every pixel differs from its neighbours.
+Bitmap Gradient(Vec2i size) {
+    Bitmap pixels(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            pixels.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+        }
+    }
+    return pixels;
+}
+
+std::shared_ptr<Texture> Packed(const Bitmap& pixels) {
+    return Texture::FromPng(pixels.ToPng(), pixels.Size());
+}
+
+bool Same(const Bitmap& one, const Bitmap& other) {
+    return one.Size() == other.Size() && std::ranges::equal(one.Pixels(), other.Pixels());
+}
 
 class TextureStoreTest : public Testing::EngineTest {
 protected:
@@ -433,6 +479,100 @@ TEST_F(TextureStoreTest, APictureDrawnWholeOnItsOwnTextureIsDecodedAgainForASmal
     const TexturePlace halved = _store.Locate(*large, 2.5F);
     EXPECT_EQ(halved.texture, AtlasTexture()) << "its copy of half the size fits the atlas";
     EXPECT_FALSE(large->IsPacked()) << "a smaller copy keeps the pixels that the next size is halved from";
+}
+
+// On a device that keeps what it is sent, a picture placed whole gives back its decoded pixels at once: a smaller size
+// is halved from the device's copy, and a fresh atlas, at its size or larger, takes both sizes along read back from the
+// old one, alike to the pixel and without decoding the picture again. A picture of the screen that the last frame did
+// not draw takes its pixels back from the device instead, to be placed from them where it is drawn next.
+TEST_F(TextureStoreTest, OnADeviceThatKeepsItsPixelsAPlacedPictureIsReadBackRatherThanKept) {
+    _device.keeps = true;
+    const Bitmap gradient = Gradient({90, 70}), other = Gradient({30, 20});
+    const std::shared_ptr<Texture> picture = Packed(gradient), earlier = Packed(other);
+    const Bitmap whole = gradient.Extruded(), half = gradient.Halved().Extruded();
+    const auto sent = [&](const Bitmap& expected) {
+        return std::ranges::any_of(_device.uploaded, [&](const Bitmap& upload) { return Same(upload, expected); });
+    };
+    const auto placedInAtlas = [&](const char* when) {
+        for (const float texelsPerPixel : {1.0F, 2.5F}) {
+            const TexturePlace place = _store.Locate(*picture, texelsPerPixel);
+            EXPECT_EQ(place.texture, AtlasTexture()) << when;
+            EXPECT_TRUE(place.opaque) << when;
+        }
+        EXPECT_TRUE(picture->IsPacked()) << when << ": not decoded again";
+    };
+
+    _store.BeginFrame();
+    _store.Locate(*earlier);
+    _store.Locate(*picture);
+    EXPECT_TRUE(picture->IsPacked() && earlier->IsPacked()) << "given back once placed whole";
+    EXPECT_EQ(_store.Holdings().decoded, 0);
+    _device.uploaded.clear();
+    placedInAtlas("the smaller size");
+    EXPECT_TRUE(sent(half)) << "halved from what the device holds";
+
+    // Long after, pictures that do not fit leave the atlas full, and it starts afresh at its size.
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_LT(Draw(0, 3), 3);
+    placedInAtlas("in the frame before the fresh start");
+    _device.uploads.clear();
+    _device.uploaded.clear();
+    _store.BeginFrame();
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024));
+    EXPECT_TRUE(sent(whole) && sent(half)) << "taken along into the fresh atlas";
+    EXPECT_FALSE(sent(other.Extruded()));
+    placedInAtlas("after a fresh start at its size");
+    ASSERT_FALSE(earlier->IsPacked()) << "its pixels taken back from the device";
+    EXPECT_TRUE(Same(earlier->Pixels(), other));
+    _store.Locate(*earlier);
+    EXPECT_TRUE(sent(other.Extruded()));
+    EXPECT_TRUE(earlier->IsPacked());
+
+    // At once full again, it grows.
+    EXPECT_LT(Draw(0, 3), 3);
+    placedInAtlas("in the frame before it grows");
+    _device.uploaded.clear();
+    _store.BeginFrame();
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(2048, 1024));
+    EXPECT_TRUE(sent(whole) && sent(half));
+    _device.uploaded.clear();
+    placedInAtlas("after growing");
+    EXPECT_TRUE(_device.uploaded.empty()) << "nothing placed again";
+}
+
+// On such a device, a picture drawn only reduced lets go of both its whole pixels and its reduced copy once its sizes
+// have settled: a smaller size is halved from the device's copy, and only a larger one is decoded again. One drawn
+// whole alone is halved from its own texture.
+TEST_F(TextureStoreTest, OnADeviceThatKeepsItsPixelsASettledReducedPictureKeepsNoCopy) {
+    _device.keeps = true;
+    const Bitmap gradient = Gradient({400, 300});
+    const std::shared_ptr<Texture> reduced = Packed(gradient);
+    for (int frame = 0; frame <= TextureStore::FramesToKeepWholePixels; ++frame) {
+        _store.BeginFrame();
+        _store.Locate(*reduced, 5);
+        ASSERT_EQ(reduced->IsPacked(), frame == TextureStore::FramesToKeepWholePixels) << "at frame " << frame;
+    }
+    TextureHoldings held = _store.Holdings();
+    EXPECT_EQ(std::tuple(held.decoded, held.reducedCopies), std::tuple(0, 0));
+
+    _device.uploaded.clear();
+    _store.Locate(*reduced, 10);
+    ASSERT_EQ(_device.uploaded.size(), 1u);
+    EXPECT_TRUE(Same(_device.uploaded.back(), gradient.Halved().Halved().Halved().Extruded()));
+    EXPECT_TRUE(reduced->IsPacked());
+
+    _store.Locate(*reduced, 2.5F);
+    EXPECT_TRUE(Same(_device.uploaded.back(), gradient.Halved().Extruded()));
+    EXPECT_FALSE(reduced->IsPacked()) << "a larger size is decoded again";
+
+    const Bitmap large = Gradient({700, 700});
+    const std::shared_ptr<Texture> alone = Packed(large);
+    EXPECT_NE(_store.Locate(*alone).texture, AtlasTexture());
+    EXPECT_EQ(_store.Locate(*alone, 2.5F).texture, AtlasTexture());
+    EXPECT_TRUE(Same(_device.uploaded.back(), large.Halved().Extruded()));
+    EXPECT_TRUE(alone->IsPacked());
 }
 
 TEST_F(TextureStoreTest, ItsHoldingsCountTheDecodedPixelsAndTheTexturesOfTheirOwn) {
