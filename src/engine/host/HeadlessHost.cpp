@@ -8,9 +8,7 @@
 namespace Engine {
 
 struct HeadlessHost::Offscreen {
-    // Square, so that it holds the picture in either orientation, and no larger: the software renderer keeps each of
-    // the surface's buffers whole in memory.
-    explicit Offscreen(int side) : context(Vec2i(side)) {}
+    explicit Offscreen(Vec2i size) : context(size) {}
 
     OffscreenContext context;
     std::unique_ptr<GraphicsDevice> device = MakeGlDevice();
@@ -27,10 +25,14 @@ HeadlessHost::HeadlessHost(std::optional<Vec2i> window) : _window(window) {
 HeadlessHost::~HeadlessHost() = default;
 
 PixelRect HeadlessHost::DrawPicture(float scale) {
+    // A window's picture is the window, turned or not, and its surface no larger, as the software renderer keeps each
+    // of the surface's buffers whole in memory: it is made again as the window turns. Without a window the picture is
+    // the screen, on a square that holds it in either orientation.
+    const Vec2i surface = _window ? TurnedWithScreen(*_window) : Vec2i(Screen::PortraitSize.y);
     if (!_offscreen) {
-        // A window's picture is the window, turned or not; without one it is the screen.
-        _offscreen = std::make_unique<Offscreen>(_window ? std::max(_window->x, _window->y) : Screen::PortraitSize.y);
+        _offscreen = std::make_unique<Offscreen>(surface);
     }
+    _offscreen->context.Resize(surface);
     const Vec2 whole = _window ? Vec2(TurnedWithScreen(*_window)) : Screen::Size();
     const PixelRect picture{{0, 0}, glm::max(Vec2i(glm::round(whole * Math::Clamp01(scale))), 1)};
     _offscreen->compositor.Draw(_window ? Letterbox(picture.size).Viewport() : picture);

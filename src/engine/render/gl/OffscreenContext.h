@@ -17,7 +17,14 @@ public:
     /// has no swap of its own.
     void Finish();
 
+    /// Draws from now on into a surface of this size, as a window that turns; what the context holds stays.
+    void Resize(Vec2i size);
+
+    Vec2i Size() const { return _size; }
+
 private:
+    Vec2i _size;
+    void* _config = nullptr;
     void* _display = nullptr;
     void* _surface = nullptr;
     void* _context = nullptr;
