@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/ScenesGone.h"
@@ -73,7 +74,7 @@ struct TextPainter::Watch {
         letGoAt.reset();
         bool letGo = false;
         for (TextPainter* painter : painters) {
-            if (painter->_lastFrame < sceneWent && !painter->_images.empty()) {
+            if (painter->_lastFrame < sceneWent && !painter->_wasReadied && !painter->_images.empty()) {
                 painter->_images.clear();
                 letGo = true;
             }
@@ -115,6 +116,7 @@ void TextPainter::Draw(const TextPlacement& placement, const TextStyle& style, D
         return;
     }
     const float scale = ChooseRasterScale(pixelsPerUnit);
+    _wasReadied = Readying::IsDrawingUnseen();
     if (_images.empty() || !IsSameScale(scale, _rasterScale)) {
         Rasterise(placement, style.outline, scale);
     }

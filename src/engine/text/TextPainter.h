@@ -7,7 +7,9 @@ namespace Engine {
 
 /// Draws a placed text, and keeps the glyph images for the size at which it last appeared. Once a screen has gone or
 /// been left for another, the painters that have not drawn since let go of their images, and make them again when
-/// they are next drawn: the texts of a screen that stays loaded, hidden beneath another, hold no pixels meanwhile.
+/// they are next drawn: the texts of a screen that stays loaded, hidden beneath another, hold no pixels meanwhile. A
+/// painter last drawn unseen, readied for what the game will show soon, keeps its images until it is drawn again or
+/// goes: the screen that readied it may have been left since, as a loading screen is once its load is over.
 class TextPainter {
 public:
     TextPainter();
@@ -44,6 +46,7 @@ private:
     float _lastPixelsPerUnit = 0;
     int _lastFrame = -1;
     bool _isZooming = false;
+    bool _wasReadied = false;
 };
 
 } // namespace Engine

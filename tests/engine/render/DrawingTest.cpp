@@ -1,6 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -317,6 +318,38 @@ TEST_F(DrawingTest, TextHasItsOutlineAroundItAndTakesCharacterTints) {
     text.Characters().back().tint.fill(Color::Clear);
     Shoot();
     EXPECT_EQ(At(first) + At(second), "FF0000000000");
+}
+
+// What a screen readies unseen for later keeps its letters when that screen is left, as a loading screen is once the
+// screen that it readied for has loaded.
+TEST_F(DrawingTest, ATextLastDrawnUnseenKeepsItsLettersWhenItsScreenIsLeft) {
+    const TextStyle style{.size = 120, .outline = 8, .outlineColor = Color::Blue};
+    TextLayout soon;
+    soon.Set("Soon", style);
+    soon.SetBox({0, 0, 750, 300});
+    TextLayout gone;
+    gone.Set("Gone", style);
+    gone.SetBox({0, 400, 750, 300});
+    bool draws = true;
+    Step();
+    Show([&](DrawList& list) {
+        if (draws) {
+            gone.Draw(list);
+            Readying::SetDrawingUnseen(true);
+            soon.Draw(list);
+            Readying::SetDrawingUnseen(false);
+        }
+    });
+    const int64_t bothHeld = _host.Holdings()->decodedBytes;
+    draws = false;
+    Scenes::LeftScreen();
+    for (int frame = 0; frame <= TextPainter::FramesToKeepAfterAScene; ++frame) {
+        Step();
+        Shoot();
+    }
+    const int64_t soonHeld = _host.Holdings()->decodedBytes;
+    EXPECT_LT(soonHeld, bothHeld) << "the text drawn for the screen let go of its letters";
+    EXPECT_GT(soonHeld, 0) << "the readied text kept its own";
 }
 
 TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAgain) {
