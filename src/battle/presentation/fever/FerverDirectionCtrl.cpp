@@ -15,6 +15,7 @@
 #include "util/playback/PlayModuleSyncShot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tamsel::Battle::Presentation {
 
@@ -45,9 +46,11 @@ Routine FerverDirectionCtrl::ReadyScreens() {
         co_return;
     }
     std::vector<Ref<Node>> readied;
+    Ref<FeverUI> readiedUI;
     if (_feverUIPrefab) {
         if (const Ref<FeverUI> overlay = MakeFeverUI(*effects)) {
             readied.emplace_back(&overlay->Owner());
+            readiedUI = overlay;
         }
     }
     Ref<FeverCutInCtrl> cutIn;
@@ -84,13 +87,26 @@ Routine FerverDirectionCtrl::ReadyScreens() {
     if (cutIn) {
         cutIn->Dispose();
     }
+    // Destroyed, their letters would go with them once the screen before the battle lets go of its own.
+    DropReadied();
     for (const Ref<Node>& node : readied) {
         if (node) {
             Readying::End(*node);
+            node->SetActive(false);
+            _readied.push_back(node);
+        }
+    }
+    _readiedUI = readiedUI;
+    Dispose();
+}
+
+void FerverDirectionCtrl::DropReadied() {
+    _readiedUI = nullptr;
+    for (const Ref<Node>& node : std::exchange(_readied, {})) {
+        if (node) {
             Destroy(node);
         }
     }
-    Dispose();
 }
 
 void FerverDirectionCtrl::SetOmitLayersDrawn(bool drawn) const {
@@ -159,6 +175,8 @@ Function<bool()> FerverDirectionCtrl::PlayStart() {
         }
     }
 
+    // The fever's own are made: what was readied has served.
+    DropReadied();
     if (!cutIn) {
         // Nothing to load: the flow need not wait.
         return [] { return true; };
@@ -196,16 +214,28 @@ Ref<FeverUI> FerverDirectionCtrl::MakeFeverUI(BTLEffectManager& effects) const {
         Destroy(made);
         return nullptr;
     }
-    made->SetAnchoredPosition(Vec2(0));
-    if (const Ref<Node> parent = made->Parent()) {
-        made->SetSize(parent->LocalRect().Size());
-    }
+    FitToCanvas(*made);
     overlay->Init();
     return overlay;
 }
 
+void FerverDirectionCtrl::FitToCanvas(Node& overlay) {
+    overlay.SetAnchoredPosition(Vec2(0));
+    if (const Ref<Node> parent = overlay.Parent()) {
+        overlay.SetSize(parent->LocalRect().Size());
+    }
+}
+
 void FerverDirectionCtrl::ShowFeverUI(BTLEffectManager& effects) {
-    _feverUI = MakeFeverUI(effects);
+    if (const Ref<FeverUI> readied = std::exchange(_readiedUI, nullptr)) {
+        std::erase(_readied, Ref<Node>(&readied->Owner()));
+        readied->Owner().SetActive(true);
+        FitToCanvas(readied->Owner());
+        readied->Init();
+        _feverUI = readied;
+    } else {
+        _feverUI = MakeFeverUI(effects);
+    }
     if (_feverUI) {
         _feverUI->PlayIn();
     }

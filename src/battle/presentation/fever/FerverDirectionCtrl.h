@@ -36,9 +36,13 @@ public:
     bool IsReady() const { return _pack.IsLoaded() && _ui.IsLoaded(); }
 
     /// Readies what a fever first shows, its overlay, its cut-in and its start effect, while the battle loads: each is
-    /// made and drawn unseen for a few frames, then destroyed, so that a fever's first frames place none of their
-    /// pictures and rasterise none of their letters. Loads the pack and the overlay as Ready does, and gives them back.
+    /// made and drawn unseen for a few frames, so that a fever's first frames place none of their pictures and
+    /// rasterise none of their letters. Then they wait, switched off, for the first fever: it shows the readied overlay
+    /// rather than making another, and the cut-in and the start effect hold their letters until the fever has made
+    /// its own. Loads the pack and the overlay as Ready does, and gives them back.
     Routine ReadyScreens();
+    /// The overlay that the first fever will show, while it waits; null before the readying and once it is shown.
+    const Ref<FeverUI>& ReadiedOverlay() const { return _readiedUI; }
 
     /// Shows the fever's start and answers whether the cut-in's pictures have come; without a cut-in that is at once.
     Function<bool()> PlayStart();
@@ -62,7 +66,12 @@ public:
     }
 
 private:
-    void WhenDestroyed() override { Dispose(); }
+    void WhenDestroyed() override {
+        DropReadied();
+        Dispose();
+    }
+    /// Destroys what the readying kept for the first fever.
+    void DropReadied();
 
     /// Plays a part that IsPlaying waits for, and takes it off the list at its end; `ended` then runs.
     void PlayCurrent(const Ref<PlayModuleCtrlObjectBase>& module, const std::string& state, Action<> ended);
@@ -73,6 +82,7 @@ private:
     /// The overlay with the count-down and the mana total, fitted to its canvas and not yet played in; null without
     /// the template's overlay.
     Ref<FeverUI> MakeFeverUI(BTLEffectManager& effects) const;
+    static void FitToCanvas(Node& overlay);
     void ShowFeverUI(BTLEffectManager& effects);
 
     Ref<PlayModuleSyncShot> _shot;
@@ -83,6 +93,8 @@ private:
     std::shared_ptr<Setting::Battle::Fever::FerverDirectionResSetting> _resourcePack;
     Ref<Node> _feverUIPrefab;
     Ref<FeverUI> _feverUI;
+    Ref<FeverUI> _readiedUI;
+    std::vector<Ref<Node>> _readied;
     int _manaCount = 0;
     std::vector<Ref<PlayModuleCtrlObjectBase>> _currents;
 };

@@ -420,6 +420,43 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
     EXPECT_TRUE(fever->Overlay());
 }
 
+// The battle readies its fever while it loads: the first fever shows the overlay that was readied, and the readied
+// cut-in and start effect wait switched off until the fever has made its own.
+TEST_F(FeverPresentation, TheFirstFeverShowsTheOverlayReadiedWhileTheBattleLoaded) {
+    RunToEnd(fever->ReadyScreens());
+    const Ref<FeverUI> readied = fever->ReadiedOverlay();
+    ASSERT_TRUE(readied) << "readied and kept";
+    EXPECT_FALSE(readied->Owner().ActiveSelf());
+    EXPECT_FALSE(fever->ResourcePack()) << "the pack is given back meanwhile";
+    const auto waiting = [&] {
+        int count = 0;
+        for (const Ref<Node>& child : root->Find("Screen/Effects")->Children()) {
+            count += child->ActiveSelf() ? 0 : 1;
+        }
+        return count;
+    };
+    EXPECT_GE(waiting(), 1);
+
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    const Function<bool()> pictures = fever->PlayStart();
+    EXPECT_EQ(fever->Overlay(), readied) << "shown rather than made again";
+    EXPECT_TRUE(readied->Owner().ActiveSelf());
+    EXPECT_FALSE(fever->ReadiedOverlay());
+    Step();
+    EXPECT_EQ(waiting(), 0) << "what else was readied is gone";
+    StepUntil([&] { return pictures() && !fever->IsPlaying(); });
+    fever->PlayEnd();
+    StepUntil([&] { return !fever->IsPlaying() && !fever->Overlay(); });
+
+    fever->Dispose();
+    fever->Ready();
+    StepUntil([&] { return fever->IsReady(); });
+    fever->PlayStart();
+    ASSERT_TRUE(fever->Overlay()) << "the next fever makes its own";
+    EXPECT_NE(fever->Overlay(), readied);
+}
+
 TEST_F(FeverPresentation, TheBattleOpensWithTheFeversPicturesDecodedAndHoldsThemToItsEnd) {
     // The opening battle, whose script starts its fever, holds them as any other does.
     manager->IsIntroductionButtle = true;
