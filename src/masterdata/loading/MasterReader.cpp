@@ -162,17 +162,36 @@ bool MasterReader::HasTimeThisFrame() {
     return _spent < FrameBudget;
 }
 
+namespace {
+
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, WallClock::TicksPerSecond>>;
+
+} // namespace
+
 void MasterReader::SpendSince(int64_t start) {
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, WallClock::TicksPerSecond>>;
     _spent += std::chrono::duration_cast<std::chrono::steady_clock::duration>(Ticks(WallClock::UtcTicks() - start));
+}
+
+bool MasterReader::FitsHere(uintmax_t fileSize) const {
+    if (fileSize <= LargestReadHere) {
+        return true;
+    }
+    if (_ticksReadingHere <= 0) {
+        return false;
+    }
+    const double ticks =
+        static_cast<double>(fileSize) * static_cast<double>(_ticksReadingHere) / static_cast<double>(_bytesReadHere);
+    return _spent + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double, Ticks::period>(ticks)) <=
+           FrameBudget;
 }
 
 bool MasterReader::ReadHere(const MasterGroupType& type) {
     const auto from = std::ranges::find(_readings, &type, [](const auto& reading) { return reading.first; });
     for (auto entry = from; entry != _readings.end() && !_isAborted; ++entry) {
         Reading& reading = *entry->second;
-        const bool isSmall = _fileSizes[entry - _readings.begin()] <= LargestReadHere;
-        if (!isSmall || reading.isTaken.load() || reading.isTaken.exchange(true)) {
+        const uintmax_t fileSize = _fileSizes[entry - _readings.begin()];
+        if (!FitsHere(fileSize) || reading.isTaken.load() || reading.isTaken.exchange(true)) {
             continue;
         }
         const int64_t start = WallClock::UtcTicks();
@@ -184,6 +203,8 @@ bool MasterReader::ReadHere(const MasterGroupType& type) {
             Log::CurrentException("master reading");
         }
         readingThreads->parsers.Give(std::move(parser));
+        _bytesReadHere += fileSize;
+        _ticksReadingHere += WallClock::UtcTicks() - start;
         SpendSince(start);
         return true;
     }

@@ -23,7 +23,8 @@ public:
     /// third of the parser's pace, so a few threads bring a set's loading near the time of parsing it alone.
     static constexpr size_t MostThreads = 3;
 
-    /// The largest group file that the main thread reads itself: about a millisecond's work.
+    /// The largest group file that the main thread reads itself before it knows its own pace: about a millisecond's
+    /// work. Once it has read some, it reads whatever that pace says fits what is left of the frame's share.
     static constexpr uintmax_t LargestReadHere = uintmax_t{256} << 10;
 
     /// How many threads read on this machine.
@@ -67,18 +68,24 @@ public:
     /// a run takes the same frames however busy the machine is.
     void SpendSince(int64_t start);
 
-    /// On the main thread: reads and indexes the first group from `type` on that no thread has begun and whose file
-    /// is small, and counts the time against the frame. False when there is none, or the reading is aborted.
+    /// On the main thread: reads and indexes the first group from `type` on that no thread has begun and that fits
+    /// the frame, and counts the time against it. False when there is none, or the reading is aborted.
     bool ReadHere(const MasterGroupType& type);
 
     /// The groups of one reader, shared with the threads that read them.
     struct Job;
 
 private:
+    /// Whether the main thread may read a file of this size in what is left of the frame's share.
+    bool FitsHere(uintmax_t fileSize) const;
+
     std::vector<std::pair<const MasterGroupType*, std::shared_ptr<Reading>>> _readings;
     /// The size of each group's file, in the order of the readings.
     std::vector<uintmax_t> _fileSizes;
     std::shared_ptr<Job> _job;
+    /// What the main thread has read, and how long that took by the game's clock.
+    uintmax_t _bytesReadHere = 0;
+    int64_t _ticksReadingHere = 0;
     int _frame = -1;
     bool _isAborted = false;
     std::chrono::steady_clock::duration _spent{};
