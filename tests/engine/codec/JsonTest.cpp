@@ -162,6 +162,7 @@ TEST(Json, ErrorsSayWhere) {
     EXPECT_EQ(ErrorOf<Bag>(R"({"items": [{}, {"panelType": "Pink"}]})"),
               R"(items[1].panelType: "Pink" does not fit Colour)");
     EXPECT_EQ(ErrorOf<Bag>(R"({"hp": 256})"), "hp: 256 does not fit uint8");
+    EXPECT_EQ(ErrorOf<Bag>(R"({"items": [{"id": -2147483649}]})"), "items[0].id: -2147483649 does not fit int32");
     EXPECT_EQ(ErrorOf<Bag>(R"({"pcId": null})"), "pcId: null does not fit int64");
     EXPECT_EQ(ErrorOf<Bag>(R"({"counts": {"a": 1.5}})"), "counts.a: 1.5 does not fit int16");
     EXPECT_EQ(ErrorOf<Bag>(R"({"notes": {"one": ""}})"), R"(notes: the key "one" does not fit int32)");
