@@ -4,6 +4,7 @@
 #include "engine/format/Strings.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/ability/AbilityMasterItem.h"
+#include "masterdata/ability/AbilityRows.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "userdata/models/RequiredRow.h"
 
@@ -18,6 +19,10 @@ std::shared_ptr<const AbilityMasterItem> Tables() {
 } // namespace
 
 AbilityActModel::AbilityActModel(int actionId) : _master(RequiredRow(Tables()->Action[actionId], actionId)) {}
+
+const std::string& AbilityActModel::Caption() const {
+    return _master->Caption;
+}
 
 AbilityWorkModel::AbilityWorkModel(int abilityId, Element element) {
     const auto work = RequiredRow(Tables()->AbilityWorkMaster, &RefAbilityWorkMaster::AbilityId, abilityId);
@@ -34,11 +39,43 @@ AbilityWorkModel::AbilityWorkModel(int abilityId, Element element) {
 AbilityCondTotalElmModel::AbilityCondTotalElmModel(int abilityId)
     : _master(RequiredRow(Tables()->AbilityCondTotalElmMaster, &RefAbilityCondTotalElmMaster::AbilityId, abilityId)) {}
 
+uint8_t AbilityCondTotalElmModel::NeedsPanelCount() const {
+    return _master->Need;
+}
+
+Element AbilityCondTotalElmModel::Element() const {
+    return _master->Element;
+}
+
 AbilityModel::AbilityModel(int abilityId)
     : _master(RequiredRow(Tables()->Ability[abilityId], abilityId)), _work(abilityId, _master->Element) {
     if (Kind() == AbbilityCondKind::ElementTotal) {
         _condTotal.emplace(abilityId);
     }
+}
+
+int AbilityModel::AbilityId() const {
+    return _master->AbilityId;
+}
+
+const std::string& AbilityModel::Name() const {
+    return _master->Name;
+}
+
+AbbilityCondKind AbilityModel::Kind() const {
+    return _master->Kind;
+}
+
+Element AbilityModel::Element() const {
+    return _master->Element;
+}
+
+int AbilityModel::Worth() const {
+    return _master->Worth;
+}
+
+int16_t AbilityModel::EnhanceId() const {
+    return _master->EnhanceId;
 }
 
 HasLevelAbilityModel::HasLevelAbilityModel(int abilityId) : AbilityModel(abilityId) {

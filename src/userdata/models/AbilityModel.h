@@ -1,18 +1,27 @@
 #pragma once
 
-#include "masterdata/ability/AbilityRows.h"
+#include "masterdata/enums/AbilityEnums.h"
+#include "masterdata/enums/CharacterTraitsFwd.h"
 #include "masterdata/table/Rows.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace Tamsel {
+
+// The models hold their rows and read them in their source, so that a change of the ability tables rebuilds only the
+// files that read the rows themselves.
+struct RefAbilityActMaster;
+struct RefAbilityCondTotalElmMaster;
+struct RefAbilityMaster;
 
 /// One action of an ability.
 class AbilityActModel {
 public:
     explicit AbilityActModel(int actionId);
 
-    const std::string& Caption() const { return _master->Caption; }
+    const std::string& Caption() const;
 
 private:
     Row<RefAbilityActMaster> _master;
@@ -41,8 +50,8 @@ class AbilityCondTotalElmModel {
 public:
     explicit AbilityCondTotalElmModel(int abilityId);
 
-    uint8_t NeedsPanelCount() const { return _master->Need; }
-    Tamsel::Element Element() const { return _master->Element; }
+    uint8_t NeedsPanelCount() const;
+    Tamsel::Element Element() const;
 
 private:
     Row<RefAbilityCondTotalElmMaster> _master;
@@ -54,14 +63,14 @@ public:
     explicit AbilityModel(int abilityId);
     virtual ~AbilityModel() = default;
 
-    int AbilityId() const { return _master->AbilityId; }
-    const std::string& Name() const { return _master->Name; }
-    AbbilityCondKind Kind() const { return _master->Kind; }
-    Tamsel::Element Element() const { return _master->Element; }
+    int AbilityId() const;
+    const std::string& Name() const;
+    AbbilityCondKind Kind() const;
+    Tamsel::Element Element() const;
 
     /// Its weight in combat power.
-    int Worth() const { return _master->Worth; }
-    int16_t EnhanceId() const { return _master->EnhanceId; }
+    int Worth() const;
+    int16_t EnhanceId() const;
     const std::string& Caption() const { return _work.Caption(); }
 
     /// In panels; 0 for a passive ability.
