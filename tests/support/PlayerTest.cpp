@@ -3,7 +3,6 @@
 #include "app/main/GameMainManager.h"
 #include "support/Masters.h"
 #include "support/ScriptedNetwork.h"
-#include "userdata/UserData.h"
 
 namespace Testing {
 

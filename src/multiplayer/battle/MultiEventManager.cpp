@@ -8,6 +8,7 @@
 #include "battle/core/flow/BattleSceneFlow.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/stamp/StampDisplayCtrl.h"
 #include "battle/realtime/WsController.h"
 #include "engine/core/Time.h"

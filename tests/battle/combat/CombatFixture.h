@@ -4,6 +4,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "support/EngineTest.h"
 #include "support/Masters.h"
 #include "util/random/RandomManager.h"

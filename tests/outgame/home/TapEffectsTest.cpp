@@ -1,4 +1,3 @@
-#include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Scenes.h"

@@ -1,4 +1,5 @@
 #include "battle/combat/attack/PlayerAttackManager.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"

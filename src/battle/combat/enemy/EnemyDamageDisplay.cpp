@@ -4,6 +4,7 @@
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,7 @@
 #include "battle/combat/enemy/EnemyMonster.h"
 
 #include "battle/combat/ai/EnemyAISequenceCtrl.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "masterdata/managers/EnemyMasterManager.h"
 

@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/battle/BattleMasterItem.h"
 #include "masterdata/enums/BuffEnums.h"

@@ -1,6 +1,7 @@
 #include "battle/combat/util/UnitParams.h"
 
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/units/BattleUnit.h"
 
 namespace Tamsel::Battle::Combat {

@@ -9,6 +9,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/hud/BattleUIParty.h"
 #include "util/extensions/StringEx.h"
 #include "util/playback/PlayModule.h"

@@ -1,4 +1,5 @@
 #include "battle/core/facade/BattlePuzzle.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/TamselEffectCtrl.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"

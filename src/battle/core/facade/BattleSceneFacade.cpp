@@ -1,6 +1,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/facade/HurtVoice.h"
 
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"

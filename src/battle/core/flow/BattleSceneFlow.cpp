@@ -17,6 +17,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/victory/ConditionalVictory.h"
 #include "battle/presentation/drops/DropTreasureDirection.h"

@@ -12,6 +12,7 @@
 #include "battle/core/resources/BattleMessages.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/drops/DropTreasureDirection.h"
 #include "battle/presentation/effects/BTLEffectManager.h"

@@ -13,6 +13,7 @@
 #include "battle/core/resources/BattleMessages.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/fever/FerverDirectionCtrl.h"

@@ -16,6 +16,7 @@
 #include "battle/core/resources/MidBattlePictures.h"
 #include "battle/core/scene/BattleScene.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/core/victory/ConditionalVictory.h"
 #include "battle/presentation/effects/BTLEffectManager.h"

@@ -1,6 +1,7 @@
 #include "battle/core/manager/BattleManager.h"
 
 #include "battle/combat/enemy/EnemyMonster.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "masterdata/table/RowSearch.h"
 
 #include "battle/core/param/BattleParam.h"

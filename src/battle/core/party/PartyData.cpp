@@ -7,6 +7,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/stage/BattleSpaineManager.h"
 #include "masterdata/character/CharacterRows.h"
 #include "masterdata/enums/CharacterTraits.h"

@@ -1,6 +1,7 @@
 #include "battle/core/score/BattleScore.h"
 
 #include "battle/core/party/PartyData.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "engine/core/Time.h"
 
 namespace Tamsel::Battle {
@@ -37,7 +38,8 @@ void BattleRecord::Dispose() {
     PanelTypeClashTotal.Dispose();
 }
 
-BattleScore::BattleScore() {
+BattleScore::BattleScore()
+    : _members(std::make_shared<PartyScoreCtrl>()), _enemys(std::make_shared<EnemysScoreCtrl>()) {
     _enemys->OnEnemyDead.Add(this, [this](const std::shared_ptr<Combat::EnemyMonster>& enemy) {
         if (const std::shared_ptr<EnemyScore> score = (*_enemys)[enemy]) {
             RemoveLockBuff(score->UnitIdHolder());
@@ -223,6 +225,18 @@ void BattleScore::Dispose() {
     _enemys->OnAllEnemyDeath.Clear();
     OnFocusEnemyChange.Clear();
     OnEnemyDeath.Clear();
+}
+
+bool BattleScore::AllEnemyDeath() const {
+    return _enemys->AllDeath;
+}
+
+bool BattleScore::AllMemberDeath() const {
+    return _members->Exterminated;
+}
+
+Event<>& BattleScore::OnAllEnemyDeath() {
+    return _enemys->OnAllEnemyDeath;
 }
 
 } // namespace Tamsel::Battle

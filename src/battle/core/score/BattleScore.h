@@ -1,13 +1,37 @@
 #pragma once
 
 #include "Prelude.h"
-#include "battle/core/score/ScoreCtrl.h"
 #include "masterdata/dto/BattleDtos.h"
 #include "util/containers/ScoreValues.h"
 
 #include <memory>
 
+namespace Tamsel::Battle::Combat {
+class EnemyMonster;
+} // namespace Tamsel::Battle::Combat
+
+namespace Tamsel::Battle::Party {
+class PartyData;
+class PartyMember;
+} // namespace Tamsel::Battle::Party
+
 namespace Tamsel::Battle {
+
+// The scores of both sides are held by pointer and read in the source, so that a change of a unit's score rebuilds the
+// files that read the scores, not all that follow how the battle stands. Those include ScoreCtrl.h.
+class BattleObjectId;
+class BattleUnit;
+class EnemyScore;
+class MemberScore;
+class PartyScoreCtrl;
+class UnitScore;
+struct EnemySyncInfo;
+template <class Enemy> class EnemysScoreCtrlOf;
+using EnemysScoreCtrl = EnemysScoreCtrlOf<Combat::EnemyMonster>;
+
+namespace EnemyTargets {
+bool IsMultiBattle();
+} // namespace EnemyTargets
 
 /// How a battle stands. Win, TimeOut and Lose are final; Continue waits for the player's continue decision.
 ENUM(BattleResult, int32_t, None, Win, Continue, TimeOut, Lose);
@@ -141,9 +165,9 @@ public:
     /// A member's or an enemy's score; null for null or for a unit that has none.
     std::shared_ptr<UnitScore> GetUnitScore(const BattleUnit* unit) const;
 
-    bool AllEnemyDeath() const { return _enemys->AllDeath; }
-    bool AllMemberDeath() const { return _members->Exterminated; }
-    Event<>& OnAllEnemyDeath() { return _enemys->OnAllEnemyDeath; }
+    bool AllEnemyDeath() const;
+    bool AllMemberDeath() const;
+    Event<>& OnAllEnemyDeath();
 
     /// A detached copy of the enemies' scores, for previewing an attack.
     std::shared_ptr<EnemysScoreCtrl> MakeEnemyScoreEmulator() const;
@@ -166,8 +190,8 @@ public:
     void Dispose();
 
 private:
-    std::shared_ptr<PartyScoreCtrl> _members = std::make_shared<PartyScoreCtrl>();
-    std::shared_ptr<EnemysScoreCtrl> _enemys = std::make_shared<EnemysScoreCtrl>();
+    std::shared_ptr<PartyScoreCtrl> _members;
+    std::shared_ptr<EnemysScoreCtrl> _enemys;
     int _enemyUniqueIDLast = 0;
     BattleResult _result = BattleResult::None;
     std::shared_ptr<Combat::EnemyMonster> _focusEnemy;

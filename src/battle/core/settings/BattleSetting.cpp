@@ -3,6 +3,7 @@
 #include "battle/core/buff/BuffSetting.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/voices/BattleVoice.h"
 #include "battle/puzzle/settings/LinkBonusSetting.h"
 #include "battle/puzzle/settings/ModeSetting.h"

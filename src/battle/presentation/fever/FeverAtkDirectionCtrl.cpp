@@ -1,6 +1,5 @@
 #include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 
-#include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/effects/PartyDamagedPopEffect.h"

@@ -1,7 +1,6 @@
 #include "outgame/map/classic/MapScene.h"
 
 #include "app/main/GameMainManager.h"
-#include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/enums/QuestEnums.h"
 #include "masterdata/quest/QuestMasterItemEx.h"

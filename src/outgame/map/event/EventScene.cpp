@@ -1,7 +1,6 @@
 #include "outgame/map/event/EventScene.h"
 
 #include "app/main/MainServices.h"
-#include "app/scene/GameSceneManager.h"
 #include "engine/reflect/Describe.h"
 #include "masterdata/MasterManager.h"
 #include "masterdata/enums/QuestEnums.h"

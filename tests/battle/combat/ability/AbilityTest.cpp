@@ -11,6 +11,7 @@
 #include "battle/core/buff/BuffCtrl.h"
 #include "battle/core/buff/BuffInfo.h"
 #include "battle/core/buff/BuffSetting.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/score/UnitScore.h"
 #include "engine/format/Format.h"
 #include "masterdata/MasterManager.h"

@@ -1,4 +1,3 @@
-#include "app/scene/GameSceneManager.h"
 #include "battle/combat/attack/PlayerAttackManager.h"
 #include "battle/combat/enemy/EnemyMonster.h"
 #include "battle/combat/util/BattleAttackInfo.h"

@@ -8,6 +8,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/core/settings/BattleSetting.h"
 #include "battle/presentation/hud/UIClossPopNumberImageCtrl.h"

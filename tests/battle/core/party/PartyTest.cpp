@@ -1,4 +1,5 @@
 #include "battle/core/party/PartyData.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "support/ExpectedErrors.h"
 
 #include "battle/combat/ability/AbilityData.h"

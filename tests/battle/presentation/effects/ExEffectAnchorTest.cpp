@@ -2,6 +2,7 @@
 #include "battle/core/facade/BattleSceneFacade.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/presentation/effects/BattleUIPopAnchor.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "engine/animation/Animator.h"

@@ -4,6 +4,7 @@
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/party/PartyData.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/enemy/EnemyDisplay.h"
 #include "engine/reflect/Describe.h"

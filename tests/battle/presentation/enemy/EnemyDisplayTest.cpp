@@ -3,6 +3,7 @@
 #include "battle/combat/util/BattleAttackInfo.h"
 #include "battle/core/manager/BattleManager.h"
 #include "battle/core/score/BattleScore.h"
+#include "battle/core/score/ScoreCtrl.h"
 #include "battle/core/score/UnitScore.h"
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "engine/animation/skeleton/Skeleton.h"

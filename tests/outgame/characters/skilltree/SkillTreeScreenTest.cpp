@@ -1,4 +1,3 @@
-#include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneManager.h"
 #include "app/scene/SceneID.h"
 #include "engine/scene/Scenes.h"
