@@ -5,6 +5,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -28,16 +30,33 @@ template <class Vector> Vector With(Vector vector, int axis, float value) {
     return vector;
 }
 
-/// A canvas finds the groups by itself. Renderers in the world are told through their tint.
+/// Tints the renderers on `node` and below it with the groups' alpha, `above` being that of the nodes above it. A
+/// canvas, and whatever is below it, finds the groups by itself. Inactive nodes are told too, for when they show.
+void FadeFrom(const Node& node, float above) {
+    const auto& components = node.OwnedComponents();
+    if (std::ranges::any_of(components, [](const auto& component) {
+            return dynamic_cast<const Canvas*>(component.get()) != nullptr;
+        })) {
+        return;
+    }
+    const float alpha = above * CanvasGroup::OwnAlpha(node);
+    for (const auto& component : components) {
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+            renderer->SetTint(renderer->Tint().WithAlpha(alpha));
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        FadeFrom(*child, alpha);
+    }
+}
+
+/// Renderers in the world are told through their tint. The walk goes down once, with the product of the groups above
+/// each node, rather than up from every renderer below.
 void FadeRenderersBelow(const Node& node) {
     if (Canvas::Of(node)) {
         return;
     }
-    for (const Ref<Renderer>& renderer : node.GetComponentsInChildren<Renderer>(Inactive::Include)) {
-        if (!Canvas::Of(renderer->Owner())) {
-            renderer->SetTint(renderer->Tint().WithAlpha(CanvasGroup::AlphaAt(renderer->Owner())));
-        }
-    }
+    FadeFrom(node, CanvasGroup::AlphaAt(node.Parent()));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "engine/animation/FirstPoses.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "support/Clips.h"
 #include "support/EngineTest.h"
 
@@ -43,6 +46,32 @@ protected:
     Ref<ClipListener> listener = node->AddComponent<ClipListener>();
     Ref<Animator> animator;
 };
+
+// An animated alpha fades the world's renderers below it through their tints, with every group on their way, switched
+// off or not; what a canvas holds is left to the canvas.
+TEST_F(AnimatorTest, AnAnimatedAlphaTintsTheRenderersBelowItWithTheGroupsAboveThem) {
+    node->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const Ref<SpriteRenderer> onBody = body->AddComponent<SpriteRenderer>();
+    const Ref<Node> inner = body->AddChild("Inner");
+    inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const Ref<SpriteRenderer> deep = inner->AddChild("Deep")->AddComponent<SpriteRenderer>();
+    const Ref<Node> off = inner->AddChild("Off");
+    off->SetActive(false);
+    const Ref<SpriteRenderer> switchedOff = off->AddComponent<SpriteRenderer>();
+    const Ref<Node> screen = body->AddChild("Screen");
+    screen->AddComponent<Canvas>();
+    const Ref<SpriteRenderer> onCanvas = screen->AddChild("Sprite")->AddComponent<SpriteRenderer>();
+    onCanvas->SetTint(Color::Red);
+    Give({{.states = {ClipState("Fade", 1, {{"Body", "alpha", TrackMode::Set, {{0, 1}, {1, 0.5f}}}})}}});
+
+    animator->Play("Fade", 0, 0.5f);
+    animator->Update(0);
+    EXPECT_FLOAT_EQ(onBody->Tint().a, 0.5f * 0.75f);
+    EXPECT_FLOAT_EQ(deep->Tint().a, 0.5f * 0.75f * 0.5f);
+    EXPECT_FLOAT_EQ(switchedOff->Tint().a, 0.5f * 0.75f * 0.5f);
+    EXPECT_EQ(onCanvas->Tint(), Color::Red);
+    EXPECT_EQ(onBody->Tint().WithAlpha(1), Color::White) << "only the alpha changes";
+}
 
 TEST_F(AnimatorTest, MovesRelativeToRestAndReturnsWhatTheNextStateLeavesAlone) {
     Give({{.states = {slideIn, shrink}}});

@@ -25,8 +25,12 @@ const CanvasGroup* EnabledGroup(const Node& node) {
 } // namespace
 
 float CanvasGroup::AlphaAt(Ref<Node> node) {
-    const CanvasGroup* group = node ? EnabledGroup(*node) : nullptr;
-    return (group ? group->_alpha : 1) * (node ? AlphaAt(node->Parent()) : 1);
+    return node ? OwnAlpha(*node) * AlphaAt(node->Parent()) : 1;
+}
+
+float CanvasGroup::OwnAlpha(const Node& node) {
+    const CanvasGroup* group = EnabledGroup(node);
+    return group ? group->_alpha : 1;
 }
 
 bool CanvasGroup::AllowsInteractionAt(Ref<Node> node) {

@@ -18,6 +18,8 @@ public:
 
     /// The product of the groups on and above the node.
     static float AlphaAt(Ref<Node> node);
+    /// The alpha of the node's own group, the last enabled one; 1 without one.
+    static float OwnAlpha(const Node& node);
     static bool AllowsInteractionAt(Ref<Node> node);
 
 private:
