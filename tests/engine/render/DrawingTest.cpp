@@ -47,6 +47,12 @@ protected:
 
     void Shoot() { _picture = _host.Capture(); }
 
+    /// Large outlined words in a box across the screen, `top` pixels down.
+    static void Lay(TextLayout& layout, std::string_view words, float top, float size = 120) {
+        layout.Set(words, {.size = size, .outline = 8, .outlineColor = Color::Blue});
+        layout.SetBox({0, top, 750, 300});
+    }
+
     /// "RRGGBB" at a point of the screen.
     std::string At(Vec2i point) const {
         const Pixel pixel = _picture.At(point.x, _picture.Size().y - 1 - point.y);
@@ -323,13 +329,10 @@ TEST_F(DrawingTest, TextHasItsOutlineAroundItAndTakesCharacterTints) {
 // What a screen readies unseen for later keeps its letters when that screen is left, as a loading screen is once the
 // screen that it readied for has loaded.
 TEST_F(DrawingTest, ATextLastDrawnUnseenKeepsItsLettersWhenItsScreenIsLeft) {
-    const TextStyle style{.size = 120, .outline = 8, .outlineColor = Color::Blue};
     TextLayout soon;
-    soon.Set("Soon", style);
-    soon.SetBox({0, 0, 750, 300});
+    Lay(soon, "Soon", 0);
     TextLayout gone;
-    gone.Set("Gone", style);
-    gone.SetBox({0, 400, 750, 300});
+    Lay(gone, "Gone", 400);
     bool draws = true;
     Step();
     Show([&](DrawList& list) {
@@ -353,13 +356,10 @@ TEST_F(DrawingTest, ATextLastDrawnUnseenKeepsItsLettersWhenItsScreenIsLeft) {
 }
 
 TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAgain) {
-    const TextStyle style{.size = 120, .outline = 8, .outlineColor = Color::Blue};
     TextLayout kept;
-    kept.Set("Kept", style);
-    kept.SetBox({0, 0, 750, 300});
+    Lay(kept, "Kept", 0);
     TextLayout left;
-    left.Set("Left", style);
-    left.SetBox({0, 400, 750, 300});
+    Lay(left, "Left", 400);
     bool showsLeft = true;
     TextLayout* second = &left;
     // Drawn first in the frame after the start, a text would count as zooming from nothing.
@@ -401,14 +401,12 @@ TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAga
         Step();
         Shoot();
     }
-    const TextStyle smaller{.size = 90, .outline = 8, .outlineColor = Color::Blue};
-    left.Set("Lift", smaller);
+    left.Set("Lift", {.size = 90, .outline = 8, .outlineColor = Color::Blue});
     showsLeft = true;
     Shoot();
     const Bitmap changed = _picture;
     TextLayout fresh;
-    fresh.Set("Lift", smaller);
-    fresh.SetBox({0, 400, 750, 300});
+    Lay(fresh, "Lift", 400, 90);
     second = &fresh;
     Shoot();
     EXPECT_FALSE(std::ranges::equal(changed.Pixels(), before.Pixels()));
