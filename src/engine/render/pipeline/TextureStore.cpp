@@ -106,7 +106,9 @@ std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i siz
     // Of the pictures of the screens of the moment whose pixels have gone back, what the last frame drew goes into the
     // fresh atlas as the device holds it, as much as the atlas can hold. The others take back the pixels of their
     // largest size, as on a device that keeps none, to be placed again where they are drawn next and then given back.
+    // Room for every size at once: growing would copy the pixels read so far.
     std::vector<Carried> carried;
+    carried.reserve(_entries.size() * LevelCount);
     int64_t room = int64_t{size.x} * size.y;
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
