@@ -67,6 +67,15 @@ TEST_F(HostTest, APictureOfAWindowShowsTheScreenBetweenBarsAndTurnsWithIt) {
     EXPECT_EQ(std::tuple(shade(sideways, 500, 51), shade(sideways, 0, 52), shade(sideways, 1000, 614),
                          shade(sideways, 500, 615)),
               std::tuple(0, 255, 255, 0));
+
+    // Turned back, it stands again, its surface made anew at its size: the screen fills its height, 563 wide from 52
+    // on.
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    const Bitmap standing = upright.Capture();
+    ASSERT_EQ(standing.Size(), Vec2i(667, 1001));
+    EXPECT_EQ(std::tuple(shade(standing, 51, 500), shade(standing, 52, 0), shade(standing, 614, 1000),
+                         shade(standing, 615, 500)),
+              std::tuple(0, 255, 255, 0));
 }
 
 TEST_F(HostTest, OnlyWebAndMailAddressesReachTheDesktop) {
