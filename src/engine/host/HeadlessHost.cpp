@@ -31,6 +31,8 @@ PixelRect HeadlessHost::DrawPicture(float scale) {
     const Vec2i surface = _window ? TurnedWithScreen(*_window) : Vec2i(Screen::PortraitSize.y);
     if (!_offscreen) {
         _offscreen = std::make_unique<Offscreen>(surface);
+        // Pictures alone leave the pixels to the measuring, which draws every frame that readies a screen.
+        _offscreen->compositor.SetLetsGoOfHeldPixels(false);
     }
     _offscreen->context.Resize(surface);
     const Vec2 whole = _window ? Vec2(TurnedWithScreen(*_window)) : Screen::Size();
@@ -50,6 +52,8 @@ Bitmap HeadlessHost::Capture(float scale) {
 
 void HeadlessHost::Draw() {
     DrawPicture(1);
+    // As a window's, drawing every frame, its store holds no copy of what the graphics library holds.
+    _offscreen->compositor.SetLetsGoOfHeldPixels(true);
     _offscreen->context.Finish();
 }
 

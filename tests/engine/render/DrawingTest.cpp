@@ -99,8 +99,9 @@ TEST_F(DrawingTest, PicturesStandUprightInTheAtlasAloneReducedAndAfterAChange) {
     }
 }
 
-// A picture that came as a file gives back its pixels once the device holds them; drawn smaller, and after the atlas
-// has grown, it shows the same, read back from the device, as a picture that keeps its pixels.
+// A picture that came as a file gives back its pixels once the device holds them, where the host draws every frame;
+// drawn smaller, and after the atlas has grown, it shows the same, read back from the device, as a picture that keeps
+// its pixels.
 TEST_F(DrawingTest, PicturesReadBackFromTheDeviceShowAsTheyCame) {
     Bitmap pixels(Vec2i(64));
     for (int y = 0; y < 64; ++y) {
@@ -135,6 +136,12 @@ TEST_F(DrawingTest, PicturesReadBackFromTheDeviceShowAsTheyCame) {
             EXPECT_TRUE(packed->IsPacked()) << when << ", " << drawn;
         }
     };
+    // A host that only takes pictures leaves the pixels to the measuring, which draws more often; one that draws
+    // every frame, as a window, lets go of them.
+    side = 64;
+    Shoot();
+    EXPECT_FALSE(packed->IsPacked()) << "kept while the host only takes pictures";
+    _host.Draw();
     shows("first placed");
     for (int index = 0; index < 5; ++index) {
         filling.push_back(Texture::Create(Bitmap({500, 400})));

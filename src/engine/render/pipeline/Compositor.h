@@ -23,6 +23,7 @@ public:
     DrawStats Draw(const PixelRect& viewport);
 
     TextureHoldings Holdings(bool listed = false) const { return _textures.Holdings(listed); }
+    void SetLetsGoOfHeldPixels(bool letsGo) { _textures.SetLetsGoOfHeldPixels(letsGo); }
 
 private:
     void DrawPasses(const PixelRect& viewport);

@@ -79,7 +79,7 @@ void TextureStore::BeginFrame() {
             // Once its sizes have settled, whichever of its whole and reduced pixels the atlas does not need goes;
             // what is decoded again before its next size is placed, as a screen readies its pictures, is kept. A
             // device that keeps its pixels holds both: any smaller size, and the atlas's next start, read them back.
-            const bool keeps = _device.KeepsPixels();
+            const bool keeps = ReadsBack();
             if (keeps || entry.levels[0].texture == _atlas) {
                 entry.reduced.reset();
                 entry.reducedLevel = 0;
@@ -156,6 +156,9 @@ Vec2i TextureStore::LevelSize(const Entry& entry, int level) {
 }
 
 std::optional<Bitmap> TextureStore::ReadBack(const Entry& entry, int level) {
+    if (!ReadsBack()) {
+        return std::nullopt;
+    }
     const TexturePlace& place = entry.levels[level];
     const Vec2i size = LevelSize(entry, level);
     // A texture of its own holds the size alone; in the atlas it lies within its extruded edge.
@@ -168,7 +171,7 @@ std::optional<Bitmap> TextureStore::ReadBack(const Entry& entry, int level) {
 }
 
 int TextureStore::LargerSizePlaced(const Entry& entry, int level) const {
-    if (!_device.KeepsPixels()) {
+    if (!ReadsBack()) {
         return -1;
     }
     for (int larger = level - 1; larger >= 0; --larger) {
@@ -311,7 +314,7 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
     // A device that keeps its pixels holds the whole picture, whether in the atlas or alone: the smaller sizes and the
     // atlas's next start read it back, so the decoded pixels go, also when a screen that readies them decoded them
     // again.
-    if (isFixed && level == 0 && _device.KeepsPixels()) {
+    if (isFixed && level == 0 && ReadsBack()) {
         texture.GiveBackPixels();
     }
     return place;

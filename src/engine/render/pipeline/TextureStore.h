@@ -96,6 +96,12 @@ public:
     /// from without decoding it again. Pixels decoded again before it is next placed stay.
     static constexpr int FramesToKeepWholePixels = 30;
 
+    /// Whether it lets go of its copies of what a device that keeps its pixels holds, as described above: so by
+    /// default, as the store of a window, which draws every frame. One that draws now and then beside another store
+    /// that draws every frame, as a program's pictures of the screen beside its measuring, keeps them for the other,
+    /// which would otherwise decode them again.
+    void SetLetsGoOfHeldPixels(bool letsGo) { _letsGo = letsGo; }
+
     /// 0 by 0 while there is no atlas.
     Vec2i AtlasSize() const { return _atlasSize; }
 
@@ -172,8 +178,10 @@ private:
     };
     std::vector<Carried> ReadBackForFreshAtlas(Vec2i size);
     static Vec2i LevelSize(const Entry& entry, int level);
-    /// A placed size's pixels as the device holds them; nothing where it keeps none.
+    /// A placed size's pixels as the device holds them; nothing where it keeps none or the store does not read back.
     std::optional<Bitmap> ReadBack(const Entry& entry, int level);
+    /// Whether it reads back from the device rather than keeping copies.
+    bool ReadsBack() const { return _letsGo && _device.KeepsPixels(); }
     /// The smallest size larger than `level` that has a place on a device that keeps its pixels, or -1.
     int LargerSizePlaced(const Entry& entry, int level) const;
     std::optional<Vec2i> Allocate(Vec2i size);
@@ -199,6 +207,7 @@ private:
     Bitmap _extruded;
 
     int _frame = 0;
+    bool _letsGo = true;
     int _scenesGone = 0;
     bool _gathers = false;
     bool _leftOutWhileShown = false;
