@@ -29,7 +29,7 @@ public:
     const std::string& SessionId() const override { return _session; }
     bool IsReconnection() const override { return false; }
     int64_t ContextId() const override { return _contextId; }
-    void Deliver(std::string frame) override { frames.emplace_back(std::move(frame)); }
+    void Deliver(std::shared_ptr<const std::string> frame) override { frames.emplace_back(*frame); }
     void Close() override { closed = true; }
     void Drop() override { dropped = true; }
 

@@ -17,7 +17,10 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <regex>
+#include <sys/socket.h>
 #include <thread>
 
 namespace Tamsel::Server {
@@ -90,25 +93,11 @@ public:
     bool IsReconnection() const override { return _isReconnection; }
     int64_t ContextId() const override { return _contextId; }
 
-    void Deliver(std::string frame) override {
-        asio::post(_strand, [self = shared_from_this(), message = std::move(frame)]() mutable {
-            if (!self->_isClosing) {
-                self->_outbox.push_back(std::move(message));
-                self->WriteNext();
-            }
-        });
-    }
+    // What the rooms give is gathered here, and taken to the strand in one go: a room's frames for one connection
+    // cost one wake-up however many they are.
+    void Deliver(std::shared_ptr<const std::string> frame) override { Hand(std::move(frame)); }
 
-    void Close() override {
-        asio::post(_strand, [self = shared_from_this()] {
-            if (self->_hasEnded || self->_isClosing) {
-                return;
-            }
-            self->_isClosing = true;
-            self->_outbox.push_back(std::nullopt);
-            self->WriteNext();
-        });
-    }
+    void Close() override { Hand(nullptr); }
 
     void Drop() override {
         asio::post(_strand, [self = shared_from_this()] { self->End(); });
@@ -181,15 +170,52 @@ private:
                            }));
     }
 
+    /// Queues a frame, or the close frame when none, behind what was handed before; wakes the strand once for all
+    /// that are handed until it takes them.
+    void Hand(std::shared_ptr<const std::string> frame) {
+        {
+            const std::scoped_lock guard(_handedLock);
+            _handed.push_back(std::move(frame));
+            if (std::exchange(_isTaking, true)) {
+                return;
+            }
+        }
+        asio::post(_strand, [self = shared_from_this()] { self->Take(); });
+    }
+
+    void Take() {
+        std::vector<std::shared_ptr<const std::string>> taken;
+        {
+            const std::scoped_lock guard(_handedLock);
+            taken.swap(_handed);
+            _isTaking = false;
+        }
+        for (std::shared_ptr<const std::string>& frame : taken) {
+            // Nothing is queued behind the close frame, nor once the connection has ended.
+            if (_hasEnded || _isClosing) {
+                break;
+            }
+            _isClosing = frame == nullptr;
+            _outbox.push_back(std::move(frame));
+        }
+        WriteNext();
+    }
+
     /// One write at a time; an empty entry is the close frame, which goes out after what was queued before it.
     void WriteNext() {
-        if (_isWriting || !_isOpen || _hasEnded || _outbox.empty()) {
+        if (_isWriting || !_isOpen || _hasEnded) {
             return;
+        }
+        if (_outbox.empty()) {
+            return Cork(false);
+        }
+        if (_outbox.size() > 1) {
+            Cork(true);
         }
         _isWriting = true;
         const auto done = asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, auto&&...) {
             self->_isWriting = false;
-            const bool wasClose = !self->_outbox.front().has_value();
+            const bool wasClose = self->_outbox.front() == nullptr;
             self->_outbox.pop_front();
             if (error || wasClose) {
                 return self->End();
@@ -199,8 +225,24 @@ private:
         if (_outbox.front()) {
             _stream.async_write(asio::buffer(*_outbox.front()), done);
         } else {
+            Cork(false);
             _stream.async_close(websocket::close_reason(websocket::close_code::normal, "closed by the server"), done);
         }
+    }
+
+    /// While frames wait behind the one being written, the socket holds back what they become, and sends it in as
+    /// few segments as it fills once the outbox is empty: the frames of a busy connection cost the system one send,
+    /// and the client one read, in place of one each.
+    void Cork(bool on) {
+#ifdef TCP_CORK
+        if (_isCorked == on) {
+            return;
+        }
+        _isCorked = on;
+        const int value = on ? 1 : 0;
+        ::setsockopt(beast::get_lowest_layer(_stream).socket().native_handle(), IPPROTO_TCP, TCP_CORK, &value,
+                     sizeof value);
+#endif
     }
 
     void End() {
@@ -224,13 +266,17 @@ private:
     std::atomic<int>& _open;
     beast::flat_buffer _buffer;
     http::request<http::string_body> _request;
-    std::deque<std::optional<std::string>> _outbox;
+    std::mutex _handedLock;
+    std::vector<std::shared_ptr<const std::string>> _handed;
+    bool _isTaking = false;
+    std::deque<std::shared_ptr<const std::string>> _outbox;
     std::string _session;
     int _player = 0;
     int64_t _contextId = 0;
     bool _isReconnection = false;
     bool _isOpen = false;
     bool _isWriting = false;
+    bool _isCorked = false;
     bool _isClosing = false;
     bool _hasEnded = false;
 };

@@ -27,8 +27,9 @@ public:
     /// The battle that the connection is for; 0 while a room is being opened.
     virtual int64_t ContextId() const = 0;
 
-    /// Queues one whole frame.
-    virtual void Deliver(std::string frame) = 0;
+    /// Queues one whole frame. The frame is never changed once given, so that one frame for a whole room is made once
+    /// and shared by its members' connections.
+    virtual void Deliver(std::shared_ptr<const std::string> frame) = 0;
 
     /// Ends the connection with a close frame.
     virtual void Close() = 0;

@@ -29,8 +29,8 @@ template <class T> std::string Write(const T& record) {
     return Wire.Serialize(record);
 }
 
-std::string Frame(NetWorkCommandId command, std::string body) {
-    return RequestMessageInvocation(command, std::move(body)).Message;
+std::shared_ptr<const std::string> Frame(NetWorkCommandId command, std::string body) {
+    return std::make_shared<const std::string>(RequestMessageInvocation(command, std::move(body)).Message);
 }
 
 // The fault armed for the message that this thread handles, which the first answer to it takes. The messages of
@@ -142,11 +142,24 @@ void Rooms::Publish(const Room& room) {
                 view.defeated.push_back(member.player);
             }
         }
-        for (const Member* member : Ordered(room)) {
-            view.ranking.push_back({member->player, member->entry, member->contribution, member->totalDamage});
+        const std::vector<const Member*> order = Ordered(room);
+        for (const Member* member : order) {
+            view.ranking.push_back({member->player, {}, member->contribution, member->totalDamage});
         }
         const std::scoped_lock guard(_viewLock);
-        _views[room.battleId] = std::move(view);
+        // A member's entry never changes once he is in: it is copied when he first shows, and then taken over from
+        // the view before, so that an attack copies no party.
+        RoomView& shown = _views[room.battleId];
+        for (size_t index = 0; index < order.size(); ++index) {
+            MemberView& member = view.ranking[index];
+            const auto before = std::ranges::find(shown.ranking, member.player, &MemberView::player);
+            if (before != shown.ranking.end()) {
+                member.entry = std::move(before->entry);
+            } else {
+                member.entry = order[index]->entry;
+            }
+        }
+        shown = std::move(view);
     }
 }
 
@@ -219,6 +232,7 @@ void Rooms::KeepIn(std::filesystem::path file) {
     for (Room& room : kept.rooms) {
         auto slot = std::make_shared<Slot>();
         slot->room = std::move(room);
+        slot->room.countedIndex = {slot->room.countedRequests.begin(), slot->room.countedRequests.end()};
         Publish(slot->room);
         _rooms[slot->room.battleId] = std::move(slot);
     }
@@ -272,7 +286,7 @@ void Rooms::Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, st
         break;
     case RealtimeFault::Kind::Short:
         // One byte: not even the command id.
-        peer->Deliver(Frame(command, "").substr(0, 1));
+        peer->Deliver(std::make_shared<const std::string>(Frame(command, "")->substr(0, 1)));
         return;
     case RealtimeFault::Kind::Silent:
         // Handled, and never answered; the connection stays as it was.
@@ -283,10 +297,12 @@ void Rooms::Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, st
     peer->Deliver(Frame(command, std::move(body)));
 }
 
-void Rooms::Broadcast(Room& room, NetWorkCommandId command, const std::string& body) {
+void Rooms::Broadcast(Room& room, NetWorkCommandId command, std::string body) {
+    // One frame for the whole room: the connections share it, as it never changes.
+    const std::shared_ptr<const std::string> frame = Frame(command, std::move(body));
     for (Member& member : room.members) {
         if (member.peer) {
-            member.peer->Deliver(Frame(command, body));
+            member.peer->Deliver(frame);
         }
     }
 }
@@ -639,9 +655,10 @@ void Rooms::Attack(Room& room, Member& member, std::string_view body) {
     // A request that is sent again counts once: its answer is given again and nothing changes. So is an attack that
     // was on its way when the battle ended: it is acknowledged, and counts for nothing.
     const std::string id = request.RequestId.value_or("");
-    const bool isNew = id.empty() || std::ranges::find(room.countedRequests, id) == room.countedRequests.end();
+    const bool isNew = id.empty() || !room.countedIndex.contains(id);
     if (isNew && room.result == MultiResultType::None) {
         room.countedRequests.push_back(id);
+        room.countedIndex.insert(id);
         const int64_t dealt = std::min<int64_t>(request.Damage, room.hp);
         room.hp -= dealt;
         ++room.sequence;
@@ -655,10 +672,13 @@ void Rooms::Attack(Room& room, Member& member, std::string_view body) {
         attack.SequenceId = room.sequence;
         attack.Hp = room.hp;
         attack.StatusRatio = room.maxHp > 0 ? static_cast<float>(room.hp) / static_cast<float>(room.maxHp) : 0.0F;
-        Send(peer, NetWorkCommandId::Attack, Write(attack));
+        std::string body = Write(attack);
+        Send(peer, NetWorkCommandId::Attack, body);
+        // The others hear of it as it stands, whatever fault the attacker's own answer met.
+        const std::shared_ptr<const std::string> heard = Frame(NetWorkCommandId::Attack, std::move(body));
         for (Member& other : room.members) {
             if (other.peer && other.player != member.player) {
-                other.peer->Deliver(Frame(NetWorkCommandId::Attack, Write(attack)));
+                other.peer->Deliver(heard);
             }
         }
         if (peer) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace Tamsel::Server {
@@ -163,6 +164,9 @@ private:
         std::vector<Member> members;
         std::vector<std::string> countedRequests;
 
+        /// The same ids, to be looked up at once; made again from them when a kept room is taken back.
+        std::unordered_set<std::string> countedIndex;
+
         /// All its members left it: a message that waited for its lock finds no room.
         bool isClosed = false;
 
@@ -212,7 +216,7 @@ private:
     void Retire(Room& room, Member& member, const std::shared_ptr<Peer>& peer, std::string_view body);
     void Settle(Room& room);
     void Send(const std::shared_ptr<Peer>& peer, NetWorkCommandId command, std::string body);
-    void Broadcast(Room& room, NetWorkCommandId command, const std::string& body);
+    void Broadcast(Room& room, NetWorkCommandId command, std::string body);
     /// Answers with an error of that code, which the game's shared codes name where one fits.
     void Refuse(const std::shared_ptr<Peer>& peer, std::string message, ResultCode code = ResultCode::BadRequest);
     /// The room that the connection is in; under `_lock`.
