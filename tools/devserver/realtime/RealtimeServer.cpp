@@ -31,7 +31,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
-using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+// Every step of a connection runs on its own strand, named by its type, so that no step pays for an executor that
+// could be any.
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = tcp::socket::rebind_executor<Strand>::other;
+using Stream = websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, Strand>>>;
 
 // The rooms' own work is small beside the secure framing of what they send, which each connection does on its own
 // strand; so the channel serves on as many threads as the machine has cores, up to eight.
@@ -69,7 +73,7 @@ std::string CheckHeaders(const http::request<http::string_body>& request) {
 /// One client's connection: its handshake, then its frames in and out, every step on the socket's strand.
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, asio::ssl::context& tls, RealtimeServer::Authorizer& authorizer, PeerListener& rooms,
+    Connection(Socket socket, asio::ssl::context& tls, RealtimeServer::Authorizer& authorizer, PeerListener& rooms,
                std::atomic<int>& open)
         : _stream(std::move(socket), tls), _strand(_stream.get_executor()), _authorizer(authorizer), _rooms(rooms),
           _open(open) {
@@ -260,7 +264,7 @@ private:
 
     Stream _stream;
     // The socket's own executor, a strand made when it was accepted: every step of one session runs on it in turn.
-    asio::any_io_executor _strand;
+    Strand _strand;
     RealtimeServer::Authorizer& _authorizer;
     PeerListener& _rooms;
     std::atomic<int>& _open;
@@ -292,7 +296,7 @@ struct RealtimeServer::State {
     }
 
     void Accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, Socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) {
                 return;
             }

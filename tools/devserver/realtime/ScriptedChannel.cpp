@@ -23,7 +23,9 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
-using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+// Each connection's strand, named by its type, so that no step pays for an executor that could be any.
+using Stream =
+    websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, asio::strand<asio::io_context::executor_type>>>>;
 
 constexpr auto OpenLimit = std::chrono::seconds(10);
 
