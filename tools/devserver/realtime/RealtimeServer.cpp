@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "battle/realtime/Identification.h"
+#include "devserver/realtime/EventLoops.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -290,13 +291,13 @@ private:
 struct RealtimeServer::State {
     State(const std::string& certificate, const std::string& privateKey, Authorizer givenAuthorizer)
         : tls(asio::ssl::context::tls_server), authorizer(std::move(givenAuthorizer)),
-          acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+          acceptor(loops.First(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         tls.use_certificate_chain(asio::buffer(certificate));
         tls.use_private_key(asio::buffer(privateKey), asio::ssl::context::pem);
     }
 
     void Accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, Socket socket) {
+        acceptor.async_accept(asio::make_strand(loops.Next()), [this](beast::error_code error, Socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) {
                 return;
             }
@@ -333,22 +334,17 @@ struct RealtimeServer::State {
     Authorizer authorizer;
     std::atomic<int> open = 0;
     PeerListener* rooms = nullptr;
-    asio::io_context io;
-    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    EventLoops loops{Threads};
     tcp::acceptor acceptor;
-    asio::steady_timer retry{io};
+    asio::steady_timer retry{loops.First()};
     bool isRefusing = false;
-    std::vector<std::thread> threads;
 };
 
 RealtimeServer::RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer)
     : _state(std::make_unique<State>(certificate, privateKey, std::move(authorizer))) {}
 
 RealtimeServer::~RealtimeServer() {
-    _state->io.stop();
-    for (std::thread& thread : _state->threads) {
-        thread.join();
-    }
+    _state->loops.Stop();
     if (_state->rooms) {
         _state->rooms->Shutdown();
     }
@@ -357,9 +353,7 @@ RealtimeServer::~RealtimeServer() {
 void RealtimeServer::Start(PeerListener& listener) {
     _state->rooms = &listener;
     _state->Accept();
-    for (int index = 0; index < Threads; ++index) {
-        _state->threads.emplace_back([state = _state.get()] { state->io.run(); });
-    }
+    _state->loops.Start();
 }
 
 uint16_t RealtimeServer::Port() const {

@@ -1,6 +1,7 @@
 #include "devserver/realtime/ScriptedChannel.h"
 
 #include "Prelude.h"
+#include "devserver/realtime/EventLoops.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/CertificateCheck.h"
 
@@ -184,29 +185,23 @@ struct ScriptedChannel::State {
 
     const std::vector<std::string> pins;
     asio::ssl::context tls;
-    asio::io_context io;
-    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    std::vector<std::thread> threads;
+    std::unique_ptr<EventLoops> loops;
 };
 
 ScriptedChannel::ScriptedChannel(int threads, std::vector<std::string> pins)
     : _state(std::make_unique<State>(std::move(pins))) {
-    for (int index = 0; index < std::max(threads, 1); ++index) {
-        _state->threads.emplace_back([state = _state.get()] { state->io.run(); });
-    }
+    _state->loops = std::make_unique<EventLoops>(threads);
+    _state->loops->Start();
 }
 
 ScriptedChannel::~ScriptedChannel() {
-    _state->io.stop();
-    for (std::thread& thread : _state->threads) {
-        thread.join();
-    }
+    _state->loops->Stop();
 }
 
 std::shared_ptr<ScriptedSocket> ScriptedChannel::Connect(const std::string& host, const std::string& path,
                                                          std::vector<std::pair<std::string, std::string>> headers,
                                                          ScriptedEvents events) {
-    auto connection = std::make_shared<Connection>(_state->io, _state->tls, _state->pins, std::move(events));
+    auto connection = std::make_shared<Connection>(_state->loops->Next(), _state->tls, _state->pins, std::move(events));
     const size_t colon = host.rfind(':');
     beast::error_code error;
     const asio::ip::address address = asio::ip::make_address(host.substr(0, colon), error);
