@@ -196,7 +196,7 @@ TEST_F(RoomsTest, ARoomThatWaitsForItsRulesHoldsUpNoOtherRoom) {
 }
 
 TEST_F(RoomsTest, AnAttackSentAgainCountsOnceAndTheLastBlowEndsTheBattleForAll) {
-    OpenRoomOfTwo();
+    const int64_t battle = OpenRoomOfTwo();
     Send(_host, NetWorkCommandId::Attack, Hit("1_a", 600));
     Send(_host, NetWorkCommandId::Attack, Hit("1_a", 600));
     EXPECT_EQ(_rooms.CountedAttacks(), 1);
@@ -210,6 +210,12 @@ TEST_F(RoomsTest, AnAttackSentAgainCountsOnceAndTheLastBlowEndsTheBattleForAll) 
         const auto ranking = peer->Under<Message::RankingResponse>(NetWorkCommandId::Ranking).back();
         EXPECT_EQ(ranking.Players->at(0).UserId, 1) << "the host dealt more of what counted";
     }
+    // The lobby shows every member's entry after each message, however often the room was shown anew.
+    const std::optional<RoomView> shown = _rooms.Find(battle);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->ranking.size(), 2u);
+    EXPECT_EQ(shown->ranking[0].entry.name, "Player 1");
+    EXPECT_EQ(shown->ranking[1].entry.name, "Player 2");
 }
 
 TEST_F(RoomsTest, RequestsOnTheirWayWhenTheBattleEndsAreAcknowledgedAndCountForNothing) {
