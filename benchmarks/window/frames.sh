@@ -33,7 +33,7 @@ step 236 1264 6 map
 stamp "map begins"
 sleep 10
 stamp "map ends"
-step 375 957 3 lesson
+step 327 790 3 lesson
 step 517 735 10 set-out
 stamp "battle begins"
 step 375 285 3 welcome
