@@ -444,10 +444,13 @@ soak_fault_one() {
 }
 
 # soak_fault_snapshot FOLDER N: the records of the player that the Nth "records" of the run printed, without their
-# times, the store's open tickets and what the co-op rooms counted.
+# times, the store's open tickets and what the co-op rooms counted. A gift's expiry and receipt are read from the game's
+# clock, which one run may reach a frame later than another (what comes at the wall clock's pace, such as a list that
+# the title waits for, can take a frame more), so only whether they are set is compared.
 soak_fault_snapshot() {
     awk -v n="$2" '/^Records:/ { ++k; next } k == n && /^  / && !/^  MultiRooms / { print }' "$1/log.txt" |
-        sed -E 's/"time":"[^"]*"/"time":_/g; s/"openTickets":\[[^]]*\]/"openTickets":_/' |
+        sed -E 's/"time":"[^"]*"/"time":_/g; s/"(expires|received)":"[1-9][0-9]{3}-[^"]*"/"\1":_/g;
+            s/"openTickets":\[[^]]*\]/"openTickets":_/' |
         # A record that a later login made empty holds what no record held before it.
         grep -vxE '  (GiftBox \{"waiting":\[\],"log":\[\],"lastId":0\}|MissionHistory \{"received":\[\]\}|StoreAccount \{"openTickets":_,"sales":\[\]\})' || true
 }
