@@ -54,6 +54,7 @@ public:
     Bitmap ReadScreen(const PixelRect& area) override;
     bool KeepsPixels() const override { return true; }
     std::optional<Bitmap> ReadTexture(TextureId texture, const PixelRect& area) override;
+    TextureId CopyIntoLarger(TextureId texture, Vec2i size, Vec2i larger) override;
 
 private:
     struct Target {
@@ -223,6 +224,19 @@ std::optional<Bitmap> GlDevice::ReadTexture(TextureId texture, const PixelRect& 
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return pixels;
+}
+
+TextureId GlDevice::CopyIntoLarger(TextureId texture, Vec2i size, Vec2i larger) {
+    if (_readFramebuffer == 0) {
+        glGenFramebuffers(1, &_readFramebuffer);
+    }
+    const TextureId copy = CreateTexture(larger, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return copy;
 }
 
 } // namespace

@@ -106,6 +106,10 @@ public:
     /// An area of a texture as it was uploaded, its first row that of `area.origin.y`; nothing where the device keeps
     /// no pixels.
     virtual std::optional<Bitmap> ReadTexture(TextureId, const PixelRect&) { return std::nullopt; }
+
+    /// A new texture of `larger` size that holds at its lower left, texel for texel, what the `size` of `texture`
+    /// holds, which stays as it is; NoTexture where the device cannot copy between its textures.
+    virtual TextureId CopyIntoLarger(TextureId, Vec2i /*size*/, Vec2i /*larger*/) { return NoTexture; }
 };
 
 /// Draws nothing: for counting draw calls and timing the engine's share where there is no graphics library.
@@ -117,6 +121,7 @@ public:
     void DestroyTexture(TextureId) override {}
     void Draw(const Frame&) override {}
     Bitmap ReadScreen(const PixelRect& area) override { return Bitmap(area.size); }
+    TextureId CopyIntoLarger(TextureId, Vec2i, Vec2i larger) override { return CreateTexture(larger, false); }
 
 private:
     TextureId _lastTexture = NoTexture;

@@ -62,7 +62,12 @@ void TextureStore::BeginFrame() {
     const Vec2i nextSize = !grows                         ? _atlasSize
                            : _atlasSize.x == _atlasSize.y ? Vec2i(_atlasSize.x * 2, _atlasSize.y)
                                                           : Vec2i(_atlasSize.x, _atlasSize.y * 2);
-    std::vector<Carried> carried = restart ? ReadBackForFreshAtlas(nextSize) : std::vector<Carried>();
+    // An atlas that grows keeps what it holds where it lies, copied on the device into the larger one, so that the
+    // pictures readied for the screens to come keep their places beside those of the screen that ran it full.
+    const TextureId grown = grows ? _device.CopyIntoLarger(_atlas, _atlasSize, nextSize) : NoTexture;
+    std::vector<Carried> carried =
+        restart ? ReadBackForFreshAtlas(nextSize, grown != NoTexture) : std::vector<Carried>();
+    const Vec2 shrink = grown != NoTexture ? Vec2(_atlasSize) / Vec2(nextSize) : Vec2(1);
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
@@ -71,6 +76,21 @@ void TextureStore::BeginFrame() {
             Release(entry);
             entry = {};
             _freeSlots.push_back(slot);
+            continue;
+        }
+        if (grown != NoTexture && texture && !texture->IsTarget()) {
+            // What lies in the atlas stays where it is, in the larger one; what went alone while it was full comes
+            // into it.
+            Vec2i size = entry.size;
+            for (TexturePlace& place : entry.levels) {
+                if (place.texture == _atlas) {
+                    place = {grown, place.offset * shrink, place.extent * shrink, place.opaque};
+                } else if (place.texture != NoTexture && FitsAtlas(size, *texture)) {
+                    _device.DestroyTexture(place.texture);
+                    place = {};
+                }
+                size = (size + 1) / 2;
+            }
         } else if (restart && texture && !texture->IsTarget()) {
             // The picture loses its places but stays known, with the frame it was last drawn in, so that its decoded
             // pixels are still given back once the screens that drew it have gone.
@@ -89,8 +109,12 @@ void TextureStore::BeginFrame() {
             }
         }
     }
-    if (restart) {
+    if (grown != NoTexture) {
+        GrowAtlas(grown, nextSize);
+    } else if (restart) {
         ResetAtlas(nextSize);
+    }
+    if (restart) {
         for (const Carried& picture : carried) {
             Entry& entry = _entries[picture.slot];
             const std::optional<TexturePlace> place = PlaceInAtlas(picture.pixels, false);
@@ -102,14 +126,15 @@ void TextureStore::BeginFrame() {
     }
 }
 
-std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i size) {
+std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i size, bool grows) {
     // Of the pictures of the screens of the moment whose pixels have gone back, what the last frame drew goes into the
     // fresh atlas as the device holds it, as much as the atlas can hold. The others take back the pixels of their
     // largest size, as on a device that keeps none, to be placed again where they are drawn next and then given back.
-    // Room for every size at once: growing would copy the pixels read so far.
+    // An atlas that grows keeps what it holds, and takes along only the sizes that went alone while it was full, in
+    // the room that it gains. Room for every size at once: growing would copy the pixels read so far.
     std::vector<Carried> carried;
     carried.reserve(_entries.size() * LevelCount);
-    int64_t room = int64_t{size.x} * size.y;
+    int64_t room = int64_t{size.x} * size.y - (grows ? int64_t{_atlasSize.x} * _atlasSize.y : 0);
     for (size_t slot = 0; slot < _entries.size(); ++slot) {
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
@@ -121,7 +146,8 @@ std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i siz
         for (int level = 0; level < LevelCount; ++level) {
             const Vec2i levelSize = LevelSize(entry, level);
             if (entry.levels[level].texture == NoTexture || IsMadeFromReduced(entry, level) ||
-                std::max(levelSize.x, levelSize.y) > LongestSideInAtlas) {
+                std::max(levelSize.x, levelSize.y) > LongestSideInAtlas ||
+                (grows && entry.levels[level].texture == _atlas)) {
                 continue;
             }
             std::optional<Bitmap> pixels = ReadBack(entry, level);
@@ -346,6 +372,10 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     return _entries[slot] = {life, texture._version, texture.Size(), texture.Repeats()};
 }
 
+bool TextureStore::FitsAtlas(Vec2i size, const Texture& texture) {
+    return std::max(size.x, size.y) <= LongestSideInAtlas && texture._version == 0;
+}
+
 bool TextureStore::IsMadeFromReduced(const Entry& entry, int level) {
     return entry.reducedLevel > 0 && level >= entry.reducedLevel;
 }
@@ -375,7 +405,7 @@ void TextureStore::ReleaseForFreshAtlas(Entry& entry, const Texture& texture) {
     const bool drawnLastFrame = _frame - entry.drawn <= 1;
     Vec2i size = entry.size;
     for (TexturePlace& place : entry.levels) {
-        const bool fitsAtlas = std::max(size.x, size.y) <= LongestSideInAtlas && texture._version == 0;
+        const bool fitsAtlas = FitsAtlas(size, texture);
         if (place.texture != NoTexture && place.texture != _atlas && (fitsAtlas || !drawnLastFrame)) {
             _device.DestroyTexture(place.texture);
         }
@@ -433,6 +463,22 @@ TexturePlace TextureStore::PlaceAlone(const Bitmap& pixels, bool repeats) {
     const TextureId texture = _device.CreateTexture(pixels.Size(), repeats);
     _device.Upload(texture, {}, pixels);
     return {texture, {0, 1}, {1, -1}};
+}
+
+void TextureStore::GrowAtlas(TextureId grown, Vec2i size) {
+    _device.DestroyTexture(_atlas);
+    // Wider, the columns beyond the old edge are empty from the top; higher, every column has room below it.
+    if (size.x > _atlasSize.x) {
+        _skyline.push_back({_atlasSize.x, size.x - _atlasSize.x, 0});
+        if (_skyline.size() > 1 && _skyline[_skyline.size() - 2].bottom == 0) {
+            _skyline[_skyline.size() - 2].width += _skyline.back().width;
+            _skyline.pop_back();
+        }
+    }
+    _atlas = grown;
+    _atlasSize = size;
+    _atlasIsFull = false;
+    _atlasAge = 0;
 }
 
 void TextureStore::ResetAtlas(Vec2i size) {

@@ -62,11 +62,13 @@ struct TextureHoldings {
 /// Keeps the device's copies of textures. Small pictures and letters share one atlas, which is what lets a whole screen
 /// be one draw call. A picture that is drawn small gets a reduced copy, so no shader pays for mipmapping. The atlas is
 /// made when the first picture needs it, small; it grows, twice as wide and then twice as high, up to its largest, when
-/// the screens of the moment need more than it holds. A while after a scene has gone, the pictures that no screen has
-/// drawn since give back their decoded pixels and their textures of their own; those that come back are decoded again.
-/// A picture drawn whole on a texture of its own gives back its decoded pixels at once, as the device holds them. One
-/// drawn reduced and not whole in the atlas keeps the pixels of its largest reduced size instead of its whole ones once
-/// its sizes have stayed a second: the atlas's next start and any smaller size are made from those.
+/// the screens of the moment need more than it holds, and keeps what it holds where it lay, where the device can copy
+/// it into the larger one, so that the pictures readied for a screen to come stay placed. A while after a scene has
+/// gone, the pictures that no screen has drawn since give back their decoded pixels and their textures of their own;
+/// those that come back are decoded again. A picture drawn whole on a texture of its own gives back its decoded pixels
+/// at once, as the device holds them. One drawn reduced and not whole in the atlas keeps the pixels of its largest
+/// reduced size instead of its whole ones once its sizes have stayed a second: the atlas's next start and any smaller
+/// size are made from those.
 ///
 /// On a device that keeps its pixels to be read back, as a graphics library's does, no copy is held beside the
 /// device's: a picture drawn whole gives back its decoded pixels at once, in the atlas too, and one drawn reduced its
@@ -162,6 +164,8 @@ private:
     void Refresh(Entry& entry, const Texture& texture);
     void Release(Entry& entry);
     void ReleaseForFreshAtlas(Entry& entry, const Texture& texture);
+    /// Whether a size of the picture goes into the atlas.
+    static bool FitsAtlas(Vec2i size, const Texture& texture);
     /// Whether a size is made from the reduced pixels kept rather than the whole picture.
     static bool IsMadeFromReduced(const Entry& entry, int level);
     TexturePlace Place(Entry& entry, const Texture& texture, int level);
@@ -176,7 +180,8 @@ private:
         int level;
         Bitmap pixels;
     };
-    std::vector<Carried> ReadBackForFreshAtlas(Vec2i size);
+    /// Of those that went alone while it was full only, for an atlas that `grows` and keeps what it holds.
+    std::vector<Carried> ReadBackForFreshAtlas(Vec2i size, bool grows);
     static Vec2i LevelSize(const Entry& entry, int level);
     /// A placed size's pixels as the device holds them; nothing where it keeps none or the store does not read back.
     std::optional<Bitmap> ReadBack(const Entry& entry, int level);
@@ -186,6 +191,8 @@ private:
     int LargerSizePlaced(const Entry& entry, int level) const;
     std::optional<Vec2i> Allocate(Vec2i size);
     void ResetAtlas(Vec2i size);
+    /// Takes the larger copy of the atlas, which holds what it held where it lay.
+    void GrowAtlas(TextureId grown, Vec2i size);
     void LetGoOfWhatScenesLeft();
 
     GraphicsDevice& _device;

@@ -65,7 +65,28 @@ public:
         }
         return pixels;
     }
+    /// The copy keeps what was uploaded into the texture, for later uploads to stay clear of.
+    TextureId CopyIntoLarger(TextureId texture, Vec2i size, Vec2i larger) override {
+        if (!copies) {
+            return NoTexture;
+        }
+        EXPECT_TRUE(sizes.contains(texture));
+        EXPECT_TRUE(size.x <= larger.x && size.y <= larger.y);
+        const TextureId copy = CreateTexture(larger, false);
+        uploads[copy] = uploads[texture];
+        if (keeps) {
+            Bitmap& into = held.try_emplace(copy, larger).first->second;
+            const Bitmap& from = held.try_emplace(texture, sizes[texture]).first->second;
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    into.At(x, y) = from.At(x, y);
+                }
+            }
+        }
+        return copy;
+    }
 
+    bool copies = true;
     std::map<TextureId, Vec2i> sizes;
     std::map<TextureId, std::vector<std::pair<Vec2i, Vec2i>>> uploads;
     /// Every upload's pixels, in order.
@@ -530,16 +551,52 @@ TEST_F(TextureStoreTest, OnADeviceThatKeepsItsPixelsAPlacedPictureIsReadBackRath
     EXPECT_TRUE(sent(other.Extruded()));
     EXPECT_TRUE(earlier->IsPacked());
 
-    // At once full again, it grows.
-    EXPECT_LT(Draw(0, 3), 3);
-    placedInAtlas("in the frame before it grows");
-    _device.uploaded.clear();
+    // At once full again, it grows, and what it holds stays where it lay; a device that cannot copy between its
+    // textures takes it along as a fresh start does.
+    for (const bool copies : {true, false}) {
+        _device.copies = copies;
+        EXPECT_LT(Draw(0, copies ? 3 : 7), copies ? 3 : 7);
+        placedInAtlas("in the frame before it grows");
+        _device.uploaded.clear();
+        _store.BeginFrame();
+        EXPECT_EQ(_store.AtlasSize(), copies ? Vec2i(2048, 1024) : Vec2i(2048));
+        EXPECT_EQ(sent(whole) && sent(half), !copies);
+        _device.uploaded.clear();
+        placedInAtlas("after growing");
+        EXPECT_TRUE(_device.uploaded.empty()) << "nothing placed again";
+    }
+}
+
+// An atlas that grows copies what it holds into the larger one, texel for texel, and every place in it still shows
+// its picture; what went alone while it was full comes into the room gained.
+TEST_F(TextureStoreTest, AnAtlasThatGrowsKeepsWhatItHoldsWhereItLay) {
+    _device.keeps = true;
+    const Bitmap gradient = Gradient({100, 80});
+    const std::shared_ptr<Texture> kept = Packed(gradient);
+    const auto atlasHolds = [&](const TexturePlace& place, Vec2i size, const Bitmap& pixels) {
+        const Vec2 atlas = _store.AtlasSize();
+        const Vec2i origin(static_cast<int>(std::lround(place.offset.x * atlas.x)),
+                           static_cast<int>(std::lround(place.offset.y * atlas.y)) - size.y);
+        EXPECT_NEAR(place.extent.x * atlas.x, static_cast<float>(size.x), 1e-3f);
+        EXPECT_NEAR(place.extent.y * atlas.y, -static_cast<float>(size.y), 1e-3f);
+        return place.texture == AtlasTexture() && Same(*_device.ReadTexture(place.texture, {origin, size}), pixels);
+    };
     _store.BeginFrame();
-    EXPECT_EQ(_store.AtlasSize(), Vec2i(2048, 1024));
-    EXPECT_TRUE(sent(whole) && sent(half));
-    _device.uploaded.clear();
-    placedInAtlas("after growing");
-    EXPECT_TRUE(_device.uploaded.empty()) << "nothing placed again";
+    const TexturePlace before = _store.Locate(*kept);
+    ASSERT_TRUE(atlasHolds(before, gradient.Size(), gradient));
+    EXPECT_EQ(Draw(0, 3), 2) << "the third goes alone";
+
+    for (const Vec2i& size : {Vec2i(2048, 1024), Vec2i(2048)}) {
+        _device.uploaded.clear();
+        const int inAtlas = Draw(0, size.y == 1024 ? 7 : 13);
+        EXPECT_EQ(_store.AtlasSize(), size);
+        EXPECT_EQ(inAtlas, size.y == 1024 ? 6 : 12) << "the room gained is filled";
+        const TexturePlace after = _store.Locate(*kept);
+        EXPECT_TRUE(atlasHolds(after, gradient.Size(), gradient)) << size.x << " x " << size.y;
+        EXPECT_EQ(after.offset * Vec2(size), before.offset * Vec2(1024)) << "at the same texels";
+        EXPECT_EQ(_device.uploaded.size(), size.y == 1024 ? 5u : 7u) << "only the pictures new to the atlas are sent";
+        EXPECT_TRUE(kept->IsPacked()) << "not decoded again";
+    }
 }
 
 // On such a device, a picture drawn only reduced lets go of both its whole pixels and its reduced copy once its sizes
