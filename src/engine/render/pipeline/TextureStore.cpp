@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/TextureStore.h"
 
 #include "engine/render/DecodeThreads.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ScenesGone.h"
 
@@ -139,7 +140,7 @@ std::vector<TextureStore::Carried> TextureStore::ReadBackForFreshAtlas(Vec2i siz
         Entry& entry = _entries[slot];
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
         if (!texture || entry.texture.HasEnded() || texture->IsTarget() || texture->_version != 0 ||
-            entry.drawn < _sceneWent || texture->IsDecoded() || texture->_decoding) {
+            (entry.drawn < _sceneWent && !entry.readied) || texture->IsDecoded() || texture->_decoding) {
             continue;
         }
         const bool drawnLastFrame = _frame - entry.drawn <= 1;
@@ -222,7 +223,8 @@ void TextureStore::LetGoOfWhatScenesLeft() {
     bool gaveBack = false;
     for (Entry& entry : _entries) {
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
-        if (!texture || entry.drawn >= _sceneWent || texture->IsTarget() || texture->_version != 0) {
+        if (!texture || entry.drawn >= _sceneWent || texture->IsTarget() || texture->_version != 0 ||
+            std::exchange(entry.readied, false)) {
             continue;
         }
         // A place in the atlas is kept, since it costs nothing until the atlas is started afresh; a texture of its
@@ -311,6 +313,7 @@ bool TextureStore::EndGathering() {
 std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float texelsPerPixel, bool mayDefer) {
     Entry& entry = EntryOf(texture);
     entry.drawn = _frame;
+    entry.readied = Readying::IsDrawingUnseen();
     if (entry.version != texture._version) {
         Refresh(entry, texture);
     }

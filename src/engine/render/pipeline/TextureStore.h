@@ -65,7 +65,9 @@ struct TextureHoldings {
 /// the screens of the moment need more than it holds, and keeps what it holds where it lay, where the device can copy
 /// it into the larger one, so that the pictures readied for a screen to come stay placed. A while after a scene has
 /// gone, the pictures that no screen has drawn since give back their decoded pixels and their textures of their own;
-/// those that come back are decoded again. A picture drawn whole on a texture of its own gives back its decoded pixels
+/// those that come back are decoded again. A picture last drawn unseen, readied for a screen to come, is let go of only
+/// at the next scene that goes, unless drawn meanwhile: the screen that readied it may have been left since, as a
+/// loading screen is once its load is over. A picture drawn whole on a texture of its own gives back its decoded pixels
 /// at once, as the device holds them. One drawn reduced and not whole in the atlas keeps the pixels of its largest
 /// reduced size instead of its whole ones once its sizes have stayed a second: the atlas's next start and any smaller
 /// size are made from those.
@@ -140,6 +142,8 @@ private:
         /// The store's frame in which it was last drawn, and in which a size of it was last placed.
         int drawn = 0;
         int placed = 0;
+        /// Whether it was last drawn unseen, readied for what the game will show soon.
+        bool readied = false;
 
         /// Its largest reduced size placed, made from its whole pixels, and which that is; level 0 for none. Any size
         /// from that one down is halved from these rather than from the whole picture. Held apart, so that the entries

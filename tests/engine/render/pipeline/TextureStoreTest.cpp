@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/TextureStore.h"
 #include "engine/core/MainThread.h"
 #include "engine/render/DecodeThreads.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -373,6 +374,39 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     EXPECT_TRUE(small->IsPacked());
     const TexturePlace again = _store.Locate(*large);
     EXPECT_EQ(_device.sizes.at(again.texture), Vec2i(700, 700));
+}
+
+// A picture readied unseen for a screen to come outlasts the screen that readied it, as a battle's fever readied under
+// its loading screen does once that screen is left: it keeps its pixels and its texture until the next scene goes.
+TEST_F(TextureStoreTest, APictureLastDrawnUnseenKeepsItsPixelsAndTextureUntilTheNextSceneGoes) {
+    Scenes::SetSource([](const std::string& name) {
+        auto scene = std::make_shared<Template>();
+        scene->AddRoot(name);
+        return scene;
+    });
+    Scenes::Load("Loading", Scenes::LoadMode::Alone);
+    Step();
+    const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
+    const std::shared_ptr<Texture> large = packed({700, 700}), small = packed({100, 100});
+    _store.BeginFrame();
+    Readying::SetDrawingUnseen(true);
+    const TextureId largeTexture = _store.Locate(*large).texture;
+    _store.Locate(*small);
+    Readying::SetDrawingUnseen(false);
+    const auto sceneGoes = [&](const char* name) {
+        Scenes::Load(name, Scenes::LoadMode::Alone);
+        Step();
+        for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
+            _store.BeginFrame();
+        }
+    };
+
+    sceneGoes("Battle");
+    EXPECT_FALSE(small->IsPacked()) << "its pixels are kept";
+    EXPECT_TRUE(_device.sizes.contains(largeTexture)) << "its texture is kept";
+    sceneGoes("Result");
+    EXPECT_TRUE(small->IsPacked());
+    EXPECT_FALSE(_device.sizes.contains(largeTexture));
 }
 
 TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixelsOnceItsSceneHasGone) {
