@@ -105,6 +105,7 @@ private:
     using Transition = Routine (GameSceneManager::*)(Screen, ParamArgumentsPtr);
 
     void WhenCreated() override;
+    void EachFrame() override;
 
     static Routine StartApplication(Screen now);
     static Routine WaitForScene(SceneSetting setting, Action<Screen> endFunc);
@@ -126,6 +127,8 @@ private:
     /// Follows the readying while its screen stays on the stack, also once another move has taken its move's place.
     Routine WatchReadying(Screen root, RoutineHandle move, Cell<bool> readied);
     bool NeverReadied(const Screen& root) const;
+    /// Ends the move that waits on nothing under way, logs where everything waits, and tells the player.
+    void GiveUpMove(SceneID sceneId, std::string_view why);
     /// Tells the player that the screen could not be readied, and takes him home, or to the title from home.
     void GiveUpScreen(SceneID sceneId);
     Routine Finish(Screen root);
@@ -141,6 +144,9 @@ private:
     RoutineHandle LoadThread;
     /// The screens whose readying has begun and not ended, a stopped one's too.
     std::vector<Screen> _unready;
+    /// The screen that the last move went to, and how long a move has held the screen with nothing under way.
+    SceneID _target{};
+    float _loadStalledFor = 0;
 
     /// What is being done for each screen that was asked for in the background: its load, then its ReadyScene.
     OrderedMap<SceneID, RoutineHandle> _backgroundWork;

@@ -14,12 +14,22 @@ namespace {
 
 constexpr float LoadRetrySeconds = 0.2f;
 
-/// How long a screen's readying may wait while nothing is under way for it (no request, no download, no room's
-/// answer, no work of another thread, no question to the player): past that, what it waits for will not come.
+/// How long a move, or a screen's readying, may wait while nothing is under way for it (no request, no download, no
+/// room's answer, no work of another thread, no question to the player): past that, what it waits for will not come.
 constexpr float StalledReadySeconds = 60;
 
 Ref<GameMainManager> Main() {
     return GameMainManager::Instance();
+}
+
+/// A question to the player or a guide that waits for his tap is not a hang, nor is work that another thread or
+/// machine is doing for the game; each of those ends by itself or by the player.
+bool AnythingUnderWay() {
+    return BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuides::Get().IsPlaying();
+}
+
+std::string StalledReason() {
+    return fmt::format("for {} s it waited on nothing that was under way", StalledReadySeconds);
 }
 
 Wait EndOfFade() {
@@ -56,6 +66,7 @@ void GameSceneManager::MoveNextScene(const SceneSetting* setting, ParamArguments
     }
     _tipsCtrl.Dispose();
     Main()->IncrementSpaceID();
+    _target = setting->ID();
 
     const Routine replace = Replace(*setting, args, fade, std::move(onUnloaded));
     if (NeedsReturnToTitle(setting->ID(), args)) {
@@ -120,26 +131,47 @@ Routine GameSceneManager::WatchReadying(Screen root, RoutineHandle move, Cell<bo
             // Another move took this one's place, and took its screen away or readied it afresh.
             co_return;
         }
-        // A question to the player or a guide that waits for his tap is not a hang either. Once its move has been
-        // replaced, the screen waits only while it is on top with no other move under way: that move watches its own.
+        // Once its move has been replaced, the screen waits only while it is on top with no other move under way:
+        // that move is watched as every move is.
         const bool elsewhere = replaced && (LoadThread || CurrentScene() != root);
-        const bool underWay =
-            elsewhere || BackgroundWork::Held() || OverlapWindowCtrl::Busy() || TutorialGuides::Get().IsPlaying();
+        const bool underWay = elsewhere || AnythingUnderWay();
         stalled = underWay ? 0 : stalled + Time::UnscaledDelta();
         if (stalled < StalledReadySeconds || *readied) {
             continue;
         }
-        std::string waits;
-        for (const std::string& wait : DescribeWaitingRoutines()) {
-            waits += "\n  " + wait;
-        }
-        Log::Error("the screen {} could not be readied: for {} s it waited on nothing that was under way:{}",
-                   EnumName(sceneId), StalledReadySeconds, waits);
         // The move ends here, with the readying that it awaits.
-        RemoveLoadThread();
-        Main()->SetNowSceneLoading(false);
-        co_return GiveUpScreen(sceneId);
+        co_return GiveUpMove(sceneId, StalledReason());
     }
+}
+
+void GameSceneManager::EachFrame() {
+    // A move ends by its finish, or by another move that takes its place. One that an error broke off has left the
+    // screen covered, "Loading..." up and the back key refused, and nothing will come to take it on.
+    if (LoadThread && !LoadThread.IsRunning()) {
+        return GiveUpMove(_target, "its move was broken off");
+    }
+    // What the back key refuses as a scene load, and "Loading..." shows, lasts no longer than a readying may wait:
+    // whatever part of a move waits, its fade, its scene, its guide, or an indicator that a stopped routine left.
+    const Ref<GameMainManager> main = Main();
+    const bool loading = main && (main->NowSceneLoading() || (Busy() && !WaitsOnTips()));
+    _loadStalledFor = loading && !AnythingUnderWay() ? _loadStalledFor + Time::UnscaledDelta() : 0;
+    if (_loadStalledFor >= StalledReadySeconds) {
+        GiveUpMove(_target, StalledReason());
+    }
+}
+
+void GameSceneManager::GiveUpMove(SceneID sceneId, std::string_view why) {
+    std::string waits;
+    for (const std::string& wait : DescribeWaitingRoutines()) {
+        waits += "\n  " + wait;
+    }
+    Log::Error("the screen {} could not be readied: {}:{}", EnumName(sceneId), why, waits);
+    _loadStalledFor = 0;
+    // Whatever the move left unready is given up with it, and nobody watches it any more.
+    _unready.clear();
+    RemoveLoadThread();
+    Main()->SetNowSceneLoading(false);
+    GiveUpScreen(sceneId);
 }
 
 bool GameSceneManager::NeverReadied(const Screen& root) const {
@@ -151,8 +183,16 @@ bool GameSceneManager::NeverReadied(const Screen& root) const {
 
 void GameSceneManager::GiveUpScreen(SceneID sceneId) {
     const SceneID way = sceneId == SceneID::Home || !Main()->UserData() ? SceneID::PreTitle : SceneID::Home;
-    Main()->OpenDialogOK("", GameMainManager::GetCommonTxt("SceneNotReadied"),
-                         Bind(this, [this, way](bool) { MoveNextScene(way); }));
+    Main()->OpenDialogOK("", GameMainManager::GetCommonTxt("SceneNotReadied"), Bind(this, [this, way](bool) {
+                             // A screen that stays loaded beneath, as home under a pushed one, is readied anew in
+                             // its place: a replace would take its scene for one being moved to and do nothing.
+                             const SceneSetting* setting = GetSetting(way);
+                             if (setting && Scenes::IsValid(setting->Name())) {
+                                 MoveOverlapScene(way, nullptr, true, true);
+                             } else {
+                                 MoveNextScene(way);
+                             }
+                         }));
 }
 
 Routine GameSceneManager::WaitForScene(SceneSetting setting, Action<Screen> endFunc) {
@@ -229,6 +269,7 @@ bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc,
         return false;
     }
     _tipsCtrl.Dispose();
+    _target = sceneId;
     if (const Screen current = CurrentScene()) {
         current->Pause();
     }

@@ -21,7 +21,8 @@ namespace {
 
 std::string calls;
 
-/// A screen that notes what it is told. It readies for as many frames as its "Frames" argument says.
+/// A screen that notes what it is told. It readies for as many frames as its "Frames" argument says, and then fails
+/// when its "Fails" argument is set.
 class TracedScreen : public GameSceneBase<TracedScreen> {
     DESCRIBED(TracedScreen, Component);
 
@@ -35,6 +36,9 @@ class TracedScreen : public GameSceneBase<TracedScreen> {
 
     Routine ReadyScene(ParamArgumentsPtr args) override {
         co_await Frames(ParamArgumentsEx::Get<int>(args, "Frames"));
+        if (ParamArgumentsEx::Get<bool>(args, "Fails")) {
+            throw std::runtime_error("the screen's data is unreadable");
+        }
         Note("ready");
     }
 };
@@ -61,6 +65,13 @@ protected:
     }
 
     static GameSceneManager& Manager() { return *GameSceneManager::Instance(); }
+
+    /// The player has been told that the screen could not be made ready.
+    static bool Told() {
+        const std::string message = Main().GetCommonTxt("SceneNotReadied");
+        const auto texts = Scenes::FindComponents<Text>();
+        return std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; });
+    }
 };
 
 // The screen left stays loaded, but counts as gone for those who let go of what the screens that have gone drew.
@@ -214,6 +225,52 @@ TEST_F(GameSceneManagerTest, AReadyingThatWaitsOnNothingUnderWayEndsInAMessage) 
 
     InputQueue::PressKey(Key::Back);
     EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+// A move that an error broke off, or that lost its routine halfway, has left "Loading..." up and the back key refused,
+// and nothing will come to take it on: the player is told at once, or once nothing has been under way for a minute.
+TEST_F(GameSceneManagerTest, AMoveBrokenOffOrStoppedHalfwayEndsInAMessage) {
+    Testing::ExpectLoggedError("unreadable");
+    Testing::ExpectLoggedError("its move was broken off");
+    Manager().MoveNextScene(SceneID::Map, ParamArguments::Of({{"Frames", 30}, {"Fails", true}}));
+    StepSeconds(3);
+    EXPECT_TRUE(Told());
+    EXPECT_FALSE(Main().NowSceneLoading());
+    EXPECT_FALSE(Manager().Busy());
+    InputQueue::PressKey(Key::Back);
+    EXPECT_THAT(Settle(), testing::EndsWith("PreTitle.awake PreTitle.ready PreTitle.start "));
+
+    Testing::ExpectLoggedError("could not be readied: for 60 s");
+    Manager().MoveNextScene(SceneID::Map);
+    for (int frame = 0; frame < 120 && !Main().NowSceneLoading(); ++frame) {
+        Step();
+    }
+    // As a routine is stopped with the component that runs it.
+    Manager().RemoveLoadThread();
+    StepSeconds(55);
+    EXPECT_TRUE(Main().NowSceneLoading());
+    EXPECT_FALSE(Told());
+    StepSeconds(10);
+    EXPECT_TRUE(Told());
+    EXPECT_FALSE(Main().NowSceneLoading());
+    InputQueue::PressKey(Key::Back);
+    Settle();
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::PreTitle);
+}
+
+// The way on from a screen that could not be readied may lie beneath it, still loaded: it is readied anew.
+TEST_F(GameSceneManagerTest, AGivenUpPushLeadsToTheScreenBeneathItWhenThatIsTheWayOn) {
+    Testing::ExpectLoggedError("could not be readied");
+    Manager().MoveNextScene(SceneID::PreTitle);
+    Settle();
+    Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1 << 30}}));
+    StepSeconds(65);
+    ASSERT_TRUE(Told());
+    calls.clear();
+    InputQueue::PressKey(Key::Back);
+    EXPECT_EQ(Settle(), "Party.pause Party.dispose PreTitle.dispose PreTitle.ready PreTitle.start ");
+    EXPECT_EQ(Manager().CurrentSceneID(), SceneID::PreTitle);
+    EXPECT_TRUE(Manager().CurrentOnly());
 }
 
 // A push that overtakes a readying stops it, and the screen left unready beneath comes back on top when the push is
