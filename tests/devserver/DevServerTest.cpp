@@ -13,6 +13,8 @@
 #include "platform/net/Url.h"
 #include "support/ServerTest.h"
 
+#include <future>
+
 namespace Tamsel::Server {
 namespace {
 
@@ -154,6 +156,22 @@ TEST_F(DevServerTest, AnswersARequestThatItCannotFrameBeforeItCloses) {
         EXPECT_THAT(Exchange(each.head), testing::StartsWith(each.status));
     }
     EXPECT_EQ(_server.RequestCount("*"), 0);
+}
+
+// A hold keeps an answer until it is let go, which disarms the hold for the requests after it too.
+TEST_F(DevServerTest, AHeldAnswerComesOnlyOnceItIsLetGo) {
+    const std::string gate = "GET /fqdn.json HTTP/1.1\r\nHost: 127.0.0.1\r\nX-App-Version: 1.0.0\r\n"
+                             "Connection: close\r\n\r\n";
+    _server.Arm("fqdn.json", "hold", DevServer::Always);
+    std::future<std::string> answer = std::async(std::launch::async, [&] { return Exchange(gate); });
+    while (_server.RequestCount("fqdn.json") == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_EQ(_server.Release("fqdn.json"), 1);
+    EXPECT_THAT(answer.get(), testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(_server.Release("fqdn.json"), 0);
+    EXPECT_THAT(Exchange(gate), testing::StartsWith("HTTP/1.1 200 ")) << "no hold is left armed";
 }
 
 TEST_F(DevServerTest, ServesOnlyPublicContentAndOnlyWithTheAccessValue) {

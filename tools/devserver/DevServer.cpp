@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <limits>
+#include <list>
 
 namespace Tamsel::Server {
 namespace {
@@ -130,7 +131,18 @@ struct DevServer::State {
         if (fault.seconds > 0) {
             Sleep(fault.seconds, stop);
         }
+        if (fault.kind == Fault::Kind::Hold) {
+            Hold(request.path, stop);
+        }
         return std::move(outcome.reply);
+    }
+
+    /// Until the path's answers are released, or the server stops. The client may have given up by then.
+    void Hold(const std::string& path, const std::stop_token& stop) {
+        std::unique_lock guard(lock);
+        const auto answer = held.insert(held.end(), HeldAnswer{path});
+        released.wait(guard, stop, [&] { return answer->released; });
+        held.erase(answer);
     }
 
     Fault TakeFault(const Incoming& request) {
@@ -168,6 +180,14 @@ struct DevServer::State {
     std::atomic<int64_t> setClock{NoClockSet};
     std::vector<ArmedFault> faults;
     std::deque<Incoming> requests;
+
+    /// The answers that a hold keeps, by their request's path, until they are released.
+    struct HeldAnswer {
+        std::string path;
+        bool released = false;
+    };
+    std::list<HeldAnswer> held;
+    std::condition_variable_any released;
 
     // The servers come last, so that their threads have ended before anything that they use; the realtime one calls
     // the rooms, and the API's handlers read them.
@@ -227,6 +247,22 @@ void DevServer::Arm(std::string_view path, std::string_view fault, int times, in
     } else {
         _state->faults.push_back({std::string(path), parsed, times, player});
     }
+}
+
+int DevServer::Release(std::string_view path) {
+    const std::scoped_lock guard(_state->lock);
+    std::erase_if(_state->faults, [&](const ArmedFault& armed) {
+        return armed.fault.kind == Fault::Kind::Hold && PathMatches(armed.path, path);
+    });
+    int count = 0;
+    for (State::HeldAnswer& answer : _state->held) {
+        if (!answer.released && PathMatches(answer.path, path)) {
+            answer.released = true;
+            ++count;
+        }
+    }
+    _state->released.notify_all();
+    return count;
 }
 
 std::vector<Incoming> DevServer::Requests(std::string_view path) const {

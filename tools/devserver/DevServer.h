@@ -39,6 +39,10 @@ public:
     /// Throws std::invalid_argument for a fault that docs/server.md does not list.
     void Arm(std::string_view path, std::string_view fault, int times = 1, int player = 0);
 
+    /// Lets the answers that a "hold" keeps for a path go, and disarms the holds still armed for it. Returns how many
+    /// answers it let go.
+    int Release(std::string_view path);
+
     /// What has arrived, oldest first. Only the last few thousand are kept; a reader of their members includes
     /// devserver/http/Message.h.
     std::vector<Incoming> Requests(std::string_view path = "*") const;

@@ -8,10 +8,10 @@ namespace Tamsel::Server {
 /// One way for a request to go wrong; docs/server.md lists how each is written.
 struct Fault {
     NESTED_ENUM(Kind, int32_t, None, Status, Delay, Refuse, Drop, Cut, BadSignature, Damaged, Nonsense, Empty, Header,
-                Mission, Trickle, Stall, Endless, Flood);
+                Mission, Trickle, Stall, Endless, Flood, Hold);
 
     /// "504", "400:1003", "delay:2.5", "bad-signature", "header:appversion=2.0", "mission:101,1,1,3,10",
-    /// "trickle:20", "stall", "endless:1000000", "flood"... Throws
+    /// "trickle:20", "stall", "endless:1000000", "flood", "hold"... Throws
     /// std::invalid_argument.
     static Fault Parse(std::string_view text);
 

@@ -19,6 +19,17 @@ const Command fault(
     },
     Command::Needs::Nothing);
 
+// What a hold kept goes on to the client, as an answer that has been slow to come, and the path is held no more.
+const Command letGo(
+    "let go", "PATH",
+    [](Session& session, Arguments& arguments) {
+        const std::string path = arguments.TakeText("PATH");
+        if (session.GetServer().Release(path) == 0) {
+            throw Failure("the server holds no answer for {}", path);
+        }
+    },
+    Command::Needs::Nothing);
+
 const Command setSwitch(
     "switch", "NAME VALUE",
     [](Session& session, Arguments& arguments) {
