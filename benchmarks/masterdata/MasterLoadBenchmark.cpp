@@ -78,7 +78,6 @@ void ParseAndIndexMasterSet(benchmark::State& state) {
     for (const MasterGroupType& type : MasterGroupType::All()) {
         megabytes +=
             static_cast<double>(files.emplace_back(Padded(MasterItemEx::CombineJson(type, record))).size()) / 1e6;
-        fprintf(stderr, "SIZE %s %zu\n", type.Name().c_str(), files.back().size());
     }
 
     simdjson::dom::parser anchor;

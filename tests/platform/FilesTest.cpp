@@ -7,6 +7,7 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -23,6 +24,26 @@ TEST(PlatformFiles, AWriteIsWholeOrLeavesNoTrace) {
     EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
     EXPECT_THAT(Files::List(folder.Path() / "a"), testing::IsEmpty());
     EXPECT_EQ(Files::Read(folder.Path()), std::nullopt);
+    // Opening a FIFO to read it would wait for a writer.
+    const auto fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(fifo), std::nullopt);
+}
+
+TEST(PlatformFiles, AKeptBufferHoldsTheLastFileReadIntoIt) {
+    const TemporaryFolder folder;
+    Files::Write(folder.Path() / "long", std::string(5000, 'x'));
+    Files::Write(folder.Path() / "short", "abc");
+    Files::Buffer buffer;
+    EXPECT_EQ(Files::ReadStored(folder.Path() / "long", 10000, 64, buffer), std::string(5000, 'x'));
+    const std::optional<std::string_view> text = Files::ReadStored(folder.Path() / "short", 10000, 64, buffer);
+    EXPECT_EQ(text, "abc");
+    EXPECT_GE(buffer.SpareAfter(text->substr(0, 1)), 66u);
+    EXPECT_EQ(Files::ReadStored(folder.Path() / "missing", 10000, 64, buffer), std::nullopt);
+
+    SmallFile::SaveText(folder.Path() / "value", "key", "SortChoice", "{}");
+    EXPECT_EQ(SmallFile::LoadText(folder.Path() / "value", "key", "SortChoice", 100, 64, buffer), "{}");
+    EXPECT_EQ(SmallFile::LoadText(folder.Path() / "value", "other", "SortChoice", 100, 64, buffer), std::nullopt);
 }
 
 TEST(PlatformFiles, NamesFromOutsideCannotLeaveTheirFolder) {
@@ -70,6 +91,9 @@ TEST(PlatformFiles, AStoredFileLargerThanAnyOfItsKindIsDeletedUnread) {
     EXPECT_TRUE(Files::Exists(file)) << "only a stored file is deleted";
     EXPECT_EQ(Files::ReadStored(file, 1024), std::nullopt);
     EXPECT_FALSE(Files::Exists(file));
+    Files::Buffer buffer;
+    EXPECT_EQ(Files::ReadStored(huge("kept"), 1024, 0, buffer), std::nullopt);
+    EXPECT_FALSE(Files::Exists(folder.Path() / "kept"));
 
     EXPECT_EQ(SmallFile::Load<int64_t>(huge("value"), "key"), std::nullopt);
     EXPECT_FALSE(Files::Exists(folder.Path() / "value"));

@@ -41,6 +41,8 @@ public:
 
     void ReadInto(const std::string& text, const TypeInfo& type, void* value, Dialect dialect);
     void ReadInto(std::string_view text, const TypeInfo& type, void* value, Dialect dialect);
+    /// For a text followed by `spare` bytes that may be read: with `Padding` of them it is read where it lies.
+    void ReadInto(std::string_view text, size_t spare, const TypeInfo& type, void* value, Dialect dialect);
 
 private:
     struct Buffers;

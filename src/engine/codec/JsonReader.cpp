@@ -437,4 +437,8 @@ void Parser::ReadInto(std::string_view text, const TypeInfo& type, void* value, 
     ParseInto(_buffers->parser, text, 0, type, value, dialect);
 }
 
+void Parser::ReadInto(std::string_view text, size_t spare, const TypeInfo& type, void* value, Dialect dialect) {
+    ParseInto(_buffers->parser, text, spare, type, value, dialect);
+}
+
 } // namespace Engine::Json

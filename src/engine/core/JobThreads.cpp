@@ -1,10 +1,31 @@
 #include "engine/core/JobThreads.h"
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace Engine {
 
-JobThreads::JobThreads(size_t count) {
+namespace {
+
+void TakePriority(JobThreads::Priority priority) {
+#if defined(__linux__)
+    // A batch thread that wakes does not preempt the running one; it waits for the scheduler's next turn.
+    if (priority == JobThreads::Priority::Background) {
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    }
+#else
+    static_cast<void>(priority);
+#endif
+}
+
+} // namespace
+
+JobThreads::JobThreads(size_t count, Priority priority) {
     for (size_t index = 0; index < count; ++index) {
-        _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        _threads.emplace_back([this, priority](const std::stop_token& stop) { Work(stop, priority); });
     }
 }
 
@@ -28,7 +49,8 @@ void JobThreads::Queue(const std::function<void()>& job, size_t times) {
     }
 }
 
-void JobThreads::Work(const std::stop_token& stop) {
+void JobThreads::Work(const std::stop_token& stop, Priority priority) {
+    TakePriority(priority);
     while (true) {
         std::function<void()> job;
         {

@@ -15,7 +15,12 @@ namespace Engine {
 /// threads to be scheduled.
 class JobThreads {
 public:
-    explicit JobThreads(size_t count);
+    /// Threads of the background take no core from a running thread as they wake, but wait for their turn: on a busy
+    /// machine the thread that queues their jobs keeps its core and goes on with its own work, so that a frame that
+    /// hands out work is not cut short by it. Once running they have their fair share.
+    enum class Priority { Normal, Background };
+
+    explicit JobThreads(size_t count, Priority priority = Priority::Normal);
     ~JobThreads();
     JobThreads(const JobThreads&) = delete;
     JobThreads& operator=(const JobThreads&) = delete;
@@ -24,7 +29,7 @@ public:
     void Queue(const std::function<void()>& job, size_t times = 1);
 
 private:
-    void Work(const std::stop_token& stop);
+    void Work(const std::stop_token& stop, Priority priority);
 
     std::mutex _lock;
     std::condition_variable_any _queued;

@@ -5,6 +5,7 @@
 #include "engine/format/Utf.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/table/MasterNameAttribute.h"
+#include "platform/files/Files.h"
 
 namespace Tamsel::MasterItemEx {
 namespace {
@@ -51,22 +52,27 @@ bool CombineJsonAndSaveToLocal(const MasterGroupType& type, const MasterItem& re
 }
 
 std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, const std::string& json, Parser& parser) {
+    return ParseGroup(type, json, json.capacity() - json.size(), parser);
+}
+
+std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, std::string_view json, size_t spare,
+                                        Parser& parser) {
     const std::shared_ptr<IMasterItem> group = type.make();
-    parser.ReadInto(json, type.tables, FieldsOf(*group), Json::Dialect::Shared);
+    parser.ReadInto(json, spare, type.tables, FieldsOf(*group), Json::Dialect::Shared);
     for (const FieldInfo& table : type.tables.fields) {
         RefuseNullRows(table, *group);
     }
     return group;
 }
 
-std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, Parser& parser) {
-    const std::optional<std::string> json = MasterFiles::ReadGroup(type.Name());
+std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, const GroupReading& reading) {
+    const std::optional<std::string_view> json = reading.folder.ReadGroup(type.Name(), reading.text);
     if (!json || json->empty()) {
         Log::Warning("{} load failed.", type.Name());
         return nullptr;
     }
     try {
-        return ParseGroup(type, *json, parser);
+        return ParseGroup(type, *json, reading.text.SpareAfter(*json), reading.parser);
     } catch (const CodecError& error) {
         Log::Error("{}: {}", type.Name(), error.what());
         Log::Error("{}", Utf::Substring(*json, 0, LongestLoggedText));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/MasterGroup.h"
+#include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterGroupType.h"
 #include "masterdata/loading/MasterItem.h"
 
@@ -21,8 +22,19 @@ bool CombineJsonAndSaveToLocal(const MasterGroupType& type, const MasterItem& re
 /// The group of such a file, not yet indexed. Throws CodecError.
 std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, const std::string& json, Parser& parser);
 
+/// ParseGroup for a text followed by `spare` bytes that the parser may read.
+std::shared_ptr<IMasterItem> ParseGroup(const MasterGroupType& type, std::string_view json, size_t spare,
+                                        Parser& parser);
+
+/// What reading a group file uses, kept by a reading thread from one file to the next.
+struct GroupReading {
+    Parser& parser;
+    Platform::Files::Buffer& text;
+    const MasterFiles::Folder& folder;
+};
+
 /// The group of the device's file, not yet indexed; null, and logged, for a file that is missing or faulty.
-std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, Parser& parser);
+std::shared_ptr<IMasterItem> ReadGroup(const MasterGroupType& type, const GroupReading& reading);
 
 /// An indexed group straight from the record. A table that is absent, or that logs an error, stays empty.
 std::shared_ptr<IMasterItem> CombineMasterData(const MasterGroupType& type, const MasterItem& record);

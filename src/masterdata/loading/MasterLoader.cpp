@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "masterdata/loading/MasterItemEx.h"
 #include "masterdata/loading/Worker.h"
+#include "platform/files/Files.h"
 
 namespace Tamsel {
 
@@ -18,7 +19,8 @@ Routine MasterLoader::LoadAlone() {
     const Cell<std::shared_ptr<IMasterItem>> group;
     _thread = std::make_shared<Worker>([group, &type = _type](std::stop_token) {
         Json::Parser parser;
-        group.Set(MasterItemEx::ReadGroup(type, parser));
+        Platform::Files::Buffer text;
+        group.Set(MasterItemEx::ReadGroup(type, {parser, text, MasterFiles::Folder()}));
     });
     co_await Until([this] { return _thread->IsDone(); });
     if (*group) {

@@ -8,6 +8,7 @@
 #include "engine/core/WallClock.h"
 #include "masterdata/loading/MasterFiles.h"
 #include "masterdata/loading/MasterItemEx.h"
+#include "platform/files/Files.h"
 
 #include <mutex>
 #include <numeric>
@@ -16,35 +17,42 @@
 namespace Tamsel {
 namespace {
 
-/// Parsers kept from one load to the next, so that a load reads into buffers that are grown and touched already
-/// rather than into fresh memory. There are as many as threads have read at once: a few, each as large as the
-/// largest group file that it has read.
+/// What a thread reads a group with: a parser, and memory for the file's text.
+struct Tools {
+    Json::Parser parser;
+    Platform::Files::Buffer text;
+};
+
+/// Parsers and text buffers kept from one load to the next, so that a load reads into memory that is grown and
+/// touched already rather than into fresh pages. There are as many as threads have read at once: a few, each as
+/// large as the largest group file that it has read.
 class Parsers {
 public:
-    std::unique_ptr<Json::Parser> Take() {
+    std::unique_ptr<Tools> Take() {
         const std::scoped_lock lock(_lock);
         if (_idle.empty()) {
-            return std::make_unique<Json::Parser>();
+            return std::make_unique<Tools>();
         }
-        std::unique_ptr<Json::Parser> parser = std::move(_idle.back());
+        std::unique_ptr<Tools> tools = std::move(_idle.back());
         _idle.pop_back();
-        return parser;
+        return tools;
     }
 
-    void Give(std::unique_ptr<Json::Parser> parser) {
+    void Give(std::unique_ptr<Tools> tools) {
         const std::scoped_lock lock(_lock);
-        _idle.push_back(std::move(parser));
+        _idle.push_back(std::move(tools));
     }
 
 private:
     std::mutex _lock;
-    std::vector<std::unique_ptr<Json::Parser>> _idle;
+    std::vector<std::unique_ptr<Tools>> _idle;
 };
 
 /// Reads one group and, when it concerns nobody else, indexes it; then says that it is done. A group whose indexing
 /// fails is logged and comes to nothing, as a faulty file does.
-void Read(const MasterGroupType& type, MasterReader::Reading& reading, Json::Parser& parser) {
-    std::shared_ptr<IMasterItem> group = MasterItemEx::ReadGroup(type, parser);
+void Read(const MasterGroupType& type, MasterReader::Reading& reading, Tools& tools,
+          const MasterFiles::Folder& folder) {
+    std::shared_ptr<IMasterItem> group = MasterItemEx::ReadGroup(type, {tools.parser, tools.text, folder});
     if (group && type.indexesItself) {
         try {
             group->OnLoaded();
@@ -66,6 +74,7 @@ struct MasterReader::Job {
     std::atomic<size_t> next = 0;
     std::atomic<bool> isStopped = false;
     Parsers* parsers = nullptr;
+    MasterFiles::Folder folder;
 
     /// The threads that have not yet run out of groups; the last to do so ends the background work.
     std::atomic<size_t> working = 0;
@@ -84,15 +93,15 @@ struct MasterReader::Job {
     /// Reads groups until none is left or the reader stops. An exception is logged and ends this thread's part; the
     /// group it was reading is never done.
     void Work() {
-        std::unique_ptr<Json::Parser> parser = parsers->Take();
+        std::unique_ptr<Tools> tools = parsers->Take();
         try {
             while (const auto* taken = TakeNext()) {
-                Read(*taken->first, *taken->second, *parser);
+                Read(*taken->first, *taken->second, *tools, folder);
             }
         } catch (...) {
             Log::CurrentException("master reading thread");
         }
-        parsers->Give(std::move(parser));
+        parsers->Give(std::move(tools));
         if (working.fetch_sub(1) == 1) {
             busy.reset();
         }
@@ -106,7 +115,7 @@ namespace {
 struct ReadingThreads {
     // Before the threads, which use them until they are joined.
     Parsers parsers;
-    JobThreads threads{MasterReader::ThreadCount()};
+    JobThreads threads{MasterReader::ThreadCount(), JobThreads::Priority::Background};
 };
 
 PerRun<ReadingThreads> readingThreads;
@@ -116,7 +125,7 @@ PerRun<ReadingThreads> readingThreads;
 MasterReader::MasterReader(std::vector<const MasterGroupType*> types) : _job(std::make_shared<Job>()) {
     for (const MasterGroupType* type : types) {
         _readings.emplace_back(type, std::make_shared<Reading>());
-        _fileSizes.push_back(MasterFiles::GroupFileSize(type->Name()));
+        _fileSizes.push_back(_job->folder.GroupFileSize(type->Name()));
     }
     // The threads take the largest group that nobody has taken, so that no thread is left with a large group while
     // the others have run out, and the main thread, which takes the small ones in the loaders' order, seldom waits
@@ -195,14 +204,14 @@ bool MasterReader::ReadHere(const MasterGroupType& type) {
             continue;
         }
         const int64_t start = WallClock::UtcTicks();
-        std::unique_ptr<Json::Parser> parser = readingThreads->parsers.Take();
+        std::unique_ptr<Tools> tools = readingThreads->parsers.Take();
         try {
-            Read(*entry->first, reading, *parser);
+            Read(*entry->first, reading, *tools, _job->folder);
         } catch (...) {
             // As on a reading thread: the group is never done.
             Log::CurrentException("master reading");
         }
-        readingThreads->parsers.Give(std::move(parser));
+        readingThreads->parsers.Give(std::move(tools));
         _bytesReadHere += fileSize;
         _ticksReadingHere += WallClock::UtcTicks() - start;
         SpendSince(start);

@@ -29,4 +29,15 @@ std::optional<std::string> LoadText(const std::filesystem::path& path, std::stri
     return content;
 }
 
+std::optional<std::string_view> LoadText(const std::filesystem::path& path, std::string_view key,
+                                         std::string_view typeName, uintmax_t largest, size_t spare,
+                                         Files::Buffer& buffer) {
+    const std::string firstLine = FirstLine(key, typeName);
+    const std::optional<std::string_view> content = Files::ReadStored(path, largest + firstLine.size(), spare, buffer);
+    if (!content || !content->starts_with(firstLine)) {
+        return std::nullopt;
+    }
+    return content->substr(firstLine.size());
+}
+
 } // namespace Platform::SmallFile

@@ -3,6 +3,7 @@
 // This brings in the JSON codec: include it from .cpp files.
 
 #include "engine/codec/Json.h"
+#include "platform/files/Files.h"
 
 #include <filesystem>
 
@@ -18,6 +19,12 @@ void SaveText(const std::filesystem::path& path, std::string_view key, std::stri
 /// `spare` as for Files::Read.
 std::optional<std::string> LoadText(const std::filesystem::path& path, std::string_view key, std::string_view typeName,
                                     uintmax_t largest = DefaultLargest, size_t spare = 0);
+
+/// LoadText into a buffer that the caller keeps: the text is left where it lies, past the file's first line, with at
+/// least `spare` bytes of the buffer beyond it.
+std::optional<std::string_view> LoadText(const std::filesystem::path& path, std::string_view key,
+                                         std::string_view typeName, uintmax_t largest, size_t spare,
+                                         Files::Buffer& buffer);
 
 /// Makes the folders it needs and replaces the file all at once. Throws std::system_error.
 template <class T> void Save(const std::filesystem::path& path, std::string_view key, const T& value) {
