@@ -93,6 +93,14 @@ struct Line {
 
 PerRun<std::shared_ptr<Line>> lines;
 
+/// Whether nothing draws the frames, and the pictures taken in meanwhile without being decoded.
+struct Undrawn {
+    bool undrawn = false;
+    std::vector<std::weak_ptr<const Texture>> left;
+};
+
+PerRun<Undrawn> undrawn;
+
 /// A routine's place in the line, which it leaves when it ends or is stopped.
 class PlaceInLine {
 public:
@@ -123,7 +131,9 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
     const PlaceInLine place;
     // All go to the threads at once, so that they work ahead of the frames that take what they made.
     for (const std::shared_ptr<const Texture>& picture : pictures) {
-        picture->DecodeInBackground();
+        if (AreFramesDrawn()) {
+            picture->DecodeInBackground();
+        }
     }
     // While a cover hides the screen, a frame shows nothing that a longer frame would stutter, and takes more.
     constexpr int64_t HiddenShares = 4;
@@ -136,7 +146,8 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
         }
         // In a window a frame takes only what the threads have finished, and in the order given; elsewhere it waits
         // for its share, so that the pictures come in the same frames in every run.
-        const bool isRealTime = DecodeThreads::IsRealTime();
+        const bool decodes = AreFramesDrawn();
+        const bool isRealTime = decodes && DecodeThreads::IsRealTime();
         const int64_t pixels = int64_t{picture->Size().x} * picture->Size().y;
         const int64_t share = DecodeThreads::IsScreenHidden() ? pixelsPerFrame * HiddenShares : pixelsPerFrame;
         if ((takenThisFrame > 0 && takenThisFrame + pixels > share) || (isRealTime && !picture->IsDecoded())) {
@@ -144,11 +155,44 @@ Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int
             takenThisFrame = 0;
             continue;
         }
-        static_cast<void>(picture->Pixels());
+        if (decodes) {
+            static_cast<void>(picture->Pixels());
+        } else {
+            picture->TakeInUndecoded();
+            std::vector<std::weak_ptr<const Texture>>& left = undrawn->left;
+            if (left.size() == left.capacity()) {
+                std::erase_if(left, [](const std::weak_ptr<const Texture>& weak) { return weak.expired(); });
+            }
+            left.push_back(picture);
+        }
         takenThisFrame += pixels;
         ++next;
     }
     co_await Until([&place] { return place.IsFirst(); });
+}
+
+void SetFramesDrawn(bool drawn) {
+    Undrawn& state = *undrawn;
+    state.undrawn = !drawn;
+    if (!drawn) {
+        return;
+    }
+    std::vector<std::shared_ptr<const Texture>> left;
+    for (const std::weak_ptr<const Texture>& weak : std::exchange(state.left, {})) {
+        // Those whose pixels came and went since are packed again, as they would be had they been decoded.
+        if (std::shared_ptr<const Texture> picture = weak.lock();
+            picture && !picture->IsPacked() && !picture->IsDecoded()) {
+            picture->DecodeInBackground();
+            left.push_back(std::move(picture));
+        }
+    }
+    for (const std::shared_ptr<const Texture>& picture : left) {
+        static_cast<void>(picture->Pixels());
+    }
+}
+
+bool AreFramesDrawn() {
+    return !undrawn->undrawn;
 }
 
 } // namespace Engine

@@ -25,4 +25,13 @@ std::vector<std::shared_ptr<const Texture>> PackedPicturesOf(const Object& root)
 /// go leaves its decoding to end alone.
 Routine DecodePictures(std::vector<std::shared_ptr<const Texture>> pictures, int64_t pixelsPerFrame = 1 << 20);
 
+/// Whether the frames are drawn as they come, as a window draws them; so at the start of each run. A host that draws
+/// none says so, as the pilot does while it only steps the game: DecodePictures then takes in each picture in the same
+/// frame as ever, and ends in the same frame, but leaves its decoding to whatever first draws it
+/// (`Texture::TakeInUndecoded`), which does it on the game's thread. Once frames are drawn again, what was so left and
+/// is still undecoded is decoded here at once, on the decoding threads, so that the frames drawn from then on find the
+/// pictures as a window's would.
+void SetFramesDrawn(bool drawn);
+bool AreFramesDrawn();
+
 } // namespace Engine

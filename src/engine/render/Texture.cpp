@@ -54,7 +54,7 @@ const Texture& Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (IsPacked()) {
+    if (HoldsOnlyItsFile()) {
         // The file is kept, a small share of the decoded size, so that the pixels can be given back.
         std::optional<Bitmap> decoded = _decoding ? std::exchange(_decoding, {})->Take() : Bitmap::FromPng(_png);
         if (!decoded) {
@@ -62,19 +62,24 @@ const Bitmap& Texture::Pixels() const {
             _png.clear();
         }
         _pixels = std::move(decoded).value_or(Bitmap({1, 1}));
+        _takenUndecoded = false;
     }
     return _pixels;
 }
 
+void Texture::TakeInUndecoded() const {
+    _takenUndecoded = _takenUndecoded || HoldsOnlyItsFile();
+}
+
 void Texture::DecodeInBackground() const {
-    if (IsPacked() && !_decoding) {
+    if (HoldsOnlyItsFile() && !_decoding) {
         _decoding = std::make_shared<DecodeJob>(_png);
         DecodeThreads::Queue(_decoding);
     }
 }
 
 bool Texture::IsDecoded() const {
-    return !IsPacked() || (_decoding && _decoding->IsFinished());
+    return !HoldsOnlyItsFile() || (_decoding && _decoding->IsFinished());
 }
 
 bool Texture::GiveBackPixels() const {
@@ -82,6 +87,8 @@ bool Texture::GiveBackPixels() const {
         return false;
     }
     _pixels = {};
+    // Packed again, for whoever decodes pictures ahead.
+    _takenUndecoded = false;
     return true;
 }
 
@@ -89,6 +96,7 @@ void Texture::SetPixels(Bitmap pixels) {
     _size = pixels.Size();
     _pixels = std::move(pixels);
     _png.clear();
+    _takenUndecoded = false;
     // A decoding under way is left to end alone.
     _decoding.reset();
     _isTarget = false;

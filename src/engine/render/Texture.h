@@ -34,10 +34,17 @@ public:
     const Bitmap& Pixels() const;
 
     /// Whether the picture is a PNG file that is not decoded, to be decoded by the next Pixels(): by its next drawing
-    /// at the latest. It stays so while a thread decodes it, until Pixels() takes what the thread made.
-    bool IsPacked() const { return _pixels.IsEmpty() && (!_png.empty() || _decoding); }
+    /// at the latest. It stays so while a thread decodes it, until Pixels() takes what the thread made. One taken in
+    /// undecoded is not packed, though it is not decoded either.
+    bool IsPacked() const { return HoldsOnlyItsFile() && !_takenUndecoded; }
 
-    /// Hands a packed picture to the engine's decoding threads, once. Main thread only, as is all else here.
+    /// Counts a packed picture as taken in, as a routine that decodes pictures ahead takes each, and leaves its
+    /// decoding to the next Pixels(), as for a run whose frames nobody draws. It stays so until then, or until it is
+    /// given new pixels.
+    void TakeInUndecoded() const;
+
+    /// Hands a picture that is not decoded to the engine's decoding threads, once. Main thread only, as is all else
+    /// here.
     void DecodeInBackground() const;
 
     /// Whether Pixels() would neither decode nor wait.
@@ -58,6 +65,8 @@ private:
     friend class RenderTexture;
     friend class TextureStore;
 
+    bool HoldsOnlyItsFile() const { return _pixels.IsEmpty() && (!_png.empty() || _decoding); }
+
     Vec2i _size;
     bool _isTarget = false;
     bool _repeats = false;
@@ -66,6 +75,7 @@ private:
     mutable std::shared_ptr<DecodeJob> _decoding;
     mutable Bitmap _pixels;
     mutable size_t _storeSlot = 0;
+    mutable bool _takenUndecoded = false;
 };
 
 /// A texture for a camera to draw into. Content makes one with a settings file that gives its `size`.

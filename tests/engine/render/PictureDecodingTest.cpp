@@ -98,5 +98,36 @@ TEST_F(PictureDecodingTest, BehindACoverAFrameTakesFourShares) {
     EXPECT_FALSE(decoding.IsRunning());
 }
 
+TEST_F(PictureDecodingTest, WhileNoFrameIsDrawnPicturesAreTakenInAsEverAndDecodedByTheirDrawing) {
+    const std::vector<std::shared_ptr<const Texture>> pictures{Packed(16), Packed(16), Packed(32), Packed(16)};
+    SetFramesDrawn(false);
+    const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
+    // The same frames take the same pictures as when the frames are drawn, and decode none.
+    EXPECT_EQ(Marks(pictures), "ddPP");
+    Step();
+    EXPECT_EQ(Marks(pictures), "dddP");
+    Step();
+    EXPECT_EQ(Marks(pictures), "dddd");
+    EXPECT_FALSE(decoding.IsRunning());
+    EXPECT_TRUE(std::ranges::none_of(pictures, &Texture::IsDecoded));
+    // A picture taken in is found no more among those still to decode.
+    const Ref<RawImage> image = Spawn<RawImage>();
+    image->SetTexture(pictures[0]);
+    EXPECT_THAT(PackedPicturesOf(image->Owner()), testing::IsEmpty());
+
+    // Its first drawing decodes it; its pixels given back, it is packed again.
+    EXPECT_EQ(pictures[0]->Pixels().At(0, 0), Pixel::From(Color::Red));
+    ASSERT_TRUE(pictures[0]->GiveBackPixels());
+    EXPECT_TRUE(pictures[0]->IsPacked());
+
+    // Once frames are drawn again, what is still left undecoded is decoded at once.
+    SetFramesDrawn(true);
+    EXPECT_EQ(Marks(pictures), "Pddd");
+    for (size_t index = 1; index < pictures.size(); ++index) {
+        EXPECT_TRUE(pictures[index]->IsDecoded()) << index;
+    }
+    EXPECT_FALSE(pictures[0]->IsDecoded()) << "what was packed again stays so";
+}
+
 } // namespace
 } // namespace Engine

@@ -214,7 +214,15 @@ const Command measure("measure", "SECONDS", [](Session& session, Arguments& argu
     int mostDrawCalls = 0;
     // A window has drawn the screen as it stands in the frames before those measured, so the device's copies of what
     // it shows are in place, and the atlas has grown to hold them, which it does at the frame after one that ran it
-    // full; the pilot draws only when asked, so it draws those frames here, untimed.
+    // full; the pilot draws only when asked, so it draws those frames here, untimed. It has also decoded what the game
+    // decoded ahead, which the pilot does here.
+    struct Measuring {
+        explicit Measuring(Session& session) : session(session) { session.SetMeasuring(true); }
+        ~Measuring() { session.SetMeasuring(false); }
+        Measuring(const Measuring&) = delete;
+        Measuring& operator=(const Measuring&) = delete;
+        Session& session;
+    } const measuring(session);
     session.AwaitBackgroundWork();
     for (int frame = 0; frame < FramesDrawnBefore; ++frame) {
         static_cast<void>(session.MeasureDrawing());

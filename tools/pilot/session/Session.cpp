@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/Readying.h"
 #include "engine/scene/Scenes.h"
 #include "pilot/screen/Legibility.h"
@@ -104,6 +105,7 @@ void Session::EnsureStarted() {
         Engine::Audio::OpenLoopback();
     }
     SetClock(_clock);
+    SetMeasuring(_measuring);
     Random::Seed(_options.seed + _starts++);
     _options.start(_options.launch);
     Step();
@@ -158,6 +160,13 @@ void Session::Step() {
     }
     for (const Action<>& watcher : _watchers) {
         watcher();
+    }
+}
+
+void Session::SetMeasuring(bool measuring) {
+    _measuring = measuring;
+    if (_runtime) {
+        Engine::SetFramesDrawn(_measuring || _trace || _options.drawFrames);
     }
 }
 

@@ -116,6 +116,11 @@ public:
     /// A line for each text that a screenshot showed under the smallest size asked for, each text once.
     const std::vector<std::string>& SmallTexts() const { return _smallTexts; }
     DrawStats MeasureDrawing() { return _host.Measure(); }
+
+    /// While the frames are measured one by one, as a window draws them, the pictures that the game decodes ahead of
+    /// its drawing are decoded, as in a trace or a run that draws each frame; otherwise the first drawing of each
+    /// decodes it.
+    void SetMeasuring(bool measuring);
     std::optional<TextureHoldings> TextureHoldings(bool listed = false) const { return _host.Holdings(listed); }
 
     /// Where the script stands, for the trace.
@@ -169,6 +174,7 @@ private:
     float _timeout = DefaultTimeout;
     int _starts = 0;
     bool _workIsDragging = false;
+    bool _measuring = false;
     FrameTimes _frames;
     FrameTimes _lap;
     std::vector<Action<>> _standingRules;

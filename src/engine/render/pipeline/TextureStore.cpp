@@ -268,7 +268,7 @@ TextureHoldings TextureStore::Holdings(bool listed) const {
             }
             size = (size + 1) / 2;
         }
-        if (!texture->IsTarget() && !texture->IsPacked() && !texture->Pixels().IsEmpty()) {
+        if (!texture->IsTarget() && !texture->HoldsOnlyItsFile() && !texture->Pixels().IsEmpty()) {
             const int64_t bytes = int64_t{texture->Size().x} * texture->Size().y * BytesPerTexel;
             ++holdings.decoded;
             holdings.decodedBytes += bytes;
