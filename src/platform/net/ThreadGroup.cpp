@@ -1,21 +1,55 @@
 #include "platform/net/ThreadGroup.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 ThreadGroup::~ThreadGroup() {
+    {
+        const std::scoped_lock guard(_lock);
+        _closing = true;
+        for (Worker& worker : _workers) {
+            worker.stop.request_stop();
+            worker.wake.notify_one();
+        }
+    }
     for (Worker& worker : _workers) {
-        worker.thread.request_stop();
+        worker.thread.join();
     }
 }
 
 std::stop_source ThreadGroup::Start(std::function<void(std::stop_token)> job) {
-    _workers.remove_if([](const Worker& worker) { return worker.hasEnded.load(); });
-    Worker& worker = _workers.emplace_back();
-    worker.thread = std::jthread([&worker, job = std::move(job)](std::stop_token stop) mutable {
-        std::exchange(job, nullptr)(std::move(stop));
-        worker.hasEnded = true;
-    });
-    return worker.thread.get_stop_source();
+    const std::scoped_lock guard(_lock);
+    const auto idle = std::ranges::find(_workers, false, &Worker::busy);
+    Worker& worker = idle != _workers.end() ? *idle : _workers.emplace_back();
+    worker.job = std::move(job);
+    worker.stop = std::stop_source();
+    worker.busy = true;
+    if (worker.thread.joinable()) {
+        worker.wake.notify_one();
+    } else {
+        worker.thread = std::thread([this, &worker] { Work(worker); });
+    }
+    return worker.stop;
+}
+
+void ThreadGroup::Work(Worker& worker) {
+    std::unique_lock guard(_lock);
+    while (true) {
+        worker.wake.wait(guard, [&] { return worker.job || _closing; });
+        if (!worker.job) {
+            return;
+        }
+        std::function<void(std::stop_token)> job = std::exchange(worker.job, nullptr);
+        const std::stop_token stop = worker.stop.get_token();
+        guard.unlock();
+        job(stop);
+        // What the job holds, such as the work that a run waits for, goes now, and outside the lock, whatever its
+        // destruction does.
+        job = nullptr;
+        guard.lock();
+        worker.busy = false;
+    }
 }
 
 } // namespace Platform
