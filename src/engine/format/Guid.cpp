@@ -3,6 +3,7 @@
 #include "engine/format/Strings.h"
 
 #include <charconv>
+#include <cstring>
 #include <random>
 
 namespace Engine {
@@ -17,10 +18,13 @@ constexpr size_t VariantByte = 8;
 } // namespace
 
 Guid Guid::NewGuid() {
-    std::random_device source("/dev/urandom");
+    // Kept open on each thread that asks, and read a whole word at a time: a download or a request makes one each.
+    thread_local std::random_device source("/dev/urandom");
     Guid guid;
-    for (uint8_t& byte : guid._bytes) {
-        byte = static_cast<uint8_t>(source());
+    static_assert(sizeof(guid._bytes) % sizeof(std::random_device::result_type) == 0);
+    for (size_t offset = 0; offset < sizeof(guid._bytes); offset += sizeof(std::random_device::result_type)) {
+        const std::random_device::result_type word = source();
+        std::memcpy(guid._bytes.data() + offset, &word, sizeof(word));
     }
     guid._bytes[VersionByte] = (guid._bytes[VersionByte] & 0x0F) | 0x40;
     guid._bytes[VariantByte] = (guid._bytes[VariantByte] & 0x3F) | 0x80;
