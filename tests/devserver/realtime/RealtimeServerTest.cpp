@@ -1,0 +1,280 @@
+#include "devserver/realtime/RealtimeServer.h"
+#include "api/realtime/BattleParams.h"
+#include "api/realtime/MessageInvocation.h"
+#include "api/realtime/Requests.h"
+#include "battle/realtime/Identification.h"
+#include "devserver/core/Credentials.h"
+#include "devserver/realtime/FixedRules.h"
+#include "devserver/realtime/Rooms.h"
+#include "devserver/realtime/ScriptedChannel.h"
+#include "masterdata/enums/MultiEnums.h"
+#include "platform/files/TemporaryFolder.h"
+#include "util/serialization/MsgPackSerializer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace Tamsel::Server {
+namespace {
+
+const MsgPackSerializer Wire;
+
+/// A bound on every wait for the server, so that what never comes fails the test instead of hanging it.
+constexpr auto Patience = std::chrono::seconds(30);
+
+/// A player's connection to the channel, which keeps what it hears.
+class Member {
+public:
+    Member(ScriptedChannel& channel, const std::string& host, int player, int64_t contextId) {
+        _socket = channel.Connect(host, "/tamsel",
+                                  {{Multi::SessionHeader, std::string(32, 'a')},
+                                   {Multi::ContextIdHeader, fmt::format("{:019}", contextId)},
+                                   {Multi::HostNameHeader, host},
+                                   {Multi::QueueNameHeader, "tamsel-battle"},
+                                   {Multi::AuthorizationHeader, std::to_string(player)},
+                                   {Multi::ConnectTypeHeader, "1"}},
+                                  {.received =
+                                       [this](std::string frame) {
+                                           const std::scoped_lock guard(_lock);
+                                           _frames.emplace_back(std::move(frame));
+                                           _changed.notify_all();
+                                       },
+                                   .ended =
+                                       [this](const std::string& why) {
+                                           const std::scoped_lock guard(_lock);
+                                           _ending = why;
+                                           _changed.notify_all();
+                                       }});
+    }
+
+    ~Member() { _socket->Cut(); }
+    Member(const Member&) = delete;
+    Member& operator=(const Member&) = delete;
+
+    template <class T> void Send(NetWorkCommandId command, const T& body) {
+        _socket->Send(RequestMessageInvocation(command, Wire.Serialize(body)).Message);
+    }
+
+    /// Waits until that many frames of the command have come; false when they did not.
+    bool Await(NetWorkCommandId command, size_t count) {
+        std::unique_lock guard(_lock);
+        return _changed.wait_for(guard, Patience, [&] { return Count(command) >= count; });
+    }
+
+    /// The bodies that came under the command, decoded, in the order they came.
+    template <class T> std::vector<T> Under(NetWorkCommandId command) {
+        const std::scoped_lock guard(_lock);
+        std::vector<T> found;
+        for (const ServerMessageInvocation& frame : _frames) {
+            if (frame.CommandId == command) {
+                found.push_back(Wire.Deserialize<T>(frame.Bytes));
+            }
+        }
+        return found;
+    }
+
+    /// Waits for the connection's end, and tells why it ended; empty while it goes on.
+    std::string AwaitEnd() {
+        std::unique_lock guard(_lock);
+        _changed.wait_for(guard, Patience, [&] { return _ending.has_value(); });
+        return _ending.value_or("");
+    }
+
+private:
+    size_t Count(NetWorkCommandId command) const {
+        return static_cast<size_t>(std::ranges::count(_frames, command, &ServerMessageInvocation::CommandId));
+    }
+
+    std::shared_ptr<ScriptedSocket> _socket;
+    std::mutex _lock;
+    std::condition_variable _changed;
+    std::vector<ServerMessageInvocation> _frames;
+    std::optional<std::string> _ending;
+};
+
+/// Waits, within the bound, until the condition holds; whether it came to hold.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + Patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+/// The rooms on a real channel, over TLS on loopback, whose clients are known by the player that their
+/// "KD-Authorization" names.
+class RealtimeServerTest : public testing::Test {
+protected:
+    RealtimeServerTest() { _server.Start(_rooms); }
+
+    std::unique_ptr<Member> Connect(int player, int64_t contextId = 0) {
+        auto member = std::make_unique<Member>(_channel, _server.QueueHost(), player, contextId);
+        EXPECT_TRUE(member->Await(NetWorkCommandId::Connect, 1)) << "player " << player << " was not greeted";
+        return member;
+    }
+
+    /// The host opens a room on quest 100; its battle id.
+    int64_t OpenRoom(Member& host) {
+        Message::CreateRequest create;
+        create.RequestId = "1_create";
+        create.GroupId = 105;
+        create.StageId = 10501;
+        create.QuestId = 100;
+        host.Send(NetWorkCommandId::Create, create);
+        EXPECT_TRUE(host.Await(NetWorkCommandId::Create, 1));
+        const auto created = host.Under<Battle::MultiBattleCreateParam>(NetWorkCommandId::Create);
+        return created.empty() ? 0 : created[0].BattleId;
+    }
+
+    std::unique_ptr<Member> Join(int player, int64_t battle) {
+        std::unique_ptr<Member> guest = Connect(player, battle);
+        Message::JoinRequest join;
+        join.RequestId = fmt::format("{}_join", player);
+        guest->Send(NetWorkCommandId::Join, join);
+        EXPECT_TRUE(guest->Await(NetWorkCommandId::Start, 1)) << "player " << player << " did not join";
+        return guest;
+    }
+
+    static Message::AttackRequest Hit(std::string id, int damage) {
+        Message::AttackRequest attack;
+        attack.RequestId = std::move(id);
+        attack.Damage = damage;
+        return attack;
+    }
+
+    /// The server's ends of the connections open now, as the system holds them.
+    std::vector<int> ServerSockets() const {
+        std::vector<int> found;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const int descriptor = std::atoi(entry.path().filename().c_str());
+            sockaddr_in local{};
+            sockaddr_in peer{};
+            socklen_t size = sizeof local;
+            if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 ||
+                local.sin_family != AF_INET || ntohs(local.sin_port) != _server.Port()) {
+                continue;
+            }
+            size = sizeof peer;
+            if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0) {
+                found.push_back(descriptor);
+            }
+        }
+        return found;
+    }
+
+    /// Whether any of the server's sockets holds back what it was given.
+    bool IsAnyCorked() const {
+        for (const int descriptor : ServerSockets()) {
+            int corked = 0;
+            socklen_t size = sizeof corked;
+            if (::getsockopt(descriptor, IPPROTO_TCP, TCP_CORK, &corked, &size) == 0 && corked != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Platform::TemporaryFolder _folder;
+    const Credentials _credentials = Credentials::LoadOrMake(_folder.Path());
+    FixedRules _rules;
+    Rooms _rooms{_rules};
+    RealtimeServer _server{_credentials.certificate, _credentials.privateKey,
+                           [](const Incoming& request, bool wellFormed) -> std::optional<int> {
+                               if (!wellFormed) {
+                                   return std::nullopt;
+                               }
+                               return std::stoi(request.headers.at("Authorization"));
+                           }};
+    // Made after the server, and so gone before it: a client that is cut is one that the server sees go.
+    ScriptedChannel _channel{2, {_credentials.thumbprint}};
+};
+
+// The members' frames are made on the threads of both their connections at once, shared by the room and taken by
+// each connection in batches: each member hears every one once, in the order in which the room made them, and a
+// connection that ends is let go.
+TEST_F(RealtimeServerTest, EveryMemberHearsEachFrameOnceAndInTheOrderOfTheRoom) {
+    std::unique_ptr<Member> host = Connect(1);
+    const int64_t battle = OpenRoom(*host);
+    std::unique_ptr<Member> guest = Join(2, battle);
+    constexpr int Blows = 40;
+    for (int index = 0; index < Blows; ++index) {
+        host->Send(NetWorkCommandId::Attack, Hit(fmt::format("1_{}", index), 1));
+        Message::StampRequest stamp;
+        stamp.StampId = index;
+        guest->Send(NetWorkCommandId::Stamp, stamp);
+    }
+    for (Member* member : {host.get(), guest.get()}) {
+        ASSERT_TRUE(member->Await(NetWorkCommandId::Attack, Blows));
+        ASSERT_TRUE(member->Await(NetWorkCommandId::Stamp, Blows));
+        const auto attacks = member->Under<Message::AttackResponse>(NetWorkCommandId::Attack);
+        const auto stamps = member->Under<Message::StampResponse>(NetWorkCommandId::Stamp);
+        ASSERT_EQ(attacks.size(), static_cast<size_t>(Blows));
+        ASSERT_EQ(stamps.size(), static_cast<size_t>(Blows));
+        for (int index = 0; index < Blows; ++index) {
+            EXPECT_EQ(attacks[index].RequestId, fmt::format("1_{}", index));
+            EXPECT_EQ(attacks[index].Hp, 1000 - index - 1);
+            EXPECT_EQ(stamps[index].StampId, index);
+            EXPECT_EQ(stamps[index].OwnerId, 2);
+        }
+    }
+    ASSERT_TRUE(host->Await(NetWorkCommandId::Contribution, Blows));
+    EXPECT_EQ(host->Under<Message::ContributionResponse>(NetWorkCommandId::Contribution).size(),
+              static_cast<size_t>(Blows));
+    EXPECT_TRUE(guest->Under<Message::ContributionResponse>(NetWorkCommandId::Contribution).empty());
+    EXPECT_EQ(_rooms.CountedAttacks(), Blows);
+
+    EXPECT_EQ(_server.OpenConnections(), 2);
+    host.reset();
+    guest.reset();
+    EXPECT_TRUE(Eventually([&] { return _server.OpenConnections() == 0; }))
+        << _server.OpenConnections() << " connections were never let go";
+}
+
+// Frames that wait behind the one being written are held back by the socket and sent together; once nothing waits,
+// what was held goes out, so that a lone answer is never held up by the batch before it.
+TEST_F(RealtimeServerTest, ASocketHoldsBackNothingOnceItsFramesAreWritten) {
+    const std::unique_ptr<Member> host = Connect(1);
+    // The room's opening, and then each counted attack, is answered with two frames at once.
+    OpenRoom(*host);
+    host->Send(NetWorkCommandId::Attack, Hit("1_a", 100));
+    ASSERT_TRUE(host->Await(NetWorkCommandId::Contribution, 1));
+    ASSERT_EQ(ServerSockets().size(), 1u);
+    EXPECT_TRUE(Eventually([&] { return !IsAnyCorked(); })) << "the socket is still corked after the batch";
+    host->Send(NetWorkCommandId::Sync, Message::SyncRequest{});
+    ASSERT_TRUE(host->Await(NetWorkCommandId::Sync, 1));
+    EXPECT_TRUE(Eventually([&] { return !IsAnyCorked(); })) << "the socket is still corked after a lone frame";
+}
+
+// A room that ends a connection says so with a close frame, which the client tells from a cut: after an armed fault,
+// and when a new connection of the same player takes the old one's place.
+TEST_F(RealtimeServerTest, AConnectionThatTheRoomEndsIsClosedWithACloseFrame) {
+    const std::unique_ptr<Member> host = Connect(1);
+    const int64_t battle = OpenRoom(*host);
+    const std::unique_ptr<Member> guest = Join(2, battle);
+    _rooms.Arm("Attack", "close", 1);
+    host->Send(NetWorkCommandId::Attack, Hit("1_a", 100));
+    EXPECT_EQ(host->AwaitEnd(), "closed by the server");
+    ASSERT_TRUE(guest->Await(NetWorkCommandId::Attack, 1)) << "the attack counted all the same";
+
+    const std::unique_ptr<Member> again = Join(2, battle);
+    EXPECT_EQ(guest->AwaitEnd(), "closed by the server");
+    EXPECT_TRUE(Eventually([&] { return _server.OpenConnections() == 1; }))
+        << _server.OpenConnections() << " connections are open, where one is left";
+}
+
+} // namespace
+} // namespace Tamsel::Server
