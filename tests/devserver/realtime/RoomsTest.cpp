@@ -254,6 +254,9 @@ TEST_F(RoomsTest, AConnectionThatEndedHearsNothingMoreOfItsRoom) {
     const size_t heard = _guest->frames.size();
     Send(_host, NetWorkCommandId::Attack, Hit("1_a", 100));
     EXPECT_EQ(_host->Under<Message::AttackResponse>(NetWorkCommandId::Attack).size(), 1u);
+    // What the room tells all its members, too.
+    Send(_host, NetWorkCommandId::Stamp, Message::StampRequest{});
+    EXPECT_EQ(_host->Under<Message::StampResponse>(NetWorkCommandId::Stamp).size(), 1u);
     EXPECT_EQ(_guest->frames.size(), heard);
 }
 
