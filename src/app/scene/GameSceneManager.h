@@ -117,7 +117,13 @@ private:
     Screen Pop();
 
     Routine Replace(SceneSetting setting, ParamArgumentsPtr args, bool fade, Action<> onUnloaded);
-    Routine LoadBeside(SceneSetting setting, Action<Screen> endFunc);
+    /// Begins the replace as the running transition.
+    void BeginReplace(Routine replace);
+    /// A replace is the running transition, and its scene is not loaded yet.
+    bool ReplaceLoads() const;
+    /// Runs `move` once no replace is loading, unless another move has been asked since `asked`.
+    Routine AfterReplace(uint64_t asked, Action<> move);
+    Routine LoadBeside(SceneSetting setting, Action<Screen> endFunc, uint64_t asked);
     Routine Push(Screen root, ParamArgumentsPtr args);
     Routine ReplaceBeside(Screen root, ParamArgumentsPtr args);
     Routine ReadyAndStart(Screen root, ParamArgumentsPtr args);
@@ -147,6 +153,10 @@ private:
     /// The screen that the last move went to, and how long a move has held the screen with nothing under way.
     SceneID _target{};
     float _loadStalledFor = 0;
+    /// Counts the moves asked for, so that an earlier one that is still loading knows that a later one came.
+    uint64_t _movesAsked = 0;
+    RoutineHandle _replace;
+    bool _replaceLoads = false;
 
     /// What is being done for each screen that was asked for in the background: its load, then its ReadyScene.
     OrderedMap<SceneID, RoutineHandle> _backgroundWork;

@@ -70,10 +70,21 @@ void GameSceneManager::MoveNextScene(const SceneSetting* setting, ParamArguments
 
     const Routine replace = Replace(*setting, args, fade, std::move(onUnloaded));
     if (NeedsReturnToTitle(setting->ID(), args)) {
-        ShowReturnToTitleMessage(Bind(this, [this, replace](bool) { BeginLoadThread(replace); }));
+        ShowReturnToTitleMessage(Bind(this, [this, replace](bool) { BeginReplace(replace); }));
     } else {
-        BeginLoadThread(replace);
+        BeginReplace(replace);
     }
+}
+
+void GameSceneManager::BeginReplace(Routine replace) {
+    ++_movesAsked;
+    _replaceLoads = true;
+    BeginLoadThread(std::move(replace));
+    _replace = LoadThread;
+}
+
+bool GameSceneManager::ReplaceLoads() const {
+    return _replaceLoads && _replace && _replace == LoadThread && LoadThread.IsRunning();
 }
 
 Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, bool fade, Action<> onUnloaded) {
@@ -96,6 +107,7 @@ Routine GameSceneManager::Replace(SceneSetting setting, ParamArgumentsPtr args, 
         co_return GiveUpScreen(setting.ID());
     }
     _overlapedScene.push_back(*root);
+    _replaceLoads = false;
 
     co_await TryTutorialGuide(*root, args);
     co_await ReadyWatched(*root, args);
@@ -167,8 +179,10 @@ void GameSceneManager::GiveUpMove(SceneID sceneId, std::string_view why) {
     }
     Log::Error("the screen {} could not be readied: {}:{}", EnumName(sceneId), why, waits);
     _loadStalledFor = 0;
-    // Whatever the move left unready is given up with it, and nobody watches it any more.
+    // Whatever the move left unready is given up with it, and nobody watches it any more; moves that waited for it
+    // are dropped.
     _unready.clear();
+    ++_movesAsked;
     RemoveLoadThread();
     Main()->SetNowSceneLoading(false);
     GiveUpScreen(sceneId);
@@ -255,7 +269,21 @@ void GameSceneManager::MoveBeside(SceneID sceneId, ParamArgumentsPtr args, bool 
         return;
     }
     const auto begin = [this, args, transition](Screen root) { BeginLoadThread((this->*transition)(root, args)); };
+    if (ReplaceLoads()) {
+        // A replace that has not loaded its scene yet unloads every other: a screen loaded beside it meanwhile would
+        // be gone before it could be shown. The move waits for the new screen, and goes on over it.
+        StartRoutine(
+            AfterReplace(++_movesAsked, [=, this] { LoadOverlapScene(sceneId, Bind(this, begin), fade, reload); }));
+        return;
+    }
     LoadOverlapScene(sceneId, Bind(this, begin), fade, reload);
+}
+
+Routine GameSceneManager::AfterReplace(uint64_t asked, Action<> move) {
+    co_await While([this] { return ReplaceLoads(); });
+    if (asked == _movesAsked) {
+        move();
+    }
 }
 
 bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc, bool fade, bool reload) {
@@ -277,24 +305,31 @@ bool GameSceneManager::LoadOverlapScene(SceneID sceneId, Action<Screen> endFunc,
         Main()->FadeIn();
     }
     Main()->SetNowSceneLoading(setting->AlwaysDispSceneLoading());
-    StartRoutine(LoadBeside(*setting, std::move(endFunc)));
+    StartRoutine(LoadBeside(*setting, std::move(endFunc), ++_movesAsked));
     return true;
 }
 
-Routine GameSceneManager::LoadBeside(SceneSetting setting, Action<Screen> endFunc) {
+Routine GameSceneManager::LoadBeside(SceneSetting setting, Action<Screen> endFunc, uint64_t asked) {
     co_await EndOfFade();
     if (!setting.StartSceneLoad(Scenes::LoadMode::Additive)) {
-        RetryFailedLoad(setting, [this, setting, endFunc] { StartRoutine(LoadBeside(setting, endFunc)); });
+        RetryFailedLoad(setting,
+                        [this, setting, endFunc, asked] { StartRoutine(LoadBeside(setting, endFunc, asked)); });
         co_return;
     }
-    co_await WaitForScene(setting, [name = setting.Name(), endFunc](Screen root) {
-        if (root) {
+    // A move asked since this one takes its place: begun now, this one would stop that move wherever it stands.
+    const auto overtaken = [this, asked] { return asked != _movesAsked; };
+    co_await WaitForScene(setting, [name = setting.Name(), endFunc, overtaken](Screen root) {
+        if (overtaken()) {
+            Log::Info("the move to {} was overtaken by a later one", name);
+        } else if (root) {
             endFunc(root);
         } else if (Scenes::IsLoaded(name)) {
             Log::Error("the scene {} has no screen to move to", name);
         }
     });
-    Main()->SetNowSceneLoading(false);
+    if (!overtaken()) {
+        Main()->SetNowSceneLoading(false);
+    }
 }
 
 void GameSceneManager::RetryFailedLoad(const SceneSetting& setting, Action<> retry) {

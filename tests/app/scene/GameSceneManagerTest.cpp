@@ -258,6 +258,54 @@ TEST_F(GameSceneManagerTest, AMoveBrokenOffOrStoppedHalfwayEndsInAMessage) {
     EXPECT_EQ(Manager().CurrentSceneID(), SceneID::PreTitle);
 }
 
+// Two moves asked one shortly after the other, in either order and at every distance up to a move's length: the later
+// one wins, with its screen up, readied and uncovered, and nothing left loading. A screen loaded beside the others
+// while a replace is under way would be unloaded by it before it could be shown, and the earlier move's additive load,
+// ending after the later move had begun, stopped that wherever it stood.
+TEST_F(GameSceneManagerTest, TheLaterOfTwoMovesWinsWhereverItFindsTheEarlier) {
+    using Move = std::function<void()>;
+    const auto args = [] { return ParamArguments::Of({{"Frames", 8}}); };
+    const auto replace = [&](SceneID id) { return [=] { Manager().MoveNextScene(id, args()); }; };
+    const auto push = [&](SceneID id) { return [=] { Manager().MoveNextOverlapScene(id, args()); }; };
+    const auto beside = [&](SceneID id) { return [=] { Manager().MoveOverlapScene(id, args()); }; };
+    struct Case {
+        const char* name;
+        Move first;
+        Move second;
+        SceneID ends;
+    };
+    const Case cases[] = {
+        {"a replace after a push", push(SceneID::Party), replace(SceneID::Map), SceneID::Map},
+        {"a push after a replace", replace(SceneID::Map), push(SceneID::Party), SceneID::Party},
+        {"a replace after a replace", replace(SceneID::Map), replace(SceneID::Party), SceneID::Party},
+        {"a push after a push", push(SceneID::Party), push(SceneID::Map), SceneID::Map},
+        {"an additive replace after a replace", replace(SceneID::Map), beside(SceneID::Party), SceneID::Party},
+        {"a replace after an additive replace", beside(SceneID::Party), replace(SceneID::Map), SceneID::Map},
+    };
+    for (const Case& each : cases) {
+        for (const int apart : {0, 1, 5, 9, 12, 20, 30}) {
+            SCOPED_TRACE(fmt::format("{}, {} frames apart", each.name, apart));
+            Manager().MoveNextScene(SceneID::PreTitle);
+            StepSeconds(1.5f);
+            Manager().MoveNextScene(SceneID::Home);
+            StepSeconds(1.5f);
+            calls.clear();
+            each.first();
+            Step(apart);
+            each.second();
+            StepSeconds(3);
+            EXPECT_EQ(Manager().CurrentSceneID(), each.ends) << calls;
+            const std::string name(EnumName(each.ends));
+            EXPECT_THAT(calls, testing::EndsWith(name + ".ready " + name + ".start "));
+            EXPECT_TRUE(std::ranges::all_of(Manager().OverlapedScene(),
+                                            [](const auto& screen) { return static_cast<bool>(screen); }));
+            EXPECT_FALSE(Manager().Busy());
+            EXPECT_FALSE(Main().NowSceneLoading());
+            EXPECT_EQ(Main().Fade()->Range(), 0) << "uncovered";
+        }
+    }
+}
+
 // The way on from a screen that could not be readied may lie beneath it, still loaded: it is readied anew.
 TEST_F(GameSceneManagerTest, AGivenUpPushLeadsToTheScreenBeneathItWhenThatIsTheWayOn) {
     Testing::ExpectLoggedError("could not be readied");
