@@ -175,9 +175,7 @@ TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnErrorAndAMe
     Testing::ExpectLoggedError("has no screen");
     Manager().MoveNextScene(SceneID::Help);
     EXPECT_EQ(Settle(), "Home.dispose ");
-    const std::string message = Main().GetCommonTxt("SceneNotReadied");
-    const auto texts = Scenes::FindComponents<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; }));
+    EXPECT_TRUE(Told());
     InputQueue::PressKey(Key::Back);
     EXPECT_EQ(Settle(), "PreTitle.awake PreTitle.ready PreTitle.start ");
 }
@@ -218,9 +216,7 @@ TEST_F(GameSceneManagerTest, AReadyingThatWaitsOnNothingUnderWayEndsInAMessage) 
     StepSeconds(15);
     EXPECT_FALSE(Main().NowSceneLoading());
     EXPECT_FALSE(Manager().Busy());
-    const std::string message = Main().GetCommonTxt("SceneNotReadied");
-    const auto texts = Scenes::FindComponents<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; }));
+    EXPECT_TRUE(Told());
     calls.clear();
 
     InputQueue::PressKey(Key::Back);
@@ -325,25 +321,20 @@ TEST_F(GameSceneManagerTest, AGivenUpPushLeadsToTheScreenBeneathItWhenThatIsTheW
 // popped: the watch follows it there, and tells the player once nothing is under way for it.
 TEST_F(GameSceneManagerTest, AReadyingOvertakenByAPushIsStillWatchedWhenItsScreenComesBack) {
     Testing::ExpectLoggedError("could not be readied");
-    const std::string message = Main().GetCommonTxt("SceneNotReadied");
-    const auto told = [&] {
-        const auto texts = Scenes::FindComponents<Text>();
-        return std::ranges::any_of(texts, [&](const Ref<Text>& text) { return text->PlainText() == message; });
-    };
     Manager().MoveNextScene(SceneID::Map, ParamArguments::Of({{"Frames", 1 << 30}}));
     StepSeconds(5);
     Manager().MoveNextOverlapScene(SceneID::Party, ParamArguments::Of({{"Frames", 1}}));
     StepSeconds(100);
     EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Party);
-    EXPECT_FALSE(told()) << "the pushed screen is in use, and the one beneath waits for no one";
+    EXPECT_FALSE(Told()) << "the pushed screen is in use, and the one beneath waits for no one";
     calls.clear();
 
     Manager().MovePreOverlapScene();
     StepSeconds(50);
     EXPECT_EQ(Manager().CurrentSceneID(), SceneID::Map);
-    EXPECT_FALSE(told());
+    EXPECT_FALSE(Told());
     StepSeconds(15);
-    EXPECT_TRUE(told());
+    EXPECT_TRUE(Told());
     calls.clear();
     InputQueue::PressKey(Key::Back);
     EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
