@@ -12,6 +12,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "support/UiTest.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -200,6 +202,25 @@ TEST_F(ControlsTest, AFadeTurnsAroundWhereItIsAndBlocksOnlyWhileItShows) {
     StepSeconds(0.6f);
     EXPECT_EQ(done, "out");
     EXPECT_FALSE(fade->GetComponent<Image>()->IsEnabled());
+}
+
+TEST_F(ControlsTest, AFadeOfWholeFramesTakesThoseFramesEachWay) {
+    const Ref<ScreenFade> fade = Show<ScreenFade>("A: {use: Common/ScreenFade}");
+    // The first step comes in the frame after the call; a fade of 0.3 s then takes nine frames of 1/30 s either
+    // way, however its steps round.
+    for (const float seconds : {0.3f, 0.1f, 0.7f}) {
+        const int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
+        for (const bool covers : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} s, {}", seconds, covers ? "covering" : "uncovering"));
+            int ended = 0;
+            covers ? fade->FadeIn(seconds, [&] { ended = Time::FrameCount(); })
+                   : fade->FadeOut(seconds, [&] { ended = Time::FrameCount(); });
+            const int begun = Time::FrameCount();
+            Step(frames + 2);
+            EXPECT_EQ(ended - begun, frames);
+            EXPECT_EQ(fade->Range(), covers ? 1 : 0);
+        }
+    }
 }
 
 Routine NoteTheFrame(Flag ended, Cell<int> frame) {

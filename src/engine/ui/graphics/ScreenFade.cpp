@@ -5,6 +5,8 @@
 #include "engine/render/DecodeThreads.h"
 #include "engine/ui/graphics/Graphic.h"
 
+#include <cmath>
+
 namespace Engine {
 
 DESCRIBE(ScreenFade) {
@@ -70,7 +72,11 @@ void ScreenFade::EachFrame() {
         return;
     }
     const float target = *_target;
-    SetRange(_seconds > 0 ? Math::MoveTowards(_range, target, Time::UnscaledDelta() / _seconds) : target);
+    // A fade of a whole number of frames ends in its last one: the rounding of the steps that add up to it must not
+    // leave a sliver of the cover for a frame more.
+    constexpr float Sliver = 1e-4f;
+    const float step = _seconds > 0 ? Time::UnscaledDelta() / _seconds : 1;
+    SetRange(std::abs(target - _range) <= step + Sliver ? target : Math::MoveTowards(_range, target, step));
     if (_range == target) {
         _target.reset();
         std::exchange(_onDone, nullptr)();
