@@ -42,14 +42,17 @@ void OrvaneMainThreadDispatcher::CommitForThisFrame(Routine routine) {
 }
 
 void OrvaneMainThreadDispatcher::WhenDisabled() {
-    // As with the routines that it starts as its own: they stop with the node, not with the component.
+    // As with the routines of a component: they stop with the node, not with the component.
     if (!Owner().ActiveInHierarchy()) {
-        StopStartedForThisFrame();
+        StopStarted();
     }
 }
 
-void OrvaneMainThreadDispatcher::StopStartedForThisFrame() {
+void OrvaneMainThreadDispatcher::StopStarted() {
     for (const Routine& routine : std::exchange(_startedForThisFrame, {})) {
+        routine.Stop();
+    }
+    for (const Routine& routine : std::exchange(_running, {})) {
         routine.Stop();
     }
 }
@@ -75,6 +78,13 @@ void OrvaneMainThreadDispatcher::Poll() {
     _polls();
     // Those that ended are let go of at once, with what they hold.
     _polls.Remove(Subscription());
+    // After the answers that the polls handed over, which these may wait for. Walked by index and each held while it
+    // steps: a step may stop them all with the dispatcher, and what a step commits begins late in the frame.
+    for (size_t index = 0; index < _running.size(); ++index) {
+        const Routine routine = _running[index];
+        routine.Step();
+    }
+    std::erase_if(_running, std::mem_fn(&Routine::IsDone));
 }
 
 void OrvaneMainThreadDispatcher::EachLateFrame() {
@@ -84,8 +94,9 @@ void OrvaneMainThreadDispatcher::EachLateFrame() {
         due.swap(_coroutines);
     }
     for (Routine& routine : due) {
-        if (IsActiveAndEnabled()) {
-            StartRoutine(std::move(routine));
+        // Its first step at once; the next in the next frame's poll.
+        if (IsActiveAndEnabled() && routine.Step()) {
+            _running.push_back(std::move(routine));
         }
     }
 }

@@ -6,8 +6,10 @@
 
 namespace KestroFW {
 
-/// The updater of a running game: it starts committed routines as its own, so they go on across scene loads.
-/// Any thread may commit.
+/// The updater of a running game: it runs committed routines itself, so they go on across scene loads. Any thread may
+/// commit. What it runs is the framework's work for the game (loads, downloads, lists), whose end others wait for: it
+/// steps those routines just before the game's own in each frame, so that a routine of the game that waits for one of
+/// them goes on in the frame in which it ended rather than the next, whichever began first.
 class OrvaneMainThreadDispatcher final : public Component, public ICoroutineUpdater {
     DESCRIBED(OrvaneMainThreadDispatcher, Component);
 
@@ -28,21 +30,25 @@ public:
     static Subscription PollBeforeRoutines(Action<> poll);
 
 private:
-    /// Late in the frame, so that a routine committed by the game's routines or the components' frames starts in the
-    /// frame that asks for it: a web request is then sent at once and its answer is ready by the next frame.
+    /// Late in the frame, so that a routine committed by the game's routines or the components' frames takes its first
+    /// step in the frame that asks for it: a web request is then sent at once and its answer is ready by the next
+    /// frame.
     void EachLateFrame() override;
     void WhenEnabled() override;
     void Poll();
     void WhenQuitting() override { Destroy(); }
     void WhenDisabled() override;
-    void WhenDestroyed() override { StopStartedForThisFrame(); }
-    void StopStartedForThisFrame();
+    void WhenDestroyed() override { StopStarted(); }
+    void StopStarted();
 
     std::mutex _lockObj;
     std::vector<Routine> _coroutines;
 
-    /// Started by CommitForThisFrame, which the engine does not stop with this component as it does the others.
+    /// Started by CommitForThisFrame, which the engine does not stop with this component.
     std::vector<Routine> _startedForThisFrame;
+
+    /// Committed and begun: each steps once a frame, before the game's routines, until it ends or the node goes.
+    std::vector<Routine> _running;
 
     Event<> _polls;
 };

@@ -1,4 +1,5 @@
 #include "devserver/http/Message.h"
+#include "engine/core/Time.h"
 #include "framework/Orvane.h"
 #include "framework/settings/AssetBundlesSettings.h"
 #include "platform/files/Directories.h"
@@ -92,6 +93,27 @@ TEST_F(BundleLoaderTest, AnAssetOfABundleInMemoryComesInTheFrameThatAsksForIt) {
     Step();
     EXPECT_EQ(*two, "");
     EXPECT_EQ(Await(two), "two");
+}
+
+Routine NoteTheFrameOf(Cell<std::string> outcome, Cell<int> frame) {
+    co_await Until([outcome] { return !outcome->empty(); });
+    frame.Set(Engine::Time::FrameCount());
+}
+
+TEST_F(BundleLoaderTest, ARoutineThatWaitsForABundleGoesOnInTheFrameInWhichItCame) {
+    const Outcome book;
+    const Cell<int> cameIn(-1), seenIn(-1);
+    // Begun before the load, as a screen that asks for a picture is, and so stepped before it in every frame.
+    const RoutineHandle waiting = StartDetached(NoteTheFrameOf(book, seenIn));
+    AssetLoad load = LoadOf("Map/Book.prefab", book);
+    load.succeeded = [cameIn, succeeded = load.succeeded](const std::string& asset, std::shared_ptr<Asset> value) {
+        cameIn.Set(Engine::Time::FrameCount());
+        succeeded(asset, std::move(value));
+    };
+    Orvane::AssetBundle_LoadAsset_v2(std::move(load));
+    StepUntil([&] { return *seenIn >= 0; });
+    EXPECT_EQ(*book, "Book");
+    EXPECT_EQ(*seenIn, *cameIn);
 }
 
 TEST_F(BundleLoaderTest, UnloadingTurnsHandlesNullAndAWrongTypeFails) {
