@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +28,12 @@ public:
     static constexpr int LongestSide = 4096;
 
     Bitmap() = default;
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // Said outright: the size's type copies without a promise not to throw, which would otherwise make every list of
+    // pictures copy all their pixels as it grows.
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     /// Throws when a side is negative or longer than LongestSide.
     explicit Bitmap(Vec2i size, Pixel fill = {});
@@ -62,5 +69,7 @@ private:
     Vec2i _size;
     std::vector<Pixel> _pixels;
 };
+
+static_assert(std::is_nothrow_move_constructible_v<Bitmap> && std::is_nothrow_move_assignable_v<Bitmap>);
 
 } // namespace Engine
