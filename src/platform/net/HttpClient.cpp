@@ -217,6 +217,9 @@ std::unique_ptr<Socket> HttpClient::TakeIdle(const std::string& key) {
 void HttpClient::KeepIdle(std::string key, std::unique_ptr<Socket> socket) {
     const std::scoped_lock guard(_lock);
     if (_idle.size() < MostIdleConnections) {
+        // A connection read to the end of its answer has nothing read ahead: its buffers, the large read-ahead among
+        // them, are taken again when it is used again.
+        socket->ReleaseBuffers();
         _idle.push_back({std::move(key), std::move(socket), std::chrono::steady_clock::now()});
     }
 }

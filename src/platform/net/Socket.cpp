@@ -162,6 +162,10 @@ void Socket::StartTlsAsClient(const TlsContext& context, const std::string& host
     _peerCertificate = Platform::PeerCertificate(tls);
 }
 
+bool Socket::ReleaseBuffers() {
+    return !_tls || SSL_free_buffers(_tls.get()) == 1;
+}
+
 void Socket::StartTlsAsServer(const TlsContext& context) {
     AttachTls(context);
     if (RunTls(_tls.get(), [&] { return SSL_accept(_tls.get()); }) != SSL_ERROR_NONE) {

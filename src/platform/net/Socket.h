@@ -66,6 +66,10 @@ public:
     /// Cuts the connection, so that a call that waits on it ends at once.
     void Interrupt();
 
+    /// Gives back the memory that TLS reads ahead and writes into, to be taken again by the next read or write, as a
+    /// connection kept idle needs none. False, and nothing is given back, while bytes read ahead wait in it.
+    bool ReleaseBuffers();
+
 private:
     void AttachTls(const TlsContext& context);
 

@@ -68,6 +68,33 @@ TEST_F(HttpsServerTest, BoundsItsConnectionsAndClosesIdleOnes) {
     EXPECT_EQ(Send().body, "the answer");
 }
 
+TEST_F(HttpsServerTest, AConnectionGivesBackItsTlsBuffersOnlyWhileNothingWaitsInThem) {
+    const std::unique_ptr<Socket> socket = Idle();
+    socket->StartTlsAsClient(Platform::TlsContext::ForPinningClient(), "127.0.0.1");
+    const auto ask = [&] { socket->Write("GET /test HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); };
+    const auto readToTheAnswer = [&](std::string read) {
+        std::array<char, 4096> buffer{};
+        while (!read.ends_with("the answer")) {
+            const size_t count = socket->Read(buffer);
+            ASSERT_GT(count, 0U);
+            read.append(buffer.data(), count);
+        }
+    };
+
+    ask();
+    std::array<char, 1> first{};
+    ASSERT_EQ(socket->Read(first), 1U);
+    // The rest of the answer was read ahead with that byte, and stays.
+    EXPECT_FALSE(socket->ReleaseBuffers());
+    readToTheAnswer(std::string(first.data(), 1));
+    EXPECT_TRUE(socket->ReleaseBuffers());
+
+    // The connection goes on as before.
+    ask();
+    readToTheAnswer("");
+    EXPECT_TRUE(socket->ReleaseBuffers());
+}
+
 TEST_F(HttpsServerTest, SendsTheSlowAndEndlessFaults) {
     _fault = Fault::Parse("trickle:0.001");
     EXPECT_EQ(Send().body, "the answer");
