@@ -95,7 +95,8 @@ phase("fever", steps["fever begins"], steps["fever begins"] + 14)
 phase("fever attack", steps["fever begins"] + 14, steps["attack ends"])
 memory = [[int(x) for x in line.split()[1:]] for line in open(f"{out}/memory.txt") if len(line.split()) > 2]
 print(f"client memory: {max(m[0] for m in memory) / 1024:.0f} MB resident at most, {memory[-1][0] / 1024:.0f} MB at "
-      f"the end; its own, without shared libraries, {max(m[1] for m in memory) / 1024:.0f} MB at most")
+      f"the end; its own, without shared libraries, {max(m[1] for m in memory) / 1024:.0f} MB at most; less the other "
+      f"programs' libraries' pages {max(m[0] - m[3] for m in memory if len(m) > 3) / 1024:.0f} MB at most")
 warm = open(f"{out}/warm.txt").read().split()
 title = f"between {float(warm[1]):.2f} and {float(warm[2]):.2f} s" if warm[1] != "never" else "not found"
 print(f"warm start, from the command: the window after {float(warm[0]):.2f} s, the title {title}")
