@@ -22,6 +22,33 @@ void Require(bool condition, const char* problem) {
     }
 }
 
+/// A digest fetched from the library's providers once: fetched anew for each message, as the library's own tables of
+/// digests are, it would cost more than a short message's digest.
+const EVP_MD* Fetched(const char* name, const EVP_MD* table) {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, name, nullptr);
+    return fetched ? fetched : table;
+}
+
+const EVP_MD* Md5Kind() {
+    static const EVP_MD* const kind = Fetched("MD5", EVP_md5());
+    return kind;
+}
+
+const EVP_MD* Sha1Kind() {
+    static const EVP_MD* const kind = Fetched("SHA1", EVP_sha1());
+    return kind;
+}
+
+const EVP_MD* Sha256Kind() {
+    static const EVP_MD* const kind = Fetched("SHA256", EVP_sha256());
+    return kind;
+}
+
+const EVP_MD* Sha512Kind() {
+    static const EVP_MD* const kind = Fetched("SHA512", EVP_sha512());
+    return kind;
+}
+
 std::string Digest(const EVP_MD* kind, std::string_view data) {
     std::string digest(EVP_MD_get_size(kind), '\0');
     Require(EVP_Digest(In(data), data.size(), Out(digest), nullptr, kind, nullptr), "the digest is not available");
@@ -75,23 +102,23 @@ std::string RandomBytes(size_t count) {
 }
 
 std::string Md5(std::string_view data) {
-    return Digest(EVP_md5(), data);
+    return Digest(Md5Kind(), data);
 }
 
 std::string Sha1(std::string_view data) {
-    return Digest(EVP_sha1(), data);
+    return Digest(Sha1Kind(), data);
 }
 
 std::string Sha256(std::string_view data) {
-    return Digest(EVP_sha256(), data);
+    return Digest(Sha256Kind(), data);
 }
 
 std::string HmacSha256(std::string_view key, std::string_view data) {
-    return Hmac(EVP_sha256(), key, data);
+    return Hmac(Sha256Kind(), key, data);
 }
 
 std::string HmacSha512(std::string_view key, std::string_view data) {
-    return Hmac(EVP_sha512(), key, data);
+    return Hmac(Sha512Kind(), key, data);
 }
 
 bool SameSecret(std::string_view left, std::string_view right) {
