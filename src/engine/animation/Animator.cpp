@@ -187,6 +187,14 @@ void Animator::Advance(size_t layer, float seconds) {
     const AnimationClip& clip = ClipOf(playhead.state);
     const PlaySpan span = PlaySpan::Step(playhead.time, seconds, clip.length, clip.loop);
     playhead.time = span.to;
+    // A clip that has played to its end and does not loop shows its last pose and fires no more events; with nothing
+    // to leave for and nothing still to enter or to pose, the rest of the step would change nothing but the time.
+    const bool showsItsEnd = clip.holdsPose || (playhead.shown == playhead.state && playhead.shownTime == span.Place());
+    if (!clip.loop && span.from >= span.length && showsItsEnd && !_poseIsStale &&
+        playhead.enteredAtPlay == playhead.plays && (!playhead.state || playhead.state->transitions.empty()) &&
+        _graph->layers[layer].fromAnyState.empty()) {
+        return;
+    }
     Show(playhead);
 
     const auto stillPlays = [&] { return layer < _playheads.size() && _playheads[layer].plays == play; };

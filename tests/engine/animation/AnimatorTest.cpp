@@ -170,6 +170,38 @@ TEST_F(AnimatorTest, TransitionsFollowExitTimesConditionsAndTriggers) {
     EXPECT_EQ(animator->GetInteger("Mode"), 0);
 }
 
+// A state that has played to its end and does not loop only counts on, until one of its transitions or one from any
+// state opens; a loop goes round and fires its events in every turn.
+TEST_F(AnimatorTest, AStateAtItsEndCountsOnAndLeavesOnceATransitionOpens) {
+    AnimatorState in = slideIn;
+    in.transitions = {{"Out", 0, {{"Close"}}}};
+    Give({{.start = "In", .states = {in, shrink}}});
+    Step(45);
+    EXPECT_EQ(Current(), "In");
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 1.5f, 1e-4f);
+    animator->SetTrigger("Close");
+    Step();
+    EXPECT_EQ(Current(), "Out");
+    Step(45);
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 1.5f, 1e-4f);
+    EXPECT_EQ(body->LocalScale().x, 0);
+
+    const AnimatorState beat = ClipState("Beat", 1, {}, {{0.5f, "", "Note", "beat"}}, true);
+    animator->SetEnabled(false);
+    Give({{.start = "Out", .states = {shrink, beat}, .fromAnyState = {{"Beat", 0, {{"Beat"}}}}}});
+    Step(45);
+    animator->SetTrigger("Beat");
+    Step();
+    EXPECT_EQ(Current(), "Beat");
+
+    animator->SetEnabled(false);
+    Give({{.start = "Beat", .states = {beat}}});
+    for (int turn = 0; turn < 3; ++turn) {
+        animator->Update(1);
+    }
+    EXPECT_EQ(listener->notes, "beat beat beat ");
+}
+
 TEST_F(AnimatorTest, EachPlayIsHeardOnceAtItsFirstPose) {
     AnimatorState in = slideIn;
     in.transitions = {{"Out", 1}};
