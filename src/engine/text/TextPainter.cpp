@@ -19,6 +19,9 @@ constexpr float ItalicSlant = 0.2f;
 /// Scales within this share of each other count as the same.
 constexpr float ScaleTolerance = 0.002f;
 
+/// Sizes besides the last that a readied text keeps: its rest and the first frames of an animation.
+constexpr size_t MostReadiedSizes = 3;
+
 /// While a text zooms, its images serve from this share of their size up to the other.
 constexpr float SmallestZoom = 0.5f;
 constexpr float LargestZoom = 1.25f;
@@ -75,7 +78,7 @@ struct TextPainter::Watch {
         bool letGo = false;
         for (TextPainter* painter : painters) {
             if (painter->_lastFrame < sceneWent && !painter->_wasReadied && !painter->_images.empty()) {
-                painter->_images.clear();
+                painter->Forget();
                 letGo = true;
             }
         }
@@ -117,7 +120,13 @@ void TextPainter::Draw(const TextPlacement& placement, const TextStyle& style, D
     }
     const float scale = ChooseRasterScale(pixelsPerUnit);
     _wasReadied = Readying::IsDrawingUnseen();
+    if (!_wasReadied) {
+        _readiedSizes.clear();
+    }
     if (_images.empty() || !IsSameScale(scale, _rasterScale)) {
+        if (_wasReadied && !_images.empty() && _readiedSizes.size() < MostReadiedSizes) {
+            _readiedSizes.push_back(std::move(_images));
+        }
         Rasterise(placement, style.outline, scale);
     }
     if (style.shadow != Vec2(0)) {
@@ -130,10 +139,16 @@ void TextPainter::Draw(const TextPlacement& placement, const TextStyle& style, D
 }
 
 float TextPainter::ChooseRasterScale(float pixelsPerUnit) {
-    _isZooming = Time::FrameCount() == _lastFrame + 1 && !IsSameScale(pixelsPerUnit, _lastPixelsPerUnit);
-    _lastFrame = Time::FrameCount();
-    _lastPixelsPerUnit = pixelsPerUnit;
-    if (!_isZooming) {
+    const bool isZooming = Time::FrameCount() == _lastFrame + 1 && !IsSameScale(pixelsPerUnit, _lastPixelsPerUnit);
+    // The readying's unseen drawing leaves what the painter last showed as it was: a text that shows still zooms on
+    // from its last frame shown, and one that is only readied is rasterised at each size as its first frame shown
+    // will be, rather than at a zoom's shared sizes.
+    if (!Readying::IsDrawingUnseen()) {
+        _isZooming = isZooming;
+        _lastFrame = Time::FrameCount();
+        _lastPixelsPerUnit = pixelsPerUnit;
+    }
+    if (!isZooming) {
         return pixelsPerUnit;
     }
     // An animation must not rasterise every frame: it makes do with a few sizes that all texts share.

@@ -9,7 +9,9 @@ namespace Engine {
 /// been left for another, the painters that have not drawn since let go of their images, and make them again when
 /// they are next drawn: the texts of a screen that stays loaded, hidden beneath another, hold no pixels meanwhile. A
 /// painter last drawn unseen, readied for what the game will show soon, keeps its images until it is drawn again or
-/// goes: the screen that readied it may have been left since, as a loading screen is once its load is over.
+/// goes: the screen that readied it may have been left since, as a loading screen is once its load is over. While it
+/// is readied it keeps the images of every size that it was drawn at, as a text readied at rest and in the first frames
+/// of its animation is, so that each size's letters are made before the game shows them.
 class TextPainter {
 public:
     TextPainter();
@@ -23,7 +25,10 @@ public:
     static constexpr int FramesToKeepAfterAScene = 10;
 
     /// The placement or the outline has changed.
-    void Forget() { _images.clear(); }
+    void Forget() {
+        _images.clear();
+        _readiedSizes.clear();
+    }
     void Draw(const TextPlacement& placement, const TextStyle& style, DrawList& list);
 
     /// Every painter of the running game, and the moment to let go of their images. Only this file's.
@@ -42,6 +47,8 @@ private:
     void DrawLayer(Layer layer, const TextPlacement& placement, const TextStyle& style, DrawList& list) const;
 
     std::vector<Images> _images;
+    /// The images of the other sizes that it was readied at, since it was last drawn where it shows.
+    std::vector<std::vector<Images>> _readiedSizes;
     float _rasterScale = 0;
     float _lastPixelsPerUnit = 0;
     int _lastFrame = -1;

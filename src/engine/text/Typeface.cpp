@@ -20,6 +20,12 @@ constexpr float WidestOutline = 64;
 /// Sizes are rounded to this fraction of a pixel.
 constexpr float StepsPerPixel = 8;
 
+/// From this size on, a glyph image already made at a size this share apart or less serves, drawn a hair larger or
+/// smaller than it was made: a large title's first frames, which a window's frame times place a little apart from one
+/// run to the next, take what was readied at rest and at its animation's start.
+constexpr float NearSizesFrom = 128;
+constexpr float NearSizeShare = 0.0025f;
+
 /// Smaller glyphs are rasterised twice as wide, so that they stay crisp between two columns of pixels.
 constexpr float OversampledBelow = 48;
 
@@ -197,9 +203,22 @@ GlyphImage Typeface::Rasterise(uint32_t glyph, float pixelSize, float outlinePix
         static_cast<uint16_t>(std::lround(Math::Clamp(pixelSize, 1, LargestPixelSize) * StepsPerPixel));
     const auto outlineSteps =
         static_cast<uint16_t>(std::lround(Math::Clamp(outlinePixels, 0, WidestOutline) * StepsPerPixel));
-    const uint64_t key = uint64_t{glyph} << 32 | uint64_t{sizeSteps} << 16 | outlineSteps;
+    const auto keyOf = [glyph, outlineSteps](int steps) {
+        return uint64_t{glyph} << 32 | uint64_t{static_cast<uint16_t>(steps)} << 16 | outlineSteps;
+    };
+    const uint64_t key = keyOf(sizeSteps);
     if (const auto found = _images.find(key); found != _images.end()) {
         return found->second;
+    }
+    if (sizeSteps >= NearSizesFrom * StepsPerPixel) {
+        const auto apart = static_cast<int>(std::lround(static_cast<float>(sizeSteps) * NearSizeShare));
+        for (int step = 1; step <= apart; ++step) {
+            for (const int near : {sizeSteps - step, sizeSteps + step}) {
+                if (const auto found = _images.find(keyOf(near)); found != _images.end()) {
+                    return found->second;
+                }
+            }
+        }
     }
     if (_images.size() >= MostCachedImages) {
         _images.clear();

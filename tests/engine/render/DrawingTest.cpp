@@ -362,6 +362,76 @@ TEST_F(DrawingTest, ATextLastDrawnUnseenKeepsItsLettersWhenItsScreenIsLeft) {
     EXPECT_GT(soonHeld, 0) << "the readied text kept its own";
 }
 
+// A text readied at rest and then at the size at which an animation first shows it keeps the letters of both, through
+// the screen that readied it being left; a text made afresh and shown at either size makes none.
+TEST_F(DrawingTest, ATextReadiedAtTwoSizesKeepsTheLettersOfBoth) {
+    TextLayout readied;
+    Lay(readied, "Stamp", 0);
+    // Drawn where it shows until the screen is left, so that leaving it lets go of letters.
+    TextLayout left;
+    Lay(left, "Left", 400);
+    float scale = 1;
+    bool readies = true;
+    TextLayout* shown = nullptr;
+    Step();
+    Show([&](DrawList& list) {
+        list.SetTransform(glm::scale(Mat4(1), Vec3(scale, scale, 1)));
+        if (readies) {
+            left.Draw(list);
+            Readying::SetDrawingUnseen(true);
+            readied.Draw(list);
+            Readying::SetDrawingUnseen(false);
+        } else if (shown) {
+            shown->Draw(list);
+        }
+    });
+    const auto lettersHeld = [&] { return _host.Holdings()->decodedBytes; };
+    const int64_t atRest = lettersHeld();
+    // In the very next frame, as a readying draws it, and still at the size given rather than at a zoom's.
+    scale = 2.5F;
+    Step();
+    Shoot();
+    const int64_t both = lettersHeld();
+    EXPECT_GT(both, atRest * 4) << "the letters of the larger size are made";
+
+    Scenes::LeftScreen();
+    readies = false;
+    for (int frame = 0; frame <= TextPainter::FramesToKeepAfterAScene; ++frame) {
+        Step();
+        Shoot();
+    }
+    const int64_t kept = lettersHeld();
+    EXPECT_LT(kept, both) << "the letters of the text left are let go of";
+    TextLayout fresh;
+    Lay(fresh, "Stamp", 0);
+    shown = &fresh;
+    for (const float size : {2.5F, 1.0F}) {
+        scale = size;
+        Step();
+        Shoot();
+        EXPECT_EQ(lettersHeld(), kept) << "no letters are made at " << size;
+    }
+}
+
+// Large letters made at a size a hair apart serve, as a large title's first frame in a window falls a little apart
+// from the size that was readied; smaller ones are made at their own size.
+TEST_F(DrawingTest, LargeLettersOfASizeAHairApartServeAndSmallOnesAreMadeAgain) {
+    for (const float size : {200.0F, 60.0F}) {
+        TextLayout first;
+        Lay(first, "Near", 0, size);
+        TextLayout second;
+        Lay(second, "Near", 0, size * 0.9978F);
+        TextLayout* drawn = &first;
+        Step();
+        Show([&](DrawList& list) { drawn->Draw(list); });
+        const int64_t once = _host.Holdings()->decodedBytes;
+        drawn = &second;
+        Step();
+        Shoot();
+        EXPECT_EQ(_host.Holdings()->decodedBytes == once, size > 128) << "at " << size << " pixels";
+    }
+}
+
 TEST_F(DrawingTest, TheTextsOfAScreenLeftLetGoOfTheirLettersUntilTheyAreDrawnAgain) {
     TextLayout kept;
     Lay(kept, "Kept", 0);
