@@ -193,6 +193,10 @@ void AnimatorCtrl::SetLastFrame(const Ref<Animator>& animator, const std::string
     HoldPose(animator, name, layer, 1, 1);
 }
 
+void AnimatorCtrl::SetFrameAt(float seconds) {
+    HoldPose(RefAnimator(), _defAnimeName, 0, 0, seconds);
+}
+
 void AnimatorCtrl::BeginPlayTimeCtrl(const std::string& name, int layer) {
     if (const auto animator = RefAnimator()) {
         _playAnimeLayer = layer;

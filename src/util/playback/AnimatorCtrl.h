@@ -62,6 +62,8 @@ public:
     void SetLastFrame(const std::string& name, int layer = 0) { SetLastFrame(RefAnimator(), name, layer); }
     static void SetFirstFrame(const Ref<Animator>& animator, const std::string& name, int layer = 0);
     static void SetLastFrame(const Ref<Animator>& animator, const std::string& name, int layer = 0);
+    /// As the default state stands `seconds` into its play.
+    void SetFrameAt(float seconds);
 
     /// Halts the animator at the start of a state, through which SetPlayTime then scrubs.
     void BeginPlayTimeCtrl(const std::string& name, int layer = 0);

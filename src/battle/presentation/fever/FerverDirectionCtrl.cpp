@@ -4,6 +4,7 @@
 #include "battle/presentation/effects/BTLEffectManager.h"
 #include "battle/presentation/fever/FeverCutInCtrl.h"
 #include "battle/presentation/stage/BackGroundPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Readying.h"
@@ -34,10 +35,13 @@ void FerverDirectionCtrl::Ready() {
 }
 
 Routine FerverDirectionCtrl::ReadyScreens() {
-    // Frames that are drawn: the first may run the texture store's atlas full, and the next start it afresh, larger.
+    // Frames that are drawn at rest: the first may run the texture store's atlas full, and the next grow it, once or
+    // twice, for the rest.
     constexpr int TimesToDraw = 3;
     // In frames; where nothing is drawn, as in a battle played without a picture, nothing waits on it.
     constexpr int LongestWait = 10;
+    // The cut-in's frame at the game's rate in which its title first shows, stamping in from far larger than at rest.
+    constexpr int CutInFramePosed = 2;
     Ready();
     co_await Until([this] { return IsReady(); });
     const Ref<BTLEffectManager> effects = BTLEffectManager::Instance();
@@ -84,6 +88,16 @@ Routine FerverDirectionCtrl::ReadyScreens() {
             return !node || Readying::TimesDrawn(*node) >= TimesToDraw;
         });
     });
+    // That frame is readied too, once the rest is, so that the letters of the size that it shows then are made
+    // beforehand beside those at rest.
+    if (cutIn) {
+        const Ref<Node> node(&cutIn->Owner());
+        cutIn->SetFrameAt(static_cast<float>(CutInFramePosed) / static_cast<float>(Time::TargetFrameRate()));
+        const int drawn = Readying::TimesDrawn(*node);
+        waited = 0;
+        co_await Until(
+            [node, drawn, &waited] { return ++waited > LongestWait || !node || Readying::TimesDrawn(*node) > drawn; });
+    }
     if (cutIn) {
         cutIn->Dispose();
     }

@@ -36,10 +36,11 @@ public:
     bool IsReady() const { return _pack.IsLoaded() && _ui.IsLoaded(); }
 
     /// Readies what a fever first shows, its overlay, its cut-in and its start effect, while the battle loads: each is
-    /// made and drawn unseen for a few frames, so that a fever's first frames place none of their pictures and
-    /// rasterise none of their letters. Then they wait, switched off, for the first fever: it shows the readied overlay
-    /// rather than making another, and the cut-in and the start effect hold their letters until the fever has made
-    /// its own. Loads the pack and the overlay as Ready does, and gives them back.
+    /// made and drawn unseen for a few frames, at rest and the cut-in also as its title first shows, so that a fever's
+    /// first frames place none of their pictures and rasterise none of their letters. Then they wait, switched off, for
+    /// the first fever: it shows the readied overlay rather than making another, and the cut-in and the start effect
+    /// hold their letters until the fever has made its own. Loads the pack and the overlay as Ready does, and gives
+    /// them back.
     Routine ReadyScreens();
     /// The overlay that the first fever will show, while it waits; null before the readying and once it is shown.
     const Ref<FeverUI>& ReadiedOverlay() const { return _readiedUI; }

@@ -421,12 +421,16 @@ TEST_F(FeverPresentation, TheStartPlaysUntilTheCutInAndItsEffectEndAndTheEndShow
 }
 
 // The battle readies its fever while it loads: the first fever shows the overlay that was readied, and the readied
-// cut-in and start effect wait switched off until the fever has made its own.
+// cut-in and start effect wait switched off until the fever has made its own. The cut-in is readied last as its first
+// frames show it, its title stamping in far larger than at rest.
 TEST_F(FeverPresentation, TheFirstFeverShowsTheOverlayReadiedWhileTheBattleLoaded) {
     RunToEnd(fever->ReadyScreens());
     const Ref<FeverUI> readied = fever->ReadiedOverlay();
     ASSERT_TRUE(readied) << "readied and kept";
     EXPECT_FALSE(readied->Owner().ActiveSelf());
+    const Ref<FeverCutInCtrl> readiedCutIn = root->GetComponentInChildren<FeverCutInCtrl>(Inactive::Include);
+    ASSERT_TRUE(readiedCutIn);
+    EXPECT_GT(readiedCutIn->Owner().Find("Title")->LocalScale().x, 2) << "posed as its first frames show it";
     EXPECT_FALSE(fever->ResourcePack()) << "the pack is given back meanwhile";
     const auto waiting = [&] {
         int count = 0;
