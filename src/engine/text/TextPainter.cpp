@@ -139,14 +139,19 @@ void TextPainter::Draw(const TextPlacement& placement, const TextStyle& style, D
 }
 
 float TextPainter::ChooseRasterScale(float pixelsPerUnit) {
-    const bool isZooming = Time::FrameCount() == _lastFrame + 1 && !IsSameScale(pixelsPerUnit, _lastPixelsPerUnit);
+    // Drawn again in the same frame, by another pass or another picture of the screen, it zooms as it did in the first.
+    const int frame = Time::FrameCount();
+    const bool isZooming =
+        frame == _lastFrame ? _isZooming : frame == _lastFrame + 1 && !IsSameScale(pixelsPerUnit, _lastPixelsPerUnit);
     // The readying's unseen drawing leaves what the painter last showed as it was: a text that shows still zooms on
     // from its last frame shown, and one that is only readied is rasterised at each size as its first frame shown
     // will be, rather than at a zoom's shared sizes.
     if (!Readying::IsDrawingUnseen()) {
+        if (frame != _lastFrame) {
+            _lastPixelsPerUnit = pixelsPerUnit;
+        }
         _isZooming = isZooming;
-        _lastFrame = Time::FrameCount();
-        _lastPixelsPerUnit = pixelsPerUnit;
+        _lastFrame = frame;
     }
     if (!isZooming) {
         return pixelsPerUnit;

@@ -413,6 +413,27 @@ TEST_F(DrawingTest, ATextReadiedAtTwoSizesKeepsTheLettersOfBoth) {
     }
 }
 
+// A zooming text drawn twice in a frame, by two passes or two pictures of the screen, zooms in the second as in the
+// first, and makes no letters at the sizes that it passes through.
+TEST_F(DrawingTest, AZoomingTextDrawnTwiceInAFrameMakesNoLettersOnTheWay) {
+    TextLayout zooming;
+    Lay(zooming, "Zoom", 0);
+    float scale = 1.6F;
+    Step();
+    Show([&](DrawList& list) {
+        list.SetTransform(glm::scale(Mat4(1), Vec3(scale, scale, 1)));
+        zooming.Draw(list);
+        zooming.Draw(list);
+    });
+    const int64_t first = _host.Holdings()->decodedBytes;
+    for (const float next : {1.5F, 1.3F, 1.1F, 0.95F}) {
+        scale = next;
+        Step();
+        Shoot();
+        EXPECT_EQ(_host.Holdings()->decodedBytes, first) << "at " << next;
+    }
+}
+
 // Large letters made at a size a hair apart serve, as a large title's first frame in a window falls a little apart
 // from the size that was readied; smaller ones are made at their own size.
 TEST_F(DrawingTest, LargeLettersOfASizeAHairApartServeAndSmallOnesAreMadeAgain) {
