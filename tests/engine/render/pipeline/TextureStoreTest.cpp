@@ -137,6 +137,17 @@ protected:
         return inAtlas;
     }
 
+    /// Loads a scene of one empty node, alone, and steps into it.
+    void LoadScene(const std::string& name) {
+        Scenes::SetSource([](const std::string& root) {
+            auto scene = std::make_shared<Template>();
+            scene->AddRoot(root);
+            return scene;
+        });
+        Scenes::Load(name, Scenes::LoadMode::Alone);
+        Step();
+    }
+
     /// The one texture of the atlas's size.
     TextureId AtlasTexture() const {
         const auto found =
@@ -334,13 +345,7 @@ TEST_F(TextureStoreTest, PicturesOfManySizesFillTheRoomBesideTallerOnes) {
 }
 
 TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAndOwnTexture) {
-    Scenes::SetSource([](const std::string& name) {
-        auto scene = std::make_shared<Template>();
-        scene->AddRoot(name);
-        return scene;
-    });
-    Scenes::Load("Before", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("Before");
     const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
     const std::shared_ptr<Texture> large = packed({700, 700}), small = packed({100, 100}), shared = packed({90, 90});
     const auto drawAll = [&] {
@@ -356,8 +361,7 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
     EXPECT_TRUE(large->IsPacked()) << "drawn whole on its own texture, it holds its pixels there alone";
 
     // Only the shared picture is drawn after the scene has gone.
-    Scenes::Load("After", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("After");
     for (int frame = 1; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
         EXPECT_FALSE(small->IsPacked()) << "let go of too soon, at frame " << frame;
         EXPECT_EQ(_device.sizes.size(), 2u) << "let go of too soon, at frame " << frame;
@@ -379,13 +383,7 @@ TEST_F(TextureStoreTest, WhatNoScreenHasDrawnSinceASceneWentGivesBackItsPixelsAn
 // A picture readied unseen for a screen to come outlasts the screen that readied it, as a battle's fever readied under
 // its loading screen does once that screen is left: it keeps its pixels and its texture until the next scene goes.
 TEST_F(TextureStoreTest, APictureLastDrawnUnseenKeepsItsPixelsAndTextureUntilTheNextSceneGoes) {
-    Scenes::SetSource([](const std::string& name) {
-        auto scene = std::make_shared<Template>();
-        scene->AddRoot(name);
-        return scene;
-    });
-    Scenes::Load("Loading", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("Loading");
     const auto packed = [](Vec2i size) { return Texture::FromPng(Bitmap(size, Pixel{1, 2, 3, 255}).ToPng(), size); };
     const std::shared_ptr<Texture> large = packed({700, 700}), small = packed({100, 100});
     _store.BeginFrame();
@@ -394,8 +392,7 @@ TEST_F(TextureStoreTest, APictureLastDrawnUnseenKeepsItsPixelsAndTextureUntilThe
     _store.Locate(*small);
     Readying::SetDrawingUnseen(false);
     const auto sceneGoes = [&](const char* name) {
-        Scenes::Load(name, Scenes::LoadMode::Alone);
-        Step();
+        LoadScene(name);
         for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
             _store.BeginFrame();
         }
@@ -410,13 +407,7 @@ TEST_F(TextureStoreTest, APictureLastDrawnUnseenKeepsItsPixelsAndTextureUntilThe
 }
 
 TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixelsOnceItsSceneHasGone) {
-    Scenes::SetSource([](const std::string& name) {
-        auto scene = std::make_shared<Template>();
-        scene->AddRoot(name);
-        return scene;
-    });
-    Scenes::Load("Before", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("Before");
     const auto early = Texture::FromPng(Bitmap({100, 100}, Pixel{1, 2, 3, 255}).ToPng(), {100, 100});
     _store.BeginFrame();
     _store.Locate(*early);
@@ -430,8 +421,7 @@ TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixe
     EXPECT_EQ(Draw(2, 4), 2);
     ASSERT_FALSE(early->IsPacked());
 
-    Scenes::Load("After", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("After");
     for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
         _store.BeginFrame();
     }
@@ -471,13 +461,7 @@ TEST_F(TextureStoreTest, APictureDrawnOnlyReducedKeepsItsLargestReducedSizeInPla
                std::ranges::equal(_device.uploaded.back().Pixels(), expected.Pixels());
     };
 
-    Scenes::SetSource([](const std::string& name) {
-        auto scene = std::make_shared<Template>();
-        scene->AddRoot(name);
-        return scene;
-    });
-    Scenes::Load("Before", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("Before");
 
     // A quarter for ten frames, then a half: each new size comes from the whole pixels, which stay until the sizes
     // have settled.
@@ -511,8 +495,7 @@ TEST_F(TextureStoreTest, APictureDrawnOnlyReducedKeepsItsLargestReducedSizeInPla
     draw(1);
     EXPECT_FALSE(reduced->IsPacked());
     EXPECT_TRUE(sentLast(gradient.Extruded())) << "the whole picture, not its reduced copy";
-    Scenes::Load("After", Scenes::LoadMode::Alone);
-    Step();
+    LoadScene("After");
     for (int frame = 0; frame <= TextureStore::FramesToKeepAfterAScene; ++frame) {
         draw(std::nullopt);
     }
