@@ -52,9 +52,10 @@ void SetRealTime(bool realTime);
 bool IsRealTime();
 
 /// A cover that hides the whole screen, as a screen's fade does at its height, says so here, and again when it no
-/// longer does. While one hides it, a picture drawn for the first time goes to the threads and is left out of the
-/// frames until it is decoded, since nothing beneath the cover shows: a screen that loads behind its cover does not
-/// decode its pictures in its own frames, and in the pilot, which waits for the threads, each comes in the next frame.
+/// longer does. While one hides it, a picture drawn beneath it for the first time goes to the threads and is left out
+/// of the frames until it is decoded, since nothing beneath the cover shows (what is drawn over it does): a screen that
+/// loads behind its cover does not decode its pictures in its own frames, and in the pilot, which waits for the
+/// threads, each comes in the next frame.
 void SetHides(const void* cover, bool hides);
 bool IsScreenHidden();
 

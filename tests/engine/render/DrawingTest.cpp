@@ -1,5 +1,7 @@
+#include "engine/core/MainThread.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DecodeThreads.h"
 #include "engine/render/Material.h"
 #include "engine/render/Readying.h"
 #include "engine/render/Renderer.h"
@@ -583,6 +585,27 @@ TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsLeftOut) {
     square->SetSize({100, 100});
     sketch->draw = [&](DrawList& list) { list.AddQuad(nullptr, {200, 0, 100, 100}, Whole, Color::White); };
     EXPECT_EQ(_host.Measure().triangles, 4);
+}
+
+// While a cover hides the screen, what is drawn over it, as an indicator over a screen's fade, shows its pictures in
+// the very frame that first draws them; what lies beneath waits for the decoding threads.
+TEST_F(DrawingTest, APictureOverTheCoverThatHidesTheScreenShowsInItsFirstFrame) {
+    const auto packed = [](Color color) {
+        return Texture::FromPng(Bitmap(Vec2i(8), Pixel::From(color)).ToPng(), Vec2i(8));
+    };
+    const std::shared_ptr<Texture> beneath = packed(Color::Red), over = packed(Color::Green);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    const int cover = 0;
+    DecodeThreads::SetHides(&cover, true);
+    Show([&](DrawList& list) {
+        list.AddQuad(nullptr, screen, Whole, Color::Black);
+        list.AddQuad(beneath.get(), {0, 0, 100, 100}, Whole, Color::White);
+        list.AddQuad(nullptr, screen, Whole, Color::Blue);
+        list.AddQuad(over.get(), {300, 600, 100, 100}, Whole, Color::White);
+    });
+    DecodeThreads::SetHides(&cover, false);
+    EXPECT_EQ(At({350, 650}) + At({50, 50}), "00FF000000FF");
+    EXPECT_TRUE(BackgroundWork::WaitUntilIdle(std::chrono::seconds(10)));
 }
 
 TEST_F(DrawingTest, DamagedPicturesAndFaultyRenderersAreLeftOut) {

@@ -43,9 +43,11 @@ void Batcher::BeginFrame() {
     _frame.batches.clear();
     _frame.passes.clear();
     _covers.clear();
+    _screenCovers = 0;
 }
 
 void Batcher::EndFrame() {
+    _screenCoversOfLastFrame = _screenCovers;
     if (_covers.empty()) {
         return;
     }
@@ -257,14 +259,18 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
     const std::span<DeviceVertex> added = std::span(_frame.vertices).subspan(firstVertex);
     texture = texture ? texture : _mainTexture;
     // A picture still to be decoded beneath a cover that hides the screen is left out until it is; a mask's shape
-    // is always drawn, since what it masks depends on it.
+    // is always drawn, since what it masks depends on it. What is drawn over the topmost cover, as an indicator or a
+    // message over a screen's fade, shows: the frame before tells how many covers come, since a frame drawn again
+    // draws the same.
+    const bool onScreen = _frame.passes.back().target == NoTexture;
     std::optional<TexturePlace> shown;
     if (!texture) {
         shown = _textures.Locate(Texture::White());
     } else if (_drawsMaskShape) {
         shown = _textures.Locate(*texture, TexelsPerPixel(*texture, added.data(), indices));
     } else {
-        shown = _textures.LocateShown(*texture, TexelsPerPixel(*texture, added.data(), indices));
+        const bool overTopCover = onScreen && _screenCovers > 0 && _screenCovers >= _screenCoversOfLastFrame;
+        shown = _textures.LocateShown(*texture, TexelsPerPixel(*texture, added.data(), indices), overTopCover);
     }
     if (!shown) {
         _frame.vertices.resize(firstVertex);
@@ -285,6 +291,7 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
     }
     AddToBatch(place, static_cast<uint32_t>(indices.size()));
     if (hides) {
+        _screenCovers += onScreen ? 1 : 0;
         _covers.push_back({_frame.passes.size() - 1, _frame.passes.back().batchCount - 1,
                            static_cast<uint32_t>(_frame.indices.size() - indices.size())});
     }

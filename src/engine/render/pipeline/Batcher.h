@@ -89,6 +89,11 @@ private:
     bool _drawsMaskShape = false;
     std::vector<Cover> _covers;
 
+    /// The opaque quads over the whole screen drawn so far in this frame, and how many the last frame drew: what comes
+    /// after the last of them shows, even while a cover hides what lies beneath it.
+    size_t _screenCovers = 0;
+    size_t _screenCoversOfLastFrame = 0;
+
     /// For each pass, the batch and index before which a cover hides everything.
     std::vector<std::pair<size_t, uint32_t>> _hiddenBefore;
 };

@@ -293,8 +293,8 @@ TexturePlace TextureStore::Locate(const Texture& texture, float texelsPerPixel) 
     return *LocateAt(texture, texelsPerPixel, false);
 }
 
-std::optional<TexturePlace> TextureStore::LocateShown(const Texture& texture, float texelsPerPixel) {
-    const bool hidden = DecodeThreads::IsScreenHidden();
+std::optional<TexturePlace> TextureStore::LocateShown(const Texture& texture, float texelsPerPixel, bool overCover) {
+    const bool hidden = DecodeThreads::IsScreenHidden() && !overCover;
     std::optional<TexturePlace> place = LocateAt(texture, texelsPerPixel, hidden || _gathers);
     _leftOutWhileShown = _leftOutWhileShown || (!place && !hidden);
     return place;

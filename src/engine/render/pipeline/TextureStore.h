@@ -116,8 +116,9 @@ public:
     TexturePlace Locate(const Texture& texture, float texelsPerPixel = 1);
 
     /// The same, but while a cover hides the screen, a picture that is still to be decoded goes to the decoding
-    /// threads and has no place yet, to be left out of the frame (DecodeThreads::SetHides).
-    std::optional<TexturePlace> LocateShown(const Texture& texture, float texelsPerPixel = 1);
+    /// threads and has no place yet, to be left out of the frame (DecodeThreads::SetHides); unless it is drawn over
+    /// that cover, and shows.
+    std::optional<TexturePlace> LocateShown(const Texture& texture, float texelsPerPixel = 1, bool overCover = false);
 
     /// While gathering, LocateShown hands every picture that is still to be decoded to the decoding threads and gives
     /// it no place, even where the screen shows; EndGathering says whether any was so left out of a screen that shows,
