@@ -27,7 +27,7 @@ const Contract& SharedContract(const TypeInfo& record, Dialect dialect) {
         for (const FieldInfo& field : record.fields) {
             if (HasJsonForm(field.type())) {
                 std::string name = dialect == Dialect::Shared ? CamelCase(field.name) : field.name;
-                entry->second.members.push_back({std::move(name), &field, &field.type()});
+                entry->second.members.push_back({std::move(name), &field, &field.type(), field.offset});
             }
         }
     }

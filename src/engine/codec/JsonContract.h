@@ -12,6 +12,8 @@ struct Contract {
         std::string name;
         const FieldInfo* field;
         const TypeInfo* type;
+        /// The field's, kept beside the name so that reading a row seldom reaches into the field's description.
+        ptrdiff_t offset;
     };
 
     /// References and assets have no JSON form and are left out.

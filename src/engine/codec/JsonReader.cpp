@@ -151,24 +151,44 @@ JsonValue ReadUntyped(Element element) {
     return {};
 }
 
+/// Eight bytes of a name, from any position.
+uint64_t WordAt(const char* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// Four bytes of a name, from any position.
+uint32_t HalfWordAt(const char* bytes) {
+    uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 /// Whether a member's name is the one expected, compared in place: a record's names are compared once for each member
-/// of each row, and most are shorter than what a call to compare them costs.
+/// of each row, and most are shorter than what a call to compare them costs. The last word read overlaps the one before
+/// it, so that no name is compared a byte at a time and nothing beyond either name is read.
 bool IsSameName(std::string_view name, std::string_view expected) {
-    if (name.size() != expected.size()) {
+    const size_t size = name.size();
+    if (size != expected.size()) {
         return false;
     }
-    size_t at = 0;
-    for (; at + sizeof(uint64_t) <= name.size(); at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        uint64_t expectedWord = 0;
-        std::memcpy(&word, name.data() + at, sizeof word);
-        std::memcpy(&expectedWord, expected.data() + at, sizeof expectedWord);
-        if (word != expectedWord) {
-            return false;
+    const char* const a = name.data();
+    const char* const b = expected.data();
+    if (size >= sizeof(uint64_t)) {
+        for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+            if (WordAt(a + at) != WordAt(b + at)) {
+                return false;
+            }
         }
+        return WordAt(a + size - sizeof(uint64_t)) == WordAt(b + size - sizeof(uint64_t));
     }
-    for (; at < name.size(); ++at) {
-        if (name[at] != expected[at]) {
+    if (size >= sizeof(uint32_t)) {
+        return HalfWordAt(a) == HalfWordAt(b) &&
+               HalfWordAt(a + size - sizeof(uint32_t)) == HalfWordAt(b + size - sizeof(uint32_t));
+    }
+    for (size_t at = 0; at < size; ++at) {
+        if (a[at] != b[at]) {
             return false;
         }
     }
@@ -326,7 +346,7 @@ private:
             const auto member =
                 expected != members.end() && IsSameName(name, expected->name) ? expected : Find(members, name);
             if (member != members.end()) {
-                void* field = member->field->In(record);
+                void* field = static_cast<char*>(record) + member->offset;
                 if (!ReadPlainly(entry.value(), *member->type, field)) {
                     ReadMember(name, entry.value(), *member->type, field);
                 }

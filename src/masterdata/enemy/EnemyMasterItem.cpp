@@ -17,6 +17,8 @@ void EnemyMasterItem::OnLoaded() {
 
 void EnemyMasterItem::ChainModes() {
     std::unordered_map<int, ExEnemyMaster*> lastModes;
+    lastModes.reserve(EnemyMaster.size());
+    Enemys.reserve(EnemyMaster.size());
     for (const auto& mode : EnemyMaster) {
         if (ExEnemyMaster* previous = std::exchange(lastModes[mode->EnemyId], mode.get())) {
             previous->Add(mode);
@@ -27,6 +29,7 @@ void EnemyMasterItem::ChainModes() {
 }
 
 void EnemyMasterItem::IndexMonsters() {
+    Monsters.reserve(MonsterMaster.size());
     for (const auto& monster : MonsterMaster) {
         if (!Monsters.emplace(monster->MonsterId, MonsterMasterPack{monster, {}}).second) {
             ThrowDuplicateKey(typeid(*monster), monster->MonsterId);
@@ -39,18 +42,20 @@ void EnemyMasterItem::IndexMonsters() {
     }
     for (const auto& bind : MonsterAttackBindMaster) {
         auto& attacks = PackOf(bind->MonsterId).Attack;
-        if (!attacks.contains(bind->AtkName)) {
+        auto attack = attacks.find(bind->AtkName);
+        if (attack == attacks.end()) {
             throw std::out_of_range(fmt::format("monster {} has no attack {}", bind->MonsterId, bind->AtkName));
         }
-        attacks.at(bind->AtkName).AttackBind.push_back(bind);
+        attack.value().AttackBind.push_back(bind);
     }
 }
 
 EnemyMasterItem::MonsterMasterPack& EnemyMasterItem::PackOf(int monsterId) {
-    if (!Monsters.contains(monsterId)) {
+    auto found = Monsters.find(monsterId);
+    if (found == Monsters.end()) {
         throw std::out_of_range(fmt::format("there is no monster {}", monsterId));
     }
-    return Monsters.at(monsterId);
+    return found.value();
 }
 
 std::shared_ptr<const EnemyMasterItem::MonsterMasterPack> EnemyMasterItem::GetMonsterPackage(int monsterId) const {

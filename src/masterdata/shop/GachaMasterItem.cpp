@@ -7,6 +7,7 @@
 namespace Tamsel {
 
 void GachaMasterItem::OnLoaded() {
+    Gachas.reserve(GachaMaster.size());
     for (const auto& gacha : GachaMaster) {
         AddGacha(*gacha);
     }

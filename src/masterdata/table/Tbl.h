@@ -34,6 +34,9 @@ public:
     }
 
     void Set(int id, Row<T> entry) { _entries.insert_or_assign(id, std::move(entry)); }
+
+    /// The entry under `id`, null where there was none, to be filled in while the table is built.
+    Row<T>& Slot(int id) { return _entries[id]; }
     void Clear(int id) { _entries.erase(id); }
 
 private:
@@ -80,10 +83,11 @@ public:
 
     /// While building a table of tables: the one under this pair, made on first use.
     T& Nested(int firstKey, int id) {
-        if (!Get(firstKey, id)) {
-            Set(firstKey, id, std::make_shared<T>());
+        Row<T>& entry = _inner[firstKey].Slot(id);
+        if (!entry) {
+            entry = std::make_shared<T>();
         }
-        return const_cast<T&>(*At(firstKey, id));
+        return const_cast<T&>(*entry);
     }
 
 private:

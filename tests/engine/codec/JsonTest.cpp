@@ -30,6 +30,19 @@ struct Mail {
     RECORD(Mail, Subject, Pages);
 };
 
+/// Members whose names are as long as the ways of comparing them differ.
+struct Widths {
+    int X = 0;
+    int Abc = 0;
+    int Abcd = 0;
+    int Abcdefg = 0;
+    int Abcdefgh = 0;
+    int Abcdefghi = 0;
+    int Abcdefghijklmnop = 0;
+    int Abcdefghijklmnopq = 0;
+    RECORD(Widths, X, Abc, Abcd, Abcdefg, Abcdefgh, Abcdefghi, Abcdefghijklmnop, Abcdefghijklmnopq);
+};
+
 template <class T> std::string ErrorOf(std::string_view text) {
     try {
         Json::Read<T>(text);
@@ -156,6 +169,36 @@ TEST(Json, AnUntypedFieldKeepsWhatStandsThere) {
     EXPECT_THAT(tree.Extra["B"][2].As<std::string>(), testing::Pointee(std::string("x")));
     EXPECT_TRUE(tree.Extra["B"][9]["none"].IsNull());
     EXPECT_EQ(tree.Planted.Offset(), TimeSpan(9, 0, 0));
+}
+
+TEST(Json, AMemberWhoseNameDiffersInOneLetterIsNoneOfTheRecords) {
+    const std::vector<std::string> names = {"X",        "Abc",       "Abcd",
+                                            "Abcdefg",  "Abcdefgh",  "Abcdefghi",
+                                            "Abcdefghijklmnop", "Abcdefghijklmnopq"};
+    const auto valuesOf = [](const Widths& read) {
+        return std::vector<int>{read.X,        read.Abc,       read.Abcd,
+                                read.Abcdefg,  read.Abcdefgh,  read.Abcdefghi,
+                                read.Abcdefghijklmnop, read.Abcdefghijklmnopq};
+    };
+    for (size_t member = 0; member < names.size(); ++member) {
+        for (size_t letter = 0; letter < names[member].size(); ++letter) {
+            // Every member in its declared place, one of them misspelt in one letter.
+            std::string text = "{";
+            for (size_t other = 0; other < names.size(); ++other) {
+                std::string name = names[other];
+                if (other == member) {
+                    name[letter] = '_';
+                }
+                text += fmt::format("{}\"{}\": {}", other == 0 ? "" : ", ", name, other + 1);
+            }
+            text += "}";
+            std::vector<int> expected;
+            for (size_t other = 0; other < names.size(); ++other) {
+                expected.push_back(other == member ? 0 : static_cast<int>(other + 1));
+            }
+            EXPECT_EQ(valuesOf(Json::Read<Widths>(text, Dialect::Plain)), expected) << text;
+        }
+    }
 }
 
 TEST(Json, ErrorsSayWhere) {
