@@ -101,6 +101,8 @@ MonsterAttackBindMaster: {MonsterId: 1, AtkName: Bite, rows: [{SkillId: 6}, {Ski
     EXPECT_EQ(bite[1]->SkillId, 5);
     EXPECT_FALSE(bite[-1] || bite[2]);
     EXPECT_THROW(MastersOf("MonsterAttackMaster: {MonsterId: 2}"), std::out_of_range);
+    EXPECT_THROW(MastersOf("MonsterMaster: {MonsterId: 1}\nMonsterAttackBindMaster: {MonsterId: 1, AtkName: Claw}"),
+                 std::out_of_range);
     EXPECT_THROW(MastersOf("MonsterMaster: {repeat: 2}"), std::invalid_argument);
 }
 

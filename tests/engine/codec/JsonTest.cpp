@@ -172,13 +172,17 @@ TEST(Json, AnUntypedFieldKeepsWhatStandsThere) {
 }
 
 TEST(Json, AMemberWhoseNameDiffersInOneLetterIsNoneOfTheRecords) {
-    const std::vector<std::string> names = {"X",        "Abc",       "Abcd",
-                                            "Abcdefg",  "Abcdefgh",  "Abcdefghi",
-                                            "Abcdefghijklmnop", "Abcdefghijklmnopq"};
+    const std::vector<std::string> names = {
+        "X", "Abc", "Abcd", "Abcdefg", "Abcdefgh", "Abcdefghi", "Abcdefghijklmnop", "Abcdefghijklmnopq"};
     const auto valuesOf = [](const Widths& read) {
-        return std::vector<int>{read.X,        read.Abc,       read.Abcd,
-                                read.Abcdefg,  read.Abcdefgh,  read.Abcdefghi,
-                                read.Abcdefghijklmnop, read.Abcdefghijklmnopq};
+        return std::vector<int>{read.X,
+                                read.Abc,
+                                read.Abcd,
+                                read.Abcdefg,
+                                read.Abcdefgh,
+                                read.Abcdefghi,
+                                read.Abcdefghijklmnop,
+                                read.Abcdefghijklmnopq};
     };
     for (size_t member = 0; member < names.size(); ++member) {
         for (size_t letter = 0; letter < names[member].size(); ++letter) {
