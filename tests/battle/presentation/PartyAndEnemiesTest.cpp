@@ -390,6 +390,14 @@ TEST_F(HudBattle, AnEnemysBarShowsItsNextLifesColourBehindItAndANewFormResizesIt
     Step();
     EXPECT_EQ(plate(lives)->GetColor().ToHex(false), enemies->RemainColor(1).ToHex(false));
     EXPECT_FLOAT_EQ(display->Owner().LocalScale().x, 1.15f);
+
+    // Hidden a while, as through a fever, and shown again, it keeps its size.
+    enemies->SetVisibleAll(false);
+    Step();
+    enemies->SetVisibleAll(true);
+    Step();
+    EXPECT_FLOAT_EQ(display->Owner().LocalScale().x, 1.15f);
+    EXPECT_FLOAT_EQ(enemies->Item(single)->Owner().LocalScale().x, 0.85f);
 }
 
 TEST_F(HudBattle, ARageGaugeShowsOneModeAtATime) {

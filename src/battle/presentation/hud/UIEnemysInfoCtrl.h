@@ -100,6 +100,9 @@ private:
     void OnUpdateHPDisplay() override {}
     void WhenCreated() override;
     void WhenEnabled() override { ApplyResize(); }
+    /// Its animator lets go of the size's pose once hidden, as the whole HUD is through a fever: shown again, the
+    /// display takes its size again.
+    void WhenDisabled() override { Resized = false; }
     void WhenDestroyed() override { OnClickCallBack = {}; }
     void ApplyResize();
     void Click(UITappableObject::TapEvent tap);
