@@ -4,10 +4,11 @@
 #include "battle/realtime/Identification.h"
 #include "devserver/realtime/EventLoops.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -32,14 +33,14 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
-// Every step of a connection runs on its own strand, named by its type, so that no step pays for an executor that
-// could be any.
-using Strand = asio::strand<asio::io_context::executor_type>;
-using Socket = tcp::socket::rebind_executor<Strand>::other;
-using Stream = websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, Strand>>>;
+// Every step of a connection runs on the one thread of its event loop, which takes them in turn as a strand would: no
+// step pays for a strand's queue, nor for an executor that could be any.
+using Executor = asio::io_context::executor_type;
+using Socket = tcp::socket::rebind_executor<Executor>::other;
+using Stream = websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, Executor>>>;
 
 // The rooms' own work is small beside the secure framing of what they send, which each connection does on its own
-// strand; so the channel serves on as many threads as the machine has cores, up to eight.
+// loop; so the channel serves on as many threads as the machine has cores, up to eight.
 const int Threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 8U));
 constexpr auto OpenLimit = std::chrono::seconds(10);
 constexpr const char* ChannelPath = "/tamsel";
@@ -71,26 +72,28 @@ std::string CheckHeaders(const http::request<http::string_body>& request) {
     return {};
 }
 
-/// One client's connection: its handshake, then its frames in and out, every step on the socket's strand.
+/// One client's connection: its handshake, then its frames in and out, every step on the socket's event loop.
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Socket socket, asio::ssl::context& tls, RealtimeServer::Authorizer& authorizer, PeerListener& rooms,
                std::atomic<int>& open)
-        : _stream(std::move(socket), tls), _strand(_stream.get_executor()), _authorizer(authorizer), _rooms(rooms),
+        : _stream(std::move(socket), tls), _loop(_stream.get_executor()), _authorizer(authorizer), _rooms(rooms),
           _open(open) {
         ++_open;
     }
 
     ~Connection() override { --_open; }
 
+    /// The listener's thread only hands the connection over: its first step runs on its own loop, as all others do.
     void Start() {
-        beast::get_lowest_layer(_stream).expires_after(OpenLimit);
-        _stream.next_layer().async_handshake(asio::ssl::stream_base::server,
-                                             [self = shared_from_this()](beast::error_code error) {
-                                                 if (!error) {
-                                                     self->ReadHandshake();
-                                                 }
-                                             });
+        asio::dispatch(_loop, [self = shared_from_this()] {
+            beast::get_lowest_layer(self->_stream).expires_after(OpenLimit);
+            self->_stream.next_layer().async_handshake(asio::ssl::stream_base::server, [self](beast::error_code error) {
+                if (!error) {
+                    self->ReadHandshake();
+                }
+            });
+        });
     }
 
     int Player() const override { return _player; }
@@ -98,24 +101,24 @@ public:
     bool IsReconnection() const override { return _isReconnection; }
     int64_t ContextId() const override { return _contextId; }
 
-    // What the rooms give is gathered here, and taken to the strand in one go: a room's frames for one connection
+    // What the rooms give is gathered here, and taken to the loop in one go: a room's frames for one connection
     // cost one wake-up however many they are.
     void Deliver(std::shared_ptr<const std::string> frame) override { Hand(std::move(frame)); }
 
     void Close() override { Hand(nullptr); }
 
     void Drop() override {
-        asio::post(_strand, [self = shared_from_this()] { self->End(); });
+        asio::post(_loop, [self = shared_from_this()] { self->End(); });
     }
 
 private:
     void ReadHandshake() {
         http::async_read(_stream.next_layer(), _buffer, _request,
-                         asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, size_t) {
+                         [self = shared_from_this()](beast::error_code error, size_t) {
                              if (!error) {
                                  self->Admit();
                              }
-                         }));
+                         });
     }
 
     void Admit() {
@@ -140,8 +143,7 @@ private:
             answer->body() = refusal;
             answer->prepare_payload();
             http::async_write(_stream.next_layer(), *answer,
-                              asio::bind_executor(_strand, [self = shared_from_this(),
-                                                            answer](beast::error_code, size_t) { self->End(); }));
+                              [self = shared_from_this(), answer](beast::error_code, size_t) { self->End(); });
             return;
         }
         _session = std::string(_request[Multi::SessionHeader]);
@@ -150,32 +152,30 @@ private:
         beast::get_lowest_layer(_stream).expires_never();
         _stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         _stream.binary(true);
-        _stream.async_accept(_request,
-                             asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error) {
-                                 if (error) {
-                                     return self->End();
-                                 }
-                                 self->_isOpen = true;
-                                 self->_rooms.Opened(self);
-                                 self->Read();
-                                 self->WriteNext();
-                             }));
+        _stream.async_accept(_request, [self = shared_from_this()](beast::error_code error) {
+            if (error) {
+                return self->End();
+            }
+            self->_isOpen = true;
+            self->_rooms.Opened(self);
+            self->Read();
+            self->WriteNext();
+        });
     }
 
     void Read() {
-        _stream.async_read(_buffer,
-                           asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, size_t) {
-                               if (error) {
-                                   return self->End();
-                               }
-                               std::string frame = beast::buffers_to_string(self->_buffer.data());
-                               self->_buffer.consume(self->_buffer.size());
-                               self->_rooms.Received(self, std::move(frame));
-                               self->Read();
-                           }));
+        _stream.async_read(_buffer, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (error) {
+                return self->End();
+            }
+            std::string frame = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.consume(self->_buffer.size());
+            self->_rooms.Received(self, std::move(frame));
+            self->Read();
+        });
     }
 
-    /// Queues a frame, or the close frame when none, behind what was handed before; wakes the strand once for all
+    /// Queues a frame, or the close frame when none, behind what was handed before; wakes the loop once for all
     /// that are handed until it takes them.
     void Hand(std::shared_ptr<const std::string> frame) {
         {
@@ -185,7 +185,7 @@ private:
                 return;
             }
         }
-        asio::post(_strand, [self = shared_from_this()] { self->Take(); });
+        asio::post(_loop, [self = shared_from_this()] { self->Take(); });
     }
 
     void Take() {
@@ -218,7 +218,7 @@ private:
             Cork(true);
         }
         _isWriting = true;
-        const auto done = asio::bind_executor(_strand, [self = shared_from_this()](beast::error_code error, auto&&...) {
+        const auto done = [self = shared_from_this()](beast::error_code error, auto&&...) {
             self->_isWriting = false;
             const bool wasClose = self->_outbox.front() == nullptr;
             self->_outbox.pop_front();
@@ -226,7 +226,7 @@ private:
                 return self->End();
             }
             self->WriteNext();
-        });
+        };
         if (_outbox.front()) {
             _stream.async_write(asio::buffer(*_outbox.front()), done);
         } else {
@@ -264,8 +264,9 @@ private:
     }
 
     Stream _stream;
-    // The socket's own executor, a strand made when it was accepted: every step of one session runs on it in turn.
-    Strand _strand;
+    // The socket's event loop, run by one thread: every step of one session runs on it in turn, and what other threads
+    // hand the connection is posted to it.
+    Executor _loop;
     RealtimeServer::Authorizer& _authorizer;
     PeerListener& _rooms;
     std::atomic<int>& _open;
@@ -297,7 +298,7 @@ struct RealtimeServer::State {
     }
 
     void Accept() {
-        acceptor.async_accept(asio::make_strand(loops.Next()), [this](beast::error_code error, Socket socket) {
+        acceptor.async_accept(loops.Next().get_executor(), [this](beast::error_code error, Socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) {
                 return;
             }

@@ -5,9 +5,10 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/CertificateCheck.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -24,19 +25,19 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
-// Each connection's strand, named by its type, so that no step pays for an executor that could be any.
-using Stream =
-    websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, asio::strand<asio::io_context::executor_type>>>>;
+// Each connection runs on the one thread of its event loop, which takes its steps in turn as a strand would; the loop's
+// executor is named by its type, so that no step pays for one that could be any.
+using Stream = websocket::stream<beast::ssl_stream<beast::basic_stream<tcp, asio::io_context::executor_type>>>;
 
 constexpr auto OpenLimit = std::chrono::seconds(10);
 
 /// Connects, checks the server's certificate against the pins, shakes hands and then reads and writes frames, every
-/// step on the connection's strand.
+/// step on the connection's event loop.
 class Connection final : public ScriptedSocket, public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::io_context& io, asio::ssl::context& tls, const std::vector<std::string>& pins,
                ScriptedEvents events)
-        : _stream(asio::make_strand(io), tls), _pins(pins), _events(std::move(events)) {}
+        : _stream(io.get_executor(), tls), _pins(pins), _events(std::move(events)) {}
 
     void Open(tcp::endpoint endpoint, std::string host, std::string path,
               std::vector<std::pair<std::string, std::string>> headers) {

@@ -30,9 +30,9 @@ public:
     virtual void Cut() = 0;
 };
 
-/// The scripted clients' side of the realtime channel: their connections share one event loop, served by a few threads,
-/// each connection on a strand of its own, so that a client costs one descriptor and no thread. The sockets that it
-/// made go before it; destroying it cuts every connection left and waits for its threads.
+/// The scripted clients' side of the realtime channel: their connections are spread over a few event loops of one
+/// thread each, so that a client costs one descriptor and no thread. The sockets that it made go before it; destroying
+/// it cuts every connection left and waits for its threads.
 class ScriptedChannel {
 public:
     /// The server's certificate must have one of these thumbprints.
