@@ -12,6 +12,14 @@
 namespace Tamsel {
 
 void ItemsMasterItem::OnLoaded() {
+    // Each category's index made as large as it will be, so that it is not rehashed as it fills.
+    std::map<ItemCategory, size_t> counts;
+    for (const auto& item : ItemMaster) {
+        ++counts[item->CategoryId];
+    }
+    for (const auto& [category, count] : counts) {
+        Items[category].Items.reserve(count);
+    }
     for (const auto& item : ItemMaster) {
         Items[item->CategoryId].Items[item->ItemId] = item;
     }
