@@ -2,6 +2,7 @@
 #include "app/main/GameMainManager.h"
 #include "app/scene/GameSceneBase.h"
 #include "app/scene/SceneID.h"
+#include "app/scene/TutorialGuides.h"
 #include "app/time/LoginTimeChecker.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/WallClock.h"
@@ -14,6 +15,7 @@
 #include "sound/voices/VoiceManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/MainSceneTest.h"
+#include "ui/windows/OverlapWindowCtrl.h"
 #include "util/arguments/TamselDefine.h"
 
 namespace Tamsel {
@@ -178,6 +180,18 @@ TEST_F(GameSceneManagerTest, AReplaceToASceneWithoutAScreenEndsWithAnErrorAndAMe
     EXPECT_TRUE(Told());
     InputQueue::PressKey(Key::Back);
     EXPECT_EQ(Settle(), "PreTitle.awake PreTitle.ready PreTitle.start ");
+
+    // So it is for a scene that went again before it had loaded: its move does not wait for it to come back.
+    Testing::ExpectLoggedError("has no screen");
+    const std::string map = Manager().GetSetting(SceneID::Map)->Name();
+    Manager().MoveNextScene(SceneID::Map);
+    for (int frame = 0; frame < 120 && !Scenes::IsValid(map); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(Scenes::IsValid(map) && !Scenes::IsLoaded(map));
+    Scenes::Load(Manager().GetSetting(SceneID::Help)->Name(), Scenes::LoadMode::Alone);
+    StepSeconds(3);
+    EXPECT_TRUE(Told());
 }
 
 // A push whose scene a load of another scene alone did away with in the frame that loaded it waits no longer: left
@@ -221,6 +235,44 @@ TEST_F(GameSceneManagerTest, AReadyingThatWaitsOnNothingUnderWayEndsInAMessage) 
 
     InputQueue::PressKey(Key::Back);
     EXPECT_EQ(Settle(), "Map.dispose PreTitle.awake PreTitle.ready PreTitle.start ");
+}
+
+// A question to the player, or a guide on the screen, is waited for however long it takes: the minute of a move that
+// waits on nothing counts from when it has gone.
+TEST_F(GameSceneManagerTest, AQuestionToThePlayerOrAGuideHoldsUpAMoveWithoutAnEnd) {
+    Testing::ExpectLoggedError("could not be readied");
+    static bool guidePlays = false;
+    const TutorialGuides guides = TutorialGuides::Get();
+    TutorialGuides playing = guides;
+    playing.IsPlaying = [] { return guidePlays; };
+    TutorialGuides::Provide(playing);
+    const std::function<std::function<void()>()> holds[] = {
+        [] {
+            const Ref<Node> question = Node::Create("Question");
+            OverlapWindowCtrl::AddOverlapWindow(question, [] { return true; });
+            return [question] { Destroy(question); };
+        },
+        [] {
+            guidePlays = true;
+            return [] { guidePlays = false; };
+        },
+    };
+    for (const auto& hold : holds) {
+        Manager().MoveNextScene(SceneID::Map, ParamArguments::Of({{"Frames", 1 << 30}}));
+        StepSeconds(5);
+        const std::function<void()> letGo = hold();
+        StepSeconds(100);
+        EXPECT_FALSE(Told());
+        EXPECT_TRUE(Main().NowSceneLoading());
+        letGo();
+        StepSeconds(55);
+        EXPECT_FALSE(Told());
+        StepSeconds(10);
+        EXPECT_TRUE(Told());
+        InputQueue::PressKey(Key::Back);
+        Settle();
+    }
+    TutorialGuides::Provide(guides);
 }
 
 // A move that an error broke off, or that lost its routine halfway, has left "Loading..." up and the back key refused,
@@ -269,6 +321,8 @@ TEST_F(GameSceneManagerTest, TheLaterOfTwoMovesWinsWhereverItFindsTheEarlier) {
         Move first;
         Move second;
         SceneID ends;
+        /// Asked a frame after the second.
+        Move third = nullptr;
     };
     const Case cases[] = {
         {"a replace after a push", push(SceneID::Party), replace(SceneID::Map), SceneID::Map},
@@ -277,6 +331,8 @@ TEST_F(GameSceneManagerTest, TheLaterOfTwoMovesWinsWhereverItFindsTheEarlier) {
         {"a push after a push", push(SceneID::Party), push(SceneID::Map), SceneID::Map},
         {"an additive replace after a replace", replace(SceneID::Map), beside(SceneID::Party), SceneID::Party},
         {"a replace after an additive replace", beside(SceneID::Party), replace(SceneID::Map), SceneID::Map},
+        {"a replace after a push that waits for a replace", replace(SceneID::Map), push(SceneID::Party),
+         SceneID::PreTitle, replace(SceneID::PreTitle)},
     };
     for (const Case& each : cases) {
         for (const int apart : {0, 1, 5, 9, 12, 20, 30}) {
@@ -289,6 +345,10 @@ TEST_F(GameSceneManagerTest, TheLaterOfTwoMovesWinsWhereverItFindsTheEarlier) {
             each.first();
             Step(apart);
             each.second();
+            if (each.third) {
+                Step();
+                each.third();
+            }
             StepSeconds(3);
             EXPECT_EQ(Manager().CurrentSceneID(), each.ends) << calls;
             const std::string name(EnumName(each.ends));
