@@ -180,8 +180,7 @@ void SetFramesDrawn(bool drawn) {
     std::vector<std::shared_ptr<const Texture>> left;
     for (const std::weak_ptr<const Texture>& weak : std::exchange(state.left, {})) {
         // Those whose pixels came and went since are packed again, as they would be had they been decoded.
-        if (std::shared_ptr<const Texture> picture = weak.lock();
-            picture && !picture->IsPacked() && !picture->IsDecoded()) {
+        if (std::shared_ptr<const Texture> picture = weak.lock(); picture && !picture->IsPacked()) {
             picture->DecodeInBackground();
             left.push_back(std::move(picture));
         }

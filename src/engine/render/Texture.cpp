@@ -79,7 +79,7 @@ void Texture::DecodeInBackground() const {
 }
 
 bool Texture::IsDecoded() const {
-    return !HoldsOnlyItsFile() || (_decoding && _decoding->IsFinished());
+    return !IsPacked() || (_decoding && _decoding->IsFinished());
 }
 
 bool Texture::GiveBackPixels() const {

@@ -47,7 +47,8 @@ public:
     /// here.
     void DecodeInBackground() const;
 
-    /// Whether Pixels() would neither decode nor wait.
+    /// Whether Pixels() would neither decode nor wait, or the picture counts as decoded: one taken in undecoded stands
+    /// for its pixels, which its first Pixels() decodes.
     bool IsDecoded() const;
 
     /// Lets go of the decoded pixels of a picture that came as a PNG file, which it keeps: the next Pixels() decodes it

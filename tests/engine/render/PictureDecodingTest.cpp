@@ -109,7 +109,10 @@ TEST_F(PictureDecodingTest, WhileNoFrameIsDrawnPicturesAreTakenInAsEverAndDecode
     Step();
     EXPECT_EQ(Marks(pictures), "dddd");
     EXPECT_FALSE(decoding.IsRunning());
-    EXPECT_TRUE(std::ranges::none_of(pictures, &Texture::IsDecoded));
+    // Each counts as decoded, for whoever draws it, as it would be had the routine decoded it.
+    EXPECT_TRUE(std::ranges::all_of(pictures, &Texture::IsDecoded));
+    EXPECT_TRUE(std::ranges::all_of(pictures, [](const auto& picture) { return !picture->GiveBackPixels(); }))
+        << "nothing is decoded yet";
     // A picture taken in is found no more among those still to decode.
     const Ref<RawImage> image = Spawn<RawImage>();
     image->SetTexture(pictures[0]);
@@ -124,9 +127,9 @@ TEST_F(PictureDecodingTest, WhileNoFrameIsDrawnPicturesAreTakenInAsEverAndDecode
     SetFramesDrawn(true);
     EXPECT_EQ(Marks(pictures), "Pddd");
     for (size_t index = 1; index < pictures.size(); ++index) {
-        EXPECT_TRUE(pictures[index]->IsDecoded()) << index;
+        EXPECT_TRUE(pictures[index]->GiveBackPixels()) << index;
     }
-    EXPECT_FALSE(pictures[0]->IsDecoded()) << "what was packed again stays so";
+    EXPECT_TRUE(pictures[0]->IsPacked() && !pictures[0]->GiveBackPixels()) << "what was packed again stays so";
 }
 
 } // namespace
