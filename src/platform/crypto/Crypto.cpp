@@ -3,6 +3,8 @@
 #include "engine/format/Strings.h"
 #include "platform/crypto/OpenSsl.h"
 
+#include <array>
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -29,24 +31,12 @@ const EVP_MD* Fetched(const char* name, const EVP_MD* table) {
     return fetched ? fetched : table;
 }
 
-const EVP_MD* Md5Kind() {
-    static const EVP_MD* const kind = Fetched("MD5", EVP_md5());
-    return kind;
-}
+enum class DigestKind { Md5, Sha1, Sha256, Sha512 };
 
-const EVP_MD* Sha1Kind() {
-    static const EVP_MD* const kind = Fetched("SHA1", EVP_sha1());
-    return kind;
-}
-
-const EVP_MD* Sha256Kind() {
-    static const EVP_MD* const kind = Fetched("SHA256", EVP_sha256());
-    return kind;
-}
-
-const EVP_MD* Sha512Kind() {
-    static const EVP_MD* const kind = Fetched("SHA512", EVP_sha512());
-    return kind;
+const EVP_MD* Kind(DigestKind kind) {
+    static const std::array<const EVP_MD*, 4> kinds{Fetched("MD5", EVP_md5()), Fetched("SHA1", EVP_sha1()),
+                                                    Fetched("SHA256", EVP_sha256()), Fetched("SHA512", EVP_sha512())};
+    return kinds[static_cast<size_t>(kind)];
 }
 
 std::string Digest(const EVP_MD* kind, std::string_view data) {
@@ -102,23 +92,23 @@ std::string RandomBytes(size_t count) {
 }
 
 std::string Md5(std::string_view data) {
-    return Digest(Md5Kind(), data);
+    return Digest(Kind(DigestKind::Md5), data);
 }
 
 std::string Sha1(std::string_view data) {
-    return Digest(Sha1Kind(), data);
+    return Digest(Kind(DigestKind::Sha1), data);
 }
 
 std::string Sha256(std::string_view data) {
-    return Digest(Sha256Kind(), data);
+    return Digest(Kind(DigestKind::Sha256), data);
 }
 
 std::string HmacSha256(std::string_view key, std::string_view data) {
-    return Hmac(Sha256Kind(), key, data);
+    return Hmac(Kind(DigestKind::Sha256), key, data);
 }
 
 std::string HmacSha512(std::string_view key, std::string_view data) {
-    return Hmac(Sha512Kind(), key, data);
+    return Hmac(Kind(DigestKind::Sha512), key, data);
 }
 
 bool SameSecret(std::string_view left, std::string_view right) {

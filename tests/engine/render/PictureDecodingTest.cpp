@@ -37,7 +37,18 @@ std::string Marks(const std::vector<std::shared_ptr<const Texture>>& pictures) {
     return marks;
 }
 
-using PictureDecodingTest = Testing::EngineTest;
+class PictureDecodingTest : public Testing::EngineTest {
+protected:
+    /// The marks now and after each of `frames` frames.
+    std::string MarksFrameByFrame(const std::vector<std::shared_ptr<const Texture>>& pictures, int frames) {
+        std::string marks = Marks(pictures);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            marks += " " + Marks(pictures);
+        }
+        return marks;
+    }
+};
 
 TEST_F(PictureDecodingTest, TheTemplatesAndAssetsThatAComponentNamesGiveTheirPackedPicturesOnce) {
     const auto sky = Packed(8);
@@ -74,11 +85,7 @@ TEST_F(PictureDecodingTest, TheTemplatesAndAssetsThatAComponentNamesGiveTheirPac
 TEST_F(PictureDecodingTest, PicturesAreDecodedAFewPixelsAFrameAndALargeOneAlone) {
     const std::vector<std::shared_ptr<const Texture>> pictures{Packed(16), Packed(16), Packed(32), Packed(16)};
     const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
-    EXPECT_EQ(Marks(pictures), "ddPP");
-    Step();
-    EXPECT_EQ(Marks(pictures), "dddP");
-    Step();
-    EXPECT_EQ(Marks(pictures), "dddd");
+    EXPECT_EQ(MarksFrameByFrame(pictures, 2), "ddPP dddP dddd");
     EXPECT_FALSE(decoding.IsRunning());
     EXPECT_EQ(pictures[2]->Pixels().At(0, 0), Pixel::From(Color::Red));
 }
@@ -103,11 +110,7 @@ TEST_F(PictureDecodingTest, WhileNoFrameIsDrawnPicturesAreTakenInAsEverAndDecode
     SetFramesDrawn(false);
     const RoutineHandle decoding = StartDetached(DecodePictures(pictures, 16 * 16 * 2));
     // The same frames take the same pictures as when the frames are drawn, and decode none.
-    EXPECT_EQ(Marks(pictures), "ddPP");
-    Step();
-    EXPECT_EQ(Marks(pictures), "dddP");
-    Step();
-    EXPECT_EQ(Marks(pictures), "dddd");
+    EXPECT_EQ(MarksFrameByFrame(pictures, 2), "ddPP dddP dddd");
     EXPECT_FALSE(decoding.IsRunning());
     // Each counts as decoded, for whoever draws it, as it would be had the routine decoded it.
     EXPECT_TRUE(std::ranges::all_of(pictures, &Texture::IsDecoded));
