@@ -1,6 +1,7 @@
 #include "engine/codec/JsonContract.h"
 #include "engine/codec/JsonValue.h"
 #include "engine/format/Parse.h"
+#include "engine/format/SameBytes.h"
 #include "engine/format/Strings.h"
 #include "engine/format/Utf.h"
 
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Engine::Json {
 namespace {
@@ -149,50 +149,6 @@ JsonValue ReadUntyped(Element element) {
         break;
     }
     return {};
-}
-
-/// Eight bytes of a name, from any position.
-uint64_t WordAt(const char* bytes) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/// Four bytes of a name, from any position.
-uint32_t HalfWordAt(const char* bytes) {
-    uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/// Whether a member's name is the one expected, compared in place: a record's names are compared once for each member
-/// of each row, and most are shorter than what a call to compare them costs. The last word read overlaps the one before
-/// it, so that no name is compared a byte at a time and nothing beyond either name is read.
-bool IsSameName(std::string_view name, std::string_view expected) {
-    const size_t size = name.size();
-    if (size != expected.size()) {
-        return false;
-    }
-    const char* const a = name.data();
-    const char* const b = expected.data();
-    if (size >= sizeof(uint64_t)) {
-        for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
-            if (WordAt(a + at) != WordAt(b + at)) {
-                return false;
-            }
-        }
-        return WordAt(a + size - sizeof(uint64_t)) == WordAt(b + size - sizeof(uint64_t));
-    }
-    if (size >= sizeof(uint32_t)) {
-        return HalfWordAt(a) == HalfWordAt(b) &&
-               HalfWordAt(a + size - sizeof(uint32_t)) == HalfWordAt(b + size - sizeof(uint32_t));
-    }
-    for (size_t at = 0; at < size; ++at) {
-        if (a[at] != b[at]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 /// The commonest members of a record, a text, a whole number, a flag or an enumeration's name as the server writes
@@ -344,7 +300,7 @@ private:
         for (auto entry = object.begin(), end = object.end(); entry != end; ++entry) {
             const std::string_view name = entry.key();
             const auto member =
-                expected != members.end() && IsSameName(name, expected->name) ? expected : Find(members, name);
+                expected != members.end() && Strings::SameBytes(name, expected->name) ? expected : Find(members, name);
             if (member != members.end()) {
                 void* field = static_cast<char*>(record) + member->offset;
                 if (!ReadPlainly(entry.value(), *member->type, field)) {

@@ -1,5 +1,7 @@
 #include "engine/reflect/Enum.h"
 
+#include "engine/format/SameBytes.h"
+
 #include <fmt/core.h>
 #include <strings.h>
 
@@ -56,9 +58,7 @@ std::string_view EnumInfo::NameOf(int64_t value) const {
 std::optional<int64_t> EnumInfo::ValueOf(std::string_view name, bool ignoreCase) const {
     std::optional<int64_t> inOtherCase;
     for (const Member& member : _members) {
-        // The lengths and the first letters first: a comparison of the texts themselves is a call, made for each
-        // member.
-        if (member.name.size() == name.size() && (name.empty() || member.name[0] == name[0]) && member.name == name) {
+        if (Strings::SameBytes(member.name, name)) {
             return member.value;
         }
         if (ignoreCase && !inOtherCase && member.name.size() == name.size() &&
