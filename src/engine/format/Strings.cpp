@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Engine::Strings {
 namespace {
@@ -13,6 +14,22 @@ template <class Matches> size_t SpaceLength(Matches matches) {
     const auto* space = std::ranges::find_if(Spaces, matches);
     return space == std::end(Spaces) ? 0 : space->size();
 }
+
+/// For each byte, whether some space begins (`first`) or ends (`last`) with it: most texts have none at either end,
+/// and are told so by one look-up rather than by comparing each space.
+struct SpaceEnds {
+    std::array<bool, 256> first{};
+    std::array<bool, 256> last{};
+};
+
+constexpr SpaceEnds EndsOfSpaces = [] {
+    SpaceEnds ends;
+    for (const std::string_view space : Spaces) {
+        ends.first[static_cast<unsigned char>(space.front())] = true;
+        ends.last[static_cast<unsigned char>(space.back())] = true;
+    }
+    return ends;
+}();
 
 std::string Mapped(std::string_view text, char (*map)(char)) {
     std::string result(text);
@@ -39,10 +56,19 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 std::string_view Trim(std::string_view text) {
-    while (const size_t length = SpaceLength([&](std::string_view space) { return text.starts_with(space); })) {
+    const auto at = [](char letter) { return static_cast<unsigned char>(letter); };
+    while (!text.empty() && EndsOfSpaces.first[at(text.front())]) {
+        const size_t length = SpaceLength([&](std::string_view space) { return text.starts_with(space); });
+        if (length == 0) {
+            break;
+        }
         text.remove_prefix(length);
     }
-    while (const size_t length = SpaceLength([&](std::string_view space) { return text.ends_with(space); })) {
+    while (!text.empty() && EndsOfSpaces.last[at(text.back())]) {
+        const size_t length = SpaceLength([&](std::string_view space) { return text.ends_with(space); });
+        if (length == 0) {
+            break;
+        }
         text.remove_suffix(length);
     }
     return text;

@@ -115,7 +115,16 @@ TEST(Utf, MalformedBytesReadAsReplacements) {
 TEST(Strings, SplitsTrimsAndReplaces) {
     EXPECT_THAT(Strings::Split(",a,,b", ","), testing::ElementsAre("", "a", "", "b"));
     EXPECT_THAT(Strings::Split(",a,,b", ",", Strings::Empty::Drop), testing::ElementsAre("a", "b"));
-    EXPECT_EQ(Strings::Trim("\u3000 a b\r\n"), "a b");
+    const std::pair<std::string_view, std::string_view> trims[] = {
+        {"\u3000 a b\r\n", "a b"},
+        {"\t\v\fx\u00a0\u3000", "x"},
+        // Letters that begin or end as a space does, and are none.
+        {"\u00a9 \u30a0", "\u00a9 \u30a0"},
+        {" \u3000 ", ""},
+    };
+    for (const auto& [text, trimmed] : trims) {
+        EXPECT_EQ(Strings::Trim(text), trimmed) << text;
+    }
     EXPECT_EQ(Strings::Replace("aaab", "aa", "a"), "aab");
     EXPECT_EQ(Strings::Replace("ab", "", "x"), "ab");
 }
