@@ -132,6 +132,12 @@ TEST(Strings, SplitsTrimsAndReplaces) {
 TEST(Guid, IsRandomAndSurvivesBothTexts) {
     const Guid guid = Guid::NewGuid();
     EXPECT_NE(guid, Guid::NewGuid());
+    // Every part of it is drawn afresh, not only the first.
+    const std::string digits = guid.ToDigits();
+    const std::string other = Guid::NewGuid().ToDigits();
+    for (size_t part = 0; part < digits.size(); part += 8) {
+        EXPECT_NE(digits.substr(part, 8), other.substr(part, 8)) << part;
+    }
     EXPECT_THAT(guid.ToText(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(Guid::FromText(Strings::ToUpper(guid.ToText())), guid);
