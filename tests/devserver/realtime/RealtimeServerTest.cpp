@@ -4,7 +4,7 @@
 #include "api/realtime/Requests.h"
 #include "battle/realtime/Identification.h"
 #include "devserver/core/Credentials.h"
-#include "devserver/realtime/FixedRules.h"
+#include "devserver/realtime/RoomFixtures.h"
 #include "devserver/realtime/Rooms.h"
 #include "devserver/realtime/ScriptedChannel.h"
 #include "masterdata/enums/MultiEnums.h"
@@ -146,13 +146,6 @@ protected:
         guest->Send(NetWorkCommandId::Join, join);
         EXPECT_TRUE(guest->Await(NetWorkCommandId::Start, 1)) << "player " << player << " did not join";
         return guest;
-    }
-
-    static Message::AttackRequest Hit(std::string id, int damage) {
-        Message::AttackRequest attack;
-        attack.RequestId = std::move(id);
-        attack.Damage = damage;
-        return attack;
     }
 
     /// The server's ends of the connections open now, as the system holds them.

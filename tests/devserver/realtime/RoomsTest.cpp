@@ -1,7 +1,7 @@
 #include "devserver/realtime/Rooms.h"
 #include "api/realtime/MessageInvocation.h"
 #include "api/realtime/Requests.h"
-#include "devserver/realtime/FixedRules.h"
+#include "devserver/realtime/RoomFixtures.h"
 #include "masterdata/enums/ItemCategory.h"
 #include "masterdata/enums/MultiEnums.h"
 #include "masterdata/enums/ResultCode.h"
@@ -77,13 +77,6 @@ protected:
         join.RequestId = "2_join";
         Send(_guest, NetWorkCommandId::Join, join);
         return battle;
-    }
-
-    static Message::AttackRequest Hit(std::string id, int damage) {
-        Message::AttackRequest attack;
-        attack.RequestId = std::move(id);
-        attack.Damage = damage;
-        return attack;
     }
 
     Message::RankingResponse RankingOf(const std::shared_ptr<RecordingPeer>& peer) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "api/realtime/Requests.h"
 #include "devserver/realtime/Rooms.h"
 #include "masterdata/enums/ItemCategory.h"
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace Tamsel::Server {
 
@@ -40,5 +42,13 @@ public:
     /// Told of each player who enters, before his party is read.
     std::function<void(int player)> entering;
 };
+
+/// An attack of that id, for that damage.
+inline Message::AttackRequest Hit(std::string id, int damage) {
+    Message::AttackRequest attack;
+    attack.RequestId = std::move(id);
+    attack.Damage = damage;
+    return attack;
+}
 
 } // namespace Tamsel::Server
