@@ -1,6 +1,7 @@
 #include "engine/render/Readying.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ struct Readied {
 struct State {
     std::vector<Readied> readied;
     bool drawingUnseen = false;
+    std::vector<std::weak_ptr<const Texture>> toPlace;
 };
 
 PerRun<State> state;
@@ -68,6 +70,24 @@ void Drawn() {
     for (Readied& each : Live()) {
         ++each.timesDrawn;
     }
+}
+
+void Place(const std::vector<std::shared_ptr<const Texture>>& pictures) {
+    state->toPlace.insert(state->toPlace.end(), pictures.begin(), pictures.end());
+}
+
+std::vector<std::shared_ptr<const Texture>> TakePicturesToPlace(int64_t pixels) {
+    std::vector<std::weak_ptr<const Texture>>& waiting = state->toPlace;
+    std::vector<std::shared_ptr<const Texture>> taken;
+    size_t next = 0;
+    for (; next < waiting.size() && (taken.empty() || pixels > 0); ++next) {
+        if (std::shared_ptr<const Texture> picture = waiting[next].lock()) {
+            pixels -= static_cast<int64_t>(picture->Size().x) * picture->Size().y;
+            taken.push_back(std::move(picture));
+        }
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<ptrdiff_t>(next));
+    return taken;
 }
 
 } // namespace Engine::Readying

@@ -2,9 +2,14 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace Engine {
 
 class Node;
+class Texture;
 
 /// What the game will show soon, drawn beforehand where nobody sees it: every frame that is drawn draws it once more,
 /// unseen, so that its pictures are placed in the texture store at the sizes that they will show at and its letters
@@ -35,6 +40,15 @@ int TimesDrawn(const Node& root);
 bool IsDrawingUnseen();
 void SetDrawingUnseen(bool drawing);
 void Drawn();
+
+/// Pictures to be placed whole on the device in the frames drawn next, unseen, as though readied for a screen to come,
+/// for a picture that the game holds decoded until something shows it: a device that keeps its pixels then holds it
+/// and its decoded pixels go back (TextureStore::PlaceReadied). Those still to be decoded are left as they are.
+void Place(const std::vector<std::shared_ptr<const Texture>>& pictures);
+
+/// For whoever draws: the pictures waiting to be so placed, about `pixels` pixels of them and at least one, taken from
+/// the front; those that have gone meanwhile are skipped.
+std::vector<std::shared_ptr<const Texture>> TakePicturesToPlace(int64_t pixels);
 
 } // namespace Readying
 

@@ -7,6 +7,7 @@
 #include "battle/presentation/fever/FeverAtkDirectionCtrl.h"
 #include "engine/format/Format.h"
 #include "engine/render/PictureDecoding.h"
+#include "engine/render/Readying.h"
 #include "masterdata/enums/CharacterTraits.h"
 #include "masterdata/managers/PlayerCharacterMasterManager.h"
 
@@ -84,7 +85,10 @@ Routine MidBattlePictures::Ready(Ref<BattleManager> manager, std::vector<std::sh
         return _feverPack.IsLoaded() && _feverOverlay.IsLoaded() &&
                std::ranges::all_of(held, [](const ABResHolder& holder) { return holder->IsLoaded(); });
     });
-    co_await DecodePictures(std::exchange(_pictures, {}));
+    std::vector<std::shared_ptr<const Texture>> pictures = std::exchange(_pictures, {});
+    co_await DecodePictures(pictures);
+    // Under the cover still, the device takes them where it can hold them, and their decoded pixels go back.
+    Readying::Place(pictures);
 }
 
 void MidBattlePictures::Release() {

@@ -17,7 +17,8 @@ class BattleManager;
 /// overlay, held from the game's bundles as the fever holds them, the fever attack asset of each fever id in the party
 /// and each member's bust-up, held through the battle's loader, and the pictures of the members' attack effects. The
 /// fever, the cut-in and the skill log load these again when they need them; since this keeps them loaded, they get
-/// the same assets back, decoded, and none of their frames waits for a picture.
+/// the same assets back, decoded, and none of their frames waits for a picture. Once decoded, they are placed on a
+/// device that keeps its pixels, unseen, where the atlas has room, and so held there rather than decoded.
 class MidBattlePictures final : public Trackable {
 public:
     MidBattlePictures() = default;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Rect WholeClipSpace{-1, -1, 2, 2};
 constexpr size_t MostCaptureTextures = 4;
+constexpr int64_t PixelsPlacedAFrame = 1 << 20;
 
 /// Screen pixels to clip space, at any z.
 Mat4 OverlayProjection() {
@@ -27,6 +28,10 @@ Mat4 OverlayProjection() {
 
 DrawStats Compositor::Draw(const PixelRect& viewport) {
     _textures.BeginFrame();
+    // What the game holds decoded until it shows it goes to the device a share a frame, unseen, where it keeps pixels.
+    for (const std::shared_ptr<const Texture>& picture : Readying::TakePicturesToPlace(PixelsPlacedAFrame)) {
+        _textures.PlaceReadied(*picture);
+    }
     // The pictures that this frame draws for the first time go to the decoding threads all at once, and the frame is
     // drawn again as they come in: a screen that first shows many pictures decodes them side by side rather than one
     // after another on the game's thread, and shows each in the same frame as before.

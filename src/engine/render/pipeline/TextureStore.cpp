@@ -349,6 +349,31 @@ std::optional<TexturePlace> TextureStore::LocateAt(const Texture& texture, float
     return place;
 }
 
+bool TextureStore::PlaceReadied(const Texture& texture) {
+    if (!ReadsBack() || _atlas == NoTexture || texture.IsTarget() || !texture.IsDecoded() ||
+        !FitsAtlas(texture.Size(), texture)) {
+        return false;
+    }
+    const Entry& entry = EntryOf(texture);
+    if (entry.levels[0].texture == NoTexture) {
+        const Vec2i size = texture.Size() + 2;
+        const double share = static_cast<double>(size.x) * size.y / (static_cast<double>(_atlasSize.x) * _atlasSize.y);
+        const std::vector<Skyline> skyline = _skyline;
+        const bool fits = AtlasShareUsed() + share <= 0.5 && Allocate(size).has_value();
+        _skyline = skyline;
+        if (!fits) {
+            return false;
+        }
+    } else if (entry.levels[0].texture != _atlas) {
+        return false;
+    }
+    const bool unseen = Readying::IsDrawingUnseen();
+    Readying::SetDrawingUnseen(true);
+    static_cast<void>(LocateAt(texture, 1, false));
+    Readying::SetDrawingUnseen(unseen);
+    return true;
+}
+
 bool TextureStore::IsDrawnOnlyReduced(const Entry& entry) {
     return entry.levels[0].texture == NoTexture &&
            std::ranges::any_of(entry.levels, [](const TexturePlace& place) { return place.texture != NoTexture; });
@@ -515,6 +540,14 @@ std::optional<TexturePlace> TextureStore::PlaceInAtlas(const Bitmap& pixels, boo
     const Vec2 lowerLeft = Vec2(*corner + 1) + Vec2(0, size.y);
     const Vec2 atlas = _atlasSize;
     return TexturePlace{_atlas, lowerLeft / atlas, Vec2(size.x, -size.y) / atlas};
+}
+
+double TextureStore::AtlasShareUsed() const {
+    double used = 0;
+    for (const Skyline& stretch : _skyline) {
+        used += static_cast<double>(stretch.width) * stretch.bottom;
+    }
+    return _atlasSize.x > 0 ? used / (static_cast<double>(_atlasSize.x) * _atlasSize.y) : 0;
 }
 
 std::optional<Vec2i> TextureStore::Allocate(Vec2i size) {

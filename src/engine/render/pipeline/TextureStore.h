@@ -120,6 +120,13 @@ public:
     /// that cover, and shows.
     std::optional<TexturePlace> LocateShown(const Texture& texture, float texelsPerPixel = 1, bool overCover = false);
 
+    /// Places a decoded picture whole in the atlas as one readied for a screen to come (Readying::Place), so that the
+    /// device holds it and its decoded pixels go back; true if it is so held. Only on a device that keeps its pixels
+    /// to be read back, whose smaller sizes are then halved from what it holds, and only where the picture fits in the
+    /// atlas as it stands and leaves at least half of it free for the screens: it never grows the atlas. A picture
+    /// still packed, too large for the atlas or already placed elsewhere is left as it is.
+    bool PlaceReadied(const Texture& texture);
+
     /// While gathering, LocateShown hands every picture that is still to be decoded to the decoding threads and gives
     /// it no place, even where the screen shows; EndGathering says whether any was so left out of a screen that shows,
     /// for the frame to be drawn again once they are in. Many pictures that a frame draws for the first time are so
@@ -195,6 +202,8 @@ private:
     /// The smallest size larger than `level` that has a place on a device that keeps its pixels, or -1.
     int LargerSizePlaced(const Entry& entry, int level) const;
     std::optional<Vec2i> Allocate(Vec2i size);
+    /// The share of the atlas's area at or above its skyline.
+    double AtlasShareUsed() const;
     void ResetAtlas(Vec2i size);
     /// Takes the larger copy of the atlas, which holds what it held where it lay.
     void GrowAtlas(TextureId grown, Vec2i size);

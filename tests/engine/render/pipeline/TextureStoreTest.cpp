@@ -584,6 +584,74 @@ TEST_F(TextureStoreTest, OnADeviceThatKeepsItsPixelsAPlacedPictureIsReadBackRath
     }
 }
 
+// A picture held decoded until shown is placed whole beforehand where the device keeps its pixels and the atlas has
+// room to spare; it then gives its pixels back, and a smaller size is halved from the device's copy. It never grows
+// the atlas, and elsewhere nothing changes.
+TEST_F(TextureStoreTest, APictureReadiedToBeHeldOnTheDeviceGivesBackItsPixelsOnlyWhereTheAtlasHasRoom) {
+    const Bitmap gradient = Gradient({90, 70});
+    const auto decoded = [](const Bitmap& pixels) {
+        std::shared_ptr<Texture> picture = Packed(pixels);
+        static_cast<void>(picture->Pixels());
+        return picture;
+    };
+    _store.BeginFrame();
+    const std::shared_ptr<Texture> first = decoded(gradient);
+    _store.Locate(*first);
+    const std::shared_ptr<Texture> kept = decoded(gradient);
+    EXPECT_FALSE(_store.PlaceReadied(*kept)) << "a device that keeps no pixels";
+    EXPECT_TRUE(kept->IsDecoded());
+
+    _device.keeps = true;
+    const std::shared_ptr<Texture> packed = Packed(gradient), large = decoded(Gradient({700, 20}));
+    _device.uploaded.clear();
+    EXPECT_FALSE(_store.PlaceReadied(*packed)) << "still packed";
+    EXPECT_FALSE(_store.PlaceReadied(*large)) << "too large for the atlas";
+    EXPECT_TRUE(packed->IsPacked() && large->IsDecoded());
+    EXPECT_TRUE(_device.uploaded.empty());
+
+    ASSERT_TRUE(_store.PlaceReadied(*kept));
+    EXPECT_TRUE(kept->IsPacked()) << "given back once the device holds it";
+    EXPECT_TRUE(Same(_device.uploaded.back(), gradient.Extruded()));
+    const TexturePlace reduced = _store.Locate(*kept, 2.5F);
+    EXPECT_EQ(reduced.texture, AtlasTexture());
+    EXPECT_TRUE(Same(_device.uploaded.back(), gradient.Halved().Extruded())) << "halved from what the device holds";
+    EXPECT_TRUE(kept->IsPacked()) << "not decoded again";
+
+    // Readied pictures leave half the atlas to the screens.
+    const Vec2i atlas = _store.AtlasSize();
+    std::vector<std::shared_ptr<Texture>> readied;
+    for (int count = 0; count < 40; ++count) {
+        readied.push_back(decoded(Gradient({250, 250})));
+    }
+    const auto held =
+        std::ranges::count_if(readied, [&](const auto& picture) { return _store.PlaceReadied(*picture); });
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 40);
+    EXPECT_LE(held * 252 * 252, atlas.x * atlas.y / 2);
+    EXPECT_EQ(_store.AtlasSize(), atlas) << "never grown";
+    EXPECT_TRUE(readied.back()->IsDecoded()) << "left as it was";
+    _store.BeginFrame();
+    EXPECT_EQ(_store.AtlasSize(), atlas) << "nor run full";
+}
+
+// The pictures to place are taken a share at a time, at least one, in their order; those gone meanwhile are skipped.
+TEST_F(TextureStoreTest, PicturesToPlaceAreTakenAShareAtATime) {
+    std::vector<std::shared_ptr<const Texture>> pictures;
+    for (const int side : {100, 100, 300, 10}) {
+        pictures.push_back(Texture::Create(Bitmap({side, side})));
+    }
+    Readying::Place(pictures);
+    pictures[1].reset();
+    std::vector<std::shared_ptr<const Texture>> taken = Readying::TakePicturesToPlace(15000);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0], pictures[0]);
+    EXPECT_EQ(taken[1], pictures[2]);
+    taken = Readying::TakePicturesToPlace(1);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], pictures[3]);
+    EXPECT_TRUE(Readying::TakePicturesToPlace(1 << 20).empty());
+}
+
 // An atlas that grows copies what it holds into the larger one, texel for texel, and every place in it still shows
 // its picture; what went alone while it was full comes into the room gained.
 TEST_F(TextureStoreTest, AnAtlasThatGrowsKeepsWhatItHoldsWhereItLay) {
