@@ -155,6 +155,42 @@ TEST_F(DrawingTest, PicturesReadBackFromTheDeviceShowAsTheyCame) {
     shows("after the atlas grew");
 }
 
+// A window's frame places what the game hands it to hold on the device, unseen, and the picture's pixels go back;
+// drawn later, reduced, it is halved from the device's copy and shows as it came.
+TEST_F(DrawingTest, APictureHandedToTheDeviceIsHeldThereAndShowsAsItCame) {
+    Bitmap pixels(Vec2i(64));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            pixels.At(x, y) = {static_cast<uint8_t>(4 * x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+        }
+    }
+    const std::shared_ptr<Texture> readied = Texture::FromPng(pixels.ToPng(), pixels.Size());
+    const std::shared_ptr<Texture> kept = Texture::Create(pixels);
+    bool shown = false;
+    const Ref<Sketch> sketch = Spawn<Sketch>();
+    sketch->draw = [&](DrawList& list) {
+        list.AddQuad(kept.get(), {100, 0, 16, 16}, Whole, Color::White);
+        if (shown) {
+            list.AddQuad(readied.get(), {0, 0, 16, 16}, Whole, Color::White);
+        }
+    };
+    _host.Draw();
+    static_cast<void>(readied->Pixels());
+    Readying::Place({readied});
+    _host.Draw();
+    EXPECT_TRUE(readied->IsPacked()) << "held by the device alone";
+    shown = true;
+    Shoot();
+    EXPECT_TRUE(readied->IsPacked()) << "not decoded again";
+    int differ = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            differ += At({x, y}) != At({100 + x, y});
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(DrawingTest, SlicedBordersKeepTheirSizeAndGiveWayInASmallRectangle) {
     const auto sprite = Sprite::Create(TwoTone(40), {.size = {40, 40}, .border = {0, 30, 0, 4}});
     Show([&](DrawList& list) {

@@ -11,6 +11,7 @@
 #include "battle/presentation/stage/BackGroundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/render/PictureDecoding.h"
+#include "engine/render/Readying.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -25,6 +26,7 @@
 #include "util/flow/CountDownTimer.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Tamsel::Battle::Presentation {
 namespace {
@@ -467,6 +469,8 @@ TEST_F(FeverPresentation, TheBattleOpensWithTheFeversPicturesDecodedAndHoldsThem
     RunToEnd(manager->Pictures().Ready(manager, {}));
     manager->IsIntroductionButtle = false;
     EXPECT_EQ(manager->Pictures().HeldCount(), 2 + 4 + 4) << "pack, overlay, four fever attacks, four bust-ups";
+    EXPECT_FALSE(Readying::TakePicturesToPlace(std::numeric_limits<int64_t>::max()).empty())
+        << "handed to the device to hold once decoded";
 
     fever->Ready();
     StepUntil([&] { return fever->IsReady(); });
