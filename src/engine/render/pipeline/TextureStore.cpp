@@ -223,8 +223,13 @@ void TextureStore::LetGoOfWhatScenesLeft() {
     bool gaveBack = false;
     for (Entry& entry : _entries) {
         const auto* texture = static_cast<const Texture*>(entry.texture.Target());
-        if (!texture || entry.drawn >= _sceneWent || texture->IsTarget() || texture->_version != 0 ||
-            std::exchange(entry.readied, false)) {
+        if (!texture || entry.drawn >= _sceneWent || texture->IsTarget() || texture->_version != 0) {
+            continue;
+        }
+        if (std::exchange(entry.readied, false)) {
+            // Readied for a screen still to come: it counts as drawn by the screens of the moment until the next scene
+            // goes, so that an atlas started afresh meanwhile takes it along too.
+            entry.drawn = _sceneWent;
             continue;
         }
         // A place in the atlas is kept, since it costs nothing until the atlas is started afresh; a texture of its

@@ -406,6 +406,31 @@ TEST_F(TextureStoreTest, APictureLastDrawnUnseenKeepsItsPixelsAndTextureUntilThe
     EXPECT_FALSE(_device.sizes.contains(largeTexture));
 }
 
+// On a device that keeps its pixels, a picture readied for the screen to come and not drawn since its scene went takes
+// back its pixels from the device when the atlas starts afresh, as the pictures of the screens of the moment do, rather
+// than being decoded again where it is first shown.
+TEST_F(TextureStoreTest, APictureReadiedUnseenIsTakenAlongIntoAFreshAtlas) {
+    _device.keeps = true;
+    LoadScene("Loading");
+    const std::shared_ptr<Texture> readied = Packed(Gradient({90, 70}));
+    _store.BeginFrame();
+    Readying::SetDrawingUnseen(true);
+    _store.Locate(*readied);
+    Readying::SetDrawingUnseen(false);
+    ASSERT_TRUE(readied->IsPacked()) << "given back once placed whole";
+    LoadScene("Battle");
+    for (int frame = 0; frame < 60; ++frame) {
+        _store.BeginFrame();
+    }
+    EXPECT_LT(Draw(0, 3), 3);
+    _device.uploads.clear();
+    _store.BeginFrame();
+    EXPECT_EQ(_store.AtlasSize(), Vec2i(1024)) << "started afresh at its size";
+    EXPECT_FALSE(readied->IsPacked()) << "its pixels taken back from the device, to be placed where it is drawn";
+    EXPECT_EQ(_store.Locate(*readied).texture, AtlasTexture());
+    EXPECT_TRUE(readied->IsPacked());
+}
+
 TEST_F(TextureStoreTest, APictureWhoseAtlasWasStartedAfreshStillGivesBackItsPixelsOnceItsSceneHasGone) {
     LoadScene("Before");
     const auto early = Texture::FromPng(Bitmap({100, 100}, Pixel{1, 2, 3, 255}).ToPng(), {100, 100});
