@@ -56,6 +56,24 @@ TEST_F(FrameworkFacadeTest, CommitsStartInOrderAndThoseMadeMeanwhileWaitAFrame) 
     EXPECT_EQ(_server.RequestCount("*"), 0);
 }
 
+Routine CountEachFrame(Cell<int> frames) {
+    while (true) {
+        frames.Set(*frames + 1);
+        co_await NextFrame();
+    }
+}
+
+TEST_F(FrameworkFacadeTest, WhatTheDispatcherRunsStopsWithIt) {
+    StartFramework();
+    const Cell<int> frames(0);
+    Orvane::Mainthread_Commit(CountEachFrame(frames));
+    Step(3);
+    EXPECT_EQ(*frames, 3) << "a step in each frame from the one it was committed in";
+    Orvane::Shutdown();
+    Step(2);
+    EXPECT_EQ(*frames, 3);
+}
+
 Routine AfterAFrame(Action<> action) {
     co_await NextFrame();
     action();

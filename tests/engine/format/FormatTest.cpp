@@ -138,6 +138,7 @@ TEST(Guid, IsRandomAndSurvivesBothTexts) {
     for (size_t part = 0; part < digits.size(); part += 8) {
         EXPECT_NE(digits.substr(part, 8), other.substr(part, 8)) << part;
     }
+    EXPECT_NE(digits.substr(0, 8), digits.substr(24, 8)) << "its parts are not one drawn again";
     EXPECT_THAT(guid.ToText(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(Guid::FromText(Strings::ToUpper(guid.ToText())), guid);

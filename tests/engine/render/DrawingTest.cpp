@@ -17,6 +17,8 @@
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -124,17 +126,22 @@ TEST_F(DrawingTest, PicturesReadBackFromTheDeviceShowAsTheyCame) {
         list.AddQuad(packed.get(), {0, 0, side, side}, Whole, Color::White);
         list.AddQuad(kept.get(), {100, 0, side, side}, Whole, Color::White);
     };
+    // What the kept picture showed when it was first placed, at each size: the same, later, is what it holds.
+    std::map<float, std::vector<std::string>> shownFirst;
     const auto shows = [&](const char* when) {
         for (const float drawn : {64.0F, 16.0F}) {
             side = drawn;
             Shoot();
             int differ = 0;
+            std::vector<std::string> shown;
             for (int y = 0; y < static_cast<int>(drawn); ++y) {
                 for (int x = 0; x < static_cast<int>(drawn); ++x) {
                     differ += At({x, y}) != At({100 + x, y});
+                    shown.push_back(At({100 + x, y}));
                 }
             }
             EXPECT_EQ(differ, 0) << when << ", " << drawn;
+            EXPECT_EQ(shown, shownFirst.try_emplace(drawn, shown).first->second) << when << ", " << drawn;
             EXPECT_TRUE(packed->IsPacked()) << when << ", " << drawn;
         }
     };
