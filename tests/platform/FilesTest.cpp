@@ -40,6 +40,11 @@ TEST(PlatformFiles, AKeptBufferHoldsTheLastFileReadIntoIt) {
     EXPECT_EQ(text, "abc");
     EXPECT_GE(buffer.SpareAfter(text->substr(0, 1)), 66u);
     EXPECT_EQ(Files::ReadStored(folder.Path() / "missing", 10000, 64, buffer), std::nullopt);
+    // A file longer than any before, though shorter than the room they left, still has its spare room after it.
+    Files::Write(folder.Path() / "longer", std::string(5030, 'y'));
+    const std::optional<std::string_view> longer = Files::ReadStored(folder.Path() / "longer", 10000, 64, buffer);
+    ASSERT_EQ(longer, std::string(5030, 'y'));
+    EXPECT_GE(buffer.SpareAfter(*longer), 64u);
 
     SmallFile::SaveText(folder.Path() / "value", "key", "SortChoice", "{}");
     EXPECT_EQ(SmallFile::LoadText(folder.Path() / "value", "key", "SortChoice", 100, 64, buffer), "{}");
