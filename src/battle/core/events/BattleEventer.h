@@ -174,7 +174,6 @@ private:
     std::shared_ptr<ABResData<BattleEventer>> _eventerAB = std::make_shared<ABResData<BattleEventer>>();
     std::shared_ptr<ABResData<TextAsset>> _textAB = std::make_shared<ABResData<TextAsset>>();
     std::string _text;
-    bool _loading = false;
     bool _loaded = false;
     Subscription _scriptEnd;
 };

@@ -101,7 +101,8 @@ private:
     float _delay = 0;
     bool _ignoreDeray;
     PanelStatus _delaydSt;
-    bool _random;
+    // Kept as given: no play of a panel's state draws on it.
+    [[maybe_unused]] bool _random;
 };
 
 /// Runs several procedures together.
