@@ -1,20 +1,34 @@
-# One precompiled header serves every target. It holds library headers only, so editing the project never rebuilds it.
+# One precompiled header serves every target, and the tests' another that adds their framework. It holds the library
+# headers and the engine's vocabulary: the engine's headers that at least a quarter of the objects read, which seldom
+# change. Editing one of those rebuilds every object, as it nearly would without it; editing the game's headers or the
+# engine's others never rebuilds it.
 set(TAMSEL_PRECOMPILED
     <algorithm> <array> <atomic> <bit> <chrono> <cmath> <concepts> <coroutine> <cstdint> <cstring> <deque>
     <filesystem> <functional> <limits> <list> <map> <memory> <mutex> <numeric> <optional> <set> <source_location>
     <span> <stdexcept> <string> <string_view> <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+set(TAMSEL_ENGINE_PRECOMPILED)
+foreach(header
+        Engine.h reflect/Describe.h reflect/EnumApart.h reflect/TypeInfo.h core/OrderedMap.h scene/Template.h
+        scene/Runtime.h scene/Scenes.h assets/AssetHandle.h format/DateTime.h format/DateTimeOffset.h format/TimeSpan.h
+        animation/Curve.h animation/Ease.h ui/canvas/CanvasElement.h ui/graphics/Graphic.h)
+    list(APPEND TAMSEL_ENGINE_PRECOMPILED "\"engine/${header}\"")
+endforeach()
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
 
+# The precompiled header is made by cmake/Precompile.sh, never taken from the cache, and known to the cache by the
+# checksum of what it read, which that script writes beside it.
 function(tamsel_precompiled_header name)
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
     target_precompile_headers(${name} PRIVATE ${ARGN})
-    string(SHA256 checksum "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${fmt_VERSION}")
-    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    string(SHA256 seed "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${fmt_VERSION}")
+    set_target_properties(${name} PROPERTIES
+        CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/Precompile.sh;${seed};${CMAKE_CXX_COMPILER_LAUNCHER}")
 endfunction()
 
-tamsel_precompiled_header(tamsel_pch ${TAMSEL_PRECOMPILED})
+tamsel_precompiled_header(tamsel_pch ${TAMSEL_PRECOMPILED} ${TAMSEL_ENGINE_PRECOMPILED})
 
 # The headers are found under `view`, all of src/ unless it is given.
 function(tamsel_common_settings target pch)
