@@ -23,13 +23,17 @@ struct AudioConfiguration {
     /// Each bus with its level in the mix, to which the volume that the game sets is applied.
     std::map<std::string, float> buses;
 
+    /// For a bus, the gain that each bus named under it sinks to while one of its cues plays: music under a voice,
+    /// so that a line that begins on the music's loudest beat still leaves the mix its headroom.
+    std::map<std::string, std::map<std::string, float>> sinks;
+
     /// Each control with its points by rising value. Between two points the effects are blended.
     std::map<std::string, std::vector<ControlPoint>> controls;
 
     /// Leaves `shape` alone for an unknown control.
     void ApplyControl(const std::string& name, float value, VoiceShape& shape) const;
 
-    RECORD(AudioConfiguration, buses, controls);
+    RECORD(AudioConfiguration, buses, sinks, controls);
 };
 
 } // namespace Engine

@@ -136,6 +136,15 @@ AudioPlayback Mixer::Play(std::unique_ptr<SampleStream> stream, double seconds, 
 }
 
 AudioPlayback Mixer::Start(PlayingSound sound, std::unique_ptr<SampleStream> stream) {
+    // What the new sound sinks is down before its first sample, and so is the new sound under what plays: gliding
+    // there from full gain would let their first peaks add up.
+    for (const auto& other : _sounds) {
+        if (const float sink = SinkOf(sound, *other); sink < other->duck) {
+            other->duck = sink;
+            Reshape(*other);
+        }
+        sound.duck = std::min(sound.duck, SinkOf(*other, sound));
+    }
     sound.shape = ShapeOf(sound);
     if (_output && stream) {
         sound.voice = _output->Start(std::move(stream), sound.shape);
@@ -182,11 +191,24 @@ VoiceShape Mixer::ShapeOf(const PlayingSound& sound) const {
 float Mixer::DuckWantedFor(const PlayingSound& sound) const {
     float duck = 1;
     for (const auto& other : _sounds) {
-        if (other.get() != &sound && other->cue.bus == sound.cue.bus) {
+        if (other.get() == &sound) {
+            continue;
+        }
+        if (other->cue.bus == sound.cue.bus) {
             duck = std::min(duck, other->cue.duckOthers);
         }
+        duck = std::min(duck, SinkOf(*other, sound));
     }
     return duck;
+}
+
+float Mixer::SinkOf(const PlayingSound& sinking, const PlayingSound& sunk) const {
+    const auto buses = _configuration.sinks.find(sinking.cue.bus);
+    if (buses == _configuration.sinks.end()) {
+        return 1;
+    }
+    const auto gain = buses->second.find(sunk.cue.bus);
+    return gain == buses->second.end() ? 1 : gain->second;
 }
 
 void Mixer::Advance() {

@@ -61,6 +61,8 @@ public:
 private:
     AudioPlayback Start(PlayingSound sound, std::unique_ptr<SampleStream> stream);
     VoiceShape ShapeOf(const PlayingSound& sound) const;
+    /// The gain that `sinking` asks of `sunk` by their buses: 1 where the configuration names no sink.
+    float SinkOf(const PlayingSound& sinking, const PlayingSound& sunk) const;
     float DuckWantedFor(const PlayingSound& sound) const;
     void Advance();
 

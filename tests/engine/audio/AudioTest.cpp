@@ -18,6 +18,7 @@ namespace Files = Platform::Files;
 
 constexpr const char* Configuration = R"({
     "buses": {"Music": 1, "Quiet": 0.5},
+    "sinks": {"Quiet": {"Music": 0}},
     "controls": {"Slow": [{"value": 0, "speed": 0.5, "gain": 0.5}, {"value": 1}]}})";
 
 class AudioTest : public Testing::EngineTest {
@@ -171,6 +172,36 @@ TEST_F(AudioTest, ADuckingCueLowersItsBusForAsLongAsItPlays) {
     EXPECT_FALSE(Listen().IsAudible());
     StepSeconds(2);
     EXPECT_TRUE(Listen().IsAudible());
+}
+
+TEST_F(AudioTest, ABusThatSinksAnotherHasItDownFromItsFirstSampleUntilItsCueEnds) {
+    // The line alone, then with the music started before it and after it in the same frame.
+    std::vector<float> alone;
+    for (const char* order : {"alone", "music first", "line first"}) {
+        source->Stop();
+        StepSeconds(3);
+        Audio::OpenLoopback();
+        const Ref<AudioSource> music = MakeSource();
+        if (order == std::string_view("music first")) {
+            music->Play("Loop");
+        }
+        source->Play("Soft");
+        if (order == std::string_view("line first")) {
+            music->Play("Loop");
+        }
+        const float start = Listen(0.3f).Level();
+        StepSeconds(0.5f);
+        const float later = Listen(0.3f).Level();
+        if (alone.empty()) {
+            alone = {start, later};
+            continue;
+        }
+        EXPECT_NEAR(start, alone[0], alone[0] / 20) << order << ", from the first sample";
+        EXPECT_NEAR(later, alone[1], alone[1] / 20) << order << ", while the line plays";
+        StepSeconds(2);
+        EXPECT_TRUE(Listen().IsAudible()) << order << ": the music comes back up once the line has ended";
+        music->Stop();
+    }
 }
 
 TEST_F(AudioTest, TheSameCueStartedTwiceInOneMomentIsHeardOnce) {
