@@ -74,8 +74,10 @@ struct DevServer::State {
                     return set != NoClockSet ? set : static_cast<int64_t>(std::time(nullptr));
                 }),
           rooms(rules),
-          realtime(backend.credentials.certificate, backend.credentials.privateKey,
-                   [this](const Incoming& request, bool wellFormed) { return AuthorizeChannel(request, wellFormed); }),
+          realtime(
+              backend.credentials.certificate, backend.credentials.privateKey,
+              [this](const Incoming& request, bool wellFormed) { return AuthorizeChannel(request, wellFormed); },
+              options.realtimeQueueLimit),
           https(Platform::TlsContext::ForServer(backend.credentials.certificate, backend.credentials.privateKey),
                 options.port) {
         origin = fmt::format("https://127.0.0.1:{}/", https.Port());
@@ -337,6 +339,10 @@ std::string DevServer::QueueHost() const {
 
 int64_t DevServer::CountedAttacks() const {
     return _state->rooms.CountedAttacks();
+}
+
+size_t DevServer::LargestRealtimeQueue() const {
+    return _state->realtime.LargestQueue();
 }
 
 void DevServer::FinishRoom(int64_t battleId, bool won) {

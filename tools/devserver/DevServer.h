@@ -83,6 +83,9 @@ public:
     /// Attacks that the rooms have counted since the server started.
     int64_t CountedAttacks() const;
 
+    /// The most bytes that waited at once to be sent to one connection of the realtime channel.
+    size_t LargestRealtimeQueue() const;
+
     /// Ends a room at once, won ("win") or lost ("lose").
     void FinishRoom(int64_t battleId, bool won);
 

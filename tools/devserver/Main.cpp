@@ -24,6 +24,8 @@ int main(int argc, char** argv) try {
     command.add_option("--seed", options.seed, "Makes its draws repeatable");
     command.add_option("--switch", switches, "A switch and its value: maintenance on");
     command.add_option("--fault", faults, "A path and the fault that all its requests get: api/user/status 504");
+    command.add_option("--realtime-queue-limit", options.realtimeQueueLimit,
+                       "The bytes that may wait to be sent to one client of the realtime channel before it is cut");
     command.add_flag("--verbose", isVerbose, "Prints every request");
     command
         .add_option("--load", load,

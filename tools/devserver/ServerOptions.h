@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -16,6 +17,12 @@ struct ServerOptions {
     /// 0 takes a free one.
     uint16_t port = 0;
     uint64_t seed = 0;
+
+    /// The bytes that may wait to be sent to one client of the realtime channel; one that lets more pile up, for it
+    /// does not read, is cut.
+    size_t realtimeQueueLimit = DefaultRealtimeQueueLimit;
+
+    static constexpr size_t DefaultRealtimeQueueLimit = 4 << 20;
 };
 
 } // namespace Tamsel::Server

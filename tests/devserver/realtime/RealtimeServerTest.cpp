@@ -11,6 +11,12 @@
 #include "platform/files/TemporaryFolder.h"
 #include "util/serialization/MsgPackSerializer.h"
 
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +108,57 @@ private:
     std::optional<std::string> _ending;
 };
 
+/// A player who joins a room and from then on only sends: he never reads what the server answers, and his socket takes
+/// in little, so that what is sent to him waits on the server's side.
+class DeafMember {
+public:
+    DeafMember(uint16_t port, int player, int64_t contextId) {
+        namespace asio = boost::asio;
+        auto& socket = boost::beast::get_lowest_layer(_stream);
+        socket.open(asio::ip::tcp::v4());
+        const int small = 4096;
+        ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        socket.connect({asio::ip::make_address("127.0.0.1"), port});
+        _stream.next_layer().handshake(asio::ssl::stream_base::client);
+        _stream.set_option(boost::beast::websocket::stream_base::decorator([&](auto& request) {
+            request.set(Multi::SessionHeader, std::string(32, 'b'));
+            request.set(Multi::ContextIdHeader, fmt::format("{:019}", contextId));
+            request.set(Multi::HostNameHeader, "127.0.0.1");
+            request.set(Multi::QueueNameHeader, "tamsel-battle");
+            request.set(Multi::AuthorizationHeader, std::to_string(player));
+            request.set(Multi::ConnectTypeHeader, "1");
+        }));
+        _stream.binary(true);
+        _stream.handshake(fmt::format("127.0.0.1:{}", port), "/tamsel");
+    }
+
+    /// Reads, while he still does, until a frame of the command has come; false when the connection ended first.
+    bool ReadUntil(NetWorkCommandId command) {
+        boost::beast::flat_buffer buffer;
+        boost::beast::error_code error;
+        while (_stream.read(buffer, error), !error) {
+            const ServerMessageInvocation frame(boost::beast::buffers_to_string(buffer.data()));
+            buffer.consume(buffer.size());
+            if (frame.CommandId == command) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Sends the frame; false once the connection is gone.
+    template <class T> bool Send(NetWorkCommandId command, const T& body) {
+        boost::beast::error_code error;
+        _stream.write(boost::asio::buffer(RequestMessageInvocation(command, Wire.Serialize(body)).Message), error);
+        return !error;
+    }
+
+private:
+    boost::asio::io_context _io;
+    boost::asio::ssl::context _tls{boost::asio::ssl::context::tls_client};
+    boost::beast::websocket::stream<boost::beast::ssl_stream<boost::asio::ip::tcp::socket>> _stream{_io, _tls};
+};
+
 /// Waits, within the bound, until the condition holds; whether it came to hold.
 bool Eventually(const std::function<bool()>& condition) {
     const auto limit = std::chrono::steady_clock::now() + Patience;
@@ -118,6 +175,9 @@ bool Eventually(const std::function<bool()>& condition) {
 /// "KD-Authorization" names.
 class RealtimeServerTest : public testing::Test {
 protected:
+    /// Far above what the tests' rooms send at once, and far below what a client that never reads lets pile up.
+    static constexpr size_t QueueLimit = 64 << 10;
+
     RealtimeServerTest() { _server.Start(_rooms); }
 
     std::unique_ptr<Member> Connect(int player, int64_t contextId = 0) {
@@ -191,7 +251,8 @@ protected:
                                    return std::nullopt;
                                }
                                return std::stoi(request.headers.at("Authorization"));
-                           }};
+                           },
+                           QueueLimit};
     // Made after the server, and so gone before it: a client that is cut is one that the server sees go.
     ScriptedChannel _channel{2, {_credentials.thumbprint}};
 };
@@ -267,6 +328,42 @@ TEST_F(RealtimeServerTest, AConnectionThatTheRoomEndsIsClosedWithACloseFrame) {
     EXPECT_EQ(guest->AwaitEnd(), "closed by the server");
     EXPECT_TRUE(Eventually([&] { return _server.OpenConnections() == 1; }))
         << _server.OpenConnections() << " connections are open, where one is left";
+}
+
+// A client that keeps sending and never reads lets the answers pile up on the server: past the limit it is cut, as a
+// connection that broke, and its room goes on without it and takes him back when he comes again.
+TEST_F(RealtimeServerTest, AClientThatNeverReadsIsCutAndItsRoomGoesOn) {
+    const std::unique_ptr<Member> host = Connect(1);
+    const int64_t battle = OpenRoom(*host);
+    DeafMember deaf(_server.Port(), 2, battle);
+    ASSERT_TRUE(deaf.ReadUntil(NetWorkCommandId::Connect));
+    Message::JoinRequest join;
+    join.RequestId = "2_join";
+    ASSERT_TRUE(deaf.Send(NetWorkCommandId::Join, join));
+    ASSERT_TRUE(deaf.ReadUntil(NetWorkCommandId::Start));
+
+    // The same attack sent again and again is answered each time, to him alone, with its long request id; he reads
+    // none of the answers. What the system's buffers on both sides hold is bounded too (some 6 MB on loopback), so the
+    // sends end well before this many.
+    constexpr int MostSends = 50'000;
+    const Message::AttackRequest again = Hit("2_" + std::string(1000, 'a'), 1);
+    int sent = 0;
+    while (sent < MostSends && deaf.Send(NetWorkCommandId::Attack, again)) {
+        ++sent;
+    }
+    EXPECT_LT(sent, MostSends) << "a client that never reads was never cut";
+    EXPECT_TRUE(Eventually([&] { return _server.OpenConnections() == 1; }))
+        << _server.OpenConnections() << " connections are open, where only the host's is left";
+    // It was the limit that cut him, just past it.
+    EXPECT_GT(_server.LargestQueue(), QueueLimit);
+    EXPECT_LT(_server.LargestQueue(), 2 * QueueLimit);
+
+    ASSERT_TRUE(host->Await(NetWorkCommandId::Attack, 1)) << "the other member heard his one counted attack";
+    host->Send(NetWorkCommandId::Attack, Hit("1_a", 10));
+    ASSERT_TRUE(host->Await(NetWorkCommandId::Attack, 2));
+    EXPECT_EQ(host->Under<Message::AttackResponse>(NetWorkCommandId::Attack).back().Hp, 1000 - 1 - 10);
+    EXPECT_EQ(_rooms.CountedAttacks(), 2);
+    const std::unique_ptr<Member> back = Join(2, battle);
 }
 
 } // namespace

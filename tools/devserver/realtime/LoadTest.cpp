@@ -331,9 +331,10 @@ std::string LoadReport::Describe() const {
     return fmt::format(
         "{} clients, {} of {} rooms won ({} opened) in {:.0f} s; attacks: {} sent, {} acknowledged ({} after the "
         "end), {} counted, {} refused after the end, {} stray; round trip {:.2f} ms at the median, "
-        "{:.2f} ms at the 99th percentile; {} of {} members who vanished taken back",
+        "{:.2f} ms at the 99th percentile; {} of {} members who vanished taken back; at most {} bytes waited for "
+        "one connection",
         clients, roomsWon, rooms, roomsOpened, seconds, attacksSent, attacksAcknowledged, attacksLate, attacksCounted,
-        attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99), cameBack, vanished);
+        attacksRefused, strayAcknowledgements, Percentile(0.5), Percentile(0.99), cameBack, vanished, largestQueue);
 }
 
 LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
@@ -370,6 +371,7 @@ LoadReport RunLoad(DevServer& server, const LoadOptions& options) {
     report.vanished = vanished;
     report.cameBack = back;
     report.attacksCounted = server.CountedAttacks() - countedBefore;
+    report.largestQueue = server.LargestRealtimeQueue();
     report.clients = static_cast<int>(idle.size());
     for (const auto& room : rooms) {
         report.clients += static_cast<int>(room.size());

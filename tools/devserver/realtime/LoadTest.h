@@ -53,6 +53,9 @@ struct LoadReport {
     int cameBack = 0;
     double seconds = 0;
 
+    /// The most bytes that waited at once to be sent to one connection, over the server's run.
+    size_t largestQueue = 0;
+
     /// From the send of an attack to its acknowledgement, in milliseconds, sorted.
     std::vector<double> roundTrips;
 

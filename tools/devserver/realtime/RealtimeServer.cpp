@@ -72,17 +72,24 @@ std::string CheckHeaders(const http::request<http::string_body>& request) {
     return {};
 }
 
+/// What the connections count together.
+struct Tally {
+    std::atomic<int> open = 0;
+    std::atomic<size_t> largestQueue = 0;
+    size_t queueLimit = 0;
+};
+
 /// One client's connection: its handshake, then its frames in and out, every step on the socket's event loop.
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Socket socket, asio::ssl::context& tls, RealtimeServer::Authorizer& authorizer, PeerListener& rooms,
-               std::atomic<int>& open)
+               Tally& tally)
         : _stream(std::move(socket), tls), _loop(_stream.get_executor()), _authorizer(authorizer), _rooms(rooms),
-          _open(open) {
-        ++_open;
+          _tally(tally) {
+        ++_tally.open;
     }
 
-    ~Connection() override { --_open; }
+    ~Connection() override { --_tally.open; }
 
     /// The listener's thread only hands the connection over: its first step runs on its own loop, as all others do.
     void Start() {
@@ -176,16 +183,43 @@ private:
     }
 
     /// Queues a frame, or the close frame when none, behind what was handed before; wakes the loop once for all
-    /// that are handed until it takes them.
+    /// that are handed until it takes them. A client that lets more than the limit wait, as one does that sends and
+    /// never reads, is cut rather than let grow the server without end.
     void Hand(std::shared_ptr<const std::string> frame) {
+        const size_t size = frame ? frame->size() : 0;
+        size_t queued = 0;
+        bool isOver = false;
+        bool wakes = false;
         {
             const std::scoped_lock guard(_handedLock);
-            _handed.push_back(std::move(frame));
-            if (std::exchange(_isTaking, true)) {
+            if (_isOverflowing) {
                 return;
             }
+            queued = _queued.fetch_add(size, std::memory_order_relaxed) + size;
+            isOver = _isOverflowing = queued > _tally.queueLimit;
+            if (!isOver) {
+                _handed.push_back(std::move(frame));
+                wakes = !std::exchange(_isTaking, true);
+            }
         }
-        asio::post(_loop, [self = shared_from_this()] { self->Take(); });
+        size_t largest = _tally.largestQueue.load(std::memory_order_relaxed);
+        while (queued > largest && !_tally.largestQueue.compare_exchange_weak(largest, queued)) {
+        }
+        if (isOver) {
+            Log::Warning("Realtime: player {} is cut: {} bytes wait to be sent to a client that does not read them, "
+                         "over the limit of {}",
+                         _player, queued, _tally.queueLimit);
+            Drop();
+        } else if (wakes) {
+            asio::post(_loop, [self = shared_from_this()] { self->Take(); });
+        }
+    }
+
+    /// A frame is no longer waiting: it was written, or will never be.
+    void Gone(const std::shared_ptr<const std::string>& frame) {
+        if (frame) {
+            _queued.fetch_sub(frame->size(), std::memory_order_relaxed);
+        }
     }
 
     void Take() {
@@ -198,7 +232,8 @@ private:
         for (std::shared_ptr<const std::string>& frame : taken) {
             // Nothing is queued behind the close frame, nor once the connection has ended.
             if (_hasEnded || _isClosing) {
-                break;
+                Gone(frame);
+                continue;
             }
             _isClosing = frame == nullptr;
             _outbox.push_back(std::move(frame));
@@ -221,6 +256,7 @@ private:
         const auto done = [self = shared_from_this()](beast::error_code error, auto&&...) {
             self->_isWriting = false;
             const bool wasClose = self->_outbox.front() == nullptr;
+            self->Gone(self->_outbox.front());
             self->_outbox.pop_front();
             if (error || wasClose) {
                 return self->End();
@@ -269,12 +305,16 @@ private:
     Executor _loop;
     RealtimeServer::Authorizer& _authorizer;
     PeerListener& _rooms;
-    std::atomic<int>& _open;
+    Tally& _tally;
     beast::flat_buffer _buffer;
     http::request<http::string_body> _request;
     std::mutex _handedLock;
     std::vector<std::shared_ptr<const std::string>> _handed;
     bool _isTaking = false;
+    // Set once the client has let too much wait: nothing more is handed to it.
+    bool _isOverflowing = false;
+    // The bytes handed and not yet written.
+    std::atomic<size_t> _queued = 0;
     std::deque<std::shared_ptr<const std::string>> _outbox;
     std::string _session;
     int _player = 0;
@@ -290,9 +330,10 @@ private:
 } // namespace
 
 struct RealtimeServer::State {
-    State(const std::string& certificate, const std::string& privateKey, Authorizer givenAuthorizer)
+    State(const std::string& certificate, const std::string& privateKey, Authorizer givenAuthorizer, size_t queueLimit)
         : tls(asio::ssl::context::tls_server), authorizer(std::move(givenAuthorizer)),
           acceptor(loops.First(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        tally.queueLimit = queueLimit;
         tls.use_certificate_chain(asio::buffer(certificate));
         tls.use_private_key(asio::buffer(privateKey), asio::ssl::context::pem);
     }
@@ -310,7 +351,7 @@ struct RealtimeServer::State {
                 isRefusing = false;
                 Log::Warning("Realtime: accepting connections again");
             }
-            std::make_shared<Connection>(std::move(socket), tls, authorizer, *rooms, open)->Start();
+            std::make_shared<Connection>(std::move(socket), tls, authorizer, *rooms, tally)->Start();
             Accept();
         });
     }
@@ -333,7 +374,7 @@ struct RealtimeServer::State {
     // What the sessions use lies before the context, whose end destroys the sessions that its handlers still hold.
     asio::ssl::context tls;
     Authorizer authorizer;
-    std::atomic<int> open = 0;
+    Tally tally;
     PeerListener* rooms = nullptr;
     EventLoops loops{Threads};
     tcp::acceptor acceptor;
@@ -341,8 +382,9 @@ struct RealtimeServer::State {
     bool isRefusing = false;
 };
 
-RealtimeServer::RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer)
-    : _state(std::make_unique<State>(certificate, privateKey, std::move(authorizer))) {}
+RealtimeServer::RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer,
+                               size_t queueLimit)
+    : _state(std::make_unique<State>(certificate, privateKey, std::move(authorizer), queueLimit)) {}
 
 RealtimeServer::~RealtimeServer() {
     _state->loops.Stop();
@@ -366,7 +408,11 @@ std::string RealtimeServer::QueueHost() const {
 }
 
 int RealtimeServer::OpenConnections() const {
-    return _state->open;
+    return _state->tally.open;
+}
+
+size_t RealtimeServer::LargestQueue() const {
+    return _state->tally.largestQueue;
 }
 
 } // namespace Tamsel::Server

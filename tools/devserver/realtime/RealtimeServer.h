@@ -2,6 +2,7 @@
 
 #include "devserver/http/Message.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,7 +60,10 @@ public:
     /// proves, or none.
     using Authorizer = std::function<std::optional<int>(const Incoming&, bool wellFormed)>;
 
-    RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer);
+    /// A connection to which more than `queueLimit` bytes wait to be sent, as they do for a client that sends and
+    /// never reads, is cut: its room hears of it as of any connection that ended.
+    RealtimeServer(const std::string& certificate, const std::string& privateKey, Authorizer authorizer,
+                   size_t queueLimit);
     ~RealtimeServer();
     RealtimeServer(const RealtimeServer&) = delete;
     RealtimeServer& operator=(const RealtimeServer&) = delete;
@@ -73,6 +77,9 @@ public:
 
     /// Connections open now.
     int OpenConnections() const;
+
+    /// The most bytes that waited at once to be sent to any one connection.
+    size_t LargestQueue() const;
 
 private:
     struct State;
