@@ -264,9 +264,12 @@ TEST_F(RealtimeServerTest, EveryMemberHearsEachFrameOnceAndInTheOrderOfTheRoom) 
     std::unique_ptr<Member> host = Connect(1);
     const int64_t battle = OpenRoom(*host);
     std::unique_ptr<Member> guest = Join(2, battle);
-    constexpr int Blows = 40;
+    // Long request ids make every answer about a kilobyte, so that more than the queue's limit passes through each
+    // member's connection: one that reads is never cut, however much has gone through it.
+    constexpr int Blows = 100;
+    const auto id = [](int index) { return fmt::format("1_{}_{}", index, std::string(900, 'x')); };
     for (int index = 0; index < Blows; ++index) {
-        host->Send(NetWorkCommandId::Attack, Hit(fmt::format("1_{}", index), 1));
+        host->Send(NetWorkCommandId::Attack, Hit(id(index), 1));
         Message::StampRequest stamp;
         stamp.StampId = index;
         guest->Send(NetWorkCommandId::Stamp, stamp);
@@ -279,7 +282,7 @@ TEST_F(RealtimeServerTest, EveryMemberHearsEachFrameOnceAndInTheOrderOfTheRoom) 
         ASSERT_EQ(attacks.size(), static_cast<size_t>(Blows));
         ASSERT_EQ(stamps.size(), static_cast<size_t>(Blows));
         for (int index = 0; index < Blows; ++index) {
-            EXPECT_EQ(attacks[index].RequestId, fmt::format("1_{}", index));
+            EXPECT_EQ(attacks[index].RequestId, id(index));
             EXPECT_EQ(attacks[index].Hp, 1000 - index - 1);
             EXPECT_EQ(stamps[index].StampId, index);
             EXPECT_EQ(stamps[index].OwnerId, 2);
