@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <semaphore>
@@ -78,6 +79,33 @@ TEST(ThreadGroup, DestroyingTheGroupAsksEachJobToStopAndWaitsForIt) {
     first.request_stop();
     asked.acquire();
     EXPECT_FALSE(second.stop_requested());
+}
+
+TEST(ThreadGroup, AJobAsleepOnItsTokenOnATakenThreadWakesWhenTheGroupGoesHoweverSoon) {
+    // As the server's delays sleep: a wait that only the stop ends, on a thread an earlier job lent. The group goes
+    // before the job has begun, while it starts to wait, or once it waits.
+    for (int round = 0; round < 60; ++round) {
+        std::atomic<bool> woken = false;
+        std::binary_semaphore started(0);
+        {
+            ThreadGroup group;
+            RunOne(group);
+            group.Start([&](const std::stop_token& stop) {
+                started.release();
+                std::mutex unshared;
+                std::unique_lock guard(unshared);
+                std::condition_variable_any().wait(guard, stop, [] { return false; });
+                woken = true;
+            });
+            if (round % 3 != 0) {
+                started.acquire();
+            }
+            if (round % 3 == 2) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        ASSERT_TRUE(woken) << "round " << round;
+    }
 }
 
 } // namespace

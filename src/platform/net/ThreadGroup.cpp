@@ -1,6 +1,7 @@
 #include "platform/net/ThreadGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 
@@ -28,7 +29,13 @@ std::stop_source ThreadGroup::Start(std::function<void(std::stop_token)> job) {
     if (worker.thread.joinable()) {
         worker.wake.notify_one();
     } else {
-        worker.thread = std::thread([this, &worker] { Work(worker); });
+        try {
+            worker.thread = std::thread([this, &worker] { Work(worker); });
+        } catch (...) {
+            // Only the worker just added lacks a thread; left behind, it would be joined when the group goes.
+            _workers.pop_back();
+            throw;
+        }
     }
     return worker.stop;
 }
